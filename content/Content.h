@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/Game.h"
+
+/// What the game is made of: meshes, textures, clips, sounds, templates, panels and scenes.
+namespace Content {
+using namespace Game;
+}

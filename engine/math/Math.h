@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rotation.h"
+#include "engine/math/Shapes.h"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+/// Runs the game without a player, for the tests and the playtest tool.
+namespace Harness {
+using namespace Engine;
+
+/// A world without window or sound, with a data folder that is removed afterwards. Time passes only when asked.
+class Stage {
+public:
+    double FramesPerSecond = 60;
+
+    explicit Stage(std::uint64_t seed = 1);
+    Stage(const Stage&) = delete;
+    ~Stage();
+
+    const std::filesystem::path& DataFolder() const { return options.DataFolder; }
+
+    void AdvanceFrames(int count = 1);
+
+    /// Real seconds, rounded to whole frames.
+    void AdvanceSeconds(double seconds);
+
+    /// Advances until `done` holds, and says whether it did within `limitSeconds`.
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done, double limitSeconds = 10);
+
+    /// Loads a registered scene and runs its first frame.
+    void EnterScene(std::string_view name);
+
+    /// Quits and starts an empty world on the same data folder, as if the program were run again.
+    void Restart();
+
+    void Quit() { world.reset(); }
+
+private:
+    WorldOptions options;
+    std::optional<World> world;
+};
+
+}  // namespace Harness
