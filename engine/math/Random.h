@@ -44,4 +44,7 @@ private:
 /// that what is drawn never changes how the game plays.
 RandomStream& Random();
 
+/// Restarts the shared source; each world does so with its seed.
+void SeedRandom(std::uint64_t seed);
+
 }  // namespace Engine

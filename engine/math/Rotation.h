@@ -13,7 +13,9 @@ inline constexpr Quat NoRotation{1, 0, 0, 0};
 
 /// Degrees, applied z, x, y. Positive pitch looks down, positive yaw turns right, positive roll lifts the right side.
 Quat FromEuler(Vec3 degrees);
-inline Quat FromEuler(float pitch, float yaw, float roll) { return FromEuler(Vec3(pitch, yaw, roll)); }
+inline Quat FromEuler(float pitch, float yaw, float roll) {
+    return FromEuler(Vec3(pitch, yaw, roll));
+}
 
 /// Each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
@@ -27,7 +29,9 @@ Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
 /// The shortest turn from one direction to another.
 Quat RotationBetween(Vec3 from, Vec3 to);
 
-inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+inline Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 
 /// Degrees in 0..180.
 float AngleBetween(Quat a, Quat b);

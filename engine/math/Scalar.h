@@ -10,22 +10,36 @@ namespace Engine {
 inline constexpr float Pi = std::numbers::pi_v<float>;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-constexpr float Radians(float degrees) { return degrees * (Pi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / Pi); }
-constexpr float Square(float value) { return value * value; }
+constexpr float Radians(float degrees) {
+    return degrees * (Pi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / Pi);
+}
+constexpr float Square(float value) {
+    return value * value;
+}
 
 /// Unlike `std::clamp` this accepts crossed limits; the lower one is tested first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
     return value < low ? low : value > high ? high : value;
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 /// +1 for zero.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// Where `value` lies between the two ends, in 0..1; 0 when the ends coincide.
 constexpr float InverseLerp(float from, float to, float value) {
@@ -39,13 +53,21 @@ constexpr float SmoothStep(float from, float to, float t) {
 }
 
 /// Halves go to the even neighbour.
-inline float Round(float value) { return std::nearbyint(value); }
+inline float Round(float value) {
+    return std::nearbyint(value);
+}
 
 /// The conversions to int saturate, and NaN gives 0.
 int TruncateToInt(float value);
-inline int RoundToInt(float value) { return TruncateToInt(Round(value)); }
-inline int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
-inline int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
+inline int RoundToInt(float value) {
+    return TruncateToInt(Round(value));
+}
+inline int FloorToInt(float value) {
+    return TruncateToInt(std::floor(value));
+}
+inline int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
 
 /// Equal but for rounding errors.
 bool Approximately(float a, float b);

@@ -25,15 +25,33 @@ inline constexpr Vec3 Back{0, 0, -1};
 /// A vector this short has no direction.
 inline constexpr float NegligibleLength = 0.00001f;
 
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
-inline float LengthSquared(Vec2 v) { return Dot(v, v); }
-inline float LengthSquared(Vec3 v) { return Dot(v, v); }
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
-inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
+inline float LengthSquared(Vec2 v) {
+    return Dot(v, v);
+}
+inline float LengthSquared(Vec3 v) {
+    return Dot(v, v);
+}
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return Length(a - b);
+}
 
 /// Zero for a negligible length.
 template <int N>
@@ -69,17 +87,27 @@ bool Approximately(glm::vec<N, float> a, glm::vec<N, float> b) {
     return glm::distance(a, b) < NegligibleLength;
 }
 
-inline Vec3 WithY(Vec3 v, float y) { return {v.x, y, v.z}; }
+inline Vec3 WithY(Vec3 v, float y) {
+    return {v.x, y, v.z};
+}
 
 /// The horizontal part.
-inline Vec3 Flat(Vec3 v) { return WithY(v, 0); }
+inline Vec3 Flat(Vec3 v) {
+    return WithY(v, 0);
+}
 
-inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 /// The part of `v` along `direction`, which may have any length.
 Vec3 Project(Vec3 v, Vec3 direction);
-inline Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-inline Vec3 Reflect(Vec3 v, Vec3 unitNormal) { return glm::reflect(v, unitNormal); }
+inline Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
+    return v - Project(v, normal);
+}
+inline Vec3 Reflect(Vec3 v, Vec3 unitNormal) {
+    return glm::reflect(v, unitNormal);
+}
 
 /// Some unit vector at right angles to `v`.
 Vec3 AnyPerpendicular(Vec3 v);
@@ -88,7 +116,9 @@ Vec3 ClosestPointOnSegment(Vec3 point, Vec3 start, Vec3 end);
 
 /// Degrees in 0..180; 0 when either vector is zero.
 float AngleBetween(Vec3 a, Vec3 b);
-inline float AngleBetween(Vec2 a, Vec2 b) { return AngleBetween(Vec3(a, 0), Vec3(b, 0)); }
+inline float AngleBetween(Vec2 a, Vec2 b) {
+    return AngleBetween(Vec3(a, 0), Vec3(b, 0));
+}
 
 /// Degrees; about the up axis, positive when `to` lies to the right of `from`.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);

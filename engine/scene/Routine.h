@@ -27,15 +27,25 @@ private:
 };
 
 /// Game time: it stands still in a paused game. Like every timed wait it lasts at least until the next frame.
-constexpr Wait Seconds(float seconds) { return Wait(Wait::Kind::GameTime, seconds); }
-constexpr Wait RealSeconds(float seconds) { return Wait(Wait::Kind::RealTime, seconds); }
-constexpr Wait NextFrame() { return RealSeconds(0); }
+constexpr Wait Seconds(float seconds) {
+    return Wait(Wait::Kind::GameTime, seconds);
+}
+constexpr Wait RealSeconds(float seconds) {
+    return Wait(Wait::Kind::RealTime, seconds);
+}
+constexpr Wait NextFrame() {
+    return RealSeconds(0);
+}
 
 /// Resumes after the solver and the contact hooks.
-constexpr Wait NextPhysicsStep() { return Wait(Wait::Kind::PhysicsStep); }
+constexpr Wait NextPhysicsStep() {
+    return Wait(Wait::Kind::PhysicsStep);
+}
 
 /// Resumes once the frame is drawn.
-constexpr Wait EndOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
+constexpr Wait EndOfFrame() {
+    return Wait(Wait::Kind::EndOfFrame);
+}
 
 /// Names a started routine. The default value names none.
 enum class RoutineId : std::uint64_t {};

@@ -89,9 +89,15 @@ private:
     bool dying = false;
 };
 
-inline Transform& SceneMember::GetTransform() const { return *object->transform; }
-inline const std::string& SceneMember::Name() const { return object->name; }
-inline bool SceneMember::HasTag(std::string_view tag) const { return object->tag == tag; }
+inline Transform& SceneMember::GetTransform() const {
+    return *object->transform;
+}
+inline const std::string& SceneMember::Name() const {
+    return object->name;
+}
+inline bool SceneMember::HasTag(std::string_view tag) const {
+    return object->tag == tag;
+}
 
 template <class T>
 Ref<T> SceneMember::Find() const {

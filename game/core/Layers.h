@@ -8,7 +8,7 @@ namespace Layer {
 inline constexpr int Default = 0;
 inline constexpr int Water = 4;
 inline constexpr int Interface = 5;
-inline constexpr int Terrain = 8;  ///< All ground and roads.
+inline constexpr int Terrain = 8;               ///< All ground and roads.
 inline constexpr int SimpleStaticObject = 9;    ///< Buildings and walls.
 inline constexpr int ComplexStaticObject = 10;  ///< Trees, poles and street furniture.
 inline constexpr int CollisionSensor = 11;
