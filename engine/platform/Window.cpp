@@ -1,8 +1,9 @@
 #include "engine/platform/Window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -40,8 +41,8 @@ Window& Window::Open(const WindowOptions& options) {
     if (current) throw std::logic_error("A window is already open");
     StartVideo(options.Offscreen);
     RequestEs3();
-    const Uint32 flags = SDL_WINDOW_OPENGL | (options.Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) |
-                         SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (options.Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_ALLOW_HIGHDPI;
     auto platform = std::make_unique<Platform>();
     platform->Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.Width, options.Height, flags);
@@ -57,6 +58,9 @@ Window& Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw PlatformUnavailable(fmt::format("No OpenGL ES 3.0 context: {}", reason));
     }
+    // Closing at exit lets GPU objects held by statics made after the window go while their context still exists.
+    static const bool closesAtExit = std::atexit(Close) == 0;
+    (void)closesAtExit;
     // Frame pacing is the game's: it turns vertical sync off itself when it wants.
     SDL_GL_SetSwapInterval(0);
     ++generation;
@@ -98,13 +102,17 @@ float Window::Dpi() const {
     return dpi;
 }
 
-void Window::Resize(int width, int height) { SDL_SetWindowSize(platform->Handle, width, height); }
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(platform->Handle, width, height);
+}
 
 void Window::AddListener(EventListener& listener) {
     if (std::ranges::find(listeners, &listener) == listeners.end()) listeners.push_back(&listener);
 }
 
-void Window::RemoveListener(EventListener& listener) { std::erase(listeners, &listener); }
+void Window::RemoveListener(EventListener& listener) {
+    std::erase(listeners, &listener);
+}
 
 void Window::PumpEvents(World& world) {
     SDL_Event event;
@@ -140,6 +148,8 @@ void Window::SetBackground(World& world, bool background) {
     world.SetInBackground(background);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(platform->Handle); }
+void Window::Present() {
+    SDL_GL_SwapWindow(platform->Handle);
+}
 
 }  // namespace Engine

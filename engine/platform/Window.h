@@ -88,8 +88,8 @@ private:
     Platform* platform;
     std::vector<EventListener*> listeners;
     bool offscreen;
-    bool hidden = false;     ///< Minimised or hidden by the system.
-    bool unfocused = false;  ///< Another window has the keyboard.
+    bool hidden = false;        ///< Minimised or hidden by the system.
+    bool unfocused = false;     ///< Another window has the keyboard.
     bool inBackground = false;  ///< What the world was last told.
 };
 

@@ -6,7 +6,9 @@ namespace Engine {
 
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
+}
 
 GpuVertex VertexAt(const Mesh& mesh, std::size_t i) {
     GpuVertex vertex{};
@@ -15,8 +17,12 @@ GpuVertex VertexAt(const Mesh& mesh, std::size_t i) {
     const Vec2 uv = i < mesh.Uvs.size() ? mesh.Uvs[i] : Vec2(0);
     const Color c = i < mesh.Colors.size() ? mesh.Colors[i] : Colors::White;
     const BoneWeight w = i < mesh.BoneWeights.size() ? mesh.BoneWeights[i] : BoneWeight{};
-    vertex = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {ToByte(c.R), ToByte(c.G), ToByte(c.B), ToByte(c.A)},
-              {w.Bones[0], w.Bones[1], w.Bones[2], w.Bones[3]}, {w.Weights[0], w.Weights[1], w.Weights[2], w.Weights[3]}};
+    vertex = {{p.x, p.y, p.z},
+              {n.x, n.y, n.z},
+              {uv.x, uv.y},
+              {ToByte(c.R), ToByte(c.G), ToByte(c.B), ToByte(c.A)},
+              {w.Bones[0], w.Bones[1], w.Bones[2], w.Bones[3]},
+              {w.Weights[0], w.Weights[1], w.Weights[2], w.Weights[3]}};
     return vertex;
 }
 
@@ -71,6 +77,7 @@ void Mesh::MarkChanged() {
     bounds = {};
     for (const Vec3& p : Positions) bounds.Include(p);
     changed = true;
+    ++version;
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
@@ -122,8 +129,8 @@ std::shared_ptr<Mesh> Mesh::Box(Vec3 size, Color color) {
             Axis::Left, color);
     AddFace(*mesh, {Vec3(h.x, -h.y, -h.z), Vec3(h.x, h.y, -h.z), Vec3(h.x, h.y, h.z), Vec3(h.x, -h.y, h.z)},
             Axis::Right, color);
-    AddFace(*mesh, {Vec3(-h.x, h.y, -h.z), Vec3(-h.x, h.y, h.z), Vec3(h.x, h.y, h.z), Vec3(h.x, h.y, -h.z)},
-            Axis::Up, color);
+    AddFace(*mesh, {Vec3(-h.x, h.y, -h.z), Vec3(-h.x, h.y, h.z), Vec3(h.x, h.y, h.z), Vec3(h.x, h.y, -h.z)}, Axis::Up,
+            color);
     AddFace(*mesh, {Vec3(-h.x, -h.y, h.z), Vec3(-h.x, -h.y, -h.z), Vec3(h.x, -h.y, -h.z), Vec3(h.x, -h.y, h.z)},
             Axis::Down, color);
     mesh->MarkChanged();
@@ -134,8 +141,7 @@ std::shared_ptr<Mesh> Mesh::Quad(Vec2 size, Color color) {
     auto mesh = std::make_shared<Mesh>();
     mesh->Name = "Quad";
     const Vec2 h = size / 2.0f;
-    AddFace(*mesh, {Vec3(-h.x, -h.y, 0), Vec3(-h.x, h.y, 0), Vec3(h.x, h.y, 0), Vec3(h.x, -h.y, 0)}, Axis::Back,
-            color);
+    AddFace(*mesh, {Vec3(-h.x, -h.y, 0), Vec3(-h.x, h.y, 0), Vec3(h.x, h.y, 0), Vec3(h.x, -h.y, 0)}, Axis::Back, color);
     mesh->MarkChanged();
     return mesh;
 }

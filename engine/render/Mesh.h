@@ -43,6 +43,8 @@ public:
     void MarkChanged();
 
     const Bounds& LocalBounds() const { return bounds; }
+    /// Grows with every `MarkChanged`, so that users can tell a changed mesh.
+    unsigned Version() const { return version; }
     int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
     int VertexCount() const { return static_cast<int>(Positions.size()); }
 
@@ -64,6 +66,7 @@ private:
     void Upload(bool dynamic) const;
 
     Bounds bounds;
+    unsigned version = 0;
     mutable std::unique_ptr<GpuData> gpu;
     mutable bool changed = true;
 };

@@ -26,7 +26,9 @@ struct Texture::Gpu {
 
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
+}
 
 void Flip(std::vector<std::uint8_t>& rgba, int width, int height) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
@@ -40,7 +42,7 @@ void ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     const bool nearest = filter == TextureFilter::Nearest;
-    const GLint minify = nearest ? GL_NEAREST
+    const GLint minify = nearest                                           ? GL_NEAREST
                          : filter == TextureFilter::Trilinear && mipmapped ? GL_LINEAR_MIPMAP_LINEAR
                                                                            : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
@@ -67,7 +69,8 @@ std::shared_ptr<Texture> Texture::Solid(Color color) {
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!data) throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", path.string(), stbi_failure_reason()));
+    if (!data)
+        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", path.string(), stbi_failure_reason()));
     std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(width) * height * 4);
     stbi_image_free(data);
     Flip(rgba, width, height);
@@ -89,7 +92,8 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
 
 void Texture::SetPixels(int newWidth, int newHeight, std::vector<std::uint8_t> rgba) {
     if (newWidth <= 0 || newHeight <= 0 || rgba.size() != static_cast<std::size_t>(newWidth) * newHeight * 4) {
-        throw std::invalid_argument(fmt::format("{} bytes do not make a {}x{} picture", rgba.size(), newWidth, newHeight));
+        throw std::invalid_argument(
+            fmt::format("{} bytes do not make a {}x{} picture", rgba.size(), newWidth, newHeight));
     }
     width = newWidth;
     height = newHeight;

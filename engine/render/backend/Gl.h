@@ -2,11 +2,11 @@
 
 // The renderer's private view of OpenGL ES 3.0. Only .cpp files of engine/render include it.
 
-#include <GLES3/gl3.h>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <GLES3/gl3.h>
 
 #include "engine/platform/Window.h"
 
@@ -35,6 +35,8 @@ public:
     void Use() const { glUseProgram(name.Id); }
     /// -1 for a uniform that the compiler removed, which OpenGL then ignores.
     GLint Location(const char* uniform) const;
+    /// Not cached: for names that come from data.
+    GLint LocationOf(const std::string& uniform) const { return glGetUniformLocation(name.Id, uniform.c_str()); }
 
 private:
     Name name;

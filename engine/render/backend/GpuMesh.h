@@ -23,9 +23,11 @@ struct Mesh::GpuData {
     GpuData(const GpuData&) = delete;
     ~GpuData();
 
-    void Draw() const {
+    void Draw() const { DrawRange(0, IndexCount); }
+    void DrawRange(GLsizei firstIndex, GLsizei count) const {
         glBindVertexArray(Array.Id);
-        glDrawElements(GL_TRIANGLES, IndexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(firstIndex) * sizeof(std::uint32_t)));
     }
 
     Gl::Name Array, Vertices, Elements;
