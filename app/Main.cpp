@@ -1,1 +1,4 @@
-int main() {}
+#include "content/Content.h"
+#include "engine/platform/MainLoop.h"
+
+int main() { return Engine::RunInWindow({}, {}, {}); }

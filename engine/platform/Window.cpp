@@ -33,6 +33,12 @@ void StartVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformUnavailable(fmt::format("No display to open a window on: {}", SDL_GetError()));
     }
+    // Without a display the platform falls back to drivers that show nothing; a visible window must not.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw PlatformUnavailable("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    }
 }
 
 }  // namespace
@@ -147,6 +153,9 @@ void Window::SetBackground(World& world, bool background) {
     inBackground = background;
     world.SetInBackground(background);
 }
+
+void* Window::NativeWindow() const { return platform->Handle; }
+void* Window::NativeContext() const { return platform->Context; }
 
 void Window::Present() {
     SDL_GL_SwapWindow(platform->Handle);

@@ -73,6 +73,10 @@ public:
     /// Shows what was drawn since the last call.
     void Present();
 
+    /// For the engine's back ends that speak to the platform directly: its window and context handles.
+    void* NativeWindow() const;
+    void* NativeContext() const;
+
     /// Counts the times the context was lost and made anew, so that GPU objects can tell a stale handle.
     static unsigned ContextGeneration() { return generation; }
 

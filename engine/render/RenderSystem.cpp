@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DeveloperWindows.h"
 #include "engine/render/Light.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
@@ -114,6 +115,7 @@ void RenderSystem::Draw() {
         }
         screenshot.reset();
     }
+    if (auto* developerWindows = World::Find<DeveloperWindows>()) developerWindows->Render();
     window->Present();
 }
 
