@@ -1,4 +1,6 @@
 #include "content/Content.h"
 #include "engine/platform/MainLoop.h"
 
-int main() { return Engine::RunInWindow({}, {}, {}); }
+int main() {
+    return Engine::RunInWindow({}, {}, {});
+}

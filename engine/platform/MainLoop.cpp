@@ -1,9 +1,9 @@
 #include "engine/platform/MainLoop.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
+
+#include <SDL.h>
 
 namespace Engine {
 

@@ -112,6 +112,14 @@ void Window::Resize(int width, int height) {
     SDL_SetWindowSize(platform->Handle, width, height);
 }
 
+void Window::SetVisible(bool visible) {
+    if (visible) {
+        SDL_ShowWindow(platform->Handle);
+    } else {
+        SDL_HideWindow(platform->Handle);
+    }
+}
+
 void Window::AddListener(EventListener& listener) {
     if (std::ranges::find(listeners, &listener) == listeners.end()) listeners.push_back(&listener);
 }
@@ -154,8 +162,12 @@ void Window::SetBackground(World& world, bool background) {
     world.SetInBackground(background);
 }
 
-void* Window::NativeWindow() const { return platform->Handle; }
-void* Window::NativeContext() const { return platform->Context; }
+void* Window::NativeWindow() const {
+    return platform->Handle;
+}
+void* Window::NativeContext() const {
+    return platform->Context;
+}
 
 void Window::Present() {
     SDL_GL_SwapWindow(platform->Handle);

@@ -63,6 +63,9 @@ public:
     /// Unlike an on-screen window, an off-screen one can be given any size.
     void Resize(int width, int height);
 
+    /// Hides or shows the window; the pump then reports it as the system's own hiding would.
+    void SetVisible(bool visible);
+
     void AddListener(EventListener& listener);
     void RemoveListener(EventListener& listener);
 

@@ -70,18 +70,30 @@ void DeveloperWindows::Render() {
 }
 
 namespace Dev {
-void Text(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
-bool Button(const std::string& label) { return ImGui::Button(label.c_str()); }
-bool Checkbox(const std::string& label, bool& value) { return ImGui::Checkbox(label.c_str(), &value); }
+void Text(std::string_view text) {
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+}
+bool Button(const std::string& label) {
+    return ImGui::Button(label.c_str());
+}
+bool Checkbox(const std::string& label, bool& value) {
+    return ImGui::Checkbox(label.c_str(), &value);
+}
 bool Slider(const std::string& label, float& value, float min, float max) {
     return ImGui::SliderFloat(label.c_str(), &value, min, max);
 }
 bool SliderInt(const std::string& label, int& value, int min, int max) {
     return ImGui::SliderInt(label.c_str(), &value, min, max);
 }
-bool InputText(const std::string& label, std::string& value) { return ImGui::InputText(label.c_str(), &value); }
-void SameLine() { ImGui::SameLine(); }
-void Separator() { ImGui::Separator(); }
+bool InputText(const std::string& label, std::string& value) {
+    return ImGui::InputText(label.c_str(), &value);
+}
+void SameLine() {
+    ImGui::SameLine();
+}
+void Separator() {
+    ImGui::Separator();
+}
 }  // namespace Dev
 
 }  // namespace Engine

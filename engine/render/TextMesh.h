@@ -16,7 +16,7 @@ enum class TextAlignment { Left, Center, Right };
 /// shows to a camera looking along +z; with `FacesCamera` it turns to face every camera instead.
 class TextMesh final : public Renderer {
 public:
-    std::string Text;           ///< UTF-8.
+    std::string Text;            ///< UTF-8.
     std::shared_ptr<Font> Face;  ///< None uses `Font::Text`.
     float CharacterSize = 0.5f;  ///< Metres to the em.
     TextAlignment Alignment = TextAlignment::Center;

@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gmock/gmock.h>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
@@ -15,8 +15,9 @@ TEST(Png, ARoundTripKeepsPixelsAndTheBottomRowAtTheBottom) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 2; ++x) {
             const bool bottomLeft = x == 0 && y == 0, topRight = x == 1 && y == 2;
-            const std::uint8_t pixel[4] = {std::uint8_t(bottomLeft ? 255 : 0), std::uint8_t(bottomLeft || topRight ? 0 : 200),
-                                           std::uint8_t(topRight ? 255 : 0), std::uint8_t(bottomLeft || topRight ? 255 : 128)};
+            const std::uint8_t pixel[4] = {
+                std::uint8_t(bottomLeft ? 255 : 0), std::uint8_t(bottomLeft || topRight ? 0 : 200),
+                std::uint8_t(topRight ? 255 : 0), std::uint8_t(bottomLeft || topRight ? 255 : 128)};
             rgba.insert(rgba.end(), pixel, pixel + 4);
         }
     }
@@ -73,8 +74,8 @@ TEST(Mesh, AppendingCarriesPositionsAndNormalsIntoItsSpace) {
     EXPECT_EQ(merged.TriangleCount(), 4);
     EXPECT_EQ(merged.Indices[6], 4u);
     EXPECT_LT(Distance(merged.Normals[4], Axis::Left), 1e-5f);  // Rolling the up-facing plane by 90 degrees.
-    EXPECT_NEAR(merged.LocalBounds().Max.x, 10, 1e-4f);  // Standing on edge, the second plane has no width.
-    EXPECT_EQ(merged.Colors[4], (Color{0, 0, 0, 1}));  // Red tinted green.
+    EXPECT_NEAR(merged.LocalBounds().Max.x, 10, 1e-4f);         // Standing on edge, the second plane has no width.
+    EXPECT_EQ(merged.Colors[4], (Color{0, 0, 0, 1}));           // Red tinted green.
     EXPECT_EQ(merged.Colors[0], Colors::White);
 }
 

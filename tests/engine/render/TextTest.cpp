@@ -13,12 +13,14 @@ TEST(Utf8, DecodesEachLengthAndReplacesMalformedBytes) {
     };
     const std::vector<Case> cases = {
         {"A", {U'A'}},
-        {"\xC3\xA9", {U'\u00E9'}},                  // é
-        {"\xE2\x82\xAC", {U'\u20AC'}},              // €
-        {"\xF0\x9F\x98\x80", {U'\U0001F600'}},      // an emoji, four bytes
-        {"\xC3", {0xFFFD}},                         // cut short
-        {"\x80" "A", {0xFFFD, U'A'}},               // a stray continuation byte
-        {"\xE2\x28\xA1", {0xFFFD, U'(', 0xFFFD}},   // a lead byte without its continuation
+        {"\xC3\xA9", {U'\u00E9'}},              // é
+        {"\xE2\x82\xAC", {U'\u20AC'}},          // €
+        {"\xF0\x9F\x98\x80", {U'\U0001F600'}},  // an emoji, four bytes
+        {"\xC3", {0xFFFD}},                     // cut short
+        {"\x80"
+         "A",
+         {0xFFFD, U'A'}},                          // a stray continuation byte
+        {"\xE2\x28\xA1", {0xFFFD, U'(', 0xFFFD}},  // a lead byte without its continuation
     };
     for (const Case& c : cases) {
         std::vector<char32_t> decoded;
@@ -45,7 +47,7 @@ TEST(Font, LaysOutOneQuadPerVisibleGlyphAlongTheBaseline) {
     }
     EXPECT_NEAR(left, 100, 4);
     EXPECT_NEAR(right, 100 + font.Measure("Hi there", 32), 4);
-    EXPECT_NEAR(bottom, 50, 1);  // None of these letters descends.
+    EXPECT_NEAR(bottom, 50, 1);            // None of these letters descends.
     EXPECT_NEAR(top, 50 + 32 * 0.72f, 3);  // Capitals stand about 0.7 em tall.
 }
 
