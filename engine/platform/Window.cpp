@@ -47,8 +47,7 @@ Window& Window::Open(const WindowOptions& options) {
     if (current) throw std::logic_error("A window is already open");
     StartVideo(options.Offscreen);
     RequestEs3();
-    const Uint32 flags =
-        SDL_WINDOW_OPENGL | (options.Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     auto platform = std::make_unique<Platform>();
     platform->Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.Width, options.Height, flags);

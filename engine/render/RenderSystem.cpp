@@ -36,7 +36,7 @@ void RenderSystem::SetQuality(int index) {
 
 PixelSize RenderSystem::ScreenSize() const {
     if (pictureSize) return *pictureSize;
-    if (const Window* window = Window::Current(); window && !window->IsOffscreen()) return window->DrawableSize();
+    if (const Window* window = Window::Current()) return window->DrawableSize();
     return FallbackScreenSize();
 }
 
@@ -157,7 +157,10 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size, bool /*toWin
 }
 
 std::vector<std::uint8_t> RenderSystem::DrawToPixels(int width, int height) {
-    Window::OpenOrReuseOffscreen();
+    Window& window = Window::OpenOrReuseOffscreen();
+    // An off-screen window takes the size of the latest picture, so that cameras answer for that picture after it
+    // is drawn too.
+    if (window.IsOffscreen()) window.Resize(width, height);
     const auto output = Texture::RenderTarget(width, height);
     pictureSize = PixelSize{width, height};
     try {

@@ -41,7 +41,8 @@ public:
     const QualityPreset& Quality() const { return *quality; }
     void SetQuality(int index);
 
-    /// The size of the picture that screen cameras draw into: the window's, or that of a picture being drawn.
+    /// The size of the picture that screen cameras draw into: that of a picture being drawn, else the window's (an
+    /// off-screen one has the size of the latest picture), else `FallbackScreenSize`.
     PixelSize ScreenSize() const;
     /// What cameras assume with no window at all.
     static PixelSize FallbackScreenSize() { return {1280, 720}; }

@@ -56,6 +56,12 @@ void BindTexture(int unit, GLuint name) {
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
+/// Uploading binds the texture to the active unit, so the unit is chosen first.
+void BindTexture(int unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.GpuTexture());
+}
+
 /// The eight corners of the part of a camera's view from `nearDistance` to `farDistance` metres ahead.
 std::array<Vec3, 8> SliceCorners(const Camera& camera, float nearDistance, float farDistance) {
     std::array<Vec3, 8> corners;
@@ -93,7 +99,9 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
     auto& program = programs[key];
     if (program) return *program;
     using namespace ShaderSources;
-    if (key == "sky") {
+    if (key == "screen") {
+        program = std::make_unique<Gl::Program>(key, FullScreenVertex(), ScreenFragment({}));
+    } else if (key == "sky") {
         program = std::make_unique<Gl::Program>(key, FullScreenVertex(), SkyFragment());
     } else if (key == "overlay") {
         program = std::make_unique<Gl::Program>(key, ShaderSources::OverlayVertex(), OverlayFragment());
@@ -111,12 +119,16 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
     return *program;
 }
 
-const Gl::Program& Pipeline::ScreenProgram(const std::string& effect) {
-    const std::string key = "screen:" + effect;
-    auto& program = programs[key];
+const Gl::Program& Pipeline::ScreenProgram(const ScreenEffect* effect) {
+    if (!effect || effect->Shader.empty()) return Get("screen");
+    // Parameters are declared for the effect's code, so they are part of its program.
+    std::string source;
+    for (const auto& entry : effect->Parameters) source += fmt::format("uniform vec4 {};\n", entry.first);
+    source += effect->Shader;
+    auto& program = programs["screen:" + source];
     if (!program) {
         program = std::make_unique<Gl::Program>("screen effect", ShaderSources::FullScreenVertex(),
-                                                ShaderSources::ScreenFragment(effect));
+                                                ShaderSources::ScreenFragment(source));
     }
     return *program;
 }
@@ -213,7 +225,10 @@ bool Pipeline::FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& l
     for (const Vec3& corner : corners) radius = std::max(radius, Distance(corner, centre));
     // A sphere keeps the map's size steady as the camera turns; whole texels keep its edges from crawling.
     radius = std::ceil(radius);
-    const Mat4 lightView = glm::inverse(glm::mat4_cast(LookRotation(scene.Sun->Direction())));
+    const Vec3 direction = scene.Sun->Direction();
+    // A sun straight overhead has no up of its own to turn by.
+    const Vec3 up = std::abs(direction.y) > 0.99f ? Axis::Forward : Axis::Up;
+    const Mat4 lightView = glm::inverse(glm::mat4_cast(LookRotation(direction, up)));
     Vec3 local = lightView * Vec4(centre, 1);
     const float texel = 2 * radius / float(quality.ShadowMapSize);
     local.x = std::floor(local.x / texel) * texel;
@@ -331,8 +346,8 @@ void Pipeline::SetMaterial(const Gl::Program& program, const Material& material)
     Uniform(program, "uBaseColor", material.BaseColor);
     Uniform(program, "uTextureTransform", Vec4(material.TextureScale, material.TextureOffset));
     UniformRgb(program, "uEmission", material.Emission);
-    BindTexture(0, (material.MainTexture ? *material.MainTexture : *white).GpuTexture());
-    BindTexture(1, (material.EmissionTexture ? *material.EmissionTexture : *white).GpuTexture());
+    BindTexture(0, material.MainTexture ? *material.MainTexture : *white);
+    BindTexture(1, material.EmissionTexture ? *material.EmissionTexture : *white);
     if (material.DoubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -410,13 +425,12 @@ Texture& Pipeline::SceneTarget(PixelSize outputSize, float resolutionScale) {
 }
 
 void Pipeline::Blit(const Texture& source, unsigned framebuffer, PixelSize size, const ScreenEffect* effect) {
-    const Gl::Program& program = ScreenProgram(effect ? effect->Shader : std::string());
-    const GLuint picture = source.GpuTexture();
+    const Gl::Program& program = ScreenProgram(effect);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.Width, size.Height);
     program.Use();
     Sampler(program, "uSource", 0);
-    BindTexture(0, picture);
+    BindTexture(0, source);
     Uniform(program, "uTint", effect ? effect->Tint : Colors::White);
     Uniform(program, "uOverlay", effect ? effect->Overlay : Colors::Clear);
     Uniform(program, "uResolution", Vec4(float(source.Width()), float(source.Height()), 0, 0));
@@ -478,7 +492,7 @@ void Pipeline::DrawOverlay(const Overlay& overlay, unsigned framebuffer, PixelSi
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(x0, y0, x1 - x0, y1 - y0);
         Uniform(program, "uAlpha", batch.Alpha);
-        BindTexture(0, (batch.Picture ? *batch.Picture : *white).GpuTexture());
+        BindTexture(0, batch.Picture ? *batch.Picture : *white);
         gpu.DrawRange(static_cast<GLsizei>(batch.FirstIndex), static_cast<GLsizei>(batch.IndexCount));
     }
     glDisable(GL_SCISSOR_TEST);

@@ -53,7 +53,7 @@ private:
 
     const Gl::Program& SceneProgram(const DrawItem& item);
     const Gl::Program& Get(const std::string& key);
-    const Gl::Program& ScreenProgram(const std::string& effect);
+    const Gl::Program& ScreenProgram(const ScreenEffect* effect);
 
     void GatherVisible(const Camera& camera, const SceneInputs& scene, FrameStats& stats);
     bool FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& lightMatrix) const;
