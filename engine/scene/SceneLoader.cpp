@@ -33,7 +33,8 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(std::string_view name) 
     if (!found) return nullptr;
     requested = found;
     background = std::make_shared<SceneLoad>();
-    requestedIn = Time::FrameCount();
+    // Outside a frame, the frame whose end a plain load would wait for is the coming one.
+    requestedIn = Time::FrameCount() + (Runtime::Get().inFrame ? 0 : 1);
     return background;
 }
 

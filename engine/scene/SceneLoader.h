@@ -38,7 +38,7 @@ private:
     std::vector<Scene> scenes;
     std::optional<std::size_t> requested;
     std::shared_ptr<SceneLoad> background;  ///< Set when the requested load is a background one.
-    int requestedIn = 0;                    ///< The frame in which the background load was asked for.
+    int requestedIn = 0;                    ///< The frame at whose end a plain load would have happened.
     std::string current;
 };
 
