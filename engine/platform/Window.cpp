@@ -28,7 +28,20 @@ void RequestEs3() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+/// On a desktop without a display server the platform's probes print lines of their own; asking first keeps the
+/// program's word to one line.
+bool HasDisplayServer() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
 void StartVideo(bool offscreen) {
+    if (!offscreen && !HasDisplayServer()) {
+        throw PlatformUnavailable("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    }
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformUnavailable(fmt::format("No display to open a window on: {}", SDL_GetError()));

@@ -19,8 +19,8 @@ struct Environment {
     float FogEnd = 600;
 
     /// Light from the sky on surfaces facing up, and from the ground on surfaces facing down.
-    Color AmbientSky = Color::Hex(0x8fa8c4);
-    Color AmbientGround = Color::Hex(0x6e6658);
+    Color AmbientSky = Color::Hex(0x6f88a8);
+    Color AmbientGround = Color::Hex(0x5a5248);
     float AmbientIntensity = 1;
 };
 
