@@ -1,5 +1,6 @@
 #include "engine/render/DeveloperWindows.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -37,7 +38,7 @@ void DeveloperWindows::Remove(std::string_view title) {
 bool DeveloperWindows::Start() {
     if (started) return true;
     Window* window = Window::Current();
-    if (!window || window->IsOffscreen()) return false;
+    if (!window) return false;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // Nothing is written beside the program.
@@ -54,10 +55,13 @@ void DeveloperWindows::OnPlatformEvent(const SDL_Event& event) {
     if (Shown) ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-void DeveloperWindows::Render() {
+void DeveloperWindows::Render(unsigned framebuffer, PixelSize size) {
     if (!Shown || windows.empty() || !Start()) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // A picture may be larger or smaller than the window.
+    ImGui::GetIO().DisplaySize = ImVec2(float(size.Width), float(size.Height));
+    ImGui::GetIO().DisplayFramebufferScale = ImVec2(1, 1);
     ImGui::NewFrame();
     // A copy, so that a window may add or remove windows.
     const std::vector<Entry> current = windows;
@@ -66,7 +70,12 @@ void DeveloperWindows::Render() {
         ImGui::End();
     }
     ImGui::Render();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.Width, size.Height);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The back end was built for desktop OpenGL and asks for state that ES lacks; those errors are its own.
+    while (glGetError() != GL_NO_ERROR) {
+    }
 }
 
 namespace Dev {

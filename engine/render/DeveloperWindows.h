@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/platform/EventListener.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/System.h"
 
 namespace Engine {
 
 /// Immediate-mode windows for developers: cheats, benchmarks, tuning. Each registered window is a function that
-/// calls the `Dev` widgets below every frame while the windows are shown. They are drawn over everything in the
-/// on-screen window only, never into pictures or screenshots.
+/// calls the `Dev` widgets below every frame while the windows are shown. They are drawn over everything, the
+/// overlay included, on the screen and in pictures alike.
 class DeveloperWindows final : public System, public EventListener {
 public:
     /// Off until a developer switches them on (the F1 key toggles them).
@@ -24,8 +25,8 @@ public:
     void Add(std::string title, std::function<void()> draw);
     void Remove(std::string_view title);
 
-    /// Called by the renderer after the overlay, before the frame is shown.
-    void Render();
+    /// Called by the renderer after the overlay.
+    void Render(unsigned framebuffer, PixelSize size);
 
 private:
     struct Entry {

@@ -100,23 +100,31 @@ void RenderSystem::PrepareToDraw() {
 
 void RenderSystem::Draw() {
     Window* window = Window::Current();
-    if (!window || window->IsOffscreen()) return;
-    const PixelSize size = window->DrawableSize();
-    DrawOutput(0, size, true);
-    if (screenshot) {
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.Width) * size.Height * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        try {
-            WritePng(*screenshot, size.Width, size.Height, rgba);
-        } catch (const std::exception& failure) {
-            Log::Error("{}", failure.what());
+    const bool onScreen = window && !window->IsOffscreen();
+    if (onScreen) DrawOutput(0, window->DrawableSize());
+    if (screenshot) TakeScreenshot(onScreen);
+    if (onScreen) window->Present();
+}
+
+void RenderSystem::TakeScreenshot(bool onScreen) {
+    const Screenshot request = std::move(*screenshot);
+    screenshot.reset();
+    try {
+        const PixelSize size = ScreenSize();
+        if (onScreen && request.Scale <= 1) {
+            // What the window shows, without drawing again.
+            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.Width) * size.Height * 4);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, size.Width, size.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            WritePng(request.Path, size.Width, size.Height, rgba);
+        } else {
+            const int scale = std::max(request.Scale, 1);
+            DrawToPng(request.Path, size.Width * scale, size.Height * scale);
         }
-        screenshot.reset();
+    } catch (const std::exception& failure) {
+        Log::Error("No screenshot: {}", failure.what());
     }
-    if (auto* developerWindows = World::Find<DeveloperWindows>()) developerWindows->Render();
-    window->Present();
 }
 
 Pipeline& RenderSystem::EnsurePipeline() {
@@ -124,7 +132,7 @@ Pipeline& RenderSystem::EnsurePipeline() {
     return *pipeline;
 }
 
-void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size, bool /*toWindow*/) {
+void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     Pipeline& passes = EnsurePipeline();
     stats = {};
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
@@ -154,6 +162,7 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size, bool /*toWin
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     passes.DrawOverlay(*overlay, framebuffer, size);
+    if (auto* developerWindows = World::Find<DeveloperWindows>()) developerWindows->Render(framebuffer, size);
 }
 
 std::vector<std::uint8_t> RenderSystem::DrawToPixels(int width, int height) {
@@ -164,7 +173,7 @@ std::vector<std::uint8_t> RenderSystem::DrawToPixels(int width, int height) {
     const auto output = Texture::RenderTarget(width, height);
     pictureSize = PixelSize{width, height};
     try {
-        DrawOutput(output->GpuFramebuffer(), *pictureSize, false);
+        DrawOutput(output->GpuFramebuffer(), *pictureSize);
     } catch (...) {
         pictureSize.reset();
         throw;
@@ -177,8 +186,8 @@ void RenderSystem::DrawToPng(const std::filesystem::path& path, int width, int h
     WritePng(path, width, height, DrawToPixels(width, height));
 }
 
-void RenderSystem::RequestScreenshot(std::filesystem::path path) {
-    screenshot = std::move(path);
+void RenderSystem::RequestScreenshot(std::filesystem::path path, int scale) {
+    screenshot = Screenshot{std::move(path), scale};
 }
 
 }  // namespace Engine

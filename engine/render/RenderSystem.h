@@ -54,8 +54,9 @@ public:
     std::vector<std::uint8_t> DrawToPixels(int width, int height);
     void DrawToPng(const std::filesystem::path& path, int width, int height);
 
-    /// Writes the next frame shown in the window to a PNG file, after it is drawn.
-    void RequestScreenshot(std::filesystem::path path);
+    /// Writes the next frame to a PNG file once it is drawn, at `scale` times the screen's size; without a window
+    /// it is drawn off-screen for the purpose. A failure is logged.
+    void RequestScreenshot(std::filesystem::path path, int scale = 1);
 
     const FrameStats& LastFrame() const { return stats; }
 
@@ -81,7 +82,8 @@ private:
     void PrepareToDraw() override;
     void Draw() override;
 
-    void DrawOutput(unsigned framebuffer, PixelSize size, bool toWindow);
+    void DrawOutput(unsigned framebuffer, PixelSize size);
+    void TakeScreenshot(bool onScreen);
     Pipeline& EnsurePipeline();
 
     std::vector<Camera*> cameras;
@@ -93,7 +95,11 @@ private:
     std::unique_ptr<Engine::Overlay> overlay;
     std::unique_ptr<Pipeline> pipeline;
     std::optional<PixelSize> pictureSize;  ///< Set while drawing into a picture.
-    std::optional<std::filesystem::path> screenshot;
+    struct Screenshot {
+        std::filesystem::path Path;
+        int Scale = 1;
+    };
+    std::optional<Screenshot> screenshot;
     FrameStats stats;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/render/DeveloperWindows.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Overlay.h"
@@ -255,6 +256,51 @@ TEST_F(DrawingTest, ACameraWithATargetDrawsIntoItAndNotOntoTheScreen) {
     const auto pixels = map.Target->ReadPixels();
     EXPECT_EQ(pixels[(16 * 32 + 16) * 4], 255);  // Red in the middle...
     EXPECT_EQ(pixels[2], 255);                   // ...on blue.
+}
+
+}  // namespace
+}  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(DrawingTest, AScreenshotIsThePictureAtAMultipleOfTheScreensSize) {
+    AddCamera();
+    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Red));
+    Picture::Draw(100, 50);  // The off-screen window now has this size.
+    const auto path = DataFolder() / "screen.png";
+    Renderer().RequestScreenshot(path, 2);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    AdvanceFrames(1);
+
+    const auto shot = Texture::LoadPng(path);
+    EXPECT_EQ(shot->Width(), 200);
+    EXPECT_EQ(shot->Height(), 100);
+    EXPECT_THAT(shot->PixelAt(100, 50), IsColor(Colors::Red));
+}
+
+TEST_F(DrawingTest, DeveloperWindowsDrawOverEverythingOnlyWhileShown) {
+    Width = 320;
+    Height = 240;
+    AddCamera();
+    auto& windows = World::Get<DeveloperWindows>();
+    bool drawn = false;
+    windows.Add("Cheats", [&] {
+        Dev::Text("Money");
+        drawn = true;
+    });
+    const auto changed = [&](const Picture& picture) {
+        int lit = 0;
+        for (int x = 60; x < 160; ++x) lit += picture.At(x, Height - 70).R + picture.At(x, Height - 70).B > 0.1f;
+        return lit;
+    };
+    EXPECT_EQ(changed(Draw("-hidden")), 0);
+    EXPECT_FALSE(drawn);
+
+    windows.Shown = true;
+    Draw();  // A new window measures itself in its first frame, unseen.
+    EXPECT_GT(changed(Draw("-shown")), 50);
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
