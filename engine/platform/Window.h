@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector.h"
 #include "engine/platform/EventListener.h"
 
 namespace Engine {

@@ -136,7 +136,7 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     Pipeline& passes = EnsurePipeline();
     stats = {};
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
-    std::vector<const ScreenEffect*> effects;
+    effects.clear();
     bool drewScreen = false;
     Texture* sceneTarget = nullptr;
     for (const Camera* camera : Cameras()) {
@@ -148,8 +148,9 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
         if (!sceneTarget) sceneTarget = &passes.SceneTarget(size, quality->ResolutionScale);
         passes.DrawCamera(*camera, scene, sceneTarget->GpuFramebuffer(), {sceneTarget->Width(), sceneTarget->Height()},
                           stats);
-        for (const Ref<ScreenEffect>& effect : camera->FindAll<ScreenEffect>()) {
-            if (effect->IsRunning()) effects.push_back(effect.Get());
+        for (const auto& component : camera->GetObject().Components()) {
+            const auto* effect = dynamic_cast<const ScreenEffect*>(component.get());
+            if (effect && effect->IsRunning()) effects.push_back(effect);
         }
         drewScreen = true;
     }

@@ -18,6 +18,7 @@ class Light;
 class Overlay;
 class Renderer;
 class Pipeline;
+class ScreenEffect;
 
 /// What the latest drawing cost.
 struct FrameStats {
@@ -94,7 +95,8 @@ private:
     const QualityPreset* quality;
     std::unique_ptr<Engine::Overlay> overlay;
     std::unique_ptr<Pipeline> pipeline;
-    std::optional<PixelSize> pictureSize;  ///< Set while drawing into a picture.
+    std::vector<const ScreenEffect*> effects;  ///< Of the screen cameras, kept between frames.
+    std::optional<PixelSize> pictureSize;      ///< Set while drawing into a picture.
     struct Screenshot {
         std::filesystem::path Path;
         int Scale = 1;

@@ -325,6 +325,7 @@ void Pipeline::SetPassUniforms(const Gl::Program& program, const Pass& pass) {
     const Engine::Environment& environment = *pass.Environment;
     Uniform(program, "uView", pass.View);
     Uniform(program, "uProjection", pass.Projection);
+    Uniform(program, "uViewProjection", pass.Projection * pass.View);
     Uniform(program, "uLightMatrix", pass.LightMatrix);
     Uniform(program, "uCameraPosition", pass.CameraPosition);
     Uniform(program, "uToSun", pass.Sun ? -pass.Sun->Direction() : Axis::Up);

@@ -17,6 +17,7 @@ in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
+uniform mat4 uViewProjection;
 uniform mat4 uLightMatrix;
 uniform vec3 uCameraPosition;
 uniform vec4 uTextureTransform;
@@ -66,7 +67,7 @@ void main() {
     // Moving the looked-up point along the normal keeps flat surfaces from shadowing themselves.
     vShadow = uLightMatrix * vec4(world.xyz + normalize(normal + vec3(1e-6)) * 0.04, 1.0);
 #ifndef BILLBOARD
-    gl_Position = uProjection * uView * world;
+    gl_Position = uViewProjection * world;
 #endif
 }
 )";

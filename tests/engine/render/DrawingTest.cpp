@@ -305,3 +305,32 @@ TEST_F(DrawingTest, DeveloperWindowsDrawOverEverythingOnlyWhileShown) {
 
 }  // namespace
 }  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(DrawingTest, TexturesShowTheRightWayUpAndEmissionAddsLight) {
+    const Camera& camera = AddCamera();
+    // Red at the bottom left, green at the bottom right, blue at the top left, white at the top right.
+    auto texture = Texture::FromPixels(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    texture->Filter = TextureFilter::Nearest;
+    auto pictured = Unlit(Colors::White);
+    pictured->MainTexture = texture;
+    SceneObject& board = SceneObject::Create("Board");
+    board.GetTransform().SetPosition({-2, 0, 8});
+    board.Add<MeshRenderer>(Mesh::Quad({3, 3}), pictured);
+    // No sun: a black lit box shows only its emission.
+    auto glowing = Lit(Colors::Black);
+    glowing->Emission = {0, 0.8f, 0.4f};
+    AddBox({2.5f, 0, 8}, Vec3(1.5f), glowing);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {-2.7f, -0.7f, 8}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {-1.3f, -0.7f, 8}), IsColor(Colors::Green));
+    EXPECT_THAT(Seen(picture, camera, {-2.7f, 0.7f, 8}), IsColor(Colors::Blue));
+    EXPECT_THAT(Seen(picture, camera, {-1.3f, 0.7f, 8}), IsColor(Colors::White));
+    EXPECT_THAT(Seen(picture, camera, {2.5f, 0, 8}), IsColor({0, 0.8f, 0.4f}));
+}
+
+}  // namespace
+}  // namespace Harness
