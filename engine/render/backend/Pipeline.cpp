@@ -171,9 +171,10 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
-        if (camera.Clear == ClearMode::Sky) DrawSky(camera, *scene.Environment);
     }
     DrawList(opaque, pass, false, stats);
+    // The sky fills only what opaque things left empty, so a city skyline costs no sky pixels.
+    if (camera.Clear == ClearMode::Sky) DrawSky(camera, *scene.Environment);
     DrawList(blended, pass, true, stats);
     Gl::Check("camera pass");
 }
@@ -312,7 +313,8 @@ void Pipeline::DrawSky(const Camera& camera, const Engine::Environment& environm
     UniformRgb(program, "uZenith", environment.SkyZenith);
     UniformRgb(program, "uHorizon", environment.SkyHorizon);
     UniformRgb(program, "uGround", environment.SkyGround);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

@@ -101,14 +101,15 @@ float SunVisibility() {
     if (uShadowsOn < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Nine taps with the hardware's comparison blur the edge over a few texels: soft shadows at little cost.
+    // Four taps half a texel apart, each filtered by the hardware's comparison over 2x2 texels, soften the edge
+    // over about three texels for little cost.
     float lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - 0.0015));
-        }
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = (vec2(float(i & 1), float(i >> 1)) - 0.5) * uShadowTexel;
+        lit += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0015));
     }
-    return 1.0 - uShadowStrength * (1.0 - lit / 9.0);
+    lit /= 4.0;
+    return 1.0 - uShadowStrength * (1.0 - lit);
 }
 
 void main() {
