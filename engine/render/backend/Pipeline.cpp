@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -125,10 +126,20 @@ const Gl::Program& Pipeline::ScreenProgram(const ScreenEffect* effect) {
     std::string source;
     for (const auto& entry : effect->Parameters) source += fmt::format("uniform vec4 {};\n", entry.first);
     source += effect->Shader;
-    auto& program = programs["screen:" + source];
+    const std::string key = "screen:" + source;
+    if (brokenEffects.contains(key)) return Get("screen");
+    auto& program = programs[key];
     if (!program) {
-        program = std::make_unique<Gl::Program>("screen effect", ShaderSources::FullScreenVertex(),
-                                                ShaderSources::ScreenFragment(source));
+        try {
+            program = std::make_unique<Gl::Program>("screen effect", ShaderSources::FullScreenVertex(),
+                                                    ShaderSources::ScreenFragment(source));
+        } catch (const std::exception& failure) {
+            // A faulty effect shows the picture as it is, and says why once.
+            Log::Error("{}: {}", effect->Path(), failure.what());
+            programs.erase(key);
+            brokenEffects.insert(key);
+            return Get("screen");
+        }
     }
     return *program;
 }

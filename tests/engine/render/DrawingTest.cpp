@@ -334,3 +334,34 @@ TEST_F(DrawingTest, TexturesShowTheRightWayUpAndEmissionAddsLight) {
 
 }  // namespace
 }  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(DrawingTest, FaultyContentIsReportedAndLeftOutWithoutHarmingTheRest) {
+    Camera& camera = AddCamera();
+    AddBox({2, 0, 10}, Vec3(2), Unlit(Colors::Red));
+    auto broken = Mesh::Quad({2, 2});
+    broken->Name = "Broken";
+    broken->Indices.push_back(99);
+    broken->Indices.push_back(0);
+    broken->Indices.push_back(1);
+    broken->MarkChanged();
+    SceneObject& holder = SceneObject::Create("Holder");
+    holder.GetTransform().SetPosition({-2, 0, 10});
+    holder.Add<MeshRenderer>(broken, Unlit(Colors::Green));
+    camera.GetObject().Add<ScreenEffect>().Shader = "this is not a shader";
+
+    const Picture picture = Draw();
+    EXPECT_THAT(Seen(picture, camera, {2, 0, 10}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {-2, 0, 10}), IsColor(Colors::Black));
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("\"Broken\" has indices past its vertices")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Shader screen effect does not compile")));
+    Draw();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());  // Said once.
+}
+
+}  // namespace
+}  // namespace Harness
