@@ -40,6 +40,20 @@ private:
     std::vector<Ref<SceneObject>> list;
 };
 
+/// Visits the components of each object that is still on (or off), until a hook switches it the other way.
+template <class Visit>
+void VisitWhile(bool active, const std::vector<Ref<SceneObject>>& objects, const Visit& visit) {
+    for (const Ref<SceneObject>& ref : objects) {
+        SceneObject* object = ref.Get();
+        if (!object || object->IsActive() != active) continue;
+        Lifecycle::VisitComponents(*object, [&](Component& component) {
+            if (object->IsActive() != active) return false;
+            visit(component);
+            return true;
+        });
+    }
+}
+
 /// Deletes a tree that never made it into the scene, as when a copy fails halfway.
 struct FreeTree {
     void operator()(SceneObject* root) const { Lifecycle::Free(root); }
@@ -128,45 +142,28 @@ void Lifecycle::ActivateScene() {
 
 /// Every component of the objects is created before any is enabled, so that enable hooks find their neighbours set up.
 void Lifecycle::DeliverCreate(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* object = ref.Get();
-        if (!object || !object->active) continue;
-        VisitComponents(*object, [&](Component& component) {
-            if (!object->active) return false;
-            if (!component.life->Created && !component.life->Dying && !IsHookless(component)) {
-                component.life->Created = true;
-                Guarded(component, [&] { component.OnCreate(); });
-            }
-            return true;
-        });
-    }
+    VisitWhile(true, objects, [](Component& component) {
+        if (component.life->Created || component.life->Dying || IsHookless(component)) return;
+        component.life->Created = true;
+        Guarded(component, [&] { component.OnCreate(); });
+    });
 }
 
 void Lifecycle::DeliverEnable(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* object = ref.Get();
-        if (!object || !object->active) continue;
-        VisitComponents(*object, [&](Component& component) {
-            if (!object->active) return false;
-            const Component::Life& life = *component.life;
-            if (component.enabled && life.Created && !life.Running && !life.Dying) Start(component);
-            return true;
-        });
-    }
+    VisitWhile(true, objects, [](Component& component) {
+        const Component::Life& life = *component.life;
+        if (component.enabled && life.Created && !life.Running && !life.Dying) Start(component);
+    });
 }
 
-/// An object that a hook switched on again meanwhile keeps its components running.
+/// The routines die even if a hook switches the object on again meanwhile.
 void Lifecycle::DeliverDisable(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* object = ref.Get();
-        if (!object || object->active) continue;
+    for (const Ref<SceneObject>& object : objects) {
         for (const auto& component : object->components) ++component->life->RoutineEpoch;
-        VisitComponents(*object, [&](Component& component) {
-            if (object->active) return false;
-            if (component.life->Running) Stop(component);
-            return true;
-        });
     }
+    VisitWhile(false, objects, [](Component& component) {
+        if (component.life->Running) Stop(component);
+    });
 }
 
 void Lifecycle::Attached(Component& component) {
