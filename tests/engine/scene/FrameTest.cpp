@@ -56,7 +56,7 @@ TEST_F(Frames, APhaseFollowsAnotherInTheFramesOrder) {
                             "frame hook", "tweens", "skeletons", "after frame hook", "layout", "draw", "end frame"));
 }
 
-TEST_F(Frames, PauseAndQuitReachComponentsAndThenSystems) {
+TEST_F(Frames, PauseAndQuitReachCreatedComponentsAndThenSystems) {
     World::Get<Recorder>();
     SceneObject& thing = SceneObject::Create("Thing");
     thing.Add<Everything>().SetEnabled(false);
