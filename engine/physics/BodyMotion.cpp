@@ -1,0 +1,70 @@
+#include "engine/physics/PhysicsWorld.h"
+
+// How a body's settings and queued forces reach the library.
+
+namespace Engine {
+
+btVector3 PhysicsWorld::LockSpin(const BodyRecord& record, btVector3 spin) const {
+    const Freeze frozen = record.Owner->Frozen() & Freeze::Rotation;
+    if (!Any(frozen)) return spin;
+    const btMatrix3x3& basis = record.Body->getWorldTransform().getBasis();
+    btVector3 local = spin * basis;
+    if (Any(frozen & Freeze::RotationX)) local.setX(0);
+    if (Any(frozen & Freeze::RotationY)) local.setY(0);
+    if (Any(frozen & Freeze::RotationZ)) local.setZ(0);
+    return basis * local;
+}
+
+void PhysicsWorld::ApplyMode(BodyRecord& record) {
+    record.ModeStale = false;
+    btRigidBody& body = *record.Body;
+    const RigidBody& owner = *record.Owner;
+    // No gyroscopic term: it fights rotation locks and the game expects none.
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    if (owner.IsKinematic()) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+        body.setGravity(btVector3(0, 0, 0));
+        body.forceActivationState(DISABLE_DEACTIVATION);
+        return;
+    }
+    // A rotation lock about a local axis is an endless moment of inertia about it.
+    Vec3 inertia = glm::max(record.Inertia, Vec3(1e-6f));
+    const Freeze frozen = owner.Frozen();
+    if (Any(frozen & Freeze::RotationX)) inertia.x = 0;
+    if (Any(frozen & Freeze::RotationY)) inertia.y = 0;
+    if (Any(frozen & Freeze::RotationZ)) inertia.z = 0;
+    body.setMassProps(std::max(owner.Mass(), 1e-4f), ToBullet(inertia));
+    body.updateInertiaTensor();
+    body.setGravity(owner.UsesGravity() ? ToBullet(gravity) : btVector3(0, 0, 0));
+    body.setLinearFactor(btVector3(Any(frozen & Freeze::PositionX) ? 0 : 1, Any(frozen & Freeze::PositionY) ? 0 : 1,
+                                   Any(frozen & Freeze::PositionZ) ? 0 : 1));
+    body.setAngularVelocity(LockSpin(record, body.getAngularVelocity()));
+    if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+    body.activate(true);
+}
+
+void PhysicsWorld::ApplyQueuedForces(BodyRecord& record) {
+    btRigidBody& body = *record.Body;
+    QueuedForces& queued = record.Queued;
+    if (queued.Any) {
+        body.activate(true);
+        const btVector3 factor = body.getLinearFactor();
+        btVector3 velocity = body.getLinearVelocity();
+        velocity += (ToBullet(queued.Impulse) * body.getInvMass() + ToBullet(queued.VelocityChange)) * factor;
+        btVector3 spin = body.getAngularVelocity();
+        spin += body.getInvInertiaTensorWorld() * ToBullet(queued.AngularImpulse);
+        spin += LockSpin(record, ToBullet(queued.AngularVelocityChange));
+        body.setLinearVelocity(velocity);
+        body.setAngularVelocity(spin);
+        queued = {};
+    }
+    if (!body.isActive()) return;
+    const RigidBody& owner = *record.Owner;
+    const float dt = Time::PhysicsStep;
+    body.setLinearVelocity(body.getLinearVelocity() * std::max(0.0f, 1 - owner.Drag() * dt));
+    btVector3 spin = body.getAngularVelocity() * std::max(0.0f, 1 - owner.AngularDrag() * dt);
+    if (spin.length() > owner.MaxAngularVelocity()) spin *= owner.MaxAngularVelocity() / spin.length();
+    body.setAngularVelocity(spin);
+}
+
+}  // namespace Engine
