@@ -4,6 +4,32 @@
 
 namespace Engine {
 
+namespace {
+
+/// The first solid thing that a fast body's inner sphere meets on its way, ignoring what it moves away from.
+struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
+    SweepBlock(const PhysicsWorld& physics, const Proxy& own, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), physics(physics), own(own) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Proxy* other = PhysicsWorld::ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return other && !other->Trigger && physics.ProxiesMayTouch(own, *other);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    const PhysicsWorld& physics;
+    const Proxy& own;
+};
+
+}  // namespace
+
 btVector3 PhysicsWorld::LockSpin(const BodyRecord& record, btVector3 spin) const {
     const Freeze frozen = record.Owner->Frozen() & Freeze::Rotation;
     if (!Any(frozen)) return spin;
@@ -13,6 +39,25 @@ btVector3 PhysicsWorld::LockSpin(const BodyRecord& record, btVector3 spin) const
     if (Any(frozen & Freeze::RotationY)) local.setY(0);
     if (Any(frozen & Freeze::RotationZ)) local.setZ(0);
     return basis * local;
+}
+
+void PhysicsWorld::SweepFastMove(BodyRecord& record) {
+    btRigidBody& body = *record.Body;
+    const btVector3 from = ToBullet(record.CenterBeforeSolve);
+    const btVector3 to = body.getCenterOfMassPosition();
+    const float radius = record.SweepRadius;
+    if ((to - from).length2() < Square(radius * 0.6f) || record.OwnProxy.Layers == 0) return;
+    btSphereShape sphere(radius);
+    SweepBlock block(*this, record.OwnProxy, from, to);
+    const btQuaternion turn = body.getWorldTransform().getRotation();
+    world->convexSweepTest(&sphere, btTransform(turn, from), btTransform(turn, to), block);
+    if (!block.hasHit()) return;
+    // Stop where the sphere touched; the next step's contacts take the speed away.
+    btTransform pose = body.getWorldTransform();
+    pose.setOrigin(from.lerp(to, block.m_closestHitFraction));
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    world->updateSingleAabb(&body);
 }
 
 void PhysicsWorld::ApplyMode(BodyRecord& record) {

@@ -487,8 +487,7 @@ void PhysicsWorld::RebuildBodyShape(BodyRecord& record) {
     shape.getAabb(btTransform::getIdentity(), min, max);
     const btVector3 half = (max - min) / 2;
     const float smallest = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
-    record.Body->setCcdMotionThreshold(smallest * 0.5f);
-    record.Body->setCcdSweptSphereRadius(smallest * 0.8f);
+    record.SweepRadius = smallest * 0.8f;
 }
 
 void PhysicsWorld::ReadPose(BodyRecord& record) {
@@ -620,7 +619,10 @@ void PhysicsWorld::WriteBodyPoses() {
         if (kinematic ? !record.KinematicTargetPosition && !record.KinematicTargetRotation : !record.Body->isActive()) {
             continue;
         }
-        if (!kinematic) AfterStep(record);
+        if (!kinematic) {
+            AfterStep(record);
+            SweepFastMove(record);
+        }
         record.KinematicTargetPosition.reset();
         record.KinematicTargetRotation.reset();
         const btTransform pose =

@@ -98,7 +98,8 @@ struct BodyRecord {
     Quat PreviousRotation, CurrentRotation;
     std::optional<Vec3> KinematicTargetPosition;
     std::optional<Quat> KinematicTargetRotation;
-    int Depth = 0;  ///< Ancestors, so that parents are written before their children.
+    float SweepRadius = 0;  ///< Metres: a sphere that fits inside the body, swept along fast moves.
+    int Depth = 0;          ///< Ancestors, so that parents are written before their children.
     bool InWorld = false;
     bool ShapeStale = true;  ///< Colliders joined or left, or changed size.
     bool MassStale = true;
@@ -208,6 +209,7 @@ private:
     void PoseWheel(WheelRecord& wheel);
     void WriteBodyPoses();
     void AfterStep(BodyRecord& record);
+    void SweepFastMove(BodyRecord& record);
     void ReportTouches();
 
     void DropJoints(BodyRecord& record);
