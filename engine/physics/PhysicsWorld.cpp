@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
@@ -40,13 +41,36 @@ void SetPointMaterial(btManifoldPoint& point, const Collider* a, const Collider*
     point.m_combinedRestitution = (a->Material().Bounciness + b->Material().Bounciness) / 2;
 }
 
-/// Smooths contacts on the inner edges of triangle meshes, and gives each point the materials of its two colliders.
+/// A contact on the outer edge of one mesh, where the next mesh carries on at the same height, would push a sliding
+/// body back; a normal that leans no more than this from the triangle's face is taken as the face's.
+constexpr float SeamLean = 0.866f;  // cos 30 degrees
+
+void SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper& triangle, bool triangleIsB) {
+    const auto& shape = static_cast<const btTriangleShape&>(*triangle.getCollisionShape());
+    const btTransform& pose = triangle.getWorldTransform();
+    const btVector3 face =
+        pose.getBasis() *
+        (shape.m_vertices1[1] - shape.m_vertices1[0]).cross(shape.m_vertices1[2] - shape.m_vertices1[0]).normalized();
+    const btVector3 outwards = triangleIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+    const float lean = outwards.dot(face);
+    if (lean >= 0.9999f || lean < SeamLean) return;
+    point.m_normalWorldOnB = triangleIsB ? face : -face;
+    if (triangleIsB) {
+        point.m_positionWorldOnB = point.m_positionWorldOnA - point.m_normalWorldOnB * point.m_distance1;
+    } else {
+        point.m_positionWorldOnA = point.m_positionWorldOnB + point.m_normalWorldOnB * point.m_distance1;
+    }
+}
+
+/// Smooths contacts on the edges of triangle meshes, and gives each point the materials of its two colliders.
 bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                     const btCollisionObjectWrapper* b, int partB, int indexB) {
     if (b->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
         btAdjustInternalEdgeContacts(point, b, a, partB, indexB);
+        SmoothSeam(point, *b, true);
     } else if (a->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
         btAdjustInternalEdgeContacts(point, a, b, partA, indexA);
+        SmoothSeam(point, *a, false);
     }
     SetPointMaterial(point, ColliderAt(a), ColliderAt(b));
     return true;
