@@ -8,12 +8,15 @@ namespace {
 
 /// The first solid thing that a fast body's inner sphere meets on its way, ignoring what it moves away from.
 struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
-    SweepBlock(const PhysicsWorld& physics, const Proxy& own, const btVector3& from, const btVector3& to)
+    SweepBlock(const PhysicsWorld& physics, const BodyRecord& own, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), physics(physics), own(own) {}
 
+    /// Bodies joined without collision, such as the limbs of a ragdoll, do not block each other either.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Proxy* other = PhysicsWorld::ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return other && !other->Trigger && physics.ProxiesMayTouch(own, *other);
+        const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const Proxy* other = PhysicsWorld::ProxyOf(object);
+        return other && !other->Trigger && physics.ProxiesMayTouch(own.OwnProxy, *other) &&
+               own.Body->checkCollideWith(object);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -25,7 +28,7 @@ struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
     }
 
     const PhysicsWorld& physics;
-    const Proxy& own;
+    const BodyRecord& own;
 };
 
 }  // namespace
@@ -48,7 +51,7 @@ void PhysicsWorld::SweepFastMove(BodyRecord& record) {
     const float radius = record.SweepRadius;
     if ((to - from).length2() < Square(radius * 0.6f) || record.OwnProxy.Layers == 0) return;
     btSphereShape sphere(radius);
-    SweepBlock block(*this, record.OwnProxy, from, to);
+    SweepBlock block(*this, record, from, to);
     const btQuaternion turn = body.getWorldTransform().getRotation();
     world->convexSweepTest(&sphere, btTransform(turn, from), btTransform(turn, to), block);
     if (!block.hasHit()) return;

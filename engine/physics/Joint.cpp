@@ -6,6 +6,11 @@ namespace Engine {
 
 namespace {
 
+/// Limits that give a little and do not bounce, so that a limb resting against one comes to rest.
+constexpr float LimitSoftness = 0.9f;
+constexpr float LimitBias = 0.3f;
+constexpr float LimitRelaxation = 0.3f;
+
 /// A frame whose x axis is `primary`, with y as near to `secondary` as it can be.
 btMatrix3x3 FrameAlong(Vec3 primary, Vec3 secondary) {
     const Vec3 x = Normalized(primary) == Vec3() ? Axis::Right : Normalized(primary);
@@ -137,7 +142,8 @@ void PhysicsWorld::FlushJoints() {
             const btTransform toZ(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
             auto constraint = std::make_unique<btHingeConstraint>(*own->Body, bodyB, frameA * toZ, frameB * toZ);
             if (hinge->UsesLimits()) {
-                constraint->setLimit(-Radians(hinge->MaxAngle()), -Radians(hinge->MinAngle()));
+                constraint->setLimit(-Radians(hinge->MaxAngle()), -Radians(hinge->MinAngle()), LimitSoftness, LimitBias,
+                                     LimitRelaxation);
             }
             record.Constraint = std::move(constraint);
         } else if (auto* ragdoll = dynamic_cast<RagdollJoint*>(&joint)) {
