@@ -148,3 +148,27 @@ TEST_F(BodyTest, MovingBodiesAreDrawnBetweenSteps) {
 
 }  // namespace
 }  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(BodyTest, JointsKeepTheirRestFramesWhenRePosedWhileOff) {
+    Physics::SetGravity({});
+    RigidBody& door = Crate("Door", {0, 0, 0}, {0.1f, 2, 1});
+    RigidBody& frame = Crate("Frame", {0, 0, -1}, {0.1f, 2, 1});
+    frame.SetKinematic(true);
+    auto& hinge = door.GetObject().Add<HingeJoint>();
+    hinge.ConnectedBody = &frame;
+    hinge.Anchor = {0, 0, -0.5f};
+    hinge.Axis = Axis::Up;
+    Steps(2);
+    door.GetObject().SetActive(false);
+    door.GetTransform().SetPose({3, 0, 0}, AngleAxis(90, Axis::Up));
+    door.GetObject().SetActive(true);
+    Steps(100);
+    // The anchor is drawn back to where the frame held it; the free turn about the hinge may stay.
+    EXPECT_THAT(door.GetTransform().PointToWorld(hinge.Anchor), IsNear({0, 0, -0.5f}, 0.05f));
+}
+
+}  // namespace
+}  // namespace Harness
