@@ -147,19 +147,12 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // The scene's objects are gone by now; only the library's objects are left to take apart.
     for (auto& joint : joints) {
         if (joint->Constraint) world->removeConstraint(joint->Constraint.get());
-        joint->Owner->record.operator*() = nullptr;
     }
-    for (auto& body : bodies) {
-        RemoveBody(*body);
-        *body->Owner->record = nullptr;
-    }
-    for (auto& collider : colliders) {
-        RemoveObject(*collider);
-        *collider->Owner->record = nullptr;
-    }
-    for (auto& wheel : wheels) *wheel->Owner->record = nullptr;
+    for (auto& body : bodies) RemoveBody(*body);
+    for (auto& collider : colliders) RemoveObject(*collider);
     gContactAddedCallback = nullptr;
     gCompoundChildShapePairCallback = nullptr;
     gCompoundCompoundChildShapePairCallback = nullptr;
@@ -303,7 +296,12 @@ void PhysicsWorld::Flush() {
             RemoveObject(*collider);
             MarkPlace(*collider);
         }
-        for (auto& body : bodies) MarkMode(*body);
+        for (auto& body : bodies) {
+            if (!body->InWorld) continue;
+            world->removeRigidBody(body->Body.get());
+            world->addRigidBody(body->Body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        }
+        bodiesStale = true;
     }
     if (!reattaching.empty()) {
         std::vector<Collider*> pending;

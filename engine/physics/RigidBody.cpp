@@ -22,6 +22,12 @@ void Queue(Vec3& impulse, Vec3& velocityChange, Vec3 amount, ForceMode mode) {
 
 }  // namespace
 
+RigidBody::~RigidBody() {
+    if (*record) {
+        if (PhysicsWorld* physics = World::Find<PhysicsWorld>()) physics->Leave(*this);
+    }
+}
+
 void RigidBody::OnEnable() {
     Physics().Join(*this);
 }

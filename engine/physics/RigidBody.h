@@ -109,6 +109,8 @@ public:
     void WakeUp();
     void Sleep();
 
+    ~RigidBody() override;
+
 private:
     friend class PhysicsWorld;
 

@@ -53,6 +53,12 @@ struct Grip {
     float Forwards = 0, Sideways = 0, Braking = 0;  ///< Impulses so far in this step.
 };
 
+WheelCollider::~WheelCollider() {
+    if (*record) {
+        if (PhysicsWorld* physics = World::Find<PhysicsWorld>()) physics->Leave(*this);
+    }
+}
+
 void WheelCollider::OnEnable() {
     World::Get<PhysicsWorld>().Join(*this);
 }

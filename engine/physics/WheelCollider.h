@@ -48,6 +48,8 @@ public:
 
     Ref<RigidBody> AttachedBody() const;
 
+    ~WheelCollider() override;
+
 private:
     friend class PhysicsWorld;
 

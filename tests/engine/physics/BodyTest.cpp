@@ -137,12 +137,27 @@ TEST_F(BodyTest, ChangesFromInsideAContactHookTakeEffect) {
     EXPECT_NEAR(ball.Velocity().y, 0, 0.5f);
 }
 
+/// Notes what the renderer would draw.
+class DrawnPoses final : public System {
+public:
+    Ref<Transform> Watched;
+    std::vector<float> Xs;
+
+private:
+    void Draw() override { Xs.push_back(Watched->Position().x); }
+};
+
 TEST_F(BodyTest, MovingBodiesAreDrawnBetweenSteps) {
     Physics::SetGravity({});
     FramesPerSecond = 100;
     RigidBody& body = Ball("Ball", {0, 10, 0});
+    auto& drawn = World::Install<DrawnPoses>();
+    drawn.Watched = body.GetTransform();
     body.SetVelocity({1, 0, 0});
-    Steps(4);  // Two steps at x = 0.02 and 0.04; the frame lies half-way past the latest one.
+    Steps(4);
+    // Steps to x = 0.02 and 0.04 fall in every other frame. Drawing trails the simulation by a step, so that the
+    // frames in between show the blend: an even 0.01 a frame rather than 0.02 every other one.
+    EXPECT_THAT(drawn.Xs, testing::Pointwise(testing::FloatNear(1e-4f), std::vector<float>{0, 0, 0.01f, 0.02f}));
     EXPECT_NEAR(body.Position().x, 0.04f, 1e-4f) << "between frames the transform holds the simulated pose";
 }
 
