@@ -163,6 +163,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Join(Collider& collider) {
     auto& record = *colliders.emplace_back(std::make_unique<ColliderRecord>());
+    record.Slot = colliders.size() - 1;
     record.Owner = &collider;
     record.OwnProxy.Own = &record;
     *collider.record = &record;
@@ -185,7 +186,10 @@ void PhysicsWorld::Leave(Collider& collider) {
     std::erase(refreshedMaterials, record);
     std::erase(reattaching, &collider);
     *collider.record = nullptr;
-    std::erase_if(colliders, [&](const auto& owned) { return owned.get() == record; });
+    const std::size_t slot = record->Slot;
+    std::swap(colliders[slot], colliders.back());
+    colliders[slot]->Slot = slot;
+    colliders.pop_back();
 }
 
 void PhysicsWorld::Reattach(Collider& collider) {

@@ -67,7 +67,8 @@ struct ColliderRecord {
     bool ShapeStale = true;
     bool PlaceStale = true;
     bool MaterialStale = false;
-    bool Listed = false;  ///< In the list of colliders to refresh.
+    bool Listed = false;   ///< In the list of colliders to refresh.
+    std::size_t Slot = 0;  ///< Its place in the world's list, so that leaving costs the same in any city.
 };
 
 /// Forces wait here until the solver step.
