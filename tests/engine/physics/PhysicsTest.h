@@ -8,7 +8,7 @@
 
 namespace Harness {
 
-/// A world that runs one physics step a frame, with helpers that build bodies.
+/// A world that runs one physics step a frame, and builds small bodies and walls.
 class PhysicsTest : public WorldTest {
 protected:
     PhysicsTest() { FramesPerSecond = 50; }
