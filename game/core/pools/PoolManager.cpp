@@ -218,13 +218,16 @@ int PoolManager::Refill(PoolFillRequest& request) {
     return 1;
 }
 
-// A request that a full pool cannot serve is dropped, so that it does not hold up the requests of other pools.
+// A request that a full pool cannot serve is dropped, and the next one is tried, so that one pool at its limit does not
+// hold up the others. Still, at most one object is made in a tick.
 void PoolManager::AutoFill() {
-    if (tables->fillRequests.empty()) return;
-    PoolFillRequest& request = tables->fillRequests.front();
-    const int made = Refill(request);
-    request.ToFillCount -= made;
-    if (made == 0 || request.ToFillCount <= 0) tables->fillRequests.pop_front();
+    while (!tables->fillRequests.empty()) {
+        PoolFillRequest& request = tables->fillRequests.front();
+        const int made = Refill(request);
+        request.ToFillCount -= made;
+        if (made == 0 || request.ToFillCount <= 0) tables->fillRequests.pop_front();
+        if (made > 0) return;
+    }
 }
 
 void PoolManager::DebugReport() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "tools/harness/Stage.h"
 
 namespace Engine {
 namespace {
@@ -66,6 +67,15 @@ TEST_F(Files, AFailedWriteIsReportedAndKeepsTheOldContents) {
     EXPECT_TRUE(fs::is_directory(occupied / "child"));
     EXPECT_FALSE(fs::exists(folder / "occupied.writing"));
     EXPECT_THAT(Engine::Files::ReadAll(blocker), Optional(std::string("old")));
+}
+
+TEST(PersistentDataFolder, IsTheWorldsDataFolder) {
+    {
+        const Harness::Stage stage;
+        EXPECT_EQ(Engine::Files::PersistentDataFolder(), stage.DataFolder());
+    }
+    const World folderless{WorldOptions{}};
+    EXPECT_THROW(Engine::Files::PersistentDataFolder(), std::logic_error);
 }
 
 }  // namespace
