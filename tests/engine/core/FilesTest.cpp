@@ -17,16 +17,16 @@ using testing::IsEmpty;
 using testing::Optional;
 using testing::SizeIs;
 
-class Files : public testing::Test {
+class WholeFiles : public testing::Test {
 protected:
-    Files() {
+    WholeFiles() {
         std::string pattern = (fs::temp_directory_path() / "files-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         Log::Redirect([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) errors.emplace_back(line);
         });
     }
-    ~Files() override {
+    ~WholeFiles() override {
         Log::Redirect({});
         fs::remove_all(folder);
     }
@@ -35,47 +35,47 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(Files, WriteWholeBytesIntoNewFoldersAndReadThemBack) {
+TEST_F(WholeFiles, WriteWholeBytesIntoNewFoldersAndReadThemBack) {
     const fs::path path = folder / "deep" / "er" / "shot.bin";
     const std::string bytes("a\0b\r\n\xff", 6);
-    ASSERT_TRUE(Engine::Files::WriteAll(path, bytes));
-    EXPECT_THAT(Engine::Files::ReadAll(path), Optional(bytes));
+    ASSERT_TRUE(Files::WriteAll(path, bytes));
+    EXPECT_THAT(Files::ReadAll(path), Optional(bytes));
 
-    ASSERT_TRUE(Engine::Files::WriteAll(path, "shorter"));
-    EXPECT_THAT(Engine::Files::ReadAll(path), Optional(std::string("shorter")));
+    ASSERT_TRUE(Files::WriteAll(path, "shorter"));
+    EXPECT_THAT(Files::ReadAll(path), Optional(std::string("shorter")));
     EXPECT_THAT(std::vector(fs::directory_iterator(path.parent_path()), {}), SizeIs(1)) << "no temporary file is left";
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(Files, ReadNothingFromWhatIsNoReadableFile) {
-    EXPECT_EQ(Engine::Files::ReadAll(folder / "missing.txt"), std::nullopt);
-    EXPECT_EQ(Engine::Files::ReadAll(folder), std::nullopt);
-    ASSERT_TRUE(Engine::Files::WriteAll(folder / "empty.txt", ""));
-    EXPECT_THAT(Engine::Files::ReadAll(folder / "empty.txt"), Optional(std::string()));
+TEST_F(WholeFiles, ReadNothingFromWhatIsNoReadableFile) {
+    EXPECT_EQ(Files::ReadAll(folder / "missing.txt"), std::nullopt);
+    EXPECT_EQ(Files::ReadAll(folder), std::nullopt);
+    ASSERT_TRUE(Files::WriteAll(folder / "empty.txt", ""));
+    EXPECT_THAT(Files::ReadAll(folder / "empty.txt"), Optional(std::string()));
 }
 
-TEST_F(Files, AFailedWriteIsReportedAndKeepsTheOldContents) {
+TEST_F(WholeFiles, AFailedWriteIsReportedAndKeepsTheOldContents) {
     const fs::path blocker = folder / "plain";
-    ASSERT_TRUE(Engine::Files::WriteAll(blocker, "old"));
-    EXPECT_FALSE(Engine::Files::WriteAll(blocker / "inside.txt", "new"));
+    ASSERT_TRUE(Files::WriteAll(blocker, "old"));
+    EXPECT_FALSE(Files::WriteAll(blocker / "inside.txt", "new"));
     EXPECT_THAT(errors, SizeIs(1));
 
     // A folder in the file's place cannot be replaced; the write fails without touching it.
     const fs::path occupied = folder / "occupied";
     fs::create_directories(occupied / "child");
-    EXPECT_FALSE(Engine::Files::WriteAll(occupied, "new"));
+    EXPECT_FALSE(Files::WriteAll(occupied, "new"));
     EXPECT_TRUE(fs::is_directory(occupied / "child"));
     EXPECT_FALSE(fs::exists(folder / "occupied.writing"));
-    EXPECT_THAT(Engine::Files::ReadAll(blocker), Optional(std::string("old")));
+    EXPECT_THAT(Files::ReadAll(blocker), Optional(std::string("old")));
 }
 
 TEST(PersistentDataFolder, IsTheWorldsDataFolder) {
     {
         const Harness::Stage stage;
-        EXPECT_EQ(Engine::Files::PersistentDataFolder(), stage.DataFolder());
+        EXPECT_EQ(Files::PersistentDataFolder(), stage.DataFolder());
     }
     const World folderless{WorldOptions{}};
-    EXPECT_THROW(Engine::Files::PersistentDataFolder(), std::logic_error);
+    EXPECT_THROW(Files::PersistentDataFolder(), std::logic_error);
 }
 
 }  // namespace

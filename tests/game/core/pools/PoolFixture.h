@@ -37,6 +37,15 @@ public:
     void DeInit() override {}
 };
 
+/// A pooled class that no template carries.
+class Spare final : public Component, public IInitable {
+public:
+    int Inits = 0;
+
+    void Init() override { ++Inits; }
+    void DeInit() override {}
+};
+
 /// A world with a pool manager and two templates.
 class Pools : public Harness::WorldTest {
 protected:

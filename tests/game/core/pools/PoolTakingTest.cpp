@@ -110,10 +110,11 @@ TEST_F(Pools, TellEachInitableComponentOfTheTemplateOnceAndSurviveOneThatFails) 
     EXPECT_EQ(taken.Find<Puff>()->Inits, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot init")));
 
-    taken.Add<Puff>();  // Not on the template, so not the pool's business.
+    const Spare& added = taken.Add<Spare>();  // No component of the template is a Spare.
     manager.ReturnToPool(taken);
     manager.GetFromPool(twin);
-    EXPECT_EQ(taken.FindAll<Puff>()[1]->Inits, 0);
+    EXPECT_EQ(added.Inits, 0);
+    EXPECT_EQ(taken.Find<Puff>()->Inits, 2);
     EXPECT_EQ(manager.ItemInUseCount(), 1);
     TakeErrors();
 }

@@ -95,6 +95,7 @@ TEST_F(Pools, AGunRecyclesAHandfulOfBulletsAndFlashes) {
     int flights = 0;
     for (const Ref<Bullet>& each : manager.FindAllInChildren<Bullet>(Inactive::Include)) {
         flights += each->Flights;
+        if (each->Flights == 0) continue;  // Made by a refill and never needed.
         EXPECT_NEAR(each->Travelled, 40 * 0.35f, 2.0f) << "each flight starts afresh";
     }
     EXPECT_EQ(flights, gun.Fired);

@@ -107,7 +107,10 @@ TEST_F(Dispatcher, TakesActionsFromManyThreadsAndRunsEachOnceOnTheMainThreadInTh
     const auto allRan = [&] {
         return std::ranges::all_of(order, [](const auto& actions) { return actions.size() >= ActionsEach; });
     };
-    const bool done = AdvanceUntil(allRan, 30);
+    // The producers run in real time, so the frames go on until they are done or real seconds have passed.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!allRan() && std::chrono::steady_clock::now() < giveUp) AdvanceFrames(1);
+    const bool done = allRan();
     for (std::thread& producer : producers) producer.join();
     AdvanceFrames(1);
 
