@@ -60,11 +60,7 @@ void AudioSource::Play() {
     }
     if (!clip || clip.FrameCount() == 0) return;
     if (state->Playing) state->Position = 0;
-    AudioSystem& system = World::Get<AudioSystem>();
-    if (state->Voice == 0) state->Voice = system.AcquireVoice();
-    state->Playing = true;
-    system.Enlist(*this);
-    if (system.device) system.device->Start(state->Voice, clip, state->Position, Settings(), Place());
+    StartVoice(World::Get<AudioSystem>());
 }
 
 void AudioSource::Stop() {
@@ -74,10 +70,7 @@ void AudioSource::Stop() {
 
 void AudioSource::SetPlayPosition(float seconds) {
     state->Position = Clamp(seconds, 0, clip.Length());
-    if (!state->Playing) return;
-    if (AudioSystem* system = World::Find<AudioSystem>(); system && system->device) {
-        system->device->Seek(state->Voice, state->Position);
-    }
+    if (state->Playing) StartVoice(World::Get<AudioSystem>());
 }
 
 void AudioSource::PlayAtPoint(const AudioClip& clip, Vec3 position, float volume) {
@@ -103,6 +96,15 @@ bool AudioSource::Advance(float seconds) {
     Finish();
     state->Position = 0;
     return false;
+}
+
+/// A fresh voice for every start, so that the one that played fades out instead of jumping to the new place.
+void AudioSource::StartVoice(AudioSystem& system) {
+    if (system.device) system.device->ReleaseVoice(state->Voice);
+    state->Voice = system.AcquireVoice();
+    state->Playing = true;
+    system.Enlist(*this);
+    if (system.device) system.device->Start(state->Voice, clip, state->Position, Settings(), Place());
 }
 
 void AudioSource::Finish() {

@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class AudioSystem;
 struct VoiceSettings;
 
 /// Plays a clip on its object: positional (heard from where the object is) or flat (heard the same in both ears).
@@ -73,6 +74,7 @@ private:
 
     /// Moves the play position on by `seconds` of real time, and tells whether the source still plays.
     bool Advance(float seconds);
+    void StartVoice(AudioSystem& system);
     void Finish();
     void ApplySettings();
     VoiceSettings Settings() const;

@@ -58,6 +58,7 @@ void AudioSystem::PlayAtPoint(const AudioClip& clip, Vec3 position, float volume
 void AudioSystem::BeginFrame() {
     const float seconds = Time::RealDelta();
     MixLoopback(seconds);
+    if (device) device->Advance(seconds);
     AdvanceSources(seconds);
     AdvanceOneShots(seconds);
 }

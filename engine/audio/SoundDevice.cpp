@@ -24,6 +24,15 @@ void ToLibrary(Vec3 v, ALfloat out[3]) {
     out[2] = -v.z;
 }
 
+/// Real seconds a released voice takes to fall silent. The library ramps a change of gain over one mixing update,
+/// which lasts some 20 to 45 ms; stopping a voice cuts it at once, which clicks.
+constexpr float FadeTime = 0.1f;
+
+struct FadingVoice {
+    ALuint Voice = 0;
+    float Remaining = FadeTime;
+};
+
 struct UploadedClip {
     std::weak_ptr<const void> Owner;
     ALuint Buffer = 0;
@@ -42,7 +51,8 @@ struct SoundDevice::Library {
     ALCcontext* Context = nullptr;
     bool Loopback = false;
     std::vector<ALuint> Voices;                   ///< Every source made so far.
-    std::vector<ALuint> FreeVoices;               ///< Those that play for nobody.
+    std::vector<ALuint> FreeVoices;               ///< Stopped, and playing for nobody.
+    std::vector<FadingVoice> Fading;              ///< Let go of, and falling silent before they stop.
     std::map<std::uint64_t, UploadedClip> Clips;  ///< By clip serial.
     std::size_t ClipsAtLastSweep = 0;
 
@@ -114,16 +124,25 @@ unsigned SoundDevice::AcquireVoice() {
 
 void SoundDevice::ReleaseVoice(unsigned voice) {
     if (voice == 0) return;
-    alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, 0);
-    library->FreeVoices.push_back(voice);
+    alSourcef(voice, AL_GAIN, 0);
+    library->Fading.push_back({voice});
+}
+
+void SoundDevice::Advance(float seconds) {
+    std::erase_if(library->Fading, [&](FadingVoice& fading) {
+        fading.Remaining -= seconds;
+        if (fading.Remaining > 0) return false;
+        alSourceStop(fading.Voice);
+        alSourcei(fading.Voice, AL_BUFFER, 0);
+        library->FreeVoices.push_back(fading.Voice);
+        return true;
+    });
 }
 
 void SoundDevice::Start(unsigned voice, const AudioClip& clip, float offset, const VoiceSettings& settings,
                         Vec3 position) {
     const ALuint buffer = BufferFor(clip);
     if (voice == 0 || buffer == 0) return;
-    alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     Adjust(voice, settings);
     if (settings.Positional) Place(voice, position);
@@ -150,10 +169,6 @@ void SoundDevice::Place(unsigned voice, Vec3 position) {
     ALfloat place[3];
     ToLibrary(position, place);
     alSourcefv(voice, AL_POSITION, place);
-}
-
-void SoundDevice::Seek(unsigned voice, float offset) {
-    if (voice != 0) alSourcef(voice, AL_SEC_OFFSET, offset);
 }
 
 void SoundDevice::PlaceListener(Vec3 position, Quat rotation) {

@@ -21,8 +21,9 @@ struct VoiceSettings {
 
 /// The sound library's device and context, which mixes the voices: either the system's output or a loopback that
 /// mixes into memory when asked. A voice is one of the library's sources, named by a number; 0 is none. Clips are
-/// uploaded on first use and let go once nobody holds them. The gain limiter is on, so the mix cannot clip, and the
-/// library ramps every change of gain, start and stop, so nothing clicks.
+/// uploaded on first use and let go once nobody holds them. The gain limiter is on, so the mix cannot clip. Nothing
+/// clicks: the library ramps every change of gain and fades a voice in when it starts, and a voice that is let go
+/// fades out before it stops.
 class SoundDevice {
 public:
     /// Null when the platform has no sound device.
@@ -35,15 +36,17 @@ public:
 
     /// 0 when every voice is busy.
     unsigned AcquireVoice();
-    /// Stops the voice and hands it back.
+    /// Hands the voice back. It fades out quickly and then stops.
     void ReleaseVoice(unsigned voice);
+    /// Lets `seconds` of real time pass for the voices that fade out.
+    void Advance(float seconds);
 
-    /// Plays `clip` from `offset` seconds in; `position` is the world point of a positional voice.
+    /// Plays `clip` from `offset` seconds in on a voice that is not playing; `position` is the world point of a
+    /// positional voice. A voice is started only once: to jump, start another and release this one.
     void Start(unsigned voice, const AudioClip& clip, float offset, const VoiceSettings& settings, Vec3 position);
     void Adjust(unsigned voice, const VoiceSettings& settings);
     /// Only for a positional voice.
     void Place(unsigned voice, Vec3 position);
-    void Seek(unsigned voice, float offset);
 
     void PlaceListener(Vec3 position, Quat rotation);
 

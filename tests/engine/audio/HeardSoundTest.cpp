@@ -103,7 +103,7 @@ TEST_F(HeardSound, MuteAndVolumeReachTheMix) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
-TEST_F(HeardSound, StartingAndStoppingMidWaveDoNotClick) {
+TEST_F(HeardSound, StartingJumpingAndStoppingMidWaveDoNotClick) {
     AudioSource& source = Speaker({0, 0, 1}, false, Tone(2, 0.9f));
     source.Play();
     const float ownStep = Listen(0.2).LargestStep();  // the steepest part of the wave itself
@@ -113,19 +113,25 @@ TEST_F(HeardSound, StartingAndStoppingMidWaveDoNotClick) {
     microphone.Start();
     source.Play();
     AdvanceSeconds(0.2);
+    source.Play();  // back to the start, where the wave is at 0 while it was anywhere
+    AdvanceSeconds(0.1);
+    source.SetPlayPosition(1.25f + 1.0f / 1760);  // to another crest
+    AdvanceSeconds(0.1);
     source.Stop();
     AdvanceSeconds(0.2);
     const Recording heard = microphone.Stop();
-    EXPECT_THAT(heard.Slice(0, 0.2).RightRms(), Gt(0.1f));
-    EXPECT_LT(heard.Slice(0.35, 0.4).Peak(), 0.001f);
-    EXPECT_LE(heard.LargestStep(), ownStep * 1.2f);
+    EXPECT_THAT(heard.Slice(0, 0.4).RightRms(), Gt(0.2f));
+    EXPECT_LT(heard.Slice(0.55, 0.6).Peak(), 0.001f);
+    // Where the old sound fades out under the new one, their slopes may add up; a cut would be a step of the
+    // wave's whole height, some seventeen times its own steepest step.
+    EXPECT_LE(heard.LargestStep(), ownStep * 2);
 }
 
 TEST_F(HeardSound, AMixOfManyLoudSoundsDoesNotClip) {
     for (int index = 0; index < 30; ++index) Speaker({0, 0, 1}, false, Tone(1, 1)).Play();
     const Recording heard = Listen(0.5);
     EXPECT_THAT(heard.Peak(), Gt(0.5f));
-    EXPECT_LE(heard.Peak(), 1.0f);
+    EXPECT_LE(heard.Peak(), 1.0f + 1e-6f);  // full scale, give or take the rounding of a float
 }
 
 TEST_F(HeardSound, AOneShotIsHeardWhereItPlaysAndThenEnds) {
