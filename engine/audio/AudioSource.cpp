@@ -54,7 +54,8 @@ void AudioSource::SetDistances(float min, float max) {
 }
 
 void AudioSource::Play() {
-    if (!IsRunning()) {
+    // Not `IsRunning`: a neighbour's create hook may start the sound before this component's enable hook has run.
+    if (!IsEnabled() || !GetObject().IsActive()) {
         Log::Warning("{} cannot play: its sound source is switched off", Path());
         return;
     }

@@ -43,7 +43,7 @@ public:
     void SetPlaysOnEnable(bool play) { playsOnEnable = play; }
 
     /// From the play position, or from the start if it is already playing. Without a clip nothing plays; on a source
-    /// that is not running this warns and nothing plays.
+    /// that is switched off, or whose object is, this warns and nothing plays.
     void Play();
     /// And rewinds.
     void Stop();

@@ -87,9 +87,15 @@ void AudioSystem::MixLoopback(float seconds) {
 }
 
 void AudioSystem::AdvanceSources(float seconds) {
-    // A source that ends leaves the list, so walk a copy of the indices from the back.
+    // A source that ends leaves the list, which is walked from the back for that reason.
     for (std::size_t index = playing.size(); index-- > 0;) {
-        if (index < playing.size()) playing[index]->Advance(seconds);
+        AudioSource& source = *playing[index];
+        // Started by a neighbour's hook and switched off before its own enable hook came: nothing told it to stop.
+        if (!source.IsEnabled() || !source.GetObject().IsActive()) {
+            source.Stop();
+        } else {
+            source.Advance(seconds);
+        }
     }
 }
 

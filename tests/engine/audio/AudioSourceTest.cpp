@@ -117,6 +117,22 @@ TEST_F(Playback, ASourceThatIsOffWarnsAndDoesNotPlay) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Speaker cannot play")));
 }
 
+/// Starts its object's sound when it is created, as a music player does.
+class Jukebox final : public Component {
+    void OnCreate() override { Find<AudioSource>()->Play(); }
+};
+
+TEST_F(Playback, ANeighbourMayStartTheSoundBeforeTheSourcesOwnEnableHook) {
+    SceneObject& speaker = SceneObject::Create("Speaker");
+    speaker.SetActive(false);
+    AudioSource& source = speaker.Add<AudioSource>();
+    source.SetClip(Silence(1));
+    speaker.Add<Jukebox>();
+    speaker.SetActive(true);  // creates both components before it enables either
+    AdvanceSeconds(0.2);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST_F(Playback, PlayOnEnableStartsEachTimeTheObjectComesOn) {
     SceneObject& speaker = SceneObject::Create("Speaker");
     speaker.SetActive(false);
