@@ -1,0 +1,214 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+class Animator;
+
+/// Which clock an animator runs on.
+enum class AnimatorClock {
+    Frame,        ///< Game time, advanced once a frame before the skeletons are posed.
+    PhysicsStep,  ///< Game time, advanced once a step after the solver: for bodies driven by root motion.
+    RealTime,     ///< Real time, once a frame: for the interface, which moves while the game is paused.
+};
+
+enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+enum class IKHint { LeftKnee, RightKnee, LeftElbow, RightElbow };
+
+/// How much of a look-at turn each part of the body takes, each in 0..1.
+struct LookAtWeights {
+    float Weight = 1;  ///< Of the whole look-at.
+    float Body = 0;    ///< Spine and chest.
+    float Head = 1;    ///< Neck and head.
+    float Eyes = 0;
+    float Clamp = 0.5f;  ///< 0 turns freely, 0.5 up to 90 degrees from the animated pose, 1 not at all.
+};
+
+/// A component that moves the body by the animator's root motion itself. It takes the hook when it sits on the
+/// animator's object or is the component the animator routes its hooks to; the engine then moves nothing.
+class RootMotionReceiver {
+public:
+    /// After every advance: read `DeltaPosition`, `RootRotation` and `Velocity`.
+    virtual void OnAnimatorMove(Animator& animator) = 0;
+
+protected:
+    ~RootMotionReceiver() = default;
+};
+
+/// A component that sets inverse-kinematics goals, found as a `RootMotionReceiver` is.
+class IKReceiver {
+public:
+    /// Once per layer with an IK pass, after the pose; every goal's weight is 0 when it is called.
+    virtual void OnAnimatorIK(Animator& animator, int layer) = 0;
+
+protected:
+    ~IKReceiver() = default;
+};
+
+/// Plays an animator graph on the bones below its object.
+///
+/// Bones are found by name when the animator binds: when its graph is set, when it is rebound, and when its object
+/// is switched on again after having been off. Binding also resets every state and parameter. A disabled animator
+/// keeps its state and stops writing bones, which are then left to physics or code until it is enabled again.
+class Animator final : public Component, private StateMachine::Listener {
+public:
+    AnimatorClock Clock = AnimatorClock::Frame;
+    /// Without a root-motion receiver, whether the engine moves the object by the root motion.
+    bool ApplyRootMotion = false;
+    float Speed = 1;  ///< Multiplies the speed of every state, and the pace of fades.
+
+    void SetGraph(std::shared_ptr<const AnimatorGraph> graph);
+    const std::shared_ptr<const AnimatorGraph>& Graph() const { return graph; }
+    /// Finds the role bones under other names from now on, and binds again.
+    void SetSkeleton(std::shared_ptr<const Skeleton> skeleton);
+    /// Resets states and parameters and finds the bones again.
+    void Rebind();
+    /// Playing a graph with its bones found.
+    bool IsBound() const { return run->Machine != nullptr; }
+    /// Kept for callers that stop a recorded playback. This animator records nothing, so it changes nothing.
+    void StopPlayback() {}
+    /// Also sends the root-motion and IK hooks to this component, typically on a child object; none stops that.
+    void RouteHooksTo(Ref<Component> receiver) { routed = receiver; }
+
+    // Parameters. A name that is no parameter of that kind is ignored, and reads as 0 or false.
+    void SetFloat(AnimatorKey key, float value);
+    /// One step of a damped approach to `value` that arrives in about `dampTime` seconds.
+    void SetFloat(AnimatorKey key, float value, float dampTime, float deltaTime);
+    float Float(AnimatorKey key) const;
+    void SetInt(AnimatorKey key, int value);
+    int Int(AnimatorKey key) const;
+    void SetBool(AnimatorKey key, bool value);
+    bool Bool(AnimatorKey key) const;
+    /// A trigger stays set until a transition consumes it or it is reset.
+    void SetTrigger(AnimatorKey key);
+    void ResetTrigger(AnimatorKey key);
+    bool IsTriggerSet(AnimatorKey key) const;
+
+    // States. During a fade a layer's current state is the one it leaves.
+    int LayerCount() const;
+    /// -1 for none of that name.
+    int LayerIndex(std::string_view name) const;
+    float LayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+    StateInfo CurrentState(int layer) const;
+    /// The heaviest clip of the current state, or null.
+    const AnimationClip* CurrentClip(int layer) const;
+
+    // Root motion of the latest advance.
+    /// World space.
+    Vec3 DeltaPosition() const { return run->Facing * run->Root.Position; }
+    Quat DeltaRotation() const { return run->Root.Rotation; }
+    /// The object's rotation now, times the turn of the latest advance.
+    Quat RootRotation() const { return GetTransform().Rotation() * DeltaRotation(); }
+    /// Metres per second in world space; zero after an advance of no time.
+    Vec3 Velocity() const;
+    /// What the engine does when nothing takes the hook: moves and turns the object.
+    void ApplyBuiltinRootMotion();
+
+    // Bones.
+    Ref<Transform> Bone(BoneRole role) const;
+    /// The first object of that name below the animator's.
+    Ref<Transform> FindBone(std::string_view name) const { return GetTransform().FindDescendant(name); }
+
+    // Inverse kinematics, set from an IK hook and applied after it.
+    void SetLookAtWeights(const LookAtWeights& weights) { run->LookAt.Weights = weights; }
+    void SetLookAtPosition(Vec3 target) { run->LookAt.Target = target; }
+    void SetIKPosition(IKGoal goal, Vec3 position) { GoalOf(goal).Position = position; }
+    void SetIKRotation(IKGoal goal, Quat rotation) { GoalOf(goal).Rotation = rotation; }
+    void SetIKPositionWeight(IKGoal goal, float weight) { GoalOf(goal).PositionWeight = Clamp01(weight); }
+    void SetIKRotationWeight(IKGoal goal, float weight) { GoalOf(goal).RotationWeight = Clamp01(weight); }
+    void SetIKHintPosition(IKHint hint, Vec3 position) { HintOf(hint).Position = position; }
+    void SetIKHintWeight(IKHint hint, float weight) { HintOf(hint).Weight = Clamp01(weight); }
+
+private:
+    friend class AnimationSystem;
+
+    struct Goal {
+        Vec3 Position;
+        Quat Rotation = NoRotation;
+        float PositionWeight = 0, RotationWeight = 0;
+    };
+
+    struct Hint {
+        Vec3 Position;
+        float Weight = 0;
+    };
+
+    struct LookAtGoal {
+        Vec3 Target;
+        LookAtWeights Weights{.Weight = 0};
+    };
+
+    /// What belongs to one binding, and is not copied with the component.
+    struct Run {
+        std::unique_ptr<StateMachine> Machine;
+        /// Replaced while they ran: freed once the advance is over.
+        std::vector<std::unique_ptr<StateMachine>> RetiredMachines;
+        std::vector<std::unique_ptr<StateBehaviour>> RetiredBehaviours;
+        std::shared_ptr<const CompiledGraph> Compiled;
+        std::vector<Ref<Transform>> Bones;  ///< One per slot of the graph.
+        std::vector<BonePose> Rest, Pose;
+        std::vector<std::vector<std::uint8_t>> Masks;
+        std::vector<std::unique_ptr<StateBehaviour>> Behaviours;
+        std::array<Ref<Transform>, BoneRoleCount> Roles;
+        std::vector<std::pair<Ref<Transform>, BonePose>> KnownRest;  ///< The pose a bone had when first bound.
+        unsigned Generation = 0;                                     ///< Counts bindings.
+        unsigned AdvancingGeneration = 0;
+        bool Advancing = false;
+        bool BindOnEnable = true;
+        RootDelta Root;
+        Quat Facing = NoRotation;  ///< The object's rotation when the root motion was made.
+        float RootSeconds = 0;
+        LookAtGoal LookAt;
+        std::array<Goal, 4> Goals;
+        std::array<Hint, 4> Hints;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // For the animation system.
+    void Advance(float deltaTime);
+    void PoseBones();
+    void SolveIK();
+
+    void Bind();
+    void FindRoles();
+    void FindBones();
+    void FindMasks();
+    bool InMask(const Transform& bone, const BoneMask& mask) const;
+    void MakeBehaviours();
+    void DeliverRootMotion();
+    void ApplyLookAt();
+    void TurnTowards(std::initializer_list<BoneRole> roles, Vec3 direction, float share);
+    void ApplyLimb(IKGoal goal);
+
+    void EnterState(int layer, int state) override;
+    void UpdateState(int layer, int state) override;
+    void SendEvent(const ClipEvent& event) override;
+    bool Halted() const override;
+
+    /// Calls `call` on each running receiver of that interface, and says whether there was one.
+    template <class Receiver, class Call>
+    bool CallReceivers(const Call& call);
+
+    int ParameterOf(AnimatorKey key, ParameterKind kind) const;
+    StateMachine* MachineForWriting();
+    Goal& GoalOf(IKGoal goal) { return run->Goals[static_cast<int>(goal)]; }
+    Hint& HintOf(IKHint hint) { return run->Hints[static_cast<int>(hint)]; }
+
+    std::shared_ptr<const AnimatorGraph> graph;
+    std::shared_ptr<const Skeleton> skeleton;
+    Ref<Component> routed;
+    Transient<Run> run;
+};
+
+}  // namespace Engine
