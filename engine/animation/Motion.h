@@ -38,6 +38,8 @@ public:
     Motion() = default;
     Motion(std::shared_ptr<const AnimationClip> clip) : clip(std::move(clip)) {}
     Motion(std::shared_ptr<const BlendTree> tree) : tree(std::move(tree)) {}
+    Motion(std::shared_ptr<AnimationClip> clip) : clip(std::move(clip)) {}
+    Motion(std::shared_ptr<BlendTree> tree) : tree(std::move(tree)) {}
 
     const AnimationClip* Clip() const { return clip.get(); }
     const BlendTree* Tree() const { return tree.get(); }
