@@ -6,6 +6,17 @@
 #include "engine/core/EnumNames.h"
 
 namespace Engine {
+namespace {
+
+constexpr BoneRole RolesBentByIK[] = {
+    BoneRole::Spine,         BoneRole::Chest,         BoneRole::UpperChest,    BoneRole::Neck,
+    BoneRole::Head,          BoneRole::LeftEye,       BoneRole::RightEye,      BoneRole::LeftUpperArm,
+    BoneRole::LeftLowerArm,  BoneRole::LeftHand,      BoneRole::RightUpperArm, BoneRole::RightLowerArm,
+    BoneRole::RightHand,     BoneRole::LeftUpperLeg,  BoneRole::LeftLowerLeg,  BoneRole::LeftFoot,
+    BoneRole::RightUpperLeg, BoneRole::RightLowerLeg, BoneRole::RightFoot,
+};
+
+}  // namespace
 
 void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> newGraph) {
     graph = std::move(newGraph);
@@ -76,14 +87,31 @@ void Animator::FindBones() {
             slots[slot].Name.empty() ? Ref<Transform>(GetTransform()) : FindBone(slots[slot].Name);
         if (!bone) continue;
         state.Bones[slot] = bone;
-        const auto known = std::ranges::find(state.KnownRest, bone, &std::pair<Ref<Transform>, BonePose>::first);
-        if (known != state.KnownRest.end()) {
-            state.Rest[slot] = known->second;
-        } else {
-            state.Rest[slot] = {bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()};
-            state.KnownRest.emplace_back(bone, state.Rest[slot]);
+        state.Rest[slot] = RestOf(bone);
+    }
+    FindBonesBentOnly();
+}
+
+void Animator::FindBonesBentOnly() {
+    Run& state = *run;
+    state.BentOnly.clear();
+    const auto& layers = state.Compiled->Layers;
+    if (std::ranges::none_of(layers, [](const auto& layer) { return layer.Source->IKPass; })) return;
+    for (const BoneRole role : RolesBentByIK) {
+        const Ref<Transform>& bone = state.Roles[static_cast<int>(role)];
+        if (bone && std::ranges::find(state.Bones, bone) == state.Bones.end()) {
+            state.BentOnly.emplace_back(bone, RestOf(bone).Rotation);
         }
     }
+}
+
+BonePose Animator::RestOf(const Ref<Transform>& bone) {
+    Run& state = *run;
+    const auto known = std::ranges::find(state.KnownRest, bone, &std::pair<Ref<Transform>, BonePose>::first);
+    if (known != state.KnownRest.end()) return known->second;
+    const BonePose rest{bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()};
+    state.KnownRest.emplace_back(bone, rest);
+    return rest;
 }
 
 void Animator::FindMasks() {

@@ -156,6 +156,9 @@ private:
         std::shared_ptr<const CompiledGraph> Compiled;
         std::vector<Ref<Transform>> Bones;  ///< One per slot of the graph.
         std::vector<BonePose> Rest, Pose;
+        /// Bones that only inverse kinematics turns, with their rest rotation: each pose starts from it, so that no
+        /// bend carries over into the next frame.
+        std::vector<std::pair<Ref<Transform>, Quat>> BentOnly;
         std::vector<std::vector<std::uint8_t>> Masks;
         std::vector<std::unique_ptr<StateBehaviour>> Behaviours;
         std::array<Ref<Transform>, BoneRoleCount> Roles;
@@ -183,6 +186,8 @@ private:
     void Bind();
     void FindRoles();
     void FindBones();
+    void FindBonesBentOnly();
+    BonePose RestOf(const Ref<Transform>& bone);
     void FindMasks();
     bool InMask(const Transform& bone, const BoneMask& mask) const;
     void MakeBehaviours();

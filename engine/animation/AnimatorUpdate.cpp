@@ -63,7 +63,7 @@ void Animator::DeliverRootMotion() {
 
 void Animator::PoseBones() {
     Run& state = *run;
-    if (!state.Machine || state.Bones.empty()) return;
+    if (!state.Machine) return;
     state.Machine->Sample(state.Rest, state.Masks, state.Pose);
     const auto& slots = state.Compiled->Slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
@@ -78,6 +78,9 @@ void Animator::PoseBones() {
             bone->SetLocalRotation(pose.Rotation);
         }
         if (slots[slot].Scale) bone->SetLocalScale(pose.Scale);
+    }
+    for (const auto& [bone, rest] : state.BentOnly) {
+        if (Transform* live = bone.Get()) live->SetLocalRotation(rest);
     }
 }
 

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "tests/engine/animation/Rig.h"
+#include "tests/support/WorldTest.h"
+
+namespace {
+using namespace Engine;
+using namespace Fixture;
+using Harness::IsNear;
+
+/// Reaches for whatever it is told, for as many passes as it is told.
+class Reacher final : public Component, public IKReceiver {
+public:
+    std::optional<Vec3> LookAt;
+    LookAtWeights Weights{.Weight = 1, .Body = 0.5f, .Head = 1, .Clamp = 0};
+    std::optional<Vec3> LeftHand, RightFoot;
+    Vec3 ElbowHint;
+    int PassesLeft = 1000;
+    std::vector<int> Layers;
+
+    void OnAnimatorIK(Animator& animator, int layer) override {
+        Layers.push_back(layer);
+        if (PassesLeft-- <= 0) return;
+        if (LookAt) {
+            animator.SetLookAtWeights(Weights);
+            animator.SetLookAtPosition(*LookAt);
+        }
+        if (LeftHand) {
+            animator.SetIKPositionWeight(IKGoal::LeftHand, 1);
+            animator.SetIKPosition(IKGoal::LeftHand, *LeftHand);
+            animator.SetIKRotationWeight(IKGoal::LeftHand, 1);
+            animator.SetIKRotation(IKGoal::LeftHand, FromEuler(0, 0, 90));
+            animator.SetIKHintWeight(IKHint::LeftElbow, 1);
+            animator.SetIKHintPosition(IKHint::LeftElbow, ElbowHint);
+        }
+        if (RightFoot) {
+            animator.SetIKPositionWeight(IKGoal::RightFoot, 1);
+            animator.SetIKPosition(IKGoal::RightFoot, *RightFoot);
+        }
+    }
+};
+
+class Kinematics : public Harness::WorldTest {
+protected:
+    SceneObject& body = MakeBody();
+    Animator& animator = body.Add<Animator>();
+    Reacher& reacher = body.Add<Reacher>();
+    Vec3 restingHand;
+
+    void SetUp() override {
+        // The pose holds the arms and legs as built; only the inverse kinematics bends them.
+        auto stand = MakeClip("Stand", 1, true);
+        for (const char* bone : {"LeftUpperArm", "LeftLowerArm", "RightUpperLeg", "Head"}) {
+            stand->Curves(bone).Rotation = {{0, NoRotation}};
+        }
+        auto graph = std::make_shared<AnimatorGraph>();
+        graph->AddLayer("Base").AddState("Stand", stand);
+        graph->Layers[0].IKPass = true;
+        graph->AddLayer("Hands").IKPass = true;
+        animator.SetGraph(graph);
+        restingHand = BoneOf(body, "LeftHand").Position();
+    }
+
+    Vec3 At(const char* bone) { return BoneOf(body, bone).Position(); }
+};
+
+TEST_F(Kinematics, HandsAndFeetReachTheirTargetsWithTheElbowTowardsItsHint) {
+    const Vec3 shoulder = At("LeftUpperArm");
+    reacher.LeftHand = shoulder + Vec3(-0.2f, -0.3f, 0.25f);
+    reacher.ElbowHint = shoulder + Vec3(-0.3f, 0, -1);
+    reacher.RightFoot = At("RightUpperLeg") + Vec3(0, -0.6f, 0.4f);
+    AdvanceFrames(1);
+
+    EXPECT_THAT(At("LeftHand"), IsNear(*reacher.LeftHand, 1e-3f));
+    EXPECT_THAT(At("RightFoot"), IsNear(*reacher.RightFoot, 1e-3f));
+    EXPECT_LT(At("LeftLowerArm").z, shoulder.z) << "The elbow points back, at its hint";
+    EXPECT_LT(AngleBetween(BoneOf(body, "LeftHand").Rotation(), FromEuler(0, 0, 90)), 0.1f);
+    EXPECT_THAT(reacher.Layers, testing::ElementsAre(0, 1)) << "Once for each layer with an IK pass";
+}
+
+TEST_F(Kinematics, TheHeadLooksAtItsTargetAndTheBodyTurnsWithIt) {
+    reacher.LookAt = At("Head") + Vec3(3, 1, 3);
+    AdvanceFrames(1);
+    const Vec3 wanted = Normalized(*reacher.LookAt - At("Head"));
+    EXPECT_GT(Dot(BoneOf(body, "Head").Forward(), wanted), 0.999f);
+    EXPECT_GT(AngleBetween(BoneOf(body, "Spine").Rotation(), NoRotation), 5) << "The body takes its share";
+
+    reacher.Weights.Clamp = 0.75f;  // Up to 45 degrees.
+    AdvanceFrames(1);
+    EXPECT_NEAR(AngleBetween(BoneOf(body, "Head").Forward(), Axis::Forward), 45, 0.5f);
+}
+
+TEST_F(Kinematics, GoalsStartEveryPassAtZeroWeight) {
+    reacher.LeftHand = At("LeftUpperArm") + Vec3(0, -0.4f, 0.3f);
+    reacher.PassesLeft = 2;  // The first frame's two layers.
+    AdvanceFrames(1);
+    ASSERT_THAT(At("LeftHand"), IsNear(*reacher.LeftHand, 1e-3f));
+    AdvanceFrames(1);
+    EXPECT_THAT(At("LeftHand"), IsNear(restingHand, 1e-4f));
+}
+
+}  // namespace
