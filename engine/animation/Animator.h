@@ -46,7 +46,8 @@ protected:
 /// A component that sets inverse-kinematics goals, found as a `RootMotionReceiver` is.
 class IKReceiver {
 public:
-    /// Once per layer with an IK pass, after the pose; every goal's weight is 0 when it is called.
+    /// Once per layer with an IK pass, after the pose; every goal's weight is 0 when it is called. Each pass bends
+    /// the pose that the one before left.
     virtual void OnAnimatorIK(Animator& animator, int layer) = 0;
 
 protected:

@@ -8,19 +8,19 @@ using namespace Engine;
 using namespace Fixture;
 using Harness::IsNear;
 
-/// Reaches for whatever it is told, for as many passes as it is told.
+/// Reaches for whatever it is told, in the first layer's pass, for as many frames as it is told.
 class Reacher final : public Component, public IKReceiver {
 public:
     std::optional<Vec3> LookAt;
     LookAtWeights Weights{.Weight = 1, .Body = 0.5f, .Head = 1, .Clamp = 0};
     std::optional<Vec3> LeftHand, RightFoot;
     Vec3 ElbowHint;
-    int PassesLeft = 1000;
+    int FramesLeft = 1000;
     std::vector<int> Layers;
 
     void OnAnimatorIK(Animator& animator, int layer) override {
         Layers.push_back(layer);
-        if (PassesLeft-- <= 0) return;
+        if (layer != 0 || FramesLeft-- <= 0) return;
         if (LookAt) {
             animator.SetLookAtWeights(Weights);
             animator.SetLookAtPosition(*LookAt);
@@ -92,7 +92,7 @@ TEST_F(Kinematics, TheHeadLooksAtItsTargetAndTheBodyTurnsWithIt) {
 
 TEST_F(Kinematics, GoalsStartEveryPassAtZeroWeight) {
     reacher.LeftHand = At("LeftUpperArm") + Vec3(0, -0.4f, 0.3f);
-    reacher.PassesLeft = 2;  // The first frame's two layers.
+    reacher.FramesLeft = 1;
     AdvanceFrames(1);
     ASSERT_THAT(At("LeftHand"), IsNear(*reacher.LeftHand, 1e-3f));
     AdvanceFrames(1);
