@@ -82,6 +82,9 @@ void Animator::FindBones() {
     state.Bones.assign(slots.size(), nullptr);
     state.Rest.assign(slots.size(), BonePose());
     state.Pose.assign(slots.size(), BonePose());
+    state.StepPose.assign(slots.size(), BonePose());
+    state.PreviousStepPose.assign(slots.size(), BonePose());
+    state.HasStepPoses = false;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         const Ref<Transform> bone =
             slots[slot].Name.empty() ? Ref<Transform>(GetTransform()) : FindBone(slots[slot].Name);

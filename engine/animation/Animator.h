@@ -15,9 +15,11 @@ class Animator;
 
 /// Which clock an animator runs on.
 enum class AnimatorClock {
-    Frame,        ///< Game time, advanced once a frame before the skeletons are posed.
-    PhysicsStep,  ///< Game time, advanced once a step after the solver: for bodies driven by root motion.
-    RealTime,     ///< Real time, once a frame: for the interface, which moves while the game is paused.
+    Frame,  ///< Game time, advanced once a frame before the skeletons are posed.
+    /// Game time, advanced once a step after the solver: for bodies driven by root motion. Frames show the pose
+    /// blended between the last two steps, as bodies are drawn.
+    PhysicsStep,
+    RealTime,  ///< Real time, once a frame: for the interface, which moves while the game is paused.
 };
 
 enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
@@ -157,6 +159,9 @@ private:
         std::shared_ptr<const CompiledGraph> Compiled;
         std::vector<Ref<Transform>> Bones;  ///< One per slot of the graph.
         std::vector<BonePose> Rest, Pose;
+        /// A step-clocked animator's poses after the last two steps, which frames blend between as bodies are drawn.
+        std::vector<BonePose> StepPose, PreviousStepPose;
+        bool HasStepPoses = false;
         /// Bones that only inverse kinematics turns, with their rest rotation: each pose starts from it, so that no
         /// bend carries over into the next frame.
         std::vector<std::pair<Ref<Transform>, Quat>> BentOnly;
@@ -182,6 +187,8 @@ private:
     // For the animation system.
     void Advance(float deltaTime);
     void PoseBones();
+    void SampleStepPose();
+    void BlendStepPoses();
     void SolveIK();
 
     void Bind();

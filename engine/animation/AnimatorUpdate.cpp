@@ -53,6 +53,28 @@ void Animator::Advance(float deltaTime) {
     state.Facing = GetTransform().Rotation();
     state.RootSeconds = deltaTime;
     DeliverRootMotion();
+    if (Clock == AnimatorClock::PhysicsStep && IsRunning() && run->Generation == state.AdvancingGeneration) {
+        SampleStepPose();
+    }
+}
+
+void Animator::SampleStepPose() {
+    Run& state = *run;
+    std::swap(state.PreviousStepPose, state.StepPose);
+    state.Machine->Sample(state.Rest, state.Masks, state.StepPose);
+    if (!state.HasStepPoses) state.PreviousStepPose = state.StepPose;
+    state.HasStepPoses = true;
+}
+
+void Animator::BlendStepPoses() {
+    Run& state = *run;
+    const float fraction = Time::StepFraction();
+    for (std::size_t slot = 0; slot < state.Pose.size(); ++slot) {
+        const BonePose& from = state.PreviousStepPose[slot];
+        const BonePose& to = state.StepPose[slot];
+        state.Pose[slot] = {LerpUnclamped(from.Position, to.Position, fraction),
+                            Lerp(from.Rotation, to.Rotation, fraction), LerpUnclamped(from.Scale, to.Scale, fraction)};
+    }
 }
 
 void Animator::DeliverRootMotion() {
@@ -64,7 +86,11 @@ void Animator::DeliverRootMotion() {
 void Animator::PoseBones() {
     Run& state = *run;
     if (!state.Machine) return;
-    state.Machine->Sample(state.Rest, state.Masks, state.Pose);
+    if (Clock == AnimatorClock::PhysicsStep && state.HasStepPoses) {
+        BlendStepPoses();
+    } else {
+        state.Machine->Sample(state.Rest, state.Masks, state.Pose);
+    }
     const auto& slots = state.Compiled->Slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         Transform* bone = state.Bones[slot].Get();

@@ -184,6 +184,25 @@ TEST_F(Animating, LayersOverrideTheBonesOfTheirMaskByTheirWeight) {
     EXPECT_EQ(x("Hips"), 1);
 }
 
+TEST_F(Animating, StepClockedPosesAreBlendedBetweenStepsAsBodiesAreDrawn) {
+    auto slide = MakeClip("Slide", 1, false);
+    slide->Curves("Hips").Position = {{0, Vec3(0)}, {1, Vec3(1, 0, 0)}};
+    graph->AddLayer("Base").AddState("Slide", slide);
+    animator.Clock = AnimatorClock::PhysicsStep;
+    animator.SetGraph(graph);
+    FramesPerSecond = 144;
+    AdvanceSeconds(0.1);
+
+    float previous = BoneOf(body, "Hips").LocalPosition().x;
+    for (int frame = 0; frame < 50; ++frame) {
+        AdvanceFrames(1);
+        const float x = BoneOf(body, "Hips").LocalPosition().x;
+        EXPECT_GT(x, previous) << "frame " << frame;
+        EXPECT_NEAR(x, Time::Now() - Time::PhysicsStep, 1e-3f) << "A step behind, as the body is drawn";
+        previous = x;
+    }
+}
+
 TEST_F(Animating, InterfaceAnimatorsRunInRealTime) {
     graph->AddLayer("Base").AddState("Pulse", MakeClip("Pulse", 1, true));
     animator.SetGraph(graph);
