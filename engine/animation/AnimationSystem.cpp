@@ -34,7 +34,7 @@ void AnimationSystem::PoseSkeletons() {
         if (live->Clock == AnimatorClock::RealTime) live->Advance(Time::RealDelta());
         if (!live->IsRunning()) continue;
         live->PoseBones();
-        live->SolveIK();
+        live->SolveKinematics();
     }
 }
 

@@ -9,11 +9,10 @@ namespace Engine {
 namespace {
 
 constexpr BoneRole RolesBentByIK[] = {
-    BoneRole::Spine,         BoneRole::Chest,         BoneRole::UpperChest,    BoneRole::Neck,
-    BoneRole::Head,          BoneRole::LeftEye,       BoneRole::RightEye,      BoneRole::LeftUpperArm,
-    BoneRole::LeftLowerArm,  BoneRole::LeftHand,      BoneRole::RightUpperArm, BoneRole::RightLowerArm,
-    BoneRole::RightHand,     BoneRole::LeftUpperLeg,  BoneRole::LeftLowerLeg,  BoneRole::LeftFoot,
-    BoneRole::RightUpperLeg, BoneRole::RightLowerLeg, BoneRole::RightFoot,
+    BoneRole::Spine,        BoneRole::Chest,     BoneRole::Neck,        BoneRole::Head,     BoneRole::LeftEye,
+    BoneRole::RightEye,     BoneRole::LeftArm,   BoneRole::LeftForearm, BoneRole::LeftHand, BoneRole::RightArm,
+    BoneRole::RightForearm, BoneRole::RightHand, BoneRole::LeftThigh,   BoneRole::LeftShin, BoneRole::LeftFoot,
+    BoneRole::RightThigh,   BoneRole::RightShin, BoneRole::RightFoot,
 };
 
 }  // namespace
@@ -99,7 +98,7 @@ void Animator::FindBonesBentOnly() {
     Run& state = *run;
     state.BentOnly.clear();
     const auto& layers = state.Compiled->Layers;
-    if (std::ranges::none_of(layers, [](const auto& layer) { return layer.Source->IKPass; })) return;
+    if (std::ranges::none_of(layers, [](const auto& layer) { return layer.Source->KinematicsPass; })) return;
     for (const BoneRole role : RolesBentByIK) {
         const Ref<Transform>& bone = state.Roles[static_cast<int>(role)];
         if (bone && std::ranges::find(state.Bones, bone) == state.Bones.end()) {
@@ -242,13 +241,13 @@ const AnimationClip* Animator::CurrentClip(int layer) const {
     return layer >= 0 && layer < LayerCount() ? run->Machine->CurrentClip(layer) : nullptr;
 }
 
-Vec3 Animator::Velocity() const {
-    return run->RootSeconds > 0 ? DeltaPosition() / run->RootSeconds : Vec3(0);
+Vec3 Animator::RootVelocity() const {
+    return run->RootSeconds > 0 ? RootDisplacement() / run->RootSeconds : Vec3(0);
 }
 
-void Animator::ApplyBuiltinRootMotion() {
+void Animator::MoveByRootMotion() {
     Transform& transform = GetTransform();
-    transform.SetPose(transform.Position() + DeltaPosition(), RootRotation());
+    transform.SetPose(transform.Position() + RootDisplacement(), RootRotation());
 }
 
 }  // namespace Engine

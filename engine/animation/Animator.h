@@ -22,11 +22,11 @@ enum class AnimatorClock {
     RealTime,  ///< Real time, once a frame: for the interface, which moves while the game is paused.
 };
 
-enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
-enum class IKHint { LeftKnee, RightKnee, LeftElbow, RightElbow };
+enum class LimbGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+enum class JointHint { LeftKnee, RightKnee, LeftElbow, RightElbow };
 
 /// How much of a look-at turn each part of the body takes, each in 0..1.
-struct LookAtWeights {
+struct LookWeights {
     float Weight = 1;  ///< Of the whole look-at.
     float Body = 0;    ///< Spine and chest.
     float Head = 1;    ///< Neck and head.
@@ -38,22 +38,22 @@ struct LookAtWeights {
 /// animator's object or is the component the animator routes its hooks to; the engine then moves nothing.
 class RootMotionReceiver {
 public:
-    /// After every advance: read `DeltaPosition`, `RootRotation` and `Velocity`.
-    virtual void OnAnimatorMove(Animator& animator) = 0;
+    /// After every advance: read `RootDisplacement`, `RootRotation` and `RootVelocity`.
+    virtual void OnRootMotion(Animator& animator) = 0;
 
 protected:
     ~RootMotionReceiver() = default;
 };
 
 /// A component that sets inverse-kinematics goals, found as a `RootMotionReceiver` is.
-class IKReceiver {
+class KinematicsReceiver {
 public:
     /// Once per layer with an IK pass, after the pose; every goal's weight is 0 when it is called. Each pass bends
     /// the pose that the one before left.
-    virtual void OnAnimatorIK(Animator& animator, int layer) = 0;
+    virtual void OnKinematicsPass(Animator& animator, int layer) = 0;
 
 protected:
-    ~IKReceiver() = default;
+    ~KinematicsReceiver() = default;
 };
 
 /// Plays an animator graph on the bones below its object.
@@ -65,7 +65,7 @@ class Animator final : public Component, private StateMachine::Listener {
 public:
     AnimatorClock Clock = AnimatorClock::Frame;
     /// Without a root-motion receiver, whether the engine moves the object by the root motion.
-    bool ApplyRootMotion = false;
+    bool AppliesRootMotion = false;
     float Speed = 1;  ///< Multiplies the speed of every state, and the pace of fades.
 
     void SetGraph(std::shared_ptr<const AnimatorGraph> graph);
@@ -76,7 +76,7 @@ public:
     void Rebind();
     /// Playing a graph with its bones found.
     bool IsBound() const { return run->Machine != nullptr; }
-    /// Kept for callers that stop a recorded playback. This animator records nothing, so it changes nothing.
+    /// Changes nothing: the animator goes on playing its states as they stand.
     void StopPlayback() {}
     /// Also sends the root-motion and IK hooks to this component, typically on a child object; none stops that.
     void RouteHooksTo(Ref<Component> receiver) { routed = receiver; }
@@ -107,14 +107,14 @@ public:
 
     // Root motion of the latest advance.
     /// World space.
-    Vec3 DeltaPosition() const { return run->Facing * run->Root.Position; }
-    Quat DeltaRotation() const { return run->Root.Rotation; }
+    Vec3 RootDisplacement() const { return run->Facing * run->Root.Position; }
+    Quat RootTurn() const { return run->Root.Rotation; }
     /// The object's rotation now, times the turn of the latest advance.
-    Quat RootRotation() const { return GetTransform().Rotation() * DeltaRotation(); }
+    Quat RootRotation() const { return GetTransform().Rotation() * RootTurn(); }
     /// Metres per second in world space; zero after an advance of no time.
-    Vec3 Velocity() const;
+    Vec3 RootVelocity() const;
     /// What the engine does when nothing takes the hook: moves and turns the object.
-    void ApplyBuiltinRootMotion();
+    void MoveByRootMotion();
 
     // Bones.
     Ref<Transform> Bone(BoneRole role) const;
@@ -122,14 +122,14 @@ public:
     Ref<Transform> FindBone(std::string_view name) const { return GetTransform().FindDescendant(name); }
 
     // Inverse kinematics, set from an IK hook and applied after it.
-    void SetLookAtWeights(const LookAtWeights& weights) { run->LookAt.Weights = weights; }
-    void SetLookAtPosition(Vec3 target) { run->LookAt.Target = target; }
-    void SetIKPosition(IKGoal goal, Vec3 position) { GoalOf(goal).Position = position; }
-    void SetIKRotation(IKGoal goal, Quat rotation) { GoalOf(goal).Rotation = rotation; }
-    void SetIKPositionWeight(IKGoal goal, float weight) { GoalOf(goal).PositionWeight = Clamp01(weight); }
-    void SetIKRotationWeight(IKGoal goal, float weight) { GoalOf(goal).RotationWeight = Clamp01(weight); }
-    void SetIKHintPosition(IKHint hint, Vec3 position) { HintOf(hint).Position = position; }
-    void SetIKHintWeight(IKHint hint, float weight) { HintOf(hint).Weight = Clamp01(weight); }
+    void SetLookWeights(const LookWeights& weights) { run->LookAt.Weights = weights; }
+    void SetLookTarget(Vec3 target) { run->LookAt.Target = target; }
+    void SetGoalPosition(LimbGoal goal, Vec3 position) { GoalOf(goal).Position = position; }
+    void SetGoalRotation(LimbGoal goal, Quat rotation) { GoalOf(goal).Rotation = rotation; }
+    void SetGoalPositionWeight(LimbGoal goal, float weight) { GoalOf(goal).PositionWeight = Clamp01(weight); }
+    void SetGoalRotationWeight(LimbGoal goal, float weight) { GoalOf(goal).RotationWeight = Clamp01(weight); }
+    void SetHintPosition(JointHint hint, Vec3 position) { HintOf(hint).Position = position; }
+    void SetHintWeight(JointHint hint, float weight) { HintOf(hint).Weight = Clamp01(weight); }
 
 private:
     friend class AnimationSystem;
@@ -147,7 +147,7 @@ private:
 
     struct LookAtGoal {
         Vec3 Target;
-        LookAtWeights Weights{.Weight = 0};
+        LookWeights Weights{.Weight = 0};
     };
 
     /// What belongs to one binding, and is not copied with the component.
@@ -189,7 +189,7 @@ private:
     void PoseBones();
     void SampleStepPose();
     void BlendStepPoses();
-    void SolveIK();
+    void SolveKinematics();
 
     void Bind();
     void FindRoles();
@@ -202,7 +202,7 @@ private:
     void DeliverRootMotion();
     void ApplyLookAt();
     void TurnTowards(std::initializer_list<BoneRole> roles, Vec3 direction, float share);
-    void ApplyLimb(IKGoal goal);
+    void ApplyLimb(LimbGoal goal);
 
     void EnterState(int layer, int state) override;
     void UpdateState(int layer, int state) override;
@@ -215,8 +215,8 @@ private:
 
     int ParameterOf(AnimatorKey key, ParameterKind kind) const;
     StateMachine* MachineForWriting();
-    Goal& GoalOf(IKGoal goal) { return run->Goals[static_cast<int>(goal)]; }
-    Hint& HintOf(IKHint hint) { return run->Hints[static_cast<int>(hint)]; }
+    Goal& GoalOf(LimbGoal goal) { return run->Goals[static_cast<int>(goal)]; }
+    Hint& HintOf(JointHint hint) { return run->Hints[static_cast<int>(hint)]; }
 
     std::shared_ptr<const AnimatorGraph> graph;
     std::shared_ptr<const Skeleton> skeleton;

@@ -24,10 +24,10 @@ struct ParameterDefinition {
 
 /// One test of a transition. Bools and triggers take `If` and `IfNot`, numbers the comparisons.
 struct Condition {
-    enum class Test { If, IfNot, Greater, Less, Equals, NotEqual };
+    enum class Test { IsSet, IsClear, Above, Below, Equal, Unequal };
 
     std::string Parameter;
-    Test Mode = Test::If;
+    Test Mode = Test::IsSet;
     float Threshold = 0;
 };
 
@@ -38,13 +38,13 @@ struct Transition {
     /// The normalised time of the source at which the transition may be taken. Below 1 it is tried again in every
     /// pass; from 1 on only once. Without it the conditions alone decide, and there must be some.
     std::optional<float> ExitTime;
-    float Duration = 0.25f;     ///< Of the fade: seconds, or passes of the source without `FixedDuration`.
-    bool FixedDuration = true;  ///< Fades are measured in the animator's time, so its speed shortens them too.
-    float Offset = 0;           ///< The normalised time at which the destination starts.
+    float Duration = 0.25f;  ///< Of the fade: seconds, or passes of the source without `InSeconds`.
+    bool InSeconds = true;   ///< Fades are measured in the animator's time, so its speed shortens them too.
+    float StartAt = 0;       ///< The normalised time at which the destination starts.
     /// Only for transitions from any state: whether one may restart the state that plays.
-    bool CanTransitionToSelf = false;
+    bool MayRestart = false;
 
-    Transition& When(std::string parameter, Condition::Test test = Condition::Test::If, float threshold = 0) {
+    Transition& When(std::string parameter, Condition::Test test = Condition::Test::IsSet, float threshold = 0) {
         Conditions.push_back({std::move(parameter), test, threshold});
         return *this;
     }
@@ -90,7 +90,7 @@ struct AnimatorLayer {
     float Weight = 1;  ///< The starting weight; the first layer always weighs 1.
     BoneMask Mask;
     /// Whether the inverse-kinematics hooks are called for this layer.
-    bool IKPass = false;
+    bool KinematicsPass = false;
     std::string DefaultState;  ///< The first state when empty.
     std::vector<AnimatorState> States;
     std::vector<Transition> FromAnyState;

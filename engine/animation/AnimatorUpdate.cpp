@@ -12,10 +12,10 @@ struct Limb {
 };
 
 constexpr std::array<Limb, 4> Limbs{{
-    {BoneRole::LeftUpperLeg, BoneRole::LeftLowerLeg, BoneRole::LeftFoot},
-    {BoneRole::RightUpperLeg, BoneRole::RightLowerLeg, BoneRole::RightFoot},
-    {BoneRole::LeftUpperArm, BoneRole::LeftLowerArm, BoneRole::LeftHand},
-    {BoneRole::RightUpperArm, BoneRole::RightLowerArm, BoneRole::RightHand},
+    {BoneRole::LeftThigh, BoneRole::LeftShin, BoneRole::LeftFoot},
+    {BoneRole::RightThigh, BoneRole::RightShin, BoneRole::RightFoot},
+    {BoneRole::LeftArm, BoneRole::LeftForearm, BoneRole::LeftHand},
+    {BoneRole::RightArm, BoneRole::RightForearm, BoneRole::RightHand},
 }};
 
 }  // namespace
@@ -79,8 +79,8 @@ void Animator::BlendStepPoses() {
 
 void Animator::DeliverRootMotion() {
     const bool taken =
-        CallReceivers<RootMotionReceiver>([&](RootMotionReceiver& receiver) { receiver.OnAnimatorMove(*this); });
-    if (!taken && ApplyRootMotion && IsRunning()) ApplyBuiltinRootMotion();
+        CallReceivers<RootMotionReceiver>([&](RootMotionReceiver& receiver) { receiver.OnRootMotion(*this); });
+    if (!taken && AppliesRootMotion && IsRunning()) MoveByRootMotion();
 }
 
 void Animator::PoseBones() {
@@ -110,23 +110,24 @@ void Animator::PoseBones() {
     }
 }
 
-void Animator::SolveIK() {
+void Animator::SolveKinematics() {
     if (!run->Machine) return;
     const unsigned generation = run->Generation;
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        if (!run->Compiled->Layers[layer].Source->IKPass) continue;
+        if (!run->Compiled->Layers[layer].Source->KinematicsPass) continue;
         run->LookAt.Weights = {.Weight = 0};
         run->Goals = {};
         run->Hints = {};
-        CallReceivers<IKReceiver>([&](IKReceiver& receiver) { receiver.OnAnimatorIK(*this, layer); });
+        CallReceivers<KinematicsReceiver>(
+            [&](KinematicsReceiver& receiver) { receiver.OnKinematicsPass(*this, layer); });
         if (!IsRunning() || run->Generation != generation) return;
         ApplyLookAt();
-        for (int goal = 0; goal < static_cast<int>(Limbs.size()); ++goal) ApplyLimb(static_cast<IKGoal>(goal));
+        for (int goal = 0; goal < static_cast<int>(Limbs.size()); ++goal) ApplyLimb(static_cast<LimbGoal>(goal));
     }
 }
 
 void Animator::ApplyLookAt() {
-    const LookAtWeights& weights = run->LookAt.Weights;
+    const LookWeights& weights = run->LookAt.Weights;
     const Transform* head = run->Roles[static_cast<int>(BoneRole::Head)].Get();
     const float weight = Clamp01(weights.Weight);
     if (!head || weight <= 0) return;
@@ -136,7 +137,7 @@ void Animator::ApplyLookAt() {
     const auto direction = [&] {
         return InverseKinematics::LimitedDirection(head->Position(), animatedForward, target, maxDegrees);
     };
-    TurnTowards({BoneRole::Spine, BoneRole::Chest, BoneRole::UpperChest}, direction(), weight * Clamp01(weights.Body));
+    TurnTowards({BoneRole::Spine, BoneRole::Chest}, direction(), weight * Clamp01(weights.Body));
     TurnTowards({BoneRole::Neck, BoneRole::Head}, direction(), weight * Clamp01(weights.Head));
     for (const BoneRole eye : {BoneRole::LeftEye, BoneRole::RightEye}) {
         Transform* bone = run->Roles[static_cast<int>(eye)].Get();
@@ -159,7 +160,7 @@ void Animator::TurnTowards(std::initializer_list<BoneRole> roles, Vec3 direction
     }
 }
 
-void Animator::ApplyLimb(IKGoal goal) {
+void Animator::ApplyLimb(LimbGoal goal) {
     const Goal& wanted = GoalOf(goal);
     if (wanted.PositionWeight <= 0 && wanted.RotationWeight <= 0) return;
     const Limb& limb = Limbs[static_cast<int>(goal)];
@@ -184,7 +185,7 @@ void Animator::EnterState(int layer, int state) {
     const CompiledGraph::State& compiled = run->Machine->State(layer, state);
     for (std::size_t b = 0; b < compiled.Source->Behaviours.size() && !Halted(); ++b) {
         StateBehaviour& behaviour = *run->Behaviours[compiled.FirstBehaviour + b];
-        Guarded(*this, [&] { behaviour.OnStateEnter(*this, info, layer); });
+        Guarded(*this, [&] { behaviour.OnEnter(*this, info, layer); });
     }
 }
 
@@ -193,7 +194,7 @@ void Animator::UpdateState(int layer, int state) {
     const CompiledGraph::State& compiled = run->Machine->State(layer, state);
     for (std::size_t b = 0; b < compiled.Source->Behaviours.size() && !Halted(); ++b) {
         StateBehaviour& behaviour = *run->Behaviours[compiled.FirstBehaviour + b];
-        Guarded(*this, [&] { behaviour.OnStateUpdate(*this, info, layer); });
+        Guarded(*this, [&] { behaviour.OnAdvance(*this, info, layer); });
     }
 }
 

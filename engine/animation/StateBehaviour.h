@@ -18,7 +18,7 @@ struct StateInfo {
     float Speed = 1;   ///< The state's own speed, parameter included, without the animator's.
     bool Loop = false;
 
-    bool IsName(AnimatorKey key) const { return Key == key; }
+    bool Is(AnimatorKey key) const { return Key == key; }
 };
 
 /// Game code attached to a state of a graph. Each animator that plays the graph has instances of its own, made when it
@@ -29,9 +29,9 @@ public:
     virtual ~StateBehaviour() = default;
 
     /// When the state starts to play, at the beginning of the fade into it.
-    virtual void OnStateEnter(Animator& /*animator*/, const StateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnEnter(Animator& /*animator*/, const StateInfo& /*state*/, int /*layer*/) {}
     /// After every advance in which the state is the layer's current state or the destination of its fade.
-    virtual void OnStateUpdate(Animator& /*animator*/, const StateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnAdvance(Animator& /*animator*/, const StateInfo& /*state*/, int /*layer*/) {}
 };
 
 }  // namespace Engine

@@ -112,7 +112,7 @@ void StateMachine::TryTransitions(int layer, float from, bool fresh, Listener& l
     const CompiledGraph::Layer& compiled = graph->Layers[layer];
     const Playback& current = layers[layer].Current;
     for (const CompiledGraph::Transition& transition : compiled.FromAnyState) {
-        if (transition.Destination == current.State && !transition.Source->CanTransitionToSelf) continue;
+        if (transition.Destination == current.State && !transition.Source->MayRestart) continue;
         if (MayTake(transition, from, current.Time, fresh)) return Take(layer, transition, listener);
     }
     for (const CompiledGraph::Transition& transition : State(layer, current.State).Transitions) {
@@ -135,12 +135,12 @@ bool StateMachine::MayTake(const CompiledGraph::Transition& transition, float fr
 bool StateMachine::Holds(const CompiledGraph::Condition& condition) const {
     const float value = values[condition.Parameter];
     switch (condition.Mode) {
-        case Condition::Test::If: return value != 0;
-        case Condition::Test::IfNot: return value == 0;
-        case Condition::Test::Greater: return value > condition.Threshold;
-        case Condition::Test::Less: return value < condition.Threshold;
-        case Condition::Test::Equals: return value == condition.Threshold;
-        case Condition::Test::NotEqual: return value != condition.Threshold;
+        case Condition::Test::IsSet: return value != 0;
+        case Condition::Test::IsClear: return value == 0;
+        case Condition::Test::Above: return value > condition.Threshold;
+        case Condition::Test::Below: return value < condition.Threshold;
+        case Condition::Test::Equal: return value == condition.Threshold;
+        case Condition::Test::Unequal: return value != condition.Threshold;
     }
     return false;
 }
@@ -153,8 +153,8 @@ void StateMachine::Take(int layer, const CompiledGraph::Transition& transition, 
     const Engine::Transition& source = *transition.Source;
     const CompiledGraph::State& leaving = State(layer, run.Current.State);
     const float duration =
-        source.FixedDuration ? source.Duration : source.Duration * LengthOf(leaving.Motion, Weigh(leaving.Motion));
-    run.Next = {.State = transition.Destination, .Time = source.Offset};
+        source.InSeconds ? source.Duration : source.Duration * LengthOf(leaving.Motion, Weigh(leaving.Motion));
+    run.Next = {.State = transition.Destination, .Time = source.StartAt};
     if (duration > 0) {
         run.Fading = true;
         run.FadeElapsed = 0;

@@ -20,12 +20,12 @@ public:
     int Enters = 0, Updates = 0;
     bool ServedAnother = false;
 
-    void OnStateEnter(Animator& animator, const StateInfo&, int) override {
+    void OnEnter(Animator& animator, const StateInfo&, int) override {
         ServedAnother |= Owner && Owner != &animator;
         Owner = animator;
         ++Enters;
     }
-    void OnStateUpdate(Animator& animator, const StateInfo& state, int) override {
+    void OnAdvance(Animator& animator, const StateInfo& state, int) override {
         ServedAnother |= Owner != &animator;
         ++Updates;
         // Behaviours may steer their animator, as a shooting state sets its own pace.
@@ -49,7 +49,7 @@ protected:
         idle.AddTransition("Crouch").When("Crouch").Duration = 0;
         base.AddState("Crouch", Holding("Hips", {0, 0.5f, 0}))
             .AddTransition("Idle")
-            .When("Crouch", Condition::Test::IfNot);
+            .When("Crouch", Condition::Test::IsClear);
         base.States[1].Transitions[0].Duration = 0;
         animator.SetGraph(graph);
     }
@@ -63,14 +63,14 @@ TEST_F(Animating, StatesAreQueriedByNameAndUnknownParametersAreIgnored) {
     animator.SetFloat("Crouch", 1);
     animator.SetTrigger("Crouch");
     AdvanceFrames(3);
-    EXPECT_TRUE(animator.CurrentState(0).IsName("Idle"));
+    EXPECT_TRUE(animator.CurrentState(0).Is("Idle"));
     EXPECT_FALSE(animator.Bool("Crouching"));
     EXPECT_EQ(animator.Float("Crouch"), 0);
     EXPECT_EQ(animator.CurrentState(3).Name, "") << "A layer that is not there plays nothing";
 
     animator.SetBool("Crouch", true);
     AdvanceFrames(2);
-    EXPECT_TRUE(animator.CurrentState(0).IsName("Crouch"));
+    EXPECT_TRUE(animator.CurrentState(0).Is("Crouch"));
     EXPECT_NEAR(HipsHeight(), 0.5f, 1e-5);
     EXPECT_EQ(animator.CurrentClip(0)->Name, "Hold Hips");
 }
@@ -98,10 +98,10 @@ TEST_F(Animating, RebindingSwappingTheGraphOrSwitchingTheObjectBackOnStartsAfres
         animator.SetFloat("Pace", 3);
         AdvanceSeconds(0.3);
         animator.StopPlayback();  // Changes nothing.
-        ASSERT_TRUE(animator.CurrentState(0).IsName("Crouch"));
+        ASSERT_TRUE(animator.CurrentState(0).Is("Crouch"));
     };
     const auto expectFresh = [&](const char* how) {
-        EXPECT_TRUE(animator.CurrentState(0).IsName("Idle")) << how;
+        EXPECT_TRUE(animator.CurrentState(0).Is("Idle")) << how;
         EXPECT_EQ(animator.CurrentState(0).NormalizedTime, 0) << how;
         EXPECT_FALSE(animator.Bool("Crouch")) << how;
         EXPECT_EQ(animator.Float("Pace"), 1) << how;
@@ -160,8 +160,7 @@ TEST_F(Animating, LayersOverrideTheBonesOfTheirMaskByTheirWeight) {
     // The base layer holds every bone of the chain at x = 1; the upper body layer holds them at x = 5.
     const auto holdAll = [](float x) {
         auto clip = MakeClip("Hold", 1, true);
-        for (const char* bone : {"Hips", "Spine", "Chest", "LeftUpperLeg"})
-            clip->Curves(bone).Position = {{0, {x, 0, 0}}};
+        for (const char* bone : {"Hips", "Spine", "Chest", "LeftThigh"}) clip->Curves(bone).Position = {{0, {x, 0, 0}}};
         return clip;
     };
     graph->AddLayer("Base").AddState("Stand", holdAll(1));
@@ -174,7 +173,7 @@ TEST_F(Animating, LayersOverrideTheBonesOfTheirMaskByTheirWeight) {
 
     const auto x = [&](const char* bone) { return BoneOf(body, bone).LocalPosition().x; };
     EXPECT_EQ(x("Hips"), 1);
-    EXPECT_EQ(x("LeftUpperLeg"), 1);
+    EXPECT_EQ(x("LeftThigh"), 1);
     EXPECT_EQ(x("Spine"), 5);
     EXPECT_EQ(x("Chest"), 5) << "The mask holds the bones below its entry";
 

@@ -9,33 +9,33 @@ using namespace Fixture;
 using Harness::IsNear;
 
 /// Reaches for whatever it is told, in the first layer's pass, for as many frames as it is told.
-class Reacher final : public Component, public IKReceiver {
+class Reacher final : public Component, public KinematicsReceiver {
 public:
     std::optional<Vec3> LookAt;
-    LookAtWeights Weights{.Weight = 1, .Body = 0.5f, .Head = 1, .Clamp = 0};
+    LookWeights Weights{.Weight = 1, .Body = 0.5f, .Head = 1, .Clamp = 0};
     std::optional<Vec3> LeftHand, RightFoot;
     Vec3 ElbowHint;
     int FramesLeft = 1000;
     std::vector<int> Layers;
 
-    void OnAnimatorIK(Animator& animator, int layer) override {
+    void OnKinematicsPass(Animator& animator, int layer) override {
         Layers.push_back(layer);
         if (layer != 0 || FramesLeft-- <= 0) return;
         if (LookAt) {
-            animator.SetLookAtWeights(Weights);
-            animator.SetLookAtPosition(*LookAt);
+            animator.SetLookWeights(Weights);
+            animator.SetLookTarget(*LookAt);
         }
         if (LeftHand) {
-            animator.SetIKPositionWeight(IKGoal::LeftHand, 1);
-            animator.SetIKPosition(IKGoal::LeftHand, *LeftHand);
-            animator.SetIKRotationWeight(IKGoal::LeftHand, 1);
-            animator.SetIKRotation(IKGoal::LeftHand, FromEuler(0, 0, 90));
-            animator.SetIKHintWeight(IKHint::LeftElbow, 1);
-            animator.SetIKHintPosition(IKHint::LeftElbow, ElbowHint);
+            animator.SetGoalPositionWeight(LimbGoal::LeftHand, 1);
+            animator.SetGoalPosition(LimbGoal::LeftHand, *LeftHand);
+            animator.SetGoalRotationWeight(LimbGoal::LeftHand, 1);
+            animator.SetGoalRotation(LimbGoal::LeftHand, FromEuler(0, 0, 90));
+            animator.SetHintWeight(JointHint::LeftElbow, 1);
+            animator.SetHintPosition(JointHint::LeftElbow, ElbowHint);
         }
         if (RightFoot) {
-            animator.SetIKPositionWeight(IKGoal::RightFoot, 1);
-            animator.SetIKPosition(IKGoal::RightFoot, *RightFoot);
+            animator.SetGoalPositionWeight(LimbGoal::RightFoot, 1);
+            animator.SetGoalPosition(LimbGoal::RightFoot, *RightFoot);
         }
     }
 };
@@ -50,13 +50,13 @@ protected:
     void SetUp() override {
         // The pose holds the arms and legs as built; only the inverse kinematics bends them.
         auto stand = MakeClip("Stand", 1, true);
-        for (const char* bone : {"LeftUpperArm", "LeftLowerArm", "RightUpperLeg", "Head"}) {
+        for (const char* bone : {"LeftArm", "LeftForearm", "RightThigh", "Head"}) {
             stand->Curves(bone).Rotation = {{0, NoRotation}};
         }
         auto graph = std::make_shared<AnimatorGraph>();
         graph->AddLayer("Base").AddState("Stand", stand);
-        graph->Layers[0].IKPass = true;
-        graph->AddLayer("Hands").IKPass = true;
+        graph->Layers[0].KinematicsPass = true;
+        graph->AddLayer("Hands").KinematicsPass = true;
         animator.SetGraph(graph);
         restingHand = BoneOf(body, "LeftHand").Position();
     }
@@ -65,15 +65,15 @@ protected:
 };
 
 TEST_F(Kinematics, HandsAndFeetReachTheirTargetsWithTheElbowTowardsItsHint) {
-    const Vec3 shoulder = At("LeftUpperArm");
+    const Vec3 shoulder = At("LeftArm");
     reacher.LeftHand = shoulder + Vec3(-0.2f, -0.3f, 0.25f);
     reacher.ElbowHint = shoulder + Vec3(-0.3f, 0, -1);
-    reacher.RightFoot = At("RightUpperLeg") + Vec3(0, -0.6f, 0.4f);
+    reacher.RightFoot = At("RightThigh") + Vec3(0, -0.6f, 0.4f);
     AdvanceFrames(1);
 
     EXPECT_THAT(At("LeftHand"), IsNear(*reacher.LeftHand, 1e-3f));
     EXPECT_THAT(At("RightFoot"), IsNear(*reacher.RightFoot, 1e-3f));
-    EXPECT_LT(At("LeftLowerArm").z, shoulder.z) << "The elbow points back, at its hint";
+    EXPECT_LT(At("LeftForearm").z, shoulder.z) << "The elbow points back, at its hint";
     EXPECT_LT(AngleBetween(BoneOf(body, "LeftHand").Rotation(), FromEuler(0, 0, 90)), 0.1f);
     EXPECT_THAT(reacher.Layers, testing::ElementsAre(0, 1)) << "Once for each layer with an IK pass";
 }
@@ -91,7 +91,7 @@ TEST_F(Kinematics, TheHeadLooksAtItsTargetAndTheBodyTurnsWithIt) {
 }
 
 TEST_F(Kinematics, GoalsStartEveryPassAtZeroWeight) {
-    reacher.LeftHand = At("LeftUpperArm") + Vec3(0, -0.4f, 0.3f);
+    reacher.LeftHand = At("LeftArm") + Vec3(0, -0.4f, 0.3f);
     reacher.FramesLeft = 1;
     AdvanceFrames(1);
     ASSERT_THAT(At("LeftHand"), IsNear(*reacher.LeftHand, 1e-3f));

@@ -14,11 +14,11 @@ inline SceneObject& MakeBody(const std::string& name = "Body") {
     chest.AddChild("Neck", {0, 0.2f, 0}).AddChild("Head", {0, 0.1f, 0});
     for (const auto& [side, x] : {std::pair{"Left", -1.0f}, std::pair{"Right", 1.0f}}) {
         const std::string named(side);
-        chest.AddChild(named + "UpperArm", {0.2f * x, 0.15f, 0})
-            .AddChild(named + "LowerArm", {0.3f * x, 0, 0.02f})
+        chest.AddChild(named + "Arm", {0.2f * x, 0.15f, 0})
+            .AddChild(named + "Forearm", {0.3f * x, 0, 0.02f})
             .AddChild(named + "Hand", {0.3f * x, 0, 0});
-        hips.AddChild(named + "UpperLeg", {0.1f * x, 0, 0})
-            .AddChild(named + "LowerLeg", {0, -0.45f, 0.02f})
+        hips.AddChild(named + "Thigh", {0.1f * x, 0, 0})
+            .AddChild(named + "Shin", {0, -0.45f, 0.02f})
             .AddChild(named + "Foot", {0, -0.45f, 0});
     }
     return body;

@@ -23,7 +23,7 @@ public:
     int Calls = 0;
     int CallsOutsideAStepEnd = 0;
 
-    void OnAnimatorMove(Animator& animator) override {
+    void OnRootMotion(Animator& animator) override {
         ++Calls;
         // Delivered after the step hooks and the solver of the step that it belongs to.
         if (animator.Clock == AnimatorClock::PhysicsStep &&
@@ -31,7 +31,7 @@ public:
             ++CallsOutsideAStepEnd;
         }
         Transform& body = animator.GetTransform();
-        body.SetPose(body.Position() + animator.DeltaPosition(), animator.RootRotation());
+        body.SetPose(body.Position() + animator.RootDisplacement(), animator.RootRotation());
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(RootMotionHook, WithoutATakerTheEngineMovesTheObjectOnlyWhenAsked) {
     AdvanceSeconds(0.5);
     EXPECT_THAT(body.GetTransform().Position(), Harness::IsNear(Vec3(0), 1e-4f));
 
-    animator.ApplyRootMotion = true;
+    animator.AppliesRootMotion = true;
     const float before = Time::StepCount();
     AdvanceSeconds(1);
     const float passes = (Time::StepCount() - before) * Time::PhysicsStep;
@@ -101,7 +101,7 @@ TEST_F(RootMotionHook, WithoutATakerTheEngineMovesTheObjectOnlyWhenAsked) {
 }
 
 TEST_F(RootMotionHook, ATakerAlwaysGetsItAndTheEngineMovesNothing) {
-    animator.ApplyRootMotion = true;
+    animator.AppliesRootMotion = true;
     SceneObject& other = SceneObject::Create("Bystander");
     auto& stray = other.Add<RootMover>();
     stray.Counter = other.Add<StepCounter>();
@@ -120,7 +120,7 @@ TEST_F(RootMotionHook, ATakerAlwaysGetsItAndTheEngineMovesNothing) {
 }
 
 TEST_F(RootMotionHook, CanBeRoutedToAComponentOnAChild) {
-    animator.ApplyRootMotion = true;
+    animator.AppliesRootMotion = true;
     SceneObject& controller = body.AddChild("Controller");
     auto& mover = controller.Add<RootMover>();
     mover.Counter = controller.Add<StepCounter>();

@@ -130,7 +130,7 @@ TEST_F(Machine, AnyStateTransitionsComeFirstAndRestartTheirStateOnlyWhenAllowed)
     base.AddState("Death", MakeClip("Death", 1, false));
     auto& toFlinch = base.AddTransitionFromAnyState("Flinch").When("Hit");
     toFlinch.Duration = 0;
-    toFlinch.CanTransitionToSelf = true;
+    toFlinch.MayRestart = true;
     base.AddTransitionFromAnyState("Death").When("Die").Duration = 0;
     Start();
 
