@@ -7,6 +7,21 @@
 namespace Engine {
 namespace {
 
+template <class Keys>
+bool InOrder(const Keys& keys) {
+    return std::ranges::is_sorted(keys, {}, [](const auto& key) { return key.Time; });
+}
+
+/// Keys out of order would be sampled wrongly without a sign, so they are reported.
+void CheckClip(const AnimationClip& clip) {
+    if (!(clip.Length > 0)) Log::Error("Animation clip \"{}\": its length {} is not positive", clip.Name, clip.Length);
+    bool ordered = InOrder(clip.RootPosition) && InOrder(clip.RootRotation) && InOrder(clip.Events);
+    for (const BoneCurves& curves : clip.Bones) {
+        ordered = ordered && InOrder(curves.Position) && InOrder(curves.Rotation) && InOrder(curves.Scale);
+    }
+    if (!ordered) Log::Error("Animation clip \"{}\": keys or events are out of order of time", clip.Name);
+}
+
 int FindState(const CompiledGraph::Layer& layer, const std::string& name) {
     const auto found = std::ranges::find(layer.States, name, [](const auto& state) { return state.Source->Name; });
     return found == layer.States.end() ? -1 : static_cast<int>(found - layer.States.begin());
@@ -97,6 +112,7 @@ CompiledGraph::Motion CompiledGraph::CompileMotion(const Engine::Motion& source,
 }
 
 CompiledGraph::Clip CompiledGraph::CompileClip(const AnimationClip& source) {
+    CheckClip(source);
     Clip clip{.Source = &source};
     for (const BoneCurves& curves : source.Bones) {
         const int slot = SlotOf(curves.Bone);

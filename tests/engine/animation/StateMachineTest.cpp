@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/StateMachine.h"
+#include "engine/core/Log.h"
 #include "tests/engine/animation/Clips.h"
 
 namespace {
@@ -293,6 +294,31 @@ TEST(ClipRootMotion, IsTheSameOverAStretchHoweverItIsCutUp) {
     EXPECT_NEAR(AngleBetween(half.Rotation, NoRotation), 45, 0.01f);
     const RootDelta back = walk->RootMotion(0.5f, 0);
     EXPECT_NEAR(half.Then(back).Position.z, 0, 1e-5);
+}
+
+TEST_F(Machine, MistakesInTheGraphAreLoggedOnceAndTheirTransitionsNeverTaken) {
+    std::vector<std::string> errors;
+    Log::Redirect([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    graph.AddParameter("Go", ParameterKind::Bool, 1);
+    graph.AddParameter("Go", ParameterKind::Float);
+    auto backwards = MakeClip("Backwards", 1, true);
+    backwards->Curves("Hips").Position = {{0.5f, Vec3(0)}, {0, Vec3(1)}};
+    auto& idle = base.AddState("Idle", backwards);
+    idle.AddTransition("Nowhere").When("Go");
+    idle.AddTransition("Run").When("Went");
+    idle.AddTransition("Run");
+    base.AddState("Run");
+    Start();
+    Start();
+    Log::Redirect({});
+
+    Advance(1);
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("declared twice"), testing::HasSubstr("out of order"),
+                                    testing::HasSubstr("\"Nowhere\""), testing::HasSubstr("\"Went\""),
+                                    testing::HasSubstr("neither an exit time nor conditions")));
 }
 
 }  // namespace
