@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/EnumNames.h"
+#include "engine/physics/RigidBody.h"
 
 namespace Engine {
 namespace {
@@ -247,7 +248,26 @@ Vec3 Animator::RootVelocity() const {
 
 void Animator::MoveByRootMotion() {
     Transform& transform = GetTransform();
-    transform.SetPose(transform.Position() + RootDisplacement(), RootRotation());
+    const Ref<RigidBody> body = Find<RigidBody>();
+    if (!body || !body->IsRunning()) {
+        transform.SetPose(transform.Position() + RootDisplacement(), RootRotation());
+    } else if (body->IsKinematic()) {
+        body->MovePosition(transform.Position() + RootDisplacement());
+        body->MoveRotation(RootRotation());
+    } else {
+        MoveDynamicBody(*body);
+    }
+}
+
+void Animator::MoveDynamicBody(RigidBody& body) {
+    // By velocity, so that the body collides on its way; gravity keeps the fall that a level clip leaves out.
+    const float seconds = run->RootSeconds;
+    if (seconds > 0) {
+        const Vec3 displacement = RootDisplacement();
+        const float fall = std::abs(displacement.y) > NegligibleLength ? displacement.y / seconds : body.Velocity().y;
+        body.SetVelocity(WithY(displacement / seconds, fall));
+    }
+    body.MoveRotation(RootRotation());
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Animator;
+class RigidBody;
 
 /// Which clock an animator runs on.
 enum class AnimatorClock {
@@ -113,7 +114,8 @@ public:
     Quat RootRotation() const { return GetTransform().Rotation() * RootTurn(); }
     /// Metres per second in world space; zero after an advance of no time.
     Vec3 RootVelocity() const;
-    /// What the engine does when nothing takes the hook: moves and turns the object.
+    /// What the engine does when nothing takes the hook: moves and turns the object. A dynamic body on it is given the
+    /// velocity that covers the displacement instead, and a kinematic one is moved in the next step.
     void MoveByRootMotion();
 
     // Bones.
@@ -200,6 +202,7 @@ private:
     bool InMask(const Transform& bone, const BoneMask& mask) const;
     void MakeBehaviours();
     void DeliverRootMotion();
+    void MoveDynamicBody(RigidBody& body);
     void ApplyLookAt();
     void TurnTowards(std::initializer_list<BoneRole> roles, Vec3 direction, float share);
     void ApplyLimb(LimbGoal goal);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "tests/engine/animation/Rig.h"
 #include "tests/support/WorldTest.h"
 
@@ -98,6 +100,26 @@ TEST_F(RootMotionHook, WithoutATakerTheEngineMovesTheObjectOnlyWhenAsked) {
     const float passes = (Time::StepCount() - before) * Time::PhysicsStep;
     EXPECT_GT(body.GetTransform().Position().x, 0.5f * passes) << "Forward is where the object faces";
     EXPECT_NEAR(body.GetTransform().EulerAngles().y, 90 + 90 * passes, 0.5f) << "Each turn adds to the rotation";
+}
+
+TEST_F(RootMotionHook, ADynamicBodyIsGivenTheVelocityAndCollidesOnItsWay) {
+    animator.SetGraph(Walk(Walking(1.5f)));
+    animator.AppliesRootMotion = true;
+    BoxCollider& shape = body.Add<BoxCollider>();
+    shape.SetSize({0.5f, 1.8f, 0.5f});
+    shape.SetCenter({0, 0.9f, 0});
+    RigidBody& rigidBody = body.Add<RigidBody>();
+    rigidBody.SetUsesGravity(false);
+    rigidBody.SetFrozen(Freeze::Rotation);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.GetTransform().SetPosition({0, 1, 2});
+    wall.Add<BoxCollider>().SetSize({4, 2, 0.2f});
+
+    AdvanceSeconds(0.5);
+    EXPECT_NEAR(rigidBody.Velocity().z, 1.5f, 0.01f);
+    EXPECT_NEAR(body.GetTransform().Position().z, 0.75f, 0.05f);
+    AdvanceSeconds(2);
+    EXPECT_NEAR(body.GetTransform().Position().z, 2 - 0.1f - 0.25f, 0.05f) << "Stopped by the wall";
 }
 
 TEST_F(RootMotionHook, ATakerAlwaysGetsItAndTheEngineMovesNothing) {
