@@ -68,12 +68,17 @@ void Animator::Bind() {
 }
 
 void Animator::FindRoles() {
-    for (int role = 0; role < BoneRoleCount; ++role) run->Roles[role] = Bone(static_cast<BoneRole>(role));
+    for (int role = 0; role < BoneRoleCount; ++role) run->Roles[role] = FindRole(static_cast<BoneRole>(role));
+}
+
+Ref<Transform> Animator::FindRole(BoneRole role) const {
+    const std::string* named = skeleton ? &skeleton->NameOf(role) : nullptr;
+    return FindBone(named && !named->empty() ? std::string_view(*named) : NameOf(role));
 }
 
 Ref<Transform> Animator::Bone(BoneRole role) const {
-    const std::string* named = skeleton ? &skeleton->NameOf(role) : nullptr;
-    return FindBone(named && !named->empty() ? std::string_view(*named) : NameOf(role));
+    // Found when binding, like the animated bones; before the first binding, now.
+    return run->Generation > 0 ? run->Roles[static_cast<int>(role)] : FindRole(role);
 }
 
 void Animator::FindBones() {

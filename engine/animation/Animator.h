@@ -119,6 +119,7 @@ public:
     void MoveByRootMotion();
 
     // Bones.
+    /// Found when the animator binds.
     Ref<Transform> Bone(BoneRole role) const;
     /// The first object of that name below the animator's.
     Ref<Transform> FindBone(std::string_view name) const { return GetTransform().FindDescendant(name); }
@@ -195,6 +196,7 @@ private:
 
     void Bind();
     void FindRoles();
+    Ref<Transform> FindRole(BoneRole role) const;
     void FindBones();
     void FindBonesBentOnly();
     BonePose RestOf(const Ref<Transform>& bone);
