@@ -173,7 +173,7 @@ private:
         std::array<Ref<Transform>, BoneRoleCount> Roles;
         std::vector<std::pair<Ref<Transform>, BonePose>> KnownRest;  ///< The pose a bone had when first bound.
         unsigned Generation = 0;                                     ///< Counts bindings.
-        unsigned AdvancingGeneration = 0;
+        unsigned AdvancingGeneration = 0;  ///< The binding whose machine is advancing, if one is.
         bool Advancing = false;
         bool BindOnEnable = true;
         RootDelta Root;
