@@ -203,16 +203,22 @@ TEST_F(Animating, StepClockedPosesAreBlendedBetweenStepsAsBodiesAreDrawn) {
 }
 
 TEST_F(Animating, InterfaceAnimatorsRunInRealTime) {
-    graph->AddLayer("Base").AddState("Pulse", MakeClip("Pulse", 1, true));
+    // A panel that swells to twice its size over a second; the unnamed curves are the animated object's own.
+    auto swell = MakeClip("Swell", 1, false);
+    swell->Curves("").Scale = {{0, Vec3(1)}, {1, Vec3(2)}};
+    graph->AddLayer("Base").AddState("Swell", swell);
     animator.SetGraph(graph);
-    Animator& interface = SceneObject::Create("Panel").Add<Animator>();
+    SceneObject& panel = SceneObject::Create("Panel");
+    Animator& interface = panel.Add<Animator>();
     interface.Clock = AnimatorClock::RealTime;
     interface.SetGraph(graph);
 
     Time::SetScale(0);
     AdvanceSeconds(0.5);
     EXPECT_EQ(animator.CurrentState(0).NormalizedTime, 0);
+    EXPECT_NEAR(body.GetTransform().LocalScale().x, 1, 1e-5);
     EXPECT_NEAR(interface.CurrentState(0).NormalizedTime, 0.5f, 0.02f);
+    EXPECT_NEAR(panel.GetTransform().LocalScale().x, 1.5f, 0.02f);
 }
 
 }  // namespace
