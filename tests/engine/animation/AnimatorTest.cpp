@@ -136,6 +136,20 @@ TEST_F(Animating, RebindingFindsBonesThatReplacedTheOldOnes) {
     EXPECT_EQ(animator.Bone(BoneRole::Hips).Get(), &replacement.GetTransform());
 }
 
+TEST_F(Animating, ACopyOfATemplateAnimatesItsOwnBones) {
+    BuildStances();
+    const SceneObject& original = Template("Walker", [&](SceneObject& root) {
+        root.AddChild("Hips", {0, 3, 0});
+        root.Add<Animator>().SetGraph(graph);
+    });
+    SceneObject& copy = Instantiate(original);
+    copy.Find<Animator>()->SetBool("Crouch", true);
+    AdvanceFrames(2);
+    EXPECT_NEAR(BoneOf(copy, "Hips").LocalPosition().y, 0.5f, 1e-5);
+    EXPECT_EQ(original.GetTransform().FindDescendant("Hips")->LocalPosition().y, 3);
+    EXPECT_NEAR(HipsHeight(), 1, 1e-5) << "The graph's other player is not disturbed";
+}
+
 TEST_F(Animating, EachAnimatorHasItsOwnBehaviours) {
     graph->AddParameter("Pace", ParameterKind::Float, 1);
     AnimatorState& loop = graph->AddLayer("Base").AddState("Loop", MakeClip("Loop", 1, true));
