@@ -90,8 +90,6 @@ Window& Window::Open(const WindowOptions& options) {
         SDL_DestroyWindow(platform->Handle);
         throw PlatformUnavailable(fmt::format("No OpenGL ES 3.0 context: {}", reason));
     }
-    // Frame pacing is the game's: it turns vertical sync off itself when it wants.
-    SDL_GL_SetSwapInterval(0);
     ++generation;
     current = new Window(platform.release(), options.Offscreen);
     return *current;
@@ -193,6 +191,11 @@ void* Window::NativeContext() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(platform->Handle);
+}
+
+void Window::SetVerticalSync(bool on) {
+    // Some platforms refuse one setting or the other; the frame loop's own cap still holds then.
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) Log::Warning("Vertical sync cannot be turned {}", on ? "on" : "off");
 }
 
 }  // namespace Engine

@@ -75,6 +75,8 @@ public:
 
     /// Shows what was drawn since the last call.
     void Present();
+    /// Whether `Present` waits for the display's refresh.
+    void SetVerticalSync(bool on);
 
     /// For the engine's back ends that speak to the platform directly: its window and context handles.
     void* NativeWindow() const;
