@@ -94,7 +94,7 @@ void RenderSystem::PrepareToDraw() {
     // Depth can change at any time without the camera telling.
     camerasSorted = false;
     for (Renderer* renderer : renderers) {
-        if (renderer->Prepares()) renderer->Prepare();
+        if (renderer->IsDynamic()) renderer->Advance();
     }
 }
 
@@ -134,6 +134,9 @@ Pipeline& RenderSystem::EnsurePipeline() {
 
 void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     Pipeline& passes = EnsurePipeline();
+    for (Renderer* renderer : renderers) {
+        if (renderer->IsDynamic()) renderer->Rebuild();
+    }
     stats = {};
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
     effects.clear();

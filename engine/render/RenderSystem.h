@@ -50,8 +50,7 @@ public:
 
     /// Draws the running cameras into a picture of this size as the screen would show them, overlay included, and
     /// returns its RGBA pixels, rows from the bottom up. Opens an off-screen window when none is open; throws
-    /// `PlatformUnavailable` when not even that can be had. Moving things (skins, particles, lines, text) show as
-    /// the latest frame prepared them, so run a frame after building a scene.
+    /// `PlatformUnavailable` when not even that can be had. Particles and trails show as the latest frame left them.
     std::vector<std::uint8_t> DrawToPixels(int width, int height);
     void DrawToPng(const std::filesystem::path& path, int width, int height);
 

@@ -156,7 +156,6 @@ TEST_F(DrawingTest, WorldTextShowsWhereItStands) {
     text.Text = "WWW";
     text.CharacterSize = 2;
     text.Color = Colors::Yellow;
-    AdvanceFrames(1);
     const Picture picture = Draw();
 
     int lit = 0;
@@ -200,7 +199,6 @@ TEST_F(DrawingTest, ALineFacesTheCameraAcrossItsWidth) {
     line.Positions = {{-5, 0, 10}, {5, 0, 10}};
     line.StartWidth = line.EndWidth = 1;
     line.StartColor = line.EndColor = Colors::Red;
-    AdvanceFrames(1);
     const Picture picture = Draw();
 
     EXPECT_THAT(Seen(picture, camera, {0, 0, 10}), IsColor(Colors::Red));
@@ -220,7 +218,6 @@ TEST_F(DrawingTest, ASkinFollowsItsBones) {
     skin.SharedMaterial = Unlit(Colors::Red);
     skin.Bones = {bone.GetTransform()};
     bone.GetTransform().SetPosition({2, 0, 8});
-    AdvanceFrames(1);
     const Picture picture = Draw();
 
     EXPECT_THAT(Seen(picture, camera, {2, 0, 8}), IsColor(Colors::Red));
