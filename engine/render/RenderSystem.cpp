@@ -63,9 +63,12 @@ void RenderSystem::Remove(Light& light) {
 
 void RenderSystem::Add(Renderer& renderer) {
     AddOnce(renderers, renderer);
+    if (renderer.IsDynamic()) AddOnce(dynamicRenderers, renderer);
 }
+
 void RenderSystem::Remove(Renderer& renderer) {
     RemoveFrom(renderers, renderer);
+    if (renderer.IsDynamic()) RemoveFrom(dynamicRenderers, renderer);
 }
 
 const std::vector<Camera*>& RenderSystem::Cameras() const {
@@ -93,9 +96,7 @@ void RenderSystem::BeginFrame() {
 void RenderSystem::PrepareToDraw() {
     // Depth can change at any time without the camera telling.
     camerasSorted = false;
-    for (Renderer* renderer : renderers) {
-        if (renderer->IsDynamic()) renderer->Advance();
-    }
+    for (Renderer* renderer : dynamicRenderers) renderer->Advance();
 }
 
 void RenderSystem::Draw() {
@@ -134,9 +135,7 @@ Pipeline& RenderSystem::EnsurePipeline() {
 
 void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     Pipeline& passes = EnsurePipeline();
-    for (Renderer* renderer : renderers) {
-        if (renderer->IsDynamic()) renderer->Rebuild();
-    }
+    for (Renderer* renderer : dynamicRenderers) renderer->Rebuild();
     stats = {};
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
     effects.clear();

@@ -91,6 +91,7 @@ private:
     mutable bool camerasSorted = false;
     std::vector<Light*> lights;
     std::vector<Renderer*> renderers;
+    std::vector<Renderer*> dynamicRenderers;  ///< Those of `renderers` that advance or rebuild.
     const QualityPreset* quality;
     std::unique_ptr<Engine::Overlay> overlay;
     std::unique_ptr<Pipeline> pipeline;
