@@ -96,7 +96,7 @@ void RenderSystem::BeginFrame() {
 void RenderSystem::PrepareToDraw() {
     // Depth can change at any time without the camera telling.
     camerasSorted = false;
-    for (Renderer* renderer : dynamicRenderers) renderer->Advance();
+    for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Advance(); });
 }
 
 void RenderSystem::Draw() {
@@ -135,7 +135,8 @@ Pipeline& RenderSystem::EnsurePipeline() {
 
 void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     Pipeline& passes = EnsurePipeline();
-    for (Renderer* renderer : dynamicRenderers) renderer->Rebuild();
+    // A renderer that fails (a font that cannot be read, say) is logged and drawn as it last was.
+    for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Rebuild(); });
     stats = {};
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
     effects.clear();
