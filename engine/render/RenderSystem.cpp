@@ -94,8 +94,6 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::PrepareToDraw() {
-    // Depth can change at any time without the camera telling.
-    camerasSorted = false;
     for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Advance(); });
 }
 
@@ -138,6 +136,8 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     // A renderer that fails (a font that cannot be read, say) is logged and drawn as it last was.
     for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Rebuild(); });
     stats = {};
+    // Depth can change at any time without the camera telling.
+    camerasSorted = false;
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
     effects.clear();
     bool drewScreen = false;

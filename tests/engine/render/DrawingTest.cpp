@@ -14,21 +14,44 @@ namespace {
 using testing::Not;
 
 TEST_F(DrawingTest, PlusXIsDrawnRightOfTheViewAndPlusYAboveIt) {
-    const Camera& camera = AddCamera();
+    Camera& camera = AddCamera();
     AddBox({3, 0, 10}, Vec3(1.5f), Unlit(Colors::Red));
     AddBox({0, 3, 10}, Vec3(1.5f), Unlit(Colors::Green));
-    const Picture picture = Draw();
+    for (const bool orthographic : {false, true}) {
+        camera.Orthographic = orthographic;
+        camera.OrthographicSize = 5;
+        const Picture picture = Draw(orthographic ? "-orthographic" : "-perspective");
 
-    const Vec3 red = camera.WorldToViewportPoint({3, 0, 10}) * Vec3(Width, Height, 1);
-    const Vec3 green = camera.WorldToViewportPoint({0, 3, 10}) * Vec3(Width, Height, 1);
-    EXPECT_GT(red.x, Width * 0.6f);
-    EXPECT_NEAR(red.y, Height / 2.0f, 1);
-    EXPECT_GT(green.y, Height * 0.6f);
-    EXPECT_THAT(picture.At(int(red.x), int(red.y)), IsColor(Colors::Red));
-    EXPECT_THAT(picture.At(int(green.x), int(green.y)), IsColor(Colors::Green));
-    // The mirror images stay empty.
-    EXPECT_THAT(picture.At(Width - int(red.x), int(red.y)), IsColor(Colors::Black));
-    EXPECT_THAT(picture.At(int(green.x), Height - int(green.y)), IsColor(Colors::Black));
+        const Vec3 red = camera.WorldToScreenPoint({3, 0, 10});
+        const Vec3 green = camera.WorldToScreenPoint({0, 3, 10});
+        EXPECT_GT(red.x, Width * 0.6f);
+        EXPECT_NEAR(red.y, Height / 2.0f, 1);
+        EXPECT_GT(green.y, Height * 0.6f);
+        EXPECT_THAT(picture.At(int(red.x), int(red.y)), IsColor(Colors::Red));
+        EXPECT_THAT(picture.At(int(green.x), int(green.y)), IsColor(Colors::Green));
+        // The mirror images stay empty.
+        EXPECT_THAT(picture.At(Width - int(red.x), int(red.y)), IsColor(Colors::Black));
+        EXPECT_THAT(picture.At(int(green.x), Height - int(green.y)), IsColor(Colors::Black));
+    }
+}
+
+TEST_F(DrawingTest, CamerasDrawInOrderOfDepthAndAnOverlayCameraKeepsWhatIsBelow) {
+    Camera& world = AddCamera();
+    world.CullingMask = LayerMask{0};
+    Camera& weapon = AddCamera();
+    weapon.CullingMask = LayerMask{6};
+    weapon.Clear = ClearMode::DepthOnly;
+    weapon.Depth = 1;
+    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Red));
+    AddBox({0, 0, 3}, Vec3(0.5f), Unlit(Colors::Green)).GetObject().SetLayer(6);
+
+    const Picture layered = Draw("-layered");
+    EXPECT_THAT(layered.At(Width / 2, Height / 2), IsColor(Colors::Green));
+    EXPECT_THAT(layered.At(5, 5), IsColor(Colors::Red));
+
+    // Drawn first, the weapon's picture is cleared away by the world camera's.
+    weapon.Depth = -1;
+    EXPECT_THAT(Draw("-reordered").At(Width / 2, Height / 2), IsColor(Colors::Red));
 }
 
 /// Grey ground under a sun straight overhead, with a slab floating over part of it.
