@@ -46,12 +46,10 @@ Overlay& RenderSystem::Overlay() {
 
 void RenderSystem::Add(Camera& camera) {
     AddOnce(cameras, camera);
-    camerasSorted = false;
 }
 
 void RenderSystem::Remove(Camera& camera) {
     RemoveFrom(cameras, camera);
-    camerasSorted = false;
 }
 
 void RenderSystem::Add(Light& light) {
@@ -72,12 +70,10 @@ void RenderSystem::Remove(Renderer& renderer) {
 }
 
 const std::vector<Camera*>& RenderSystem::Cameras() const {
-    if (!camerasSorted) {
-        orderedCameras = cameras;
-        // Equal depths keep the order in which the cameras began to run.
-        std::ranges::stable_sort(orderedCameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
-        camerasSorted = true;
-    }
+    // Sorted on every call, since a depth can change at any time without the camera telling; equal depths keep the
+    // order in which the cameras began to run.
+    orderedCameras = cameras;
+    std::ranges::stable_sort(orderedCameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
     return orderedCameras;
 }
 
@@ -136,13 +132,13 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     // A renderer that fails (a font that cannot be read, say) is logged and drawn as it last was.
     for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Rebuild(); });
     stats = {};
-    // Depth can change at any time without the camera telling.
-    camerasSorted = false;
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
     effects.clear();
     bool drewScreen = false;
     Texture* sceneTarget = nullptr;
-    for (const Camera* camera : Cameras()) {
+    // A copy, which asking for the cameras while drawing cannot disturb.
+    drawingOrder = Cameras();
+    for (const Camera* camera : drawingOrder) {
         if (camera->Target) {
             const Texture& target = *camera->Target;
             passes.DrawCamera(*camera, scene, target.GpuFramebuffer(), {target.Width(), target.Height()}, stats);

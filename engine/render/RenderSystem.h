@@ -88,7 +88,7 @@ private:
 
     std::vector<Camera*> cameras;
     mutable std::vector<Camera*> orderedCameras;
-    mutable bool camerasSorted = false;
+    std::vector<Camera*> drawingOrder;
     std::vector<Light*> lights;
     std::vector<Renderer*> renderers;
     std::vector<Renderer*> dynamicRenderers;  ///< Those of `renderers` that advance or rebuild.
