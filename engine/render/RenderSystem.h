@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/System.h"
 #include "engine/scene/World.h"
 
@@ -84,6 +85,7 @@ private:
 
     void DrawOutput(unsigned framebuffer, PixelSize size);
     void TakeScreenshot(bool onScreen);
+    void CollectScreenEffects();
     Pipeline& EnsurePipeline();
 
     std::vector<Camera*> cameras;
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<Pipeline> pipeline;
     std::vector<const ScreenEffect*> effects;  ///< Of the screen cameras, kept between frames.
     std::optional<PixelSize> pictureSize;      ///< Set while drawing into a picture.
+    std::shared_ptr<Texture> pictureTarget;    ///< Kept between pictures of the same size.
     struct Screenshot {
         std::filesystem::path Path;
         int Scale = 1;

@@ -103,7 +103,7 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
     if (key == "screen") {
         program = std::make_unique<Gl::Program>(key, FullScreenVertex(), ScreenFragment({}));
     } else if (key == "sky") {
-        program = std::make_unique<Gl::Program>(key, FullScreenVertex(), SkyFragment());
+        program = std::make_unique<Gl::Program>(key, SkyVertex(), SkyFragment());
     } else if (key == "overlay") {
         program = std::make_unique<Gl::Program>(key, ShaderSources::OverlayVertex(), OverlayFragment());
     } else if (key.starts_with("shadow")) {
