@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -77,7 +78,7 @@ void NavAgent::Unplace() {
 
 void NavAgent::SendSettings() {
     Navigation::State& navigation = Navigation::Internals();
-    const Sent wanted{.Speed = stopped || NearEnoughToStop() ? 0 : std::max(Speed, 0.0f),
+    const Sent wanted{.Speed = stopped ? 0 : ArrivalSpeed(),
                       .Acceleration = std::max(Acceleration, 0.0f),
                       .Radius = Clamp(Radius, 0.01f, Navigation::State::MaxAgentRadius),
                       .Height = std::max(Height, 0.01f),
@@ -246,11 +247,16 @@ float NavAgent::RemainingDistance() const {
     return distance;
 }
 
-bool NavAgent::NearEnoughToStop() const {
-    if (StoppingDistance <= 0 || !HasPath()) return false;
+float NavAgent::ArrivalSpeed() const {
+    const float speed = std::max(Speed, 0.0f), braking = std::max(Acceleration, 0.01f);
+    if (StoppingDistance <= 0 || !HasPath()) return speed;
+    // Slow down in time to come to rest at the stopping distance, as braking at full strength would.
+    const float brakingDistance = speed * speed / (2 * braking);
     bool reachesEnd = false;
-    if (CornerDistance(reachesEnd) > StoppingDistance) return false;
-    return reachesEnd || RemainingDistance() <= StoppingDistance;
+    const float nearby = CornerDistance(reachesEnd);
+    if (nearby > StoppingDistance + brakingDistance) return speed;
+    const float remaining = reachesEnd ? nearby : RemainingDistance();
+    return std::min(speed, std::sqrt(2 * braking * std::max(remaining - StoppingDistance, 0.0f)));
 }
 
 std::vector<Vec3> NavAgent::PathCorners() const {

@@ -103,7 +103,8 @@ private:
     void AfterStep(float deltaTime);
     void SendSettings();
     bool RequestPath();
-    bool NearEnoughToStop() const;
+    /// Its speed limit now, lowered near the stopping distance.
+    float ArrivalSpeed() const;
     float CornerDistance(bool& reachesEnd) const;
     const dtCrowdAgent* CrowdAgent() const;
 

@@ -15,7 +15,7 @@ class NavGeometry;
 /// How a navigation mesh is cut from geometry. Lengths are metres, angles degrees.
 struct NavMeshSettings {
     float CellSize = 0.3f;      ///< Horizontal grain of the voxels; a third of the agent radius or so.
-    float CellHeight = 0.2f;    ///< Vertical grain of the voxels.
+    float CellHeight = 0.1f;    ///< Vertical grain of the voxels; the mesh lies within half of it of the ground.
     float AgentHeight = 2;      ///< Headroom that a walkable place needs.
     float AgentRadius = 0.4f;   ///< How far the mesh keeps from walls and ledges.
     float MaxClimb = 0.45f;     ///< The highest step that agents take.

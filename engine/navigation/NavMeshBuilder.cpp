@@ -152,6 +152,9 @@ private:
         header.tlayer = index;
         std::memcpy(header.bmin, layer.bmin, sizeof header.bmin);
         std::memcpy(header.bmax, layer.bmax, sizeof header.bmax);
+        // Voxel tops lie up to a whole cell above the ground they stand for, so the layer is lowered by half a cell.
+        header.bmin[1] -= settings.CellHeight / 2;
+        header.bmax[1] -= settings.CellHeight / 2;
         header.width = static_cast<unsigned char>(layer.width);
         header.height = static_cast<unsigned char>(layer.height);
         header.minx = static_cast<unsigned char>(layer.minx);

@@ -6,6 +6,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -141,6 +142,35 @@ NavPathSample Navigation::State::WalkAlong(Vec3 start, Vec3 end, std::span<const
     return sample;
 }
 
+namespace {
+
+/// The search behind a partial path ends where its estimate looked best, which is not always the reachable place
+/// nearest to the target. Its nodes still hold every polygon it reached: the path is led to the nearest of those.
+Vec3 NearestReached(const NavMesh::Detail& mesh, Vec3 target, std::vector<NavPolyRef>& polygons) {
+    dtNodePool& nodes = *mesh.Query->getNodePool();
+    const dtNode* best = nullptr;
+    Vec3 nearest;
+    mesh.Query->closestPointOnPoly(polygons.back(), &target.x, &nearest.x, nullptr);
+    for (int index = 1; index <= nodes.getNodeCount(); ++index) {
+        const dtNode* node = nodes.getNodeAtIdx(index);
+        Vec3 point;
+        if (node->id == 0 || dtStatusFailed(mesh.Query->closestPointOnPoly(node->id, &target.x, &point.x, nullptr))) {
+            continue;
+        }
+        if (LengthSquared(point - target) < LengthSquared(nearest - target)) {
+            best = node;
+            nearest = point;
+        }
+    }
+    if (!best) return nearest;
+    polygons.clear();
+    for (const dtNode* node = best; node; node = nodes.getNodeAtIdx(node->pidx)) polygons.push_back(node->id);
+    std::ranges::reverse(polygons);
+    return nearest;
+}
+
+}  // namespace
+
 Navigation::Navigation() : state(std::make_unique<State>()) {}
 Navigation::~Navigation() = default;
 
@@ -213,7 +243,7 @@ bool Navigation::CalculatePath(Vec3 from, Vec3 to, NavPath& path, NavAreaMask ar
     path.polygons.assign(s.Scratch.Polygons.begin(), s.Scratch.Polygons.begin() + count);
     const bool complete = path.polygons.back() == end->Polygon;
     Vec3 finish = end->Position;
-    if (!complete) mesh.Query->closestPointOnPoly(path.polygons.back(), &end->Position.x, &finish.x, nullptr);
+    if (!complete) finish = NearestReached(mesh, to, path.polygons);
     if (!s.StraightPath(start->Position, finish, path.polygons, path.corners)) {
         path.Clear();
         return false;

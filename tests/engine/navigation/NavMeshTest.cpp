@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 TEST(NavMesh, BuildsTilesThatCoverTheFloorAndKeepTheAreaNames) {
-    const std::unique_ptr<NavMesh> mesh = NavMesh::Build(Grounds::FloorWithWater());
+    const std::unique_ptr<NavMesh> mesh = NavMesh::Build(Grounds::FloorWithPond());
     // 20 m with tiles of 48 cells of 0.3 m: two tiles each way, one layer each.
     EXPECT_EQ(mesh->TileCount(), 4);
     EXPECT_GT(mesh->PolygonCount(), 0);
