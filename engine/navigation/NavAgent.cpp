@@ -61,13 +61,22 @@ void NavAgent::Place() {
     params.queryFilterType = static_cast<unsigned char>(navigation.CrowdFilterFor(Areas));
     const int index = navigation.Crowd->addAgent(&snap->Position.x, &params);
     if (index < 0) {
-        Log::Error("{}: no room for another navigation agent", Path());
+        if (!std::exchange(plan->ToldCrowdFull, true)) Log::Error("{}: no room for another navigation agent", Path());
         return;
     }
     plan->CrowdIndex = index;
     plan->LastSent = {};
     SendSettings();
-    if (plan->HasDestination) RequestPath();
+    if (plan->HasDestination) PlanAgain();
+}
+
+void NavAgent::PlanAgain() {
+    // The destination's polygon may have been rebuilt, carved away or replaced with the whole mesh.
+    const std::optional<NavSnap> snap = Navigation::Internals().Snap(plan->Destination, Navigation::SnapReach, Areas);
+    if (!snap) return;
+    plan->Destination = snap->Position;
+    plan->DestinationPolygon = snap->Polygon;
+    RequestPath();
 }
 
 void NavAgent::Unplace() {
@@ -335,16 +344,12 @@ void NavAgent::Revalidate() {
     dtCrowdAgent& agent = *navigation.Crowd->getEditableAgent(plan->CrowdIndex);
     const dtQueryFilter* filter = navigation.Crowd->getFilter(agent.params.queryFilterType);
     dtNavMeshQuery* query = navigation.MeshDetail()->Query.get();
+    // Rebuilt tiles renumber their polygons, which leaves the path stale.
     if (agent.corridor.isValid(agent.corridor.getPathCount(), query, filter) &&
         query->isValidPolyRef(plan->DestinationPolygon, filter)) {
         return;
     }
-    // Rebuilt tiles renumber their polygons, and a carved hole may have swallowed the destination.
-    if (const std::optional<NavSnap> snap = navigation.Snap(plan->Destination, Navigation::SnapReach, Areas)) {
-        plan->Destination = snap->Position;
-        plan->DestinationPolygon = snap->Polygon;
-        RequestPath();
-    }
+    PlanAgain();
 }
 
 void NavAgent::BeforeStep() {

@@ -89,6 +89,7 @@ private:
         bool PartialPath = false;  ///< It follows a partial path that it was given.
         Vec3 Written;              ///< Where the agent last put its object, to notice moves made by others.
         bool WroteObject = false;
+        bool ToldCrowdFull = false;
         Sent LastSent;
     };
 
@@ -103,6 +104,7 @@ private:
     void AfterStep(float deltaTime);
     void SendSettings();
     bool RequestPath();
+    void PlanAgain();
     /// Its speed limit now, lowered near the stopping distance.
     float ArrivalSpeed() const;
     float CornerDistance(bool& reachesEnd) const;
