@@ -19,6 +19,10 @@ struct NavCrowdDeleter {
     void operator()(dtCrowd* crowd) const;
 };
 
+inline Vec3 NavVec(const float* xyz) {
+    return {xyz[0], xyz[1], xyz[2]};
+}
+
 /// A point snapped to the mesh.
 struct NavSnap {
     NavPolyRef Polygon = 0;
