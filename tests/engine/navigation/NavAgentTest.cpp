@@ -133,6 +133,49 @@ TEST_F(NavAgentWalk, AStoppedAgentWaitsAndAStoppingDistanceLeavesItShort) {
     EXPECT_LT(Length(agent.Velocity()), 0.05f);
 }
 
+TEST_F(NavAgentWalk, AgentsWalkAlikeAtAnyFrameRateAndStandStillInAPausedGame) {
+    Use(Grounds::Floor());
+    std::vector<float> reached;
+    for (double rate : {20.0, 60.0, 144.0}) {
+        FramesPerSecond = rate;
+        NavAgent& agent = PlaceAgent({-8, 0, 0});
+        ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+        AdvanceSeconds(2);
+        reached.push_back(agent.GetTransform().Position().x);
+        Destroy(agent.GetObject());
+        AdvanceFrames(1);
+    }
+    EXPECT_NEAR(reached[0], reached[1], 0.1f);
+    EXPECT_NEAR(reached[2], reached[1], 0.1f);
+
+    FramesPerSecond = 60;
+    NavAgent& agent = PlaceAgent({-8, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    AdvanceSeconds(0.5);
+    Time::SetScale(0);
+    const Vec3 paused = agent.GetTransform().Position();
+    AdvanceSeconds(1);
+    EXPECT_EQ(agent.GetTransform().Position(), paused);
+    Time::SetScale(1);
+    AdvanceSeconds(0.5);
+    EXPECT_GT(agent.GetTransform().Position().x, paused.x + 1);
+}
+
+TEST_F(NavAgentWalk, AnAgentChasingADestinationThatCreepsAlongKeepsUp) {
+    Use(Grounds::WalledFloor());
+    NavAgent& chaser = PlaceAgent({-5, 0, -5});
+    Vec3 quarry{6, 0, -8};
+    bool alwaysHadPath = true;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        quarry.z = std::min(quarry.z + 1.5f / 60, 8.0f);  // walks round the wall's end and on
+        ASSERT_TRUE(chaser.SetDestination(quarry));
+        AdvanceFrames(1);
+        alwaysHadPath &= frame == 0 || chaser.HasPath();
+    }
+    EXPECT_TRUE(alwaysHadPath);
+    EXPECT_LT(Distance(chaser.GetTransform().Position(), quarry), 1);
+}
+
 TEST_F(NavAgentWalk, AnAgentCarriedOffOrWarpedPlansAgainFromWhereItIs) {
     Use(Grounds::WalledFloor());
     NavAgent& agent = PlaceAgent({-5, 0, -5});
