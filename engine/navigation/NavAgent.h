@@ -76,6 +76,7 @@ private:
     struct Sent {
         float Speed = -1, Acceleration = -1, Radius = -1, Height = -1;
         int Filter = -1;
+        bool Avoiding = false;
         bool operator==(const Sent&) const = default;
     };
 

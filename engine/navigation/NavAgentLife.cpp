@@ -82,7 +82,8 @@ void NavAgent::SendSettings() {
                       .Acceleration = std::max(Acceleration, 0.0f),
                       .Radius = Clamp(Radius, 0.01f, Navigation::State::MaxAgentRadius),
                       .Height = std::max(Height, 0.01f),
-                      .Filter = navigation.CrowdFilterFor(Areas)};
+                      .Filter = navigation.CrowdFilterFor(Areas),
+                      .Avoiding = CrowdAgent()->nneis > 0};
     if (wanted == plan->LastSent) return;
     dtCrowdAgentParams params{};
     params.radius = wanted.Radius;
@@ -92,8 +93,10 @@ void NavAgent::SendSettings() {
     params.collisionQueryRange = wanted.Radius * 12;
     params.pathOptimizationRange = wanted.Radius * 30;
     params.separationWeight = 2;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // Avoidance also shies from the mesh's edges, which already keep the radius from walls: alone it would only make
+    // agents slow down towards walls and stop short of destinations near them. So it runs only among neighbours.
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO | (wanted.Avoiding ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = static_cast<unsigned char>(wanted.Filter);
     navigation.Crowd->updateAgentParameters(plan->CrowdIndex, &params);

@@ -32,6 +32,31 @@ TEST_F(NavAgentWalk, AnAgentWalksRoundTheWallFacingWhereItGoes) {
     EXPECT_LT(agent.RemainingDistance(), 0.1f);
 }
 
+TEST_F(NavAgentWalk, AnAgentWalkingTowardsAWallStillReachesADestinationBesideIt) {
+    Use(Grounds::WalledFloor());
+    NavAgent& agent = PlaceAgent({-3, 0, 8});
+    const Vec3 goal{-3, 0, 1.3f};  // 0.2 m inside the edge of the clear band along the wall
+    ASSERT_TRUE(agent.SetDestination(goal));
+    EXPECT_TRUE(AdvanceUntil([&] { return Distance(agent.GetTransform().Position(), goal) < 0.1f; }, 4));
+}
+
+TEST_F(NavAgentWalk, AgentsWalkingAtEachOtherStepAside) {
+    Use(Grounds::Floor());
+    NavAgent& east = PlaceAgent({-8, 0, 0});
+    NavAgent& west = PlaceAgent({8, 0, 0.1f});
+    ASSERT_TRUE(east.SetDestination({8, 0, 0}));
+    ASSERT_TRUE(west.SetDestination({-8, 0, 0}));
+    float closest = Infinity;
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+            closest = std::min(closest, Distance(east.GetTransform().Position(), west.GetTransform().Position()));
+            return Distance(east.GetTransform().Position(), {8, 0, 0}) < 0.2f &&
+                   Distance(west.GetTransform().Position(), {-8, 0, 0}) < 0.2f;
+        },
+        12));
+    EXPECT_GT(closest, 0.6f);  // two radii of 0.4, give or take a little squeezing
+}
+
 TEST_F(NavAgentWalk, AnAgentWalksRoundAnObstaclePutInItsWay) {
     Use(Grounds::Floor());
     NavAgent& agent = PlaceAgent({-8, 0, 0});

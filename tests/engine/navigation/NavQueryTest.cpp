@@ -43,7 +43,7 @@ TEST_F(NavQuery, APathToUnreachableGroundIsPartialAndEndsAsNearAsItCan) {
 
 TEST_F(NavQuery, NearestPointAndOnMeshTestsKnowTheFloorFromTheWall) {
     Use(Grounds::WalledFloor());
-    // The mesh keeps the agent radius and a little voxel rounding clear of the wall: about 0.6 m.
+    // The mesh keeps the agent radius and some voxel rounding clear of the wall's face: about 0.85 m.
     struct Case {
         Vec3 point;
         bool onMesh;
@@ -52,11 +52,11 @@ TEST_F(NavQuery, NearestPointAndOnMeshTestsKnowTheFloorFromTheWall) {
     };
     const Case cases[] = {
         {{3, 0, -4}, true, 1, Vec3(3, 0, -4)},
-        {{3, 0.3f, -4}, true, 1, Vec3(3, 0, -4)},     // a step's height above the floor
-        {{3, 1.5f, -4}, false, 2, Vec3(3, 0, -4)},    // a jump above it
-        {{0, 1, 0}, false, 0.5f, std::nullopt},       // inside the wall
-        {{0, 0, 0.5f}, false, 2, Vec3(0, 0, 0.85f)},  // beside the wall, too near for an agent
-        {{40, 0, 0}, false, 2, std::nullopt},         // far off the floor
+        {{3, 0.3f, -4}, true, 1, Vec3(3, 0, -4)},    // a step's height above the floor
+        {{3, 1.5f, -4}, false, 2, Vec3(3, 0, -4)},   // a jump above it
+        {{0, 1, 0}, false, 0.5f, std::nullopt},      // inside the wall
+        {{0, 0, 0.5f}, false, 2, Vec3(0, 0, 1.1f)},  // beside the wall, too near for an agent
+        {{40, 0, 0}, false, 2, std::nullopt},        // far off the floor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.point));
