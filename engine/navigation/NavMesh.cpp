@@ -113,7 +113,7 @@ void NavLibraryDeleter::operator()(dtTileCacheMeshProcess* process) const {
 }
 
 NavMesh::Detail::Detail(NavMeshSettings settings, std::vector<std::string> areaNames, Bounds extent,
-                        std::vector<NavLayerBlob> layers)
+                        std::vector<NavLayerBlob> layers, std::vector<NavLayerBlob> meshTiles)
     : Settings(settings),
       AreaNames(std::move(areaNames)),
       Extent(extent),
@@ -130,6 +130,11 @@ NavMesh::Detail::Detail(NavMeshSettings settings, std::vector<std::string> areaN
     StartCache(1 << tileBits);
     StartMesh(1 << tileBits);
     AddLayers(std::move(layers));
+    if (meshTiles.empty()) {
+        BuildMeshTiles();
+    } else {
+        AddMeshTiles(std::move(meshTiles));
+    }
     Query.reset(dtAllocNavMeshQuery());
     Require(Query ? Query->init(Mesh.get(), QueryNodes) : DT_FAILURE, "no query");
 }
@@ -183,8 +188,27 @@ void NavMesh::Detail::AddLayers(std::vector<NavLayerBlob> layers) {
             throw std::runtime_error("A navigation tile layer is damaged or repeated");
         }
     }
+}
+
+void NavMesh::Detail::BuildMeshTiles() {
     for (int z = 0; z < Grid.TilesDeep; ++z) {
         for (int x = 0; x < Grid.TilesWide; ++x) Require(Cache->buildNavMeshTilesAt(x, z, Mesh.get()), "a tile");
+    }
+}
+
+void NavMesh::Detail::AddMeshTiles(std::vector<NavLayerBlob> tiles) {
+    for (NavLayerBlob& tile : tiles) {
+        dtMeshHeader header{};
+        if (tile.size() < sizeof header) throw std::runtime_error("A navigation mesh tile is cut short");
+        std::memcpy(&header, tile.data(), sizeof header);
+        if (header.polyCount > MaxPolygonsPerTile)
+            throw std::runtime_error("A navigation mesh tile has too many polygons");
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+        std::memcpy(data, tile.data(), tile.size());
+        if (dtStatusFailed(Mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            throw std::runtime_error("A navigation mesh tile is damaged or repeated");
+        }
     }
 }
 
@@ -220,6 +244,19 @@ std::vector<std::pair<const unsigned char*, int>> NavMesh::Detail::Layers() cons
         if (tile->header && tile->data) layers.emplace_back(tile->data, tile->dataSize);
     }
     return layers;
+}
+
+std::vector<std::pair<const unsigned char*, int>> NavMesh::Detail::UncarvedMeshTiles() const {
+    std::vector<std::pair<const unsigned char*, int>> tiles;
+    for (int i = 0; i < Cache->getObstacleCount(); ++i) {
+        if (Cache->getObstacle(i)->state != DT_OBSTACLE_EMPTY) return tiles;
+    }
+    const dtNavMesh& mesh = *Mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile->header && tile->data) tiles.emplace_back(tile->data, tile->dataSize);
+    }
+    return tiles;
 }
 
 NavMesh::NavMesh(std::unique_ptr<Detail> detail) : detail(std::move(detail)) {}

@@ -14,13 +14,13 @@ class NavGeometry;
 
 /// How a navigation mesh is cut from geometry. Lengths are metres, angles degrees.
 struct NavMeshSettings {
-    float CellSize = 0.3f;      ///< Horizontal grain of the voxels; a third of the agent radius or so.
+    float CellSize = 0.2f;      ///< Horizontal grain of the voxels; walls come up to a cell nearer or farther.
     float CellHeight = 0.1f;    ///< Vertical grain of the voxels; the mesh lies within half of it of the ground.
     float AgentHeight = 2;      ///< Headroom that a walkable place needs.
     float AgentRadius = 0.4f;   ///< How far the mesh keeps from walls and ledges.
     float MaxClimb = 0.45f;     ///< The highest step that agents take.
     float MaxSlope = 45;        ///< The steepest walkable ground.
-    int TileSize = 48;          ///< Cells along each side of a tile; a tile is rebuilt whole when an obstacle changes.
+    int TileSize = 64;          ///< Cells along each side of a tile; a tile is rebuilt whole when an obstacle changes.
     float MaxEdgeError = 1.3f;  ///< How far, in cells, simplified edges may stray from the voxel outline.
     int MaxObstacles = 1024;    ///< Box obstacles that may carve at the same time.
 };

@@ -58,9 +58,10 @@ std::vector<NavLayerBlob> BuildNavLayers(const NavGeometry& geometry, const NavM
 NavOwned<dtTileCacheCompressor> MakeNavLayerCompressor();
 
 struct NavMesh::Detail {
-    /// Sets up an empty tile cache and mesh with room for the layers, then adds and builds them all.
+    /// Sets up an empty tile cache and mesh with room for the layers and adds them. The mesh takes the tiles given,
+    /// which a save made of these layers; without any it builds its tiles from the layers, which takes longer.
     Detail(NavMeshSettings settings, std::vector<std::string> areaNames, Bounds extent,
-           std::vector<NavLayerBlob> layers);
+           std::vector<NavLayerBlob> layers, std::vector<NavLayerBlob> meshTiles = {});
     Detail(const Detail&) = delete;
     ~Detail();
 
@@ -73,6 +74,8 @@ struct NavMesh::Detail {
 
     /// The packed layers as a build made them.
     std::vector<std::pair<const unsigned char*, int>> Layers() const;
+    /// The mesh's tiles, unless obstacles have carved some.
+    std::vector<std::pair<const unsigned char*, int>> UncarvedMeshTiles() const;
 
     NavMeshSettings Settings;
     std::vector<std::string> AreaNames;
@@ -92,6 +95,8 @@ private:
     void StartCache(int maxTiles);
     void StartMesh(int maxTiles);
     void AddLayers(std::vector<NavLayerBlob> layers);
+    void BuildMeshTiles();
+    void AddMeshTiles(std::vector<NavLayerBlob> tiles);
 
     std::vector<NavObstacleRef> pendingRemovals;
     bool upToDate = true;

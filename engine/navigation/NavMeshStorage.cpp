@@ -12,12 +12,23 @@ namespace Engine {
 
 namespace {
 
-// The saved form: a mark and a version, the settings, the extent, the area names and the packed tile layers.
+// The saved form: a mark, a version and a checksum of the rest, which is the settings, the extent, the area names,
+// the packed tile layers and the mesh tiles built from them. Loading the mesh tiles is much quicker than building them
+// anew from the layers, which the tile cache keeps for carving.
 constexpr char Mark[4] = {'M', 'N', 'A', 'V'};
 constexpr std::uint32_t Version = 1;
+constexpr std::size_t HeaderSize = sizeof Mark + sizeof Version + sizeof(std::uint64_t);
 constexpr std::uint32_t MaxAreaNames = 16;
 constexpr std::uint32_t MaxNameLength = 256;
 constexpr std::uint32_t MaxLayerBytes = 1 << 20;
+constexpr std::uint32_t MaxTiles = 1 << 18;
+
+/// FNV-1a: quick, and any damage to a byte changes it.
+std::uint64_t Checksum(std::span<const std::byte> bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::byte b : bytes) hash = (hash ^ static_cast<std::uint64_t>(b)) * 1099511628211ull;
+    return hash;
+}
 
 class Writer {
 public:
@@ -106,19 +117,36 @@ Bounds TakeExtent(Reader& reader) {
     return extent;
 }
 
+void PutBlobs(Writer& writer, const std::vector<std::pair<const unsigned char*, int>>& blobs) {
+    writer.Put(static_cast<std::uint32_t>(blobs.size()));
+    for (const auto& [data, size] : blobs) writer.PutBytes(data, static_cast<std::size_t>(size));
+}
+
+std::vector<NavLayerBlob> TakeBlobs(Reader& reader, const char* what) {
+    std::vector<NavLayerBlob> blobs(reader.TakeCount(MaxTiles, what));
+    for (NavLayerBlob& blob : blobs) {
+        const auto data = reader.TakeBytes(MaxLayerBytes, what);
+        const auto* first = reinterpret_cast<const unsigned char*>(data.data());
+        blob.assign(first, first + data.size());
+    }
+    return blobs;
+}
+
 }  // namespace
 
 std::vector<std::byte> NavMesh::Save() const {
     Writer writer;
     writer.Put(Mark);
     writer.Put(Version);
+    writer.Put(std::uint64_t(0));  // the checksum, once the rest is written
     PutSettings(writer, detail->Settings);
     for (Vec3 corner : {detail->Extent.Min, detail->Extent.Max}) writer.Put(corner);
     writer.Put(static_cast<std::uint32_t>(detail->AreaNames.size()));
     for (const std::string& name : detail->AreaNames) writer.PutBytes(name.data(), name.size());
-    const auto layers = detail->Layers();
-    writer.Put(static_cast<std::uint32_t>(layers.size()));
-    for (const auto& [data, size] : layers) writer.PutBytes(data, static_cast<std::size_t>(size));
+    PutBlobs(writer, detail->Layers());
+    PutBlobs(writer, detail->UncarvedMeshTiles());
+    const std::uint64_t checksum = Checksum(std::span(writer.out).subspan(HeaderSize));
+    std::memcpy(writer.out.data() + HeaderSize - sizeof checksum, &checksum, sizeof checksum);
     return std::move(writer.out);
 }
 
@@ -128,6 +156,9 @@ std::unique_ptr<NavMesh> NavMesh::Load(std::span<const std::byte> bytes) {
     if (std::memcmp(mark.data(), Mark, sizeof Mark) != 0) throw std::runtime_error("This is no navigation mesh data");
     if (reader.Take<std::uint32_t>() != Version)
         throw std::runtime_error("The navigation mesh data has another version");
+    if (reader.Take<std::uint64_t>() != Checksum(bytes.subspan(HeaderSize))) {
+        throw std::runtime_error("The navigation mesh data is damaged");
+    }
     const NavMeshSettings settings = TakeSettings(reader);
     const Bounds extent = TakeExtent(reader);
     std::vector<std::string> areaNames(reader.TakeCount(MaxAreaNames, "area names"));
@@ -136,15 +167,11 @@ std::unique_ptr<NavMesh> NavMesh::Load(std::span<const std::byte> bytes) {
         name.assign(reinterpret_cast<const char*>(text.data()), text.size());
     }
     if (areaNames.empty()) throw std::runtime_error("The navigation mesh data names no areas");
-    std::vector<NavLayerBlob> layers(reader.TakeCount(1 << 18, "tile layers"));
-    for (NavLayerBlob& layer : layers) {
-        const auto data = reader.TakeBytes(MaxLayerBytes, "bytes in a tile layer");
-        const auto* first = reinterpret_cast<const unsigned char*>(data.data());
-        layer.assign(first, first + data.size());
-    }
+    std::vector<NavLayerBlob> layers = TakeBlobs(reader, "tile layers");
+    std::vector<NavLayerBlob> meshTiles = TakeBlobs(reader, "mesh tiles");
     if (!reader.AtEnd()) throw std::runtime_error("The navigation mesh data goes on past its end");
-    return std::unique_ptr<NavMesh>(
-        new NavMesh(std::make_unique<Detail>(settings, std::move(areaNames), extent, std::move(layers))));
+    return std::unique_ptr<NavMesh>(new NavMesh(
+        std::make_unique<Detail>(settings, std::move(areaNames), extent, std::move(layers), std::move(meshTiles))));
 }
 
 }  // namespace Engine

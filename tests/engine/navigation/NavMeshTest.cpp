@@ -4,6 +4,7 @@
 
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshDetail.h"
 #include "tests/engine/navigation/Grounds.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ using testing::ElementsAre;
 
 TEST(NavMesh, BuildsTilesThatCoverTheFloorAndKeepTheAreaNames) {
     const std::unique_ptr<NavMesh> mesh = NavMesh::Build(Grounds::FloorWithPond());
-    // 20 m with tiles of 48 cells of 0.3 m: two tiles each way, one layer each.
+    // 20 m with tiles of 64 cells of 0.2 m: two tiles each way, one layer each.
     EXPECT_EQ(mesh->TileCount(), 4);
     EXPECT_GT(mesh->PolygonCount(), 0);
     EXPECT_THAT(mesh->AreaNames(), ElementsAre("Walkable", "Water"));
@@ -29,39 +30,29 @@ TEST(NavMesh, SavedBytesLoadIntoTheSameMesh) {
     EXPECT_EQ(loaded->Save(), bytes);
 }
 
+TEST(NavMesh, AMeshWithoutItsBuiltTilesLoadsByBuildingThemFromItsLayers) {
+    // That is how a mesh is saved while obstacles carve it, so that their holes are not saved with it.
+    const std::unique_ptr<NavMesh> built = NavMesh::Build(Grounds::WalledFloor());
+    built->Internals().AddBox({0, 0, 5}, {1, 1, 1}, 0);
+    built->Internals().RebuildTiles(4);
+    const std::unique_ptr<NavMesh> loaded = NavMesh::Load(built->Save());
+    EXPECT_EQ(loaded->PolygonCount(), NavMesh::Build(Grounds::WalledFloor())->PolygonCount());
+}
+
 TEST(NavMesh, DamagedBytesAreRefusedWithAReason) {
     const std::vector<std::byte> good = NavMesh::Build(Grounds::WalledFloor())->Save();
     const auto cutAt = [&](std::size_t size) { return std::vector<std::byte>(good.begin(), good.begin() + size); };
-    const auto flipped = [&](std::size_t at) {
-        std::vector<std::byte> bytes = good;
-        bytes[at] = ~bytes[at];
-        return bytes;
-    };
     std::vector<std::byte> longer = good;
     longer.push_back(std::byte{0});
-    const std::vector<std::vector<std::byte>> damaged = {
-        {},          cutAt(3), cutAt(40), cutAt(good.size() / 2), cutAt(good.size() - 1), longer,
-        flipped(0),   // the mark
-        flipped(4),   // the version
-        flipped(11),  // the sign and exponent of the cell size
-        flipped(71),  // the count of area names
-    };
-    for (const std::vector<std::byte>& bytes : damaged) {
+    for (const std::vector<std::byte>& bytes :
+         {std::vector<std::byte>(), cutAt(3), cutAt(16), cutAt(good.size() / 2), cutAt(good.size() - 1), longer}) {
         EXPECT_THROW(NavMesh::Load(bytes), std::runtime_error) << bytes.size() << " bytes";
     }
-}
-
-TEST(NavMesh, ScrambledLayerBytesNeverCrashTheLoad) {
-    // Past the header the bytes are packed cells; some damage there is only visible as odd ground, but none may read
-    // or write out of bounds (the sanitizer build checks that).
-    const std::vector<std::byte> good = NavMesh::Build(Grounds::WalledFloor())->Save();
-    for (std::size_t at = good.size() / 3; at < good.size(); at += 97) {
+    // A damaged byte anywhere, in the header, the settings or the packed tiles.
+    for (std::size_t at = 0; at < good.size(); at += at < 64 ? 5 : 97) {
         std::vector<std::byte> bytes = good;
         bytes[at] ^= std::byte{0x5a};
-        try {
-            NavMesh::Load(bytes);
-        } catch (const std::runtime_error&) {
-        }
+        EXPECT_THROW(NavMesh::Load(bytes), std::runtime_error) << "damage at " << at;
     }
 }
 
@@ -76,7 +67,7 @@ TEST(NavMesh, UnusableInputIsRefused) {
 }
 
 TEST(NavMesh, ACityBlockOfStreetsBuildsQuickly) {
-    // 200 m square of streets between 20 m blocks: 196 tiles.
+    // 200 m square of streets between 20 m blocks: 256 tiles.
     NavGeometry geometry;
     geometry.AddFloor({{0, 0}, {200, 200}}, 0);
     for (float x = 5; x < 200; x += 30) {

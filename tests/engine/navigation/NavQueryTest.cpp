@@ -33,7 +33,7 @@ TEST_F(NavQuery, APathToUnreachableGroundIsPartialAndEndsAsNearAsItCan) {
     NavPath path;
     ASSERT_TRUE(Navigation::CalculatePath({0, 0, 0}, {32, 0, 0}, path));
     EXPECT_EQ(path.Status(), NavPathStatus::Partial);
-    EXPECT_THAT(path.Corners().back(), IsNear({10 - 0.6f, 0, 0}, 0.35f));
+    EXPECT_THAT(path.Corners().back(), IsNear({10 - 0.4f, 0, 0}, 0.25f));
 
     // From off the mesh there is no path at all.
     EXPECT_FALSE(Navigation::CalculatePath({0, 0, 50}, {0, 0, 0}, path));
@@ -43,7 +43,7 @@ TEST_F(NavQuery, APathToUnreachableGroundIsPartialAndEndsAsNearAsItCan) {
 
 TEST_F(NavQuery, NearestPointAndOnMeshTestsKnowTheFloorFromTheWall) {
     Use(Grounds::WalledFloor());
-    // The mesh keeps the agent radius and some voxel rounding clear of the wall's face: about 0.85 m.
+    // The mesh keeps the agent radius and some voxel rounding clear of the wall's face: about 0.55 m.
     struct Case {
         Vec3 point;
         bool onMesh;
@@ -55,7 +55,7 @@ TEST_F(NavQuery, NearestPointAndOnMeshTestsKnowTheFloorFromTheWall) {
         {{3, 0.3f, -4}, true, 1, Vec3(3, 0, -4)},    // a step's height above the floor
         {{3, 1.5f, -4}, false, 2, Vec3(3, 0, -4)},   // a jump above it
         {{0, 1, 0}, false, 0.5f, std::nullopt},      // inside the wall
-        {{0, 0, 0.5f}, false, 2, Vec3(0, 0, 1.1f)},  // beside the wall, too near for an agent
+        {{0, 0, 0.6f}, false, 2, Vec3(0, 0, 0.8f)},  // beside the wall, too near for an agent
         {{40, 0, 0}, false, 2, std::nullopt},        // far off the floor
     };
     for (const Case& c : cases) {
