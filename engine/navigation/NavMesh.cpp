@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -20,6 +22,7 @@ namespace Engine {
 
 static_assert(sizeof(dtPolyRef) == sizeof(NavPolyRef));
 static_assert(sizeof(dtObstacleRef) == sizeof(NavObstacleRef));
+static_assert(NavMesh::Detail::MaxTilesPerObstacle == DT_MAX_TOUCHED_TILES);
 
 namespace {
 
@@ -210,6 +213,16 @@ void NavMesh::Detail::AddMeshTiles(std::vector<NavLayerBlob> tiles) {
             throw std::runtime_error("A navigation mesh tile is damaged or repeated");
         }
     }
+}
+
+int NavMesh::Detail::TilesUnder(Vec3 center, Vec3 halfExtents, float yawRadians) const {
+    const float c = std::abs(std::cos(yawRadians)), s = std::abs(std::sin(yawRadians));
+    const Vec3 reach(c * halfExtents.x + s * halfExtents.z, halfExtents.y, s * halfExtents.x + c * halfExtents.z);
+    const Vec3 low = center - reach, high = center + reach;
+    std::array<dtCompressedTileRef, 64> tiles;
+    int count = 0;
+    Cache->queryTiles(&low.x, &high.x, tiles.data(), &count, static_cast<int>(tiles.size()));
+    return count;
 }
 
 std::optional<NavObstacleRef> NavMesh::Detail::AddBox(Vec3 center, Vec3 halfExtents, float yawRadians) {

@@ -65,6 +65,11 @@ struct NavMesh::Detail {
     Detail(const Detail&) = delete;
     ~Detail();
 
+    /// An obstacle carves no more tiles than this.
+    static constexpr int MaxTilesPerObstacle = 8;
+
+    /// The tile layers under a box turned about the vertical.
+    int TilesUnder(Vec3 center, Vec3 halfExtents, float yawRadians) const;
     /// Carves at the next tile updates. None when the library has no room for it now.
     std::optional<NavObstacleRef> AddBox(Vec3 center, Vec3 halfExtents, float yawRadians);
     void RemoveObstacle(NavObstacleRef obstacle);

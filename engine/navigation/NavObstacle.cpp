@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/navigation/NavigationDetail.h"
 
 namespace Engine {
@@ -49,8 +50,16 @@ void NavObstacle::Carve() {
     // The tile cache can be full for now; then this tries again next frame.
     const std::optional<NavObstacleRef> obstacle = mesh.AddBox(center, grown, yaw);
     if (!obstacle) return;
-    *carving = {
-        .Registered = true, .Carved = true, .Obstacle = *obstacle, .Center = center, .HalfExtents = grown, .Yaw = yaw};
+    const int tiles = mesh.TilesUnder(center, grown, yaw);
+    if (tiles > NavMesh::Detail::MaxTilesPerObstacle && !std::exchange(carving->ToldTooLarge, true)) {
+        Log::Warning("{}: this navigation obstacle lies over {} tiles but carves only {}; split it into smaller ones",
+                     Path(), tiles, NavMesh::Detail::MaxTilesPerObstacle);
+    }
+    carving->Carved = true;
+    carving->Obstacle = *obstacle;
+    carving->Center = center;
+    carving->HalfExtents = grown;
+    carving->Yaw = yaw;
 }
 
 }  // namespace Engine

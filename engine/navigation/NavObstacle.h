@@ -30,6 +30,7 @@ private:
         Vec3 Center;                 ///< World space, as carved.
         Vec3 HalfExtents;            ///< Metres along the box's axes, grown by the agent radius.
         float Yaw = 0;               ///< Radians about the vertical, as carved.
+        bool ToldTooLarge = false;
     };
 
     void OnEnable() override;

@@ -280,5 +280,15 @@ TEST_F(NavObstacleCarving, ATurnedObstacleCarvesItsTurnedBox) {
     EXPECT_FALSE(Navigation::IsOnMesh({0, 0, 3}));
 }
 
+TEST_F(NavObstacleCarving, AnObstacleTooLargeToCarveWholeIsReported) {
+    NavGeometry ground;
+    ground.AddFloor({{-40, -40}, {40, 40}}, 0);
+    Use(ground);
+    PlaceObstacle({0, 1, 0}, {3, 2, 3});
+    PlaceObstacle({0, 1, 0}, {40, 2, 40});
+    AdvanceFrames(1);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("carves only 8")));
+}
+
 }  // namespace
 }  // namespace Engine
