@@ -53,6 +53,7 @@ bool NavAgent::SetDestination(Vec3 target) {
             agent.targetRef = agent.corridor.getLastPoly();
             agent.ncorners = agent.corridor.findCorners(agent.cornerVerts, agent.cornerFlags, agent.cornerPolys,
                                                         DT_CROWDAGENT_MAX_CORNERS, query, filter);
+            plan->PartialPath = false;
             return true;
         }
     }
@@ -85,7 +86,9 @@ bool NavAgent::SetPath(const NavPath& path) {
     plan->HasDestination = true;
     dtCrowdAgent& agent = *navigation.Crowd->getEditableAgent(plan->CrowdIndex);
     const auto start = std::ranges::find(path.polygons, agent.corridor.getFirstPoly());
-    if (start == path.polygons.end()) {
+    const dtNavMesh& mesh = *navigation.MeshDetail()->Mesh;
+    const bool fresh = std::ranges::all_of(path.polygons, [&](NavPolyRef ref) { return mesh.isValidPolyRef(ref); });
+    if (start == path.polygons.end() || !fresh) {
         RequestPath();
         return false;
     }

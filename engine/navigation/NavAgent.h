@@ -39,7 +39,7 @@ public:
     void SetStopped(bool stop) { stopped = stop; }
 
     /// Follows a path planned before, from where the agent stands. False when the path does not start under the
-    /// agent; it then plans to the path's end instead.
+    /// agent, or carving has changed the mesh since; it then plans to the path's end instead.
     bool SetPath(const NavPath& path);
     /// Plans from the agent's place without following the result.
     bool CalculatePath(Vec3 target, NavPath& path) const;
