@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,11 +8,6 @@
 
 // Compact JSON text as the game stores it, and a reader that also takes ordinary hand-written JSON.
 namespace Engine {
-
-class JsonError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// What the reader accepts before it gives up with an error.
 struct JsonLimits {

@@ -2,12 +2,19 @@
 
 #include <concepts>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace Engine {
+
+/// Malformed JSON text, or a value of another kind than the one asked for.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class JsonValue;
 struct JsonMember;
