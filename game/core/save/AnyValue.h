@@ -41,7 +41,8 @@ struct EnumValue {
     std::string Name;
     std::optional<std::int64_t> Number;  ///< Known when the enumeration is.
 
-    bool operator==(const EnumValue&) const = default;
+    /// The number follows from the name where it is known.
+    bool operator==(const EnumValue& other) const { return TypeName == other.TypeName && Name == other.Name; }
 };
 
 /// The primitive types of the value text, each with its stored type name.
