@@ -86,13 +86,12 @@ public:
         sqlite3_extended_result_codes(connection, 1);
         sqlite3_busy_timeout(connection, BusyMilliseconds);
         if (readOnly) return;
-        Execute("PRAGMA journal_mode=WAL");
-        // A commit reaches the operating system before it returns, which is what survives a killed program.
-        Execute("PRAGMA synchronous=NORMAL");
-        Execute("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-        upsert = Prepare("INSERT OR REPLACE INTO preference (key, kind, value) VALUES (?1, ?2, ?3)");
-        remove = Prepare("DELETE FROM preference WHERE key = ?1");
-        removeAll = Prepare("DELETE FROM preference");
+        try {
+            PrepareForWriting();
+        } catch (const SqliteError&) {
+            Close();
+            throw;
+        }
     }
 
     Database(const Database&) = delete;
@@ -134,6 +133,16 @@ public:
     }
 
 private:
+    void PrepareForWriting() {
+        Execute("PRAGMA journal_mode=WAL");
+        // A commit reaches the operating system before it returns, which is what survives a killed program.
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        upsert = Prepare("INSERT OR REPLACE INTO preference (key, kind, value) VALUES (?1, ?2, ?3)");
+        remove = Prepare("DELETE FROM preference WHERE key = ?1");
+        removeAll = Prepare("DELETE FROM preference");
+    }
+
     static void ReadRow(sqlite3_stmt* row, std::map<std::string, Value, std::less<>>& values) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         std::string key(keyText ? keyText : "", sqlite3_column_bytes(row, 0));

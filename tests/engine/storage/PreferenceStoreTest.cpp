@@ -1,10 +1,13 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +18,7 @@
 namespace Engine {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -24,6 +28,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "preferences-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         Log::Redirect([this](Log::Level level, std::string_view line) {
+            const std::scoped_lock guard(errorsLock);
             if (level == Log::Level::Error) errors.emplace_back(line);
         });
     }
@@ -33,11 +38,15 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    std::vector<std::string> TakeErrors() {
+        const std::scoped_lock guard(errorsLock);
+        return std::exchange(errors, {});
+    }
 
     std::filesystem::path File() const { return folder / PreferenceStore::FileName; }
 
     std::filesystem::path folder;
+    std::mutex errorsLock;
     std::vector<std::string> errors;
 };
 
@@ -47,7 +56,7 @@ TEST_F(PreferenceStoreTest, KeepsTypedValuesAcrossRunsOnceSaved) {
         store.SetInt("Money", -42);
         store.SetFloat("Volume", 0.7f);
         store.SetFloat("Odd", std::numeric_limits<float>::quiet_NaN());
-        store.SetText("v1_3_Name", std::string("{\"a\":\"\xC3\xA9\"}\0tail", 17));
+        store.SetText("v1_3_Name", "{\"a\":\"\xC3\xA9\"}\0tail"s);
         store.SetText("", "empty key");
         EXPECT_TRUE(store.Save());
         store.SetInt("Unsaved", 1);
@@ -56,7 +65,7 @@ TEST_F(PreferenceStoreTest, KeepsTypedValuesAcrossRunsOnceSaved) {
     EXPECT_EQ(store.GetInt("Money"), -42);
     EXPECT_EQ(store.GetFloat("Volume"), 0.7f);
     EXPECT_TRUE(std::isnan(store.GetFloat("Odd")));
-    EXPECT_EQ(store.GetText("v1_3_Name"), std::string("{\"a\":\"\xC3\xA9\"}\0tail", 17));
+    EXPECT_EQ(store.GetText("v1_3_Name"), "{\"a\":\"\xC3\xA9\"}\0tail"s);
     EXPECT_EQ(store.GetText(""), "empty key");
     EXPECT_FALSE(store.Has("Unsaved"));
     EXPECT_EQ(store.Count(), 5u);
@@ -170,25 +179,28 @@ TEST_F(PreferenceStoreTest, AFailedSaveIsLoggedOnceAndItsChangesWaitForTheNext) 
 
 /// Starts the writer program and gives its output end.
 pid_t StartWriter(const std::filesystem::path& folder, int& output) {
-    const std::filesystem::path program =
-        std::filesystem::canonical("/proc/self/exe").parent_path() / "preference-writer";
+    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "preference-writer");
     int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("No pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        execl(program.c_str(), program.c_str(), folder.c_str(), nullptr);
-        _exit(127);
-    }
+    // Writers of other lanes must not inherit this pipe, or its reader would wait for them too.
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addclose(&actions, ends[1]);
+    const std::string folderText = folder.string();
+    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folderText.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
+    if (spawned != 0) throw std::runtime_error("Cannot start " + program);
     output = ends[0];
     return child;
 }
 
-/// The saves reported in `text`, and the unfinished rest of the last line stays there.
-void TakeReports(std::string& text, std::vector<int>& saves) {
+/// Appends the saves reported in `text`.
+void TakeReports(std::string text, std::vector<int>& saves) {
     std::size_t lineEnd;
     while ((lineEnd = text.find('\n')) != std::string::npos) {
         saves.push_back(std::stoi(text.substr(0, lineEnd)));
@@ -196,43 +208,59 @@ void TakeReports(std::string& text, std::vector<int>& saves) {
     }
 }
 
-TEST_F(PreferenceStoreTest, AWriterKilledAtAnyMomentLosesNoCompletedSave) {
-    std::mt19937 random(20260101);
-    std::vector<int> reported;
-    for (int run = 0; run < 200; ++run) {
+/// Reads what a killed writer reported until its output closes, then reaps it.
+std::string Finish(pid_t writer, int output, std::string text) {
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(output, buffer, sizeof buffer)) > 0) text.append(buffer, got);
+    close(output);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    if (!WIFSIGNALED(status)) ADD_FAILURE() << "The writer stopped by itself with " << WEXITSTATUS(status);
+    return text;
+}
+
+/// Kills a writer in `folder` `runs` times, each time checking that every save it reported is there.
+void KillWritersIn(const std::filesystem::path& folder, int runs, unsigned seed, std::vector<int>& reported) {
+    std::mt19937 random(seed);
+    for (int run = 0; run < runs; ++run) {
         int output;
         const pid_t writer = StartWriter(folder, output);
         std::string text;
-        char buffer[4096];
         // Most runs die while saving; every fourth at a moment counted from its start, which may be while it opens.
-        const bool fromStart = run % 4 == 0;
-        if (!fromStart) {
-            while (text.find('\n') == std::string::npos) {
-                const ssize_t got = read(output, buffer, sizeof buffer);
-                ASSERT_GT(got, 0) << "The writer ended without saving";
-                text.append(buffer, got);
+        if (run % 4 != 0) {
+            char buffer[4096];
+            ssize_t got = 1;
+            while (got > 0 && text.find('\n') == std::string::npos) {
+                got = read(output, buffer, sizeof buffer);
+                if (got > 0) text.append(buffer, got);
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
         kill(writer, SIGKILL);
-        ssize_t got;
-        while ((got = read(output, buffer, sizeof buffer)) > 0) text.append(buffer, got);
-        close(output);
-        int status;
-        waitpid(writer, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "The writer stopped by itself with " << WEXITSTATUS(status);
         const std::size_t before = reported.size();
-        TakeReports(text, reported);
+        TakeReports(Finish(writer, output, std::move(text)), reported);
 
         PreferenceStore store(folder);
         for (std::size_t i = before; i < reported.size(); ++i) {
             ASSERT_EQ(store.GetInt("Save" + std::to_string(reported[i]), -1), reported[i]) << "Run " << run;
+            ASSERT_EQ(store.GetText("Text" + std::to_string(reported[i])).size(), reported[i] % 300u);
         }
         ASSERT_GE(store.GetInt("Last"), reported.empty() ? 0 : reported.back());
     }
-    PreferenceStore store(folder);
-    for (const int save : reported) ASSERT_EQ(store.GetText("Text" + std::to_string(save)).size(), save % 300u);
-    EXPECT_GT(reported.size(), 200u);
+}
+
+TEST_F(PreferenceStoreTest, AWriterKilledAtAnyMomentLosesNoCompletedSave) {
+    // Four stores side by side share the 200 kills, since starting a program is what takes the time.
+    constexpr int Lanes = 4;
+    std::vector<std::vector<int>> reported(Lanes);
+    std::vector<std::thread> lanes;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        lanes.emplace_back(
+            [&, lane] { KillWritersIn(folder / std::to_string(lane), 200 / Lanes, 7919 * lane, reported[lane]); });
+    }
+    for (std::thread& lane : lanes) lane.join();
+    for (const auto& saves : reported) EXPECT_GT(saves.size(), 200u / Lanes);
     EXPECT_TRUE(TakeErrors().empty());
 }
 
