@@ -59,6 +59,7 @@ private:
     Handle Find(Handle original) const;
 
     static inline CopyTable* current = nullptr;
+    CopyTable* outer;  ///< The table that was current before this one, for copies made while copying.
     std::unordered_map<std::uint32_t, Handle> reserved;
 };
 

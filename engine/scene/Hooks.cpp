@@ -1,0 +1,82 @@
+#include "engine/scene/Hooks.h"
+
+#include <algorithm>
+
+#include "engine/scene/Lifecycle.h"
+
+namespace Engine {
+
+void Hooks::SendToCreated(SceneObject& receiver, const auto& call) {
+    if (!receiver.IsActive()) return;
+    Lifecycle::VisitComponents(receiver, [&](Component& component) {
+        if (!receiver.IsActive()) return false;
+        if (component.life->Created && !component.life->Dying) Guarded(component, [&] { call(component); });
+        return true;
+    });
+}
+
+void Hooks::SendToRunning(SceneObject& receiver, void (Component::*hook)()) {
+    if (!receiver.IsActive()) return;
+    Lifecycle::VisitComponents(receiver, [&](Component& component) {
+        if (!receiver.IsActive()) return false;
+        if (component.life->Running) Guarded(component, [&] { (component.*hook)(); });
+        return true;
+    });
+}
+
+void Hooks::SendTrigger(SceneObject& receiver, Touch touch, Collider& other) {
+    SendToCreated(receiver, [&](Component& component) {
+        switch (touch) {
+            case Touch::Enter: component.OnTriggerEnter(other); break;
+            case Touch::Stay:
+                if (component.Takes(Hook::TriggerStay)) component.OnTriggerStay(other);
+                break;
+            case Touch::Exit: component.OnTriggerExit(other); break;
+        }
+    });
+}
+
+void Hooks::SendContact(SceneObject& receiver, Touch touch, const Contact& contact) {
+    SendToCreated(receiver, [&](Component& component) {
+        switch (touch) {
+            case Touch::Enter: component.OnContactEnter(contact); break;
+            case Touch::Stay:
+                if (component.Takes(Hook::ContactStay)) component.OnContactStay(contact);
+                break;
+            case Touch::Exit: component.OnContactExit(contact); break;
+        }
+    });
+}
+
+bool Hooks::IsTaken(const SceneObject& receiver, Hook hook) {
+    return std::ranges::any_of(receiver.Components(), [&](const auto& component) { return component->Takes(hook); });
+}
+
+void Hooks::SendPause(SceneObject& receiver, bool paused) {
+    SendToCreated(receiver, [&](Component& component) { component.OnPause(paused); });
+}
+
+void Hooks::SendQuit(SceneObject& receiver) {
+    SendToRunning(receiver, &Component::OnQuit);
+}
+
+/// Called whenever a pose goes out of date, so it skips what does not listen without a call.
+void Hooks::SendMoved(SceneObject& receiver) {
+    if (!receiver.IsActive()) return;
+    Lifecycle::VisitComponents(receiver, [&](Component& component) {
+        if (!receiver.IsActive()) return false;
+        if (component.life->Running && component.Takes(Hook::Moved)) {
+            Guarded(component, [&] { component.OnMoved(); });
+        }
+        return true;
+    });
+}
+
+void Hooks::SendReparented(SceneObject& receiver) {
+    SendToRunning(receiver, &Component::OnReparented);
+}
+void Hooks::SendLayerChanged(SceneObject& receiver) {
+    SendToRunning(receiver, &Component::OnLayerChanged);
+}
+
+}  // namespace Engine
