@@ -16,15 +16,7 @@ public:
     /// has not described itself.
     template <Save::Storable T>
     static std::string JSONSerialize(const T& value) {
-        if constexpr (Save::Stored<T>::MayShare) {
-            Save::Writer counting(true);
-            Save::WriteTagged(value, counting);
-            Save::Writer writer = counting.Second();
-            return Engine::WriteJson(Save::WriteTagged(value, writer));
-        } else {
-            Save::Writer writer(false);
-            return Engine::WriteJson(Save::WriteTagged(value, writer));
-        }
+        return Engine::WriteJson(Tagged(value));
     }
     static std::string JSONSerialize(std::string_view text) { return JSONSerialize(std::string(text)); }
     static std::string JSONSerialize(const char* text) { return JSONSerialize(std::string(text)); }
@@ -42,6 +34,21 @@ public:
         return Read<T>(Engine::ParseJson(text));
     }
 
+    /// The document that `JSONSerialize` writes, for a value that its owner puts into a document of its own.
+    template <Save::Storable T>
+    static Engine::JsonValue Tagged(const T& value) {
+        if constexpr (Save::Stored<T>::MayShare) {
+            Save::Writer counting(true);
+            Save::WriteTagged(value, counting);
+            Save::Writer writer = counting.Second();
+            return Save::WriteTagged(value, writer);
+        } else {
+            Save::Writer writer(false);
+            return Save::WriteTagged(value, writer);
+        }
+    }
+
+    /// Reads a document as `JSONDeserialize` reads text.
     template <Save::Storable T>
     static T Read(const Engine::JsonValue& json) {
         T value{};

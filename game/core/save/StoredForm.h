@@ -97,6 +97,19 @@ struct Stored<AnyValue> {
     static void Read(const Engine::JsonValue& json, AnyValue& value, Reader&) { value = AnyValue::FromJson(json); }
 };
 
+/// A document that its owner has written itself, such as an object of members of different types, each tagged by
+/// `WriteTagged`. It is written as it is and read as it stands, for the owner to read further with
+/// `MerrovanSerializier::Read`.
+template <>
+struct Stored<Engine::JsonValue> {
+    static constexpr bool IsObject = false;
+    static constexpr bool MayShare = false;
+    static std::string TypeName() { return "System.Object"; }
+    static bool Accepts(std::string_view) { return true; }
+    static Engine::JsonValue Write(const Engine::JsonValue& value, Writer&) { return value; }
+    static void Read(const Engine::JsonValue& json, Engine::JsonValue& value, Reader&) { value = json; }
+};
+
 template <StoredEnum Enum>
 struct Stored<Enum> {
     static constexpr bool IsObject = false;
@@ -302,6 +315,8 @@ template <Storable T>
 Engine::JsonValue WriteTagged(const T& value, Writer& writer) {
     if constexpr (std::same_as<T, AnyValue>) {
         return value.ToTaggedJson();
+    } else if constexpr (std::same_as<T, Engine::JsonValue>) {
+        return value;
     } else if constexpr (requires { Stored<T>::Write(value, writer, nullptr); }) {
         return Stored<T>::Write(value, writer, nullptr);
     } else if constexpr (Stored<T>::IsObject) {
@@ -318,20 +333,21 @@ Engine::JsonValue WriteTagged(const T& value, Writer& writer) {
 /// value, as hand-written text has, is taken as T's plain form.
 template <Storable T>
 void ReadTagged(const Engine::JsonValue& json, T& value, Reader& reader) {
-    const Engine::JsonValue* type = json.Find("$type");
-    if constexpr (!std::same_as<T, AnyValue>) {
+    if constexpr (std::same_as<T, Engine::JsonValue> || std::same_as<T, AnyValue>) {
+        Stored<T>::Read(json, value, reader);
+    } else {
+        const Engine::JsonValue* type = json.Find("$type");
         if (type && type->IsText() && !Stored<T>::Accepts(type->AsText())) {
             Detail::FailTypeTag(type->AsText(), Stored<T>::TypeName());
         }
-    }
-    if constexpr (!Stored<T>::IsObject && !std::same_as<T, AnyValue>) {
-        if (type) {
+        if (type && !Stored<T>::IsObject) {
             const Engine::JsonValue* content = json.Find("$content");
             if (!content) throw Engine::JsonError(fmt::format("The stored {} has no \"$content\"", type->AsText()));
-            return Stored<T>::Read(*content, value, reader);
+            Stored<T>::Read(*content, value, reader);
+        } else {
+            Stored<T>::Read(json, value, reader);
         }
     }
-    Stored<T>::Read(json, value, reader);
 }
 
 /// One stored member of a record: its stored name and where it lives.

@@ -185,6 +185,31 @@ TEST(MerrovanSerializier, ReadsBackEveryKindOfValue) {
     EXPECT_EQ(RoundTrip(untyped), untyped);
 }
 
+TEST(MerrovanSerializier, WritesMembersOfDifferentTypesThatTheirOwnerTagged) {
+    using Members = Engine::OrderedMap<std::string, Engine::JsonValue>;
+    Members mode{{"FOV", MerrovanSerializier::Tagged(Save::List<AnyValue>{"Range", 60.0f, 20.0f, 100.0f})}};
+    const Members parameters{
+        {"Default", MerrovanSerializier::Tagged(mode)},
+        {"Transitions", MerrovanSerializier::Tagged(Engine::OrderedMap<std::string, float>{{"Default", 0.25f}})}};
+    const std::string text = Text(parameters);
+    EXPECT_EQ(
+        text,
+        R"({"Default":{"FOV":{"$content":[{"$content":"Range","$type":"System.String"},)"
+        R"({"$content":60.0,"$type":"System.Single"},{"$content":20.0,"$type":"System.Single"},)"
+        R"({"$content":100.0,"$type":"System.Single"}],"$type":"System.Collections.Generic.List`1[[System.Object]]"},)"
+        R"("$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Object]]"},)"
+        R"("Transitions":{"Default":0.25,)"
+        R"("$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Single]]"},)"
+        R"("$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Object]]"})");
+
+    const auto read = MerrovanSerializier::JSONDeserialize<Members>(text);
+    const auto readMode = MerrovanSerializier::Read<Members>(read.at("Default"));
+    EXPECT_THAT(MerrovanSerializier::Read<Save::List<AnyValue>>(readMode.at("FOV")),
+                testing::ElementsAre(AnyValue("Range"), AnyValue(60.0f), AnyValue(20.0f), AnyValue(100.0f)));
+    EXPECT_EQ((MerrovanSerializier::Read<Engine::OrderedMap<std::string, float>>(read.at("Transitions")).at("Default")),
+              0.25f);
+}
+
 TEST(MerrovanSerializier, KeysWithQuotesAndBackslashesReadBack) {
     const Engine::OrderedMap<std::string, bool> done{{"Say \"hi\"", true}, {"C:\\path", false}, {"é", true}};
     EXPECT_EQ(Text(done).substr(0, 40), R"({"Say \"hi\"":true,"C:\\path":false,"é")");
