@@ -63,7 +63,10 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     std::error_code error;
     std::filesystem::rename(file, *aside, error);
     if (error) return std::nullopt;
-    std::filesystem::rename(file.string() + "-wal", aside->string() + "-wal", error);
+    // A log left behind would be replayed into the fresh store.
+    const std::filesystem::path log = file.string() + "-wal";
+    std::filesystem::rename(log, aside->string() + "-wal", error);
+    if (error) std::filesystem::remove(log, error);
     std::filesystem::remove(file.string() + "-shm", error);
     return aside;
 }

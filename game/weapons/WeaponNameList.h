@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Game::Shop {
 
 /// Every weapon and power by name, for the shop, the kill combos and quests. The negative members are the powers
@@ -36,5 +38,9 @@ enum class WeaponNameList {
     Minigun = 24,
     PlasmaBlades = 25,
 };
+
+constexpr std::string_view StoredTypeName(WeaponNameList) {
+    return "Game.Shop.WeaponNameList";
+}
 
 }  // namespace Game::Shop

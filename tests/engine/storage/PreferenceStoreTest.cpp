@@ -104,22 +104,37 @@ TEST_F(PreferenceStoreTest, DeletionsAreSavedToo) {
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableStoreIsMovedAsideNeverOverwritten) {
-    for (int damaged = 1; damaged <= 2; ++damaged) {
-        std::ofstream(File(), std::ios::binary) << "not a store " << damaged << std::string(5000, '#');
+    const auto notAStore = [&] {
+        std::ofstream(File(), std::ios::binary) << "not a store" << std::string(5000, '#');
+        std::ofstream(File().string() + "-wal", std::ios::binary) << "no log either";
+    };
+    const auto damagedPages = [&] {
+        {
+            PreferenceStore store(folder);
+            for (int i = 0; i < 300; ++i) store.SetText("Key" + std::to_string(i), std::string(40, 'v'));
+            ASSERT_TRUE(store.Save());
+        }
+        std::fstream file(File(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        file << std::string(4096, '\xFF');
+    };
+    const std::function<void()> damages[] = {notAStore, damagedPages};
+    for (int damage = 0; damage < 2; ++damage) {
+        damages[damage]();
         PreferenceStore store(folder);
         EXPECT_TRUE(store.IsKept());
         EXPECT_EQ(store.Count(), 0u);
         const auto logged = TakeErrors();
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_THAT(logged[0], HasSubstr("could not be read"));
-        EXPECT_THAT(logged[0], HasSubstr(damaged == 1 ? ".unreadable," : ".unreadable-2,"));
-        store.SetInt("fresh", damaged);
+        EXPECT_THAT(logged[0], HasSubstr(damage == 0 ? ".unreadable," : ".unreadable-2,"));
+        store.SetInt("fresh", damage);
         EXPECT_TRUE(store.Save());
     }
     std::ifstream first(File().string() + ".unreadable");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}).substr(0, 13), "not a store 1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}).substr(0, 11), "not a store");
     EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable-2"));
-    EXPECT_EQ(PreferenceStore(folder).GetInt("fresh"), 2);
+    EXPECT_EQ(PreferenceStore(folder).GetInt("fresh"), 1);
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
