@@ -1,0 +1,281 @@
+#include "engine/physics/WheelCollider.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int GripIterations = 8;
+/// Rolling resistance: the share of the load that holds a free wheel back, and the bearings' spin decay per second.
+constexpr float RollingResistance = 0.012f;
+constexpr float BearingDrag = 0.1f;
+
+/// The nearest solid ground under a wheel: neither its own body nor a trigger, and on a layer that its layer meets.
+struct GroundRay final : btCollisionWorld::ClosestRayResultCallback {
+    GroundRay(const btVector3& from, const btVector3& to, const BodyRecord& own, std::uint32_t mask)
+        : ClosestRayResultCallback(from, to), own(own), mask(mask) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Proxy* other = PhysicsWorld::ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return other && !other->Trigger && other->Body != &own && (other->Layers & mask) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_collisionObject;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRecord* collider = PhysicsWorld::ColliderOf(object, child);
+        if (!collider || (mask >> (collider->Layer & 31) & 1) == 0) return m_closestHitFraction;
+        hit = collider;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    const BodyRecord& own;
+    std::uint32_t mask;
+    ColliderRecord* hit = nullptr;
+};
+
+/// How hard it is to change the body's velocity along `direction` at `arm` from its centre: the inverse of its mass
+/// there.
+float InverseMassAlong(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
+    const btVector3 turn = body.getInvInertiaTensorWorld() * arm.cross(direction);
+    return body.getInvMass() + direction.dot(turn.cross(arm));
+}
+
+}  // namespace
+
+/// One grounded wheel's share of the grip solver.
+struct Grip {
+    WheelRecord* Wheel;
+    btVector3 Arm, GroundArm, Forward, Side;
+    float Load;
+    float Forwards = 0, Sideways = 0, Braking = 0;  ///< Impulses so far in this step.
+};
+
+WheelCollider::~WheelCollider() {
+    if (*record) {
+        if (PhysicsWorld* physics = World::Find<PhysicsWorld>()) physics->Leave(*this);
+    }
+}
+
+void WheelCollider::OnEnable() {
+    World::Get<PhysicsWorld>().Join(*this);
+}
+
+void WheelCollider::OnDisable() {
+    if (PhysicsWorld* physics = World::Find<PhysicsWorld>()) physics->Leave(*this);
+}
+
+void WheelCollider::OnReparented() {
+    if (!*record) return;
+    PhysicsWorld& physics = World::Get<PhysicsWorld>();
+    physics.Leave(*this);
+    physics.Join(*this);
+}
+
+bool WheelCollider::IsGrounded() const {
+    return *record && (*record)->Grounded;
+}
+
+float WheelCollider::Rpm() const {
+    return *record ? (*record)->Spin * 60 / (2 * Pi) : 0;
+}
+
+Vec3 WheelCollider::WorldPosition() const {
+    if (!*record || !(*record)->Body) return GetTransform().Position() - GetTransform().Up() * SuspensionDistance;
+    return (*record)->Position;
+}
+
+Quat WheelCollider::WorldRotation() const {
+    if (!*record || !(*record)->Body) return GetTransform().Rotation();
+    return (*record)->Rotation;
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    if (!IsGrounded()) return false;
+    hit = (*record)->Hit;
+    return true;
+}
+
+Ref<RigidBody> WheelCollider::AttachedBody() const {
+    return *record && (*record)->Body ? (*record)->Body->Owner : nullptr;
+}
+
+void PhysicsWorld::Join(WheelCollider& wheel) {
+    auto& record = *wheels.emplace_back(std::make_unique<WheelRecord>());
+    record.Owner = &wheel;
+    *wheel.record = &record;
+}
+
+void PhysicsWorld::Leave(WheelCollider& wheel) {
+    WheelRecord* record = *wheel.record;
+    if (!record) return;
+    if (record->Body) std::erase(record->Body->Wheels, record);
+    *wheel.record = nullptr;
+    std::erase_if(wheels, [&](const auto& owned) { return owned.get() == record; });
+}
+
+void PhysicsWorld::FindWheelBodies() {
+    for (auto& wheel : wheels) {
+        if (wheel->Body) continue;
+        RigidBody* body = BodyAbove(*wheel->Owner);
+        if (!body || !*body->record) continue;
+        wheel->Body = *body->record;
+        wheel->Body->Wheels.push_back(wheel.get());
+    }
+}
+
+void PhysicsWorld::SolveWheels(BodyRecord& record) {
+    btRigidBody& body = *record.Body;
+    if (record.Owner->IsKinematic()) return;
+    if (!body.isActive()) {
+        // Only a motor wakes a resting car; otherwise the wheels keep their poses.
+        const bool driven = std::any_of(record.Wheels.begin(), record.Wheels.end(),
+                                        [](const WheelRecord* wheel) { return wheel->Owner->MotorTorque != 0; });
+        if (!driven) return;
+        body.activate(true);
+    }
+    const float dt = Time::PhysicsStep;
+    static thread_local std::vector<Grip> grips;
+    grips.clear();
+    for (WheelRecord* wheel : record.Wheels) {
+        if (SenseGround(record, *wheel)) {
+            const WheelCollider& owner = *wheel->Owner;
+            const Transform& node = owner.GetTransform();
+            const Vec3 up = node.Up();
+            const Vec3 normal = wheel->Hit.Normal;
+            const Vec3 heading = AngleAxis(owner.SteerAngle, up) * node.Forward();
+            const Vec3 forward = Normalized(heading - normal * Dot(heading, normal));
+            const Vec3 applied = wheel->Hit.Point + normal * owner.ForceAppPointDistance;
+            Grip grip{
+                wheel,
+                ToBullet(applied) - body.getCenterOfMassPosition(),
+                wheel->GroundBody ? ToBullet(applied) - wheel->GroundBody->getCenterOfMassPosition() : btVector3(),
+                ToBullet(forward),
+                ToBullet(Cross(normal, forward)),
+                0};
+            grip.Load = Suspend(record, *wheel, grip.Arm, grip.GroundArm);
+            grips.push_back(grip);
+        }
+        WheelCollider& owner = *wheel->Owner;
+        const float inertia = std::max(0.01f, 0.5f * owner.WheelMass * owner.Radius * owner.Radius);
+        wheel->Spin += owner.MotorTorque * dt / inertia;
+        if (!wheel->Grounded) {
+            const float brake = std::max(0.0f, owner.BrakeTorque) * dt / inertia;
+            wheel->Spin = std::abs(wheel->Spin) <= brake ? 0 : wheel->Spin - std::copysign(brake, wheel->Spin);
+            wheel->Spin *= std::max(0.0f, 1 - BearingDrag * dt);
+        }
+    }
+    for (int iteration = 0; iteration < GripIterations; ++iteration) {
+        for (Grip& grip : grips) ApplyGrip(record, grip, iteration == 0);
+    }
+    for (WheelRecord* wheel : record.Wheels) PoseWheel(*wheel);
+}
+
+bool PhysicsWorld::SenseGround(const BodyRecord& record, WheelRecord& wheel) {
+    const WheelCollider& owner = *wheel.Owner;
+    const Transform& node = owner.GetTransform();
+    const Vec3 top = node.Position();
+    const Vec3 up = node.Up();
+    const float reach = owner.SuspensionDistance + owner.Radius;
+    GroundRay ray(ToBullet(top), ToBullet(top - up * reach), record, CollisionMask(owner.GetObject().Layer()));
+    world->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    wheel.GroundBody = nullptr;
+    wheel.Grounded = ray.hasHit() && ray.hit;
+    if (!wheel.Grounded) {
+        wheel.Travel = owner.SuspensionDistance;
+        wheel.Hit = {};
+        return false;
+    }
+    const float distance = ray.m_closestHitFraction * reach;
+    wheel.Travel = Clamp(distance - owner.Radius, 0, owner.SuspensionDistance);
+    wheel.Hit.Point = FromBullet(ray.m_hitPointWorld);
+    wheel.Hit.Normal = Normalized(FromBullet(ray.m_hitNormalWorld));
+    wheel.Hit.Ground = ray.hit->Owner;
+    if (auto* ground = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject));
+        ground && !ground->isStaticOrKinematicObject()) {
+        wheel.GroundBody = ground;
+    }
+    // Compression is counted from full extension, and goes on past the top when the body sinks lower still.
+    wheel.Hit.Force = owner.SuspensionDistance - (distance - owner.Radius);
+    return true;
+}
+
+float PhysicsWorld::Suspend(BodyRecord& record, WheelRecord& wheel, const btVector3& arm, const btVector3& groundArm) {
+    btRigidBody& body = *record.Body;
+    const WheelCollider& owner = *wheel.Owner;
+    const btVector3 up = ToBullet(owner.GetTransform().Up());
+    const float compression = wheel.Hit.Force;
+    btVector3 velocity = body.getVelocityInLocalPoint(arm);
+    if (wheel.GroundBody) velocity -= wheel.GroundBody->getVelocityInLocalPoint(groundArm);
+    const float force = std::max(0.0f, owner.Spring * compression - owner.Damper * velocity.dot(up));
+    wheel.Hit.Force = force;
+    const btVector3 impulse = up * force * Time::PhysicsStep;
+    body.applyImpulse(impulse, arm);
+    if (wheel.GroundBody) {
+        wheel.GroundBody->activate(true);
+        wheel.GroundBody->applyImpulse(-impulse, groundArm);
+    }
+    return force;
+}
+
+void PhysicsWorld::ApplyGrip(BodyRecord& record, Grip& grip, bool measure) {
+    btRigidBody& body = *record.Body;
+    WheelRecord& wheel = *grip.Wheel;
+    const WheelCollider& owner = *wheel.Owner;
+    const float dt = Time::PhysicsStep;
+    const float radius = std::max(0.01f, owner.Radius);
+    const float inertia = std::max(0.01f, 0.5f * owner.WheelMass * radius * radius);
+    auto slipVelocity = [&] {
+        btVector3 velocity = body.getVelocityInLocalPoint(grip.Arm);
+        if (wheel.GroundBody) velocity -= wheel.GroundBody->getVelocityInLocalPoint(grip.GroundArm);
+        return velocity;
+    };
+    auto push = [&](const btVector3& impulse) {
+        body.applyImpulse(impulse, grip.Arm);
+        if (wheel.GroundBody) wheel.GroundBody->applyImpulse(-impulse, grip.GroundArm);
+    };
+
+    // Along the rolling direction the tyre and the ground try to agree, within what the load allows.
+    btVector3 velocity = slipVelocity();
+    const float slip = velocity.dot(grip.Forward) - wheel.Spin * radius;
+    const float forwardLimit = owner.ForwardGrip * grip.Load * dt;
+    const float along = InverseMassAlong(body, grip.Arm, grip.Forward) + radius * radius / inertia;
+    const float forwards = Clamp(grip.Forwards - slip / along, -forwardLimit, forwardLimit);
+    push(grip.Forward * (forwards - grip.Forwards));
+    wheel.Spin -= (forwards - grip.Forwards) * radius / inertia;
+    grip.Forwards = forwards;
+
+    // The brake holds the spin at zero as far as its torque reaches, and never turns it backwards.
+    const float brakeLimit = (std::max(0.0f, owner.BrakeTorque) + RollingResistance * grip.Load * radius) * dt;
+    const float braking = Clamp(grip.Braking - wheel.Spin * inertia, -brakeLimit, brakeLimit);
+    wheel.Spin += (braking - grip.Braking) / inertia;
+    grip.Braking = braking;
+
+    // Across it the tyre grips until the load is used up.
+    velocity = slipVelocity();
+    const float across = velocity.dot(grip.Side);
+    const float sideLimit = owner.SidewaysGrip * grip.Load * dt;
+    const float sideways =
+        Clamp(grip.Sideways - across / InverseMassAlong(body, grip.Arm, grip.Side), -sideLimit, sideLimit);
+    push(grip.Side * (sideways - grip.Sideways));
+    grip.Sideways = sideways;
+
+    if (measure) {
+        wheel.Hit.ForwardSlip = slip;
+        wheel.Hit.SidewaysSlip = across;
+    }
+}
+
+void PhysicsWorld::PoseWheel(WheelRecord& wheel) {
+    const WheelCollider& owner = *wheel.Owner;
+    const Transform& node = owner.GetTransform();
+    const Vec3 up = node.Up();
+    wheel.SpinAngle = std::remainder(wheel.SpinAngle + wheel.Spin * Time::PhysicsStep, 2 * Pi);
+    wheel.Position = node.Position() - up * wheel.Travel;
+    wheel.Rotation =
+        AngleAxis(owner.SteerAngle, up) * node.Rotation() * AngleAxis(Degrees(wheel.SpinAngle), Axis::Right);
+}
+
+}  // namespace Engine

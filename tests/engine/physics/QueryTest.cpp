@@ -1,0 +1,97 @@
+#include "engine/physics/MeshCollider.h"
+#include "tests/engine/physics/PhysicsTest.h"
+
+namespace Harness {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, CastsSeePosesWrittenSinceTheLatestStepAndIncludeTriggers) {
+    SceneObject& target = StaticBox("Target", {0, 0, 5}, {1, 1, 1});
+    SceneObject& zone = StaticBox("Zone", {0, 0, 2}, {1, 1, 1});
+    zone.Find<Collider>()->SetTrigger(true);
+    auto first = Physics::Raycast({0, 0, 0}, Axis::Forward);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Collider->Name(), "Zone");
+    EXPECT_NEAR(first->Distance, 1.5f, 1e-3f);
+    EXPECT_THAT(first->Normal, IsNear(Axis::Back, 1e-3f));
+    target.GetTransform().SetPosition({0, 0, 1});  // No step in between.
+    first = Physics::Raycast({0, 0, 0}, Axis::Forward);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Collider->Name(), "Target");
+    EXPECT_NEAR(first->Distance, 0.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, CastsSkipAColliderTheyStartInside) {
+    Physics::SetGravity({});
+    RigidBody& car = Crate("Car", {0, 0, 0}, {2, 2, 4});
+    StaticBox("Wall", {0, 0, 5}, {4, 4, 0.2f});
+    auto hit = Physics::Raycast({0, 0, 0}, Axis::Forward, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Collider->Name(), "Wall");
+    EXPECT_TRUE(hit->Body == nullptr);
+    auto swept = Physics::SphereCast({0, 0, 1.5f}, 0.5f, Axis::Forward, 10);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->Collider->Name(), "Wall");
+    EXPECT_NEAR(swept->Distance, 5 - 0.1f - 0.5f - 1.5f, 0.02f);
+    // From outside, the same body is hit.
+    hit = Physics::Raycast({0, 0, -5}, Axis::Forward, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Collider->Name(), "Car");
+    EXPECT_TRUE(hit->Body == &car);
+}
+
+TEST_F(QueryTest, AllHitsComeNearestFirstOncePerColliderAndFillABuffer) {
+    for (int i = 3; i >= 1; --i) StaticBox(fmt::format("Box{}", i), {0, 0, i * 2.0f}, {1, 1, 1});
+    const auto all = Physics::RaycastAll({0, 0, 0}, Axis::Forward, 100);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].Collider->Name(), "Box1");
+    EXPECT_EQ(all[2].Collider->Name(), "Box3");
+    std::array<RaycastHit, 2> buffer;
+    EXPECT_EQ(Physics::RaycastInto(buffer, {0, 0, 0}, Axis::Forward, 100), 2);
+    EXPECT_EQ(buffer[1].Collider->Name(), "Box2");
+    EXPECT_EQ(Physics::RaycastInto(buffer, {0, 0, 0}, Axis::Forward, 1), 0);
+}
+
+TEST_F(QueryTest, MasksZeroDirectionsAndZeroLengthsHitNothing) {
+    StaticBox("Wall", {0, 0, 3}, {4, 4, 1}, 10);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Axis::Forward, 10, LayerMask{9}));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Axis::Forward, 10, LayerMask{9, 10}));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3(), 10));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Axis::Forward, 0));
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, Vec3(), 10));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}));
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 5}));
+}
+
+TEST_F(QueryTest, AMeshIsHitFromItsFrontAndASphereCastOnItDoesNotReportTheGroundItStandsOn) {
+    auto floor = std::make_shared<CollisionMesh>();
+    floor->Vertices = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}};
+    floor->Indices = {0, 1, 2, 0, 2, 3};
+    SceneObject::Create("Ground").Add<MeshCollider>().SetMesh(floor);
+    StaticBox("Kerb", {0, 0.25f, 4}, {4, 0.5f, 0.5f});
+    auto down = Physics::Raycast({0, 1, 0}, Axis::Down);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->Collider->Name(), "Ground");
+    EXPECT_FALSE(Physics::Raycast({0, -1, 0}, Axis::Up)) << "the back of the mesh";
+    auto swept = Physics::SphereCast({0, 0.3f, 0}, 0.3f, Axis::Forward, 10);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->Collider->Name(), "Kerb");
+}
+
+TEST_F(QueryTest, OverlapsFindEachColliderOnce) {
+    SceneObject& car = SceneObject::Create("Car");
+    car.Add<RigidBody>();
+    car.AddChild("Front", {0, 0, 1}).Add<BoxCollider>();
+    car.AddChild("Back", {0, 0, -1}).Add<BoxCollider>();
+    StaticBox("Far", {10, 0, 0}, {1, 1, 1});
+    auto near = Physics::OverlapSphere({0, 0, 0}, 1);
+    std::vector<std::string> names;
+    for (auto& collider : near) names.push_back(collider->Name());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Front", "Back"));
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 1.2f}, Vec3(0.1f)).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 1).empty());
+}
+
+}  // namespace
+}  // namespace Harness
