@@ -192,7 +192,7 @@ TEST_F(BaseProfileTest, ClearingAnArrayDeletesItsElementsAndSavesACountOfZero) {
     EXPECT_EQ(Store().Count(), count);
 }
 
-TEST_F(BaseProfileTest, DeletionsSurviveAKilledProgram) {
+TEST_F(BaseProfileTest, DeletionsAreSavedAtOnce) {
     BaseProfile::StoreValue(1, "Gone");
     Store().SetInt("Money", 100);
     Store().Save();
