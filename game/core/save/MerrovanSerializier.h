@@ -57,7 +57,11 @@ public:
         try {
             Save::ReadTagged(json, value, reader);
         } catch (const Save::ConversionError& error) {
+            reader.Abandon();
             throw Engine::JsonError(error.what());
+        } catch (...) {
+            reader.Abandon();
+            throw;
         }
         return value;
     }

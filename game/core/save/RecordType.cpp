@@ -64,6 +64,11 @@ const Reader::Shared& Reader::Find(const std::string& id) const {
     return found->second;
 }
 
+void Reader::Abandon() {
+    for (const auto& [id, shared] : ids) shared.Type->ResetMembers(shared.Record.get());
+    ids.clear();
+}
+
 RecordType::RecordType(std::string_view name, std::type_index type, const RecordType* base, Cast toBase, Maker make,
                        std::vector<Member> members)
     : name(name), type(type), base(base), toBase(toBase), make(make), members(std::move(members)) {
@@ -93,6 +98,11 @@ void RecordType::ReadMembers(const Engine::JsonObject& from, void* record, Reade
         if (const Engine::JsonValue* value = from.Find(member.Name)) member.Read(*value, record, reader);
     }
     if (base) base->ReadMembers(from, toBase(record), reader);
+}
+
+void RecordType::ResetMembers(void* record) const {
+    for (const Member& member : members) member.Reset(record);
+    if (base) base->ResetMembers(toBase(record));
 }
 
 std::shared_ptr<void> RecordType::Make() const {

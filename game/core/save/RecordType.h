@@ -69,6 +69,8 @@ public:
     void Remember(const std::string& id, Shared record);
     /// Throws `JsonError` for an id that no earlier record carried.
     const Shared& Find(const std::string& id) const;
+    /// Empties the records read so far, after a failed read, so that references between them cannot keep them alive.
+    void Abandon();
 
 private:
     std::map<std::string, Shared, std::less<>> ids;
@@ -82,6 +84,8 @@ public:
         std::string_view Name;
         std::function<Engine::JsonValue(const void* record, Writer&)> Write;
         std::function<void(const Engine::JsonValue&, void* record, Reader&)> Read;
+        /// Gives the member its default value.
+        std::function<void(void* record)> Reset;
     };
 
     using Cast = void* (*)(void*);
@@ -101,6 +105,8 @@ public:
     void WriteMembers(const void* record, Engine::JsonObject& into, Writer& writer) const;
     /// Members missing from the document keep their values.
     void ReadMembers(const Engine::JsonObject& from, void* record, Reader& reader) const;
+    /// Gives every member, its bases' included, its default value.
+    void ResetMembers(void* record) const;
 
     /// A new record of this type; throws `StoredTypeError` for a type that cannot be made, such as an abstract one.
     std::shared_ptr<void> Make() const;

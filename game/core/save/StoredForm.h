@@ -371,7 +371,8 @@ RecordType::Member Describe(Field<Class, Member> field) {
             },
             [pointer](const Engine::JsonValue& json, void* record, Reader& reader) {
                 Stored<Member>::Read(json, static_cast<Record*>(record)->*pointer, reader);
-            }};
+            },
+            [pointer](void* record) { static_cast<Record*>(record)->*pointer = Member{}; }};
 }
 
 }  // namespace Detail

@@ -254,6 +254,10 @@ TEST(MerrovanSerializier, DamagedContentIsAnError) {
     EXPECT_THROW(MerrovanSerializier::JSONDeserialize<int>(cases[1]), Engine::JsonError);
     EXPECT_THROW(MerrovanSerializier::JSONDeserialize<std::shared_ptr<Task>>(R"({"NextTask":{"$ref":"9"}})"),
                  Engine::JsonError);
+    // The task refers to itself before the read fails; the leak checker sees whether that cycle is let go.
+    EXPECT_THROW(MerrovanSerializier::JSONDeserialize<Quest>(
+                     R"({"Tasks":[{"$id":"1","NextTask":{"$ref":"1"}}],"Times":{"a":"late"}})"),
+                 Engine::JsonError);
 }
 
 TEST(MerrovanSerializier, AChainTooDeepToReadBackIsNotWritten) {
