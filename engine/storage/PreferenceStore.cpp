@@ -222,6 +222,12 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder) : filePath
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::Open() {
+    // A bare file name would land wherever the program happened to start.
+    if (filePath.parent_path().empty()) {
+        Log::Error("No data folder was given, so the preferences last until the program ends.");
+        failing = true;
+        return;
+    }
     std::error_code folderError;
     std::filesystem::create_directories(filePath.parent_path(), folderError);
     if (folderError) return KeepInMemory(folderError.message());

@@ -18,7 +18,8 @@ class PreferenceStore {
 public:
     static constexpr std::string_view FileName = "preferences.db";
 
-    /// Opens the store of `folder`, making the folder and the store when they are missing.
+    /// Opens the store of `folder`, making the folder and the store when they are missing. Without a folder the store
+    /// lives in memory only.
     explicit PreferenceStore(const std::filesystem::path& folder);
     PreferenceStore(const PreferenceStore&) = delete;
     /// Closes without saving.

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/scene/System.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace Engine {
 
-/// The world's preferences, kept in its data folder (the user's data folder when the world names none) and saved
-/// whenever the program goes to the background, quits or ends.
+/// The world's preferences, kept in its data folder and saved whenever the program goes to the background, quits or
+/// ends. A world without a data folder keeps them in memory.
 class Preferences final : public System {
 public:
     Preferences();
@@ -23,9 +21,5 @@ public:
 private:
     PreferenceStore store;
 };
-
-/// Where a user's own files for this game go: under the XDG data home, else under ~/.local/share, else in the
-/// working folder.
-std::filesystem::path UserDataFolder();
 
 }  // namespace Engine

@@ -146,10 +146,12 @@ TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlayGoesOn
         std::filesystem::create_directory(File());
         return folder;
     };
-    for (const auto& makeFolder : {std::function(blockedFolder), std::function(folderIsFile)}) {
+    const auto noFolder = [] { return std::filesystem::path(); };
+    for (const auto& makeFolder :
+         {std::function(blockedFolder), std::function(folderIsFile), std::function(noFolder)}) {
         PreferenceStore store(makeFolder());
         EXPECT_FALSE(store.IsKept());
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be kept")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("last until the program ends")));
         store.SetInt("Money", 10);
         EXPECT_FALSE(store.Save());
         store.SetInt("Money", 20);
