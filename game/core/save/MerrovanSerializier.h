@@ -48,15 +48,20 @@ public:
         }
     }
 
-    /// Reads a document as `JSONDeserialize` reads text.
+    /// Reads a document as `JSONDeserialize` reads text. Only the top level's type is the caller's concern: a wrong
+    /// type further in is damaged content.
     template <Save::Storable T>
     static T Read(const Engine::JsonValue& json) {
         T value{};
         if (json.IsNull()) return value;
+        Save::CheckTypeTag<T>(json);
         Save::Reader reader;
         try {
             Save::ReadTagged(json, value, reader);
         } catch (const Save::ConversionError& error) {
+            reader.Abandon();
+            throw Engine::JsonError(error.what());
+        } catch (const Save::StoredTypeError& error) {
             reader.Abandon();
             throw Engine::JsonError(error.what());
         } catch (...) {

@@ -329,25 +329,30 @@ Engine::JsonValue WriteTagged(const T& value, Writer& writer) {
     }
 }
 
-/// Reads a value written by `WriteTagged` as a T. A "$type" that T does not take throws `StoredTypeError`; an untagged
-/// value, as hand-written text has, is taken as T's plain form.
+/// Whether a value written by `WriteTagged` can be read as a T: throws `StoredTypeError` for a "$type" that T does not
+/// take. An untagged value, as hand-written text has, is taken as T's plain form.
 template <Storable T>
-void ReadTagged(const Engine::JsonValue& json, T& value, Reader& reader) {
-    if constexpr (std::same_as<T, Engine::JsonValue> || std::same_as<T, AnyValue>) {
-        Stored<T>::Read(json, value, reader);
-    } else {
+void CheckTypeTag(const Engine::JsonValue& json) {
+    if constexpr (!std::same_as<T, Engine::JsonValue> && !std::same_as<T, AnyValue>) {
         const Engine::JsonValue* type = json.Find("$type");
         if (type && type->IsText() && !Stored<T>::Accepts(type->AsText())) {
             Detail::FailTypeTag(type->AsText(), Stored<T>::TypeName());
         }
-        if (type && !Stored<T>::IsObject) {
+    }
+}
+
+/// Reads a value written by `WriteTagged` whose type tag `CheckTypeTag` has passed.
+template <Storable T>
+void ReadTagged(const Engine::JsonValue& json, T& value, Reader& reader) {
+    const Engine::JsonValue* type = json.Find("$type");
+    if constexpr (!std::same_as<T, Engine::JsonValue> && !std::same_as<T, AnyValue> && !Stored<T>::IsObject) {
+        if (type) {
             const Engine::JsonValue* content = json.Find("$content");
             if (!content) throw Engine::JsonError(fmt::format("The stored {} has no \"$content\"", type->AsText()));
-            Stored<T>::Read(*content, value, reader);
-        } else {
-            Stored<T>::Read(json, value, reader);
+            return Stored<T>::Read(*content, value, reader);
         }
     }
+    Stored<T>::Read(json, value, reader);
 }
 
 /// One stored member of a record: its stored name and where it lives.

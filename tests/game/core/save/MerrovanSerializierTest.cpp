@@ -254,6 +254,9 @@ TEST(MerrovanSerializier, DamagedContentIsAnError) {
     EXPECT_THROW(MerrovanSerializier::JSONDeserialize<int>(cases[1]), Engine::JsonError);
     EXPECT_THROW(MerrovanSerializier::JSONDeserialize<std::shared_ptr<Task>>(R"({"NextTask":{"$ref":"9"}})"),
                  Engine::JsonError);
+    // Only the top level's type is the caller's: a wrong type further in is damage like any other.
+    EXPECT_THROW(MerrovanSerializier::JSONDeserialize<Quest>(R"({"Tasks":[{"$type":"Game.Quests.Quest"}]})"),
+                 Engine::JsonError);
     // The task refers to itself before the read fails; the leak checker sees whether that cycle is let go.
     EXPECT_THROW(MerrovanSerializier::JSONDeserialize<Quest>(
                      R"({"Tasks":[{"$id":"1","NextTask":{"$ref":"1"}}],"Times":{"a":"late"}})"),
