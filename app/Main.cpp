@@ -1,1 +1,6 @@
-int main() {}
+#include "content/Content.h"
+#include "engine/platform/MainLoop.h"
+
+int main() {
+    return Engine::RunInWindow({}, {}, {});
+}

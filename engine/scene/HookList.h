@@ -25,8 +25,6 @@ public:
     /// Forgets everyone, as when the world ends.
     void Clear();
 
-    std::size_t Size() const { return entries.size() + joining.size(); }
-
 private:
     struct Entry {
         int Priority;

@@ -25,26 +25,20 @@ void Hooks::SendToRunning(SceneObject& receiver, void (Component::*hook)()) {
 }
 
 void Hooks::SendTrigger(SceneObject& receiver, Touch touch, Collider& other) {
+    static constexpr void (Component::*hooks[])(Collider&) = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                                              &Component::OnTriggerExit};
+    const auto hook = hooks[static_cast<int>(touch)];
     SendToCreated(receiver, [&](Component& component) {
-        switch (touch) {
-            case Touch::Enter: component.OnTriggerEnter(other); break;
-            case Touch::Stay:
-                if (component.Takes(Hook::TriggerStay)) component.OnTriggerStay(other);
-                break;
-            case Touch::Exit: component.OnTriggerExit(other); break;
-        }
+        if (touch != Touch::Stay || component.Takes(Hook::TriggerStay)) (component.*hook)(other);
     });
 }
 
 void Hooks::SendContact(SceneObject& receiver, Touch touch, const Contact& contact) {
+    static constexpr void (Component::*hooks[])(const Contact&) = {
+        &Component::OnContactEnter, &Component::OnContactStay, &Component::OnContactExit};
+    const auto hook = hooks[static_cast<int>(touch)];
     SendToCreated(receiver, [&](Component& component) {
-        switch (touch) {
-            case Touch::Enter: component.OnContactEnter(contact); break;
-            case Touch::Stay:
-                if (component.Takes(Hook::ContactStay)) component.OnContactStay(contact);
-                break;
-            case Touch::Exit: component.OnContactExit(contact); break;
-        }
+        if (touch != Touch::Stay || component.Takes(Hook::ContactStay)) (component.*hook)(contact);
     });
 }
 

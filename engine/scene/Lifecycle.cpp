@@ -13,6 +13,47 @@ namespace {
 
 constexpr Hook listedHooks[] = {Hook::PhysicsStep, Hook::Frame, Hook::AfterFrame};
 
+/// A list of objects for one pass of hooks, whose memory is reused, so that switching things on and off does not
+/// allocate. Passes nest when hooks switch other objects, so each takes a list of its own from the pool.
+class ScratchList {
+public:
+    ScratchList() {
+        if (!Pool().empty()) {
+            list = std::move(Pool().back());
+            Pool().pop_back();
+        }
+    }
+    ScratchList(const ScratchList&) = delete;
+    ~ScratchList() {
+        list.clear();
+        Pool().push_back(std::move(list));
+    }
+
+    std::vector<Ref<SceneObject>>& operator*() { return list; }
+
+private:
+    static std::vector<std::vector<Ref<SceneObject>>>& Pool() {
+        static std::vector<std::vector<Ref<SceneObject>>> pool;
+        return pool;
+    }
+
+    std::vector<Ref<SceneObject>> list;
+};
+
+/// Visits the components of each object that is still on (or off), until a hook switches it the other way.
+template <class Visit>
+void VisitWhile(bool active, const std::vector<Ref<SceneObject>>& objects, const Visit& visit) {
+    for (const Ref<SceneObject>& ref : objects) {
+        SceneObject* object = ref.Get();
+        if (!object || object->IsActive() != active) continue;
+        Lifecycle::VisitComponents(*object, [&](Component& component) {
+            if (object->IsActive() != active) return false;
+            visit(component);
+            return true;
+        });
+    }
+}
+
 /// Deletes a tree that never made it into the scene, as when a copy fails halfway.
 struct FreeTree {
     void operator()(SceneObject* root) const { Lifecycle::Free(root); }
@@ -61,7 +102,8 @@ bool Lifecycle::ShouldBeActive(const SceneObject& object) {
 }
 
 void Lifecycle::Refresh(SceneObject& top) {
-    std::vector<Ref<SceneObject>> changed;
+    ScratchList scratch;
+    std::vector<Ref<SceneObject>>& changed = *scratch;
     CollectChanges(top, changed);
     if (changed.empty()) return;
     if (changed.front()->active) {
@@ -82,63 +124,46 @@ void Lifecycle::CollectChanges(SceneObject& object, std::vector<Ref<SceneObject>
     for (Transform* child : object.transform->Children()) CollectChanges(child->GetObject(), changed);
 }
 
+/// Nothing was switched on while the scene was built, so this only ever switches on.
 void Lifecycle::CollectActive(SceneObject& object, std::vector<Ref<SceneObject>>& active) {
+    object.active = ShouldBeActive(object);
     if (!object.active) return;
     active.emplace_back(object);
     for (Transform* child : object.transform->Children()) CollectActive(child->GetObject(), active);
 }
 
+/// Objects made under a kept object wait as well, so the whole scene is walked.
 void Lifecycle::ActivateScene() {
-    std::vector<Ref<SceneObject>> ignored;
-    const std::vector<SceneObject*> roots = Runtime::Get().roots;
-    for (SceneObject* root : roots) CollectChanges(*root, ignored);
     std::vector<Ref<SceneObject>> active;
-    for (SceneObject* root : roots) CollectActive(*root, active);
+    for (SceneObject* root : Runtime::Get().roots) CollectActive(*root, active);
     DeliverCreate(active);
     DeliverEnable(active);
 }
 
 /// Every component of the objects is created before any is enabled, so that enable hooks find their neighbours set up.
 void Lifecycle::DeliverCreate(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* object = ref.Get();
-        if (!object || !object->active) continue;
-        VisitComponents(*object, [&](Component& component) {
-            if (!object->active) return false;
-            if (!component.life->Created && !component.life->Dying && !IsHookless(component)) {
-                component.life->Created = true;
-                Guarded(component, [&] { component.OnCreate(); });
-            }
-            return true;
-        });
-    }
+    VisitWhile(true, objects, [](Component& component) {
+        if (component.life->Created || component.life->Dying || IsHookless(component)) return;
+        component.life->Created = true;
+        Guarded(component, [&] { component.OnCreate(); });
+    });
 }
 
 void Lifecycle::DeliverEnable(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* object = ref.Get();
-        if (!object || !object->active) continue;
-        VisitComponents(*object, [&](Component& component) {
-            if (!object->active) return false;
-            const Component::Life& life = *component.life;
-            if (component.enabled && life.Created && !life.Running && !life.Dying) Start(component);
-            return true;
-        });
-    }
+    VisitWhile(true, objects, [](Component& component) {
+        const Component::Life& life = *component.life;
+        if (component.enabled && life.Created && !life.Running && !life.Dying) Start(component);
+    });
 }
 
-/// An object that a hook switched on again meanwhile keeps its components running.
+/// The routines die even if a hook switches the object on again meanwhile.
 void Lifecycle::DeliverDisable(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& ref : objects) {
-        SceneObject* object = ref.Get();
-        if (!object || object->active) continue;
+    for (const Ref<SceneObject>& object : objects) {
         for (const auto& component : object->components) ++component->life->RoutineEpoch;
-        VisitComponents(*object, [&](Component& component) {
-            if (object->active) return false;
-            if (component.life->Running) Stop(component);
-            return true;
-        });
     }
+    VisitWhile(false, objects, [](Component& component) {
+        if (component.life->Running) Stop(component);
+    });
 }
 
 void Lifecycle::Attached(Component& component) {

@@ -54,6 +54,20 @@ TEST_F(SceneLoads, KeptObjectsTimeScaleAndGameTimeSurviveALoad) {
     EXPECT_LT(Time::SinceSceneLoad(), 0.02f);
 }
 
+TEST_F(SceneLoads, WhatABuildAddsToKeptObjectsWaitsForTheBuildToo) {
+    SceneObject& player = SceneObject::Create("Player");
+    player.KeepAcrossScenes();
+    Scenes::Register("Shop", [&] {
+        player.Add<Probe>("bag");
+        player.AddChild("Hat").Add<Probe>("hat");
+        Journal().push_back("built");
+    });
+    Scenes::Load("Shop");
+    AdvanceFrames(1);
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("built", "bag.Create", "hat.Create", "bag.Enable", "hat.Enable", "loaded Shop"));
+}
+
 TEST_F(SceneLoads, ABackgroundLoadHeldBackReportsExactlyNineTenths) {
     EnterScene("Town");
     const std::shared_ptr<SceneLoad> load = Scenes::LoadInBackground("harbour");

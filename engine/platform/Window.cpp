@@ -1,0 +1,188 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+struct Window::Platform {
+    SDL_Window* Handle = nullptr;
+    SDL_GLContext Context = nullptr;
+};
+
+namespace {
+
+void RequestEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+/// On a desktop without a display server the platform's probes print lines of their own; asking first keeps the
+/// program's word to one line.
+bool HasDisplayServer() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
+void StartVideo(bool offscreen) {
+    if (!offscreen && !HasDisplayServer()) {
+        throw PlatformUnavailable("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    }
+    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw PlatformUnavailable(fmt::format("No display to open a window on: {}", SDL_GetError()));
+    }
+    // Without a display the platform falls back to drivers that show nothing; a visible window must not.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw PlatformUnavailable("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    }
+}
+
+}  // namespace
+
+Window& Window::Open(const WindowOptions& options) {
+    if (current) throw std::logic_error("A window is already open");
+    StartVideo(options.Offscreen);
+    RequestEs3();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    auto platform = std::make_unique<Platform>();
+    platform->Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.Width, options.Height, flags);
+    if (!platform->Handle) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw PlatformUnavailable(fmt::format("No window with OpenGL ES 3.0 can be opened: {}", reason));
+    }
+    platform->Context = SDL_GL_CreateContext(platform->Handle);
+    if (!platform->Context) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(platform->Handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw PlatformUnavailable(fmt::format("No OpenGL ES 3.0 context: {}", reason));
+    }
+    // Closing at exit lets GPU objects held by statics made after the window go while their context still exists.
+    static const bool closesAtExit = std::atexit(Close) == 0;
+    (void)closesAtExit;
+    // Frame pacing is the game's: it turns vertical sync off itself when it wants.
+    SDL_GL_SetSwapInterval(0);
+    ++generation;
+    current = new Window(platform.release(), options.Offscreen);
+    return *current;
+}
+
+Window& Window::OpenOrReuseOffscreen() {
+    if (current) return *current;
+    WindowOptions options;
+    options.Offscreen = true;
+    return Open(options);
+}
+
+void Window::Close() {
+    delete current;
+    current = nullptr;
+}
+
+Window::Window(Platform* platform, bool offscreen) : platform(platform), offscreen(offscreen) {}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(platform->Context);
+    SDL_DestroyWindow(platform->Handle);
+    delete platform;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(platform->Handle, &size.Width, &size.Height);
+    return size;
+}
+
+float Window::Dpi() const {
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(platform->Handle);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 160;
+    return dpi;
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(platform->Handle, width, height);
+}
+
+void Window::SetVisible(bool visible) {
+    if (visible) {
+        SDL_ShowWindow(platform->Handle);
+    } else {
+        SDL_HideWindow(platform->Handle);
+    }
+}
+
+void Window::AddListener(EventListener& listener) {
+    if (std::ranges::find(listeners, &listener) == listeners.end()) listeners.push_back(&listener);
+}
+
+void Window::RemoveListener(EventListener& listener) {
+    std::erase(listeners, &listener);
+}
+
+void Window::PumpEvents(World& world) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // A copy, so that a listener may register or leave while it is called.
+        const std::vector<EventListener*> receivers = listeners;
+        for (EventListener* listener : receivers) listener->OnPlatformEvent(event);
+        switch (event.type) {
+            case SDL_QUIT: world.RequestQuit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: hidden = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: hidden = false; break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused = false; break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+        SetBackground(world, hidden || unfocused);
+    }
+}
+
+void Window::SetBackground(World& world, bool background) {
+    // The world ignores a repeated state itself, but asking it only on a change keeps the pump cheap.
+    if (background == inBackground) return;
+    inBackground = background;
+    world.SetInBackground(background);
+}
+
+void* Window::NativeWindow() const {
+    return platform->Handle;
+}
+void* Window::NativeContext() const {
+    return platform->Context;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(platform->Handle);
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/render/LineRenderer.h"
+
+namespace Engine {
+
+void LineRenderer::Prepare() {
+    std::vector<Vec3>& points = *worldPoints;
+    points.clear();
+    const Transform& transform = GetTransform();
+    for (const Vec3& point : Positions) points.push_back(UseWorldSpace ? point : transform.PointToWorld(point));
+    if (Loop && points.size() > 2) points.push_back(points.front());
+    if (!*mesh) *mesh = std::make_shared<Mesh>();
+    BuildRibbon(**mesh, points, [this](float fraction) {
+        return std::pair(Lerp(StartWidth, EndWidth, fraction), Lerp(StartColor, EndColor, fraction));
+    });
+}
+
+void LineRenderer::Gather(std::vector<DrawItem>& items) const {
+    if (!*mesh || (*mesh)->Indices.empty()) return;
+    DrawItem item = BaseItem();
+    item.Shape = mesh->get();
+    item.Look = (SharedMaterial ? SharedMaterial : DefaultLineMaterial()).get();
+    item.Model = Mat4(1);
+    item.Geometry = Geometry::Ribbon;
+    item.Dynamic = true;
+    items.push_back(item);
+}
+
+Bounds LineRenderer::ComputeWorldBounds() const {
+    Bounds bounds;
+    const Transform& transform = GetTransform();
+    for (const Vec3& point : Positions) bounds.Include(UseWorldSpace ? point : transform.PointToWorld(point));
+    return bounds.Grown(std::max(StartWidth, EndWidth));
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderSystem.h"
+
+namespace Engine {
+
+const Bounds& Renderer::WorldBounds() const {
+    if (cache->Stale || ShapeChanged()) {
+        cache->World = ComputeWorldBounds();
+        cache->Stale = false;
+    }
+    return cache->World;
+}
+
+DrawItem Renderer::BaseItem() const {
+    DrawItem item;
+    item.Model = GetTransform().Matrix();
+    item.CastShadows = CastShadows;
+    item.ReceiveShadows = ReceiveShadows;
+    item.Layer = GetObject().Layer();
+    return item;
+}
+
+void Renderer::OnEnable() {
+    InvalidateBounds();
+    World::Get<RenderSystem>().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    if (auto* system = World::Find<RenderSystem>()) system->Remove(*this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+/// Anything that draws into the 3D scene. It joins the renderer while it runs and is culled by its world bounds.
+class Renderer : public Component {
+public:
+    bool CastShadows = true;
+    bool ReceiveShadows = true;
+
+    /// The world box around what it draws, cached while its object stays where it is.
+    const Bounds& WorldBounds() const;
+
+    /// Adds what it draws now. Called for renderers that may be seen, once for each pass that draws them.
+    virtual void Gather(std::vector<DrawItem>& items) const = 0;
+
+    /// Before the cameras draw: where dynamic renderers rebuild their meshes.
+    virtual void Prepare() {}
+
+    /// Whether `Prepare` does anything, so that the others are not called for nothing.
+    bool Prepares() const { return prepares; }
+
+protected:
+    explicit Renderer(bool prepares = false) : prepares(prepares) {}
+    Renderer(const Renderer&) = default;
+    void SetPrepares() { prepares = true; }
+
+    virtual Bounds ComputeWorldBounds() const = 0;
+    /// True when the bounds must be computed again although the object has not moved.
+    virtual bool ShapeChanged() const { return false; }
+    /// Renderers whose bounds change without their object moving say so here.
+    void InvalidateBounds() { cache->Stale = true; }
+    /// A partly filled item with what every renderer shares.
+    DrawItem BaseItem() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { InvalidateBounds(); }
+    void OnLayerChanged() override { InvalidateBounds(); }
+
+private:
+    struct Cache {
+        Bounds World;
+        bool Stale = true;
+    };
+    mutable Transient<Cache> cache;
+    bool prepares;
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/Gl.h"
+
+namespace Engine {
+
+class Camera;
+class Light;
+class Overlay;
+class Renderer;
+class ScreenEffect;
+
+/// What one frame's passes draw.
+struct SceneInputs {
+    const std::vector<Renderer*>* Renderers = nullptr;
+    const Light* Sun = nullptr;
+    const Engine::Environment* Environment = nullptr;
+    const QualityPreset* Quality = nullptr;
+};
+
+/// The renderer's passes and their GPU objects: shadow map, sky, opaque and blended geometry, screen effects and
+/// the overlay. It lives as long as one graphics context.
+class Pipeline {
+public:
+    Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    ~Pipeline();
+
+    unsigned Generation() const { return generation; }
+
+    /// Draws a camera into a framebuffer of the given size.
+    void DrawCamera(const Camera& camera, const SceneInputs& scene, unsigned framebuffer, PixelSize size,
+                    FrameStats& stats);
+
+    /// The picture that screen cameras draw into at the quality's resolution.
+    Texture& SceneTarget(PixelSize outputSize, float resolutionScale);
+    /// Runs the effects over the scene picture and copies the result into the output.
+    void Finish(const std::vector<const ScreenEffect*>& effects, unsigned framebuffer, PixelSize size);
+    void DrawOverlay(const Overlay& overlay, unsigned framebuffer, PixelSize size);
+
+private:
+    struct Pass;
+
+    const Gl::Program& SceneProgram(const DrawItem& item);
+    const Gl::Program& Get(const std::string& key);
+    const Gl::Program& ScreenProgram(const ScreenEffect* effect);
+
+    void GatherVisible(const Camera& camera, const SceneInputs& scene, FrameStats& stats);
+    bool FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& lightMatrix) const;
+    void DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, FrameStats& stats);
+    void DrawSky(const Camera& camera, const Engine::Environment& environment);
+    void DrawList(std::vector<DrawItem>& items, const Pass& pass, bool blended, FrameStats& stats);
+    void SetPassUniforms(const Gl::Program& program, const Pass& pass);
+    void SetMaterial(const Gl::Program& program, const Material& material);
+    void EnsureShadowMap(int size);
+    void Blit(const Texture& source, unsigned framebuffer, PixelSize size, const ScreenEffect* effect);
+
+    unsigned generation;
+    std::map<std::string, std::unique_ptr<Gl::Program>> programs;
+    std::shared_ptr<Texture> white;
+    Gl::Name emptyArray;  ///< Full-screen triangles need a bound vertex array but no buffers.
+    Gl::Name shadowTexture, shadowFramebuffer;
+    int shadowSize = 0;
+    std::shared_ptr<Texture> sceneTarget, effectTarget;
+    std::unique_ptr<Mesh> overlayMesh;
+    std::vector<DrawItem> opaque, blended, casters;  ///< Kept between frames so that drawing allocates nothing.
+};
+
+}  // namespace Engine

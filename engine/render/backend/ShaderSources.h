@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The renderer's GLSL ES 3.00 programs. Each is assembled from a header of defines and a shared body.
+namespace Engine::ShaderSources {
+
+/// Variants of the scene shader, as defines.
+inline constexpr const char* Skinned = "#define SKINNED\n";
+inline constexpr const char* Billboard = "#define BILLBOARD\n";
+inline constexpr const char* Ribbon = "#define RIBBON\n";
+inline constexpr const char* Lit = "#define LIT\n";
+
+std::string SceneVertex(const std::string& defines);
+std::string SceneFragment(const std::string& defines);
+std::string ShadowVertex(const std::string& defines);
+std::string ShadowFragment();
+std::string FullScreenVertex();
+std::string SkyFragment();
+/// `effect` defines `vec4 Effect(vec4 colour, vec2 uv)`; the default applies the tint and overlay colour.
+std::string ScreenFragment(const std::string& effect);
+std::string OverlayVertex();
+std::string OverlayFragment();
+
+}  // namespace Engine::ShaderSources

@@ -1,0 +1,336 @@
+#include "engine/render/DeveloperWindows.h"
+#include "engine/render/Font.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/StaticBatching.h"
+#include "engine/render/TextMesh.h"
+#include "tests/engine/render/DrawingFixture.h"
+
+namespace Harness {
+namespace {
+
+using testing::Not;
+
+TEST_F(DrawingTest, PlusXIsDrawnRightOfTheViewAndPlusYAboveIt) {
+    const Camera& camera = AddCamera();
+    AddBox({3, 0, 10}, Vec3(1.5f), Unlit(Colors::Red));
+    AddBox({0, 3, 10}, Vec3(1.5f), Unlit(Colors::Green));
+    const Picture picture = Draw();
+
+    const Vec3 red = camera.WorldToViewportPoint({3, 0, 10}) * Vec3(Width, Height, 1);
+    const Vec3 green = camera.WorldToViewportPoint({0, 3, 10}) * Vec3(Width, Height, 1);
+    EXPECT_GT(red.x, Width * 0.6f);
+    EXPECT_NEAR(red.y, Height / 2.0f, 1);
+    EXPECT_GT(green.y, Height * 0.6f);
+    EXPECT_THAT(picture.At(int(red.x), int(red.y)), IsColor(Colors::Red));
+    EXPECT_THAT(picture.At(int(green.x), int(green.y)), IsColor(Colors::Green));
+    // The mirror images stay empty.
+    EXPECT_THAT(picture.At(Width - int(red.x), int(red.y)), IsColor(Colors::Black));
+    EXPECT_THAT(picture.At(int(green.x), Height - int(green.y)), IsColor(Colors::Black));
+}
+
+/// Grey ground under a sun straight overhead, with a slab floating over part of it.
+class SunlitGround : public DrawingTest {
+protected:
+    SunlitGround() : camera(AddCamera({0, 6, 0}, {25, 0, 0})) {
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.Add<MeshRenderer>(Mesh::Plane({60, 60}), Lit(Colors::Grey));
+        AddBox({0, 2, 10}, {3, 0.5f, 3}, Lit(Colors::White));
+        AddSun({90, 0, 0});
+    }
+
+    Camera& camera;
+    static constexpr Vec3 shadowed{0, 0, 10};
+    static constexpr Vec3 sunlit{5, 0, 10};
+};
+
+TEST_F(SunlitGround, SunlightAddsToSkyLightAndTheShadowKeepsOnlySkyLight) {
+    const Picture picture = Draw();
+    // Grey 0.5 lit by sky light 0.3 and the full sun: 0.5 x 1.3; in shadow 0.5 x 0.3.
+    EXPECT_THAT(Seen(picture, camera, sunlit), IsColor({0.65f, 0.65f, 0.65f}));
+    EXPECT_THAT(Seen(picture, camera, shadowed), IsColor({0.15f, 0.15f, 0.15f}));
+    EXPECT_THAT(Seen(picture, camera, {0, 2.25f, 10}), IsColor(Colors::White));  // The slab's sunlit top.
+    EXPECT_GT(Renderer().LastFrame().ShadowCasters, 0);
+}
+
+TEST_F(SunlitGround, ShadowStrengthAndTheQualityLevelGovernShadows) {
+    Renderer().Sun()->ShadowStrength = 0.5f;
+    EXPECT_THAT(Seen(Draw("-half"), camera, shadowed), IsColor({0.4f, 0.4f, 0.4f}));
+
+    Renderer().SetQuality(6);  // Low quality draws no shadows.
+    const Picture low = Draw("-low");
+    EXPECT_THAT(Seen(low, camera, shadowed), IsColor({0.65f, 0.65f, 0.65f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 0);
+}
+
+TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
+    Renderer().Sun()->CullingMask = ~LayerMask{3};
+    Ref<SceneObject> ground = FindObject("Ground");
+    ground->SetLayer(3);
+    EXPECT_THAT(Seen(Draw(), camera, sunlit), IsColor({0.15f, 0.15f, 0.15f}));
+}
+
+TEST_F(DrawingTest, FogHidesFarThingsInItsColourAndTheSkyDarkensUpwards) {
+    Camera& camera = AddCamera();
+    camera.Clear = ClearMode::Sky;
+    Engine::Environment& environment = Renderer().Environment;
+    environment.FogEnabled = true;
+    environment.FogStart = 20;
+    environment.FogEnd = 100;
+    environment.FogColor = environment.SkyHorizon;
+    AddBox({-2, 0, 10}, Vec3(1), Unlit(Colors::White));  // Before the fog starts.
+    AddBox({0, 0, 60}, Vec3(6), Unlit(Colors::Red));     // Half way into it.
+    AddBox({30, 0, 300}, Vec3(40), Unlit(Colors::Red));  // Beyond it.
+    const Picture picture = Draw();
+
+    const Color fog = environment.FogColor;
+    EXPECT_THAT(Seen(picture, camera, {-2, 0, 10}), IsColor(Colors::White));
+    // Its face is 57 m away: (57 - 20) / (100 - 20) of the way into the fog.
+    EXPECT_THAT(Seen(picture, camera, {0, 0, 60}), IsColor(Lerp(Colors::Red, fog, 0.4625f)));
+    EXPECT_THAT(Seen(picture, camera, {30, 0, 300}), IsColor(fog));
+    // The sky meets the fog at the horizon and turns to the zenith colour above.
+    EXPECT_THAT(picture.At(10, Height / 2), IsColor(environment.SkyHorizon, 0.03f));
+    const Color top = picture.At(10, Height - 1);
+    EXPECT_GT(top.B - top.R, fog.B - fog.R + 0.05f);
+}
+
+TEST_F(DrawingTest, BlendedSurfacesMixWithWhatLiesBehindFarthestFirst) {
+    const Camera& camera = AddCamera();
+    // The nearer one is added first, so only sorting puts it in front.
+    AddBox({0, 0, 5}, {2, 2, 0.1f}, Unlit(Colors::Green.WithAlpha(0.5f)));
+    AddBox({0, 0, 8}, {6, 6, 0.1f}, Unlit(Colors::Red.WithAlpha(0.5f)));
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {0, 0, 5}), IsColor({0.25f, 0.5f, 0}));
+    EXPECT_THAT(Seen(picture, camera, {2, 2, 8}), IsColor({0.5f, 0, 0}));
+}
+
+TEST_F(DrawingTest, MaterialsAreSharedUntilARendererTakesItsOwn) {
+    const Camera& camera = AddCamera();
+    const auto shared = Unlit(Colors::Red);
+    MeshRenderer& left = AddBox({-2, 0, 10}, Vec3(1.5f), shared);
+    AddBox({2, 0, 10}, Vec3(1.5f), shared);
+
+    shared->BaseColor = Colors::Blue;
+    const Picture both = Draw("-both");
+    EXPECT_THAT(Seen(both, camera, {-2, 0, 10}), IsColor(Colors::Blue));
+    EXPECT_THAT(Seen(both, camera, {2, 0, 10}), IsColor(Colors::Blue));
+
+    left.UniqueMaterial().BaseColor = Colors::Green;
+    shared->BaseColor = Colors::White;
+    const Picture apart = Draw("-apart");
+    EXPECT_THAT(Seen(apart, camera, {-2, 0, 10}), IsColor(Colors::Green));
+    EXPECT_THAT(Seen(apart, camera, {2, 0, 10}), IsColor(Colors::White));
+    EXPECT_NE(left.SharedMaterial, shared);
+}
+
+TEST_F(DrawingTest, OverlayTextIsDrawnOverTheSceneInsideItsClip) {
+    AddCamera();
+    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Blue));
+    Overlay& overlay = Renderer().Overlay();
+    overlay.AddRectangle({{0, 0}, {20, 20}}, Colors::Red.WithAlpha(0.5f), nullptr, Overlay::Unclipped, 0.5f);
+    // Clipped to the left half of the picture.
+    overlay.AddText(*Font::Text(), "MMMMMMMM", 30, {10, 60}, Colors::White, {{0, 0}, {Width / 2.0f, Height}});
+    const Picture picture = Draw();
+
+    int leftText = 0, rightText = 0;
+    for (int y = 60; y < 85; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const bool white = picture.At(x, y).R > 0.9f;
+            (x < Width / 2 ? leftText : rightText) += white;
+        }
+    }
+    EXPECT_GT(leftText, 200);
+    EXPECT_EQ(rightText, 0);
+    // A quarter of red over blue: the group alpha multiplies the colour's.
+    EXPECT_THAT(picture.At(5, 5), IsColor({0.25f, 0, 0.75f}));
+}
+
+TEST_F(DrawingTest, WorldTextShowsWhereItStands) {
+    const Camera& camera = AddCamera();
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.GetTransform().SetPosition({0, 0, 6});
+    TextMesh& text = sign.Add<TextMesh>();
+    text.Text = "WWW";
+    text.CharacterSize = 2;
+    text.Color = Colors::Yellow;
+    AdvanceFrames(1);
+    const Picture picture = Draw();
+
+    int lit = 0;
+    for (int x = 0; x < Width; ++x) lit += picture.At(x, Height / 2 + 8).R > 0.5f;
+    EXPECT_GT(lit, 20);
+    EXPECT_THAT(Seen(picture, camera, {0, -1, 6}), IsColor(Colors::Black));  // Below the baseline.
+}
+
+TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
+    Camera& camera = AddCamera();
+    camera.CullingMask = ~LayerMask{7};
+    AddBox({0, 0, 10}, Vec3(1), Unlit(Colors::Red));
+    AddBox({0, 0, -10}, Vec3(1), Unlit(Colors::Red));  // Behind.
+    AddBox({40, 0, 10}, Vec3(1), Unlit(Colors::Red));  // Far to the side.
+    AddBox({1, 0, 10}, Vec3(1), Unlit(Colors::Green)).GetObject().SetLayer(7);
+    Renderer().SetQuality(9);
+    AddBox({0, 0, 250}, Vec3(0.5f), Unlit(Colors::Red));  // Small and in view, but too far away.
+    const Picture picture = Draw();
+
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 1);
+    EXPECT_EQ(Renderer().LastFrame().Culled, 4);
+    EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
+}
+
+TEST_F(DrawingTest, AScreenEffectTintsThePicture) {
+    Camera& camera = AddCamera();
+    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::White));
+    ScreenEffect& effect = camera.GetObject().Add<ScreenEffect>();
+    effect.Tint = {0.2f, 0.6f, 1};
+    EXPECT_THAT(Draw("-tint").At(Width / 2, Height / 2), IsColor({0.2f, 0.6f, 1}));
+
+    effect.Shader = "vec4 Effect(vec4 colour, vec2 uv) { return vec4(uGain.rgb * colour.rgb, 1.0); }";
+    effect.Parameters["uGain"] = {1, 0.5f, 0, 0};
+    EXPECT_THAT(Draw("-shader").At(Width / 2, Height / 2), IsColor({1, 0.5f, 0}));
+}
+
+TEST_F(DrawingTest, ALineFacesTheCameraAcrossItsWidth) {
+    const Camera& camera = AddCamera();
+    SceneObject& rope = SceneObject::Create("Rope");
+    LineRenderer& line = rope.Add<LineRenderer>();
+    line.Positions = {{-5, 0, 10}, {5, 0, 10}};
+    line.StartWidth = line.EndWidth = 1;
+    line.StartColor = line.EndColor = Colors::Red;
+    AdvanceFrames(1);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {0, 0, 10}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {0, 0.4f, 10}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {0, 0.7f, 10}), IsColor(Colors::Black));
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBones) {
+    const Camera& camera = AddCamera();
+    auto mesh = Mesh::Quad({1, 1}, Colors::White);
+    mesh->BoneWeights.assign(mesh->Positions.size(), BoneWeight{});
+    mesh->BindPoses = {Mat4(1)};
+    SceneObject& body = SceneObject::Create("Body");
+    SceneObject& bone = body.AddChild("Bone", {0, 0, 8});
+    auto& skin = body.Add<SkinnedMeshRenderer>();
+    skin.Mesh = mesh;
+    skin.SharedMaterial = Unlit(Colors::Red);
+    skin.Bones = {bone.GetTransform()};
+    bone.GetTransform().SetPosition({2, 0, 8});
+    AdvanceFrames(1);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {2, 0, 8}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {0, 0, 8}), IsColor(Colors::Black));
+}
+
+TEST_F(DrawingTest, CombinedStaticMeshesDrawTheSameInOneDraw) {
+    const Camera& camera = AddCamera();
+    SceneObject& sector = SceneObject::Create("Sector");
+    sector.GetTransform().SetPosition({0, 0, 10});
+    const auto red = Unlit(Colors::Red);
+    for (float x : {-3.0f, 0.0f, 3.0f}) sector.AddChild("Block", {x, 0, 0}).Add<MeshRenderer>(Mesh::Box(Vec3(1)), red);
+    sector.AddChild("Odd one", {0, 3, 0}).Add<MeshRenderer>(Mesh::Box(Vec3(1)), Unlit(Colors::Green));
+
+    EXPECT_EQ(CombineStaticMeshes(sector), 3);
+    const Picture picture = Draw();
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 2);
+    for (float x : {-3.0f, 0.0f, 3.0f}) EXPECT_THAT(Seen(picture, camera, {x, 0, 10}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {0, 3, 10}), IsColor(Colors::Green));
+}
+
+TEST_F(DrawingTest, ACameraWithATargetDrawsIntoItAndNotOntoTheScreen) {
+    Camera& screen = AddCamera();
+    screen.CullingMask = LayerMask{0};
+    Camera& map = AddCamera({0, 0, -5});
+    map.Target = Texture::RenderTarget(32, 32);
+    map.CullingMask = LayerMask{21};
+    map.ClearColor = Colors::Blue;
+    AddBox({0, 0, 10}, Vec3(1), Unlit(Colors::Red)).GetObject().SetLayer(21);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(picture.At(Width / 2, Height / 2), IsColor(Colors::Black));
+    const auto pixels = map.Target->ReadPixels();
+    EXPECT_EQ(pixels[(16 * 32 + 16) * 4], 255);  // Red in the middle...
+    EXPECT_EQ(pixels[2], 255);                   // ...on blue.
+}
+
+}  // namespace
+}  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(DrawingTest, AScreenshotIsThePictureAtAMultipleOfTheScreensSize) {
+    AddCamera();
+    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Red));
+    Picture::Draw(100, 50);  // The off-screen window now has this size.
+    const auto path = DataFolder() / "screen.png";
+    Renderer().RequestScreenshot(path, 2);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    AdvanceFrames(1);
+
+    const auto shot = Texture::LoadPng(path);
+    EXPECT_EQ(shot->Width(), 200);
+    EXPECT_EQ(shot->Height(), 100);
+    EXPECT_THAT(shot->PixelAt(100, 50), IsColor(Colors::Red));
+}
+
+TEST_F(DrawingTest, DeveloperWindowsDrawOverEverythingOnlyWhileShown) {
+    Width = 320;
+    Height = 240;
+    AddCamera();
+    auto& windows = World::Get<DeveloperWindows>();
+    bool drawn = false;
+    windows.Add("Cheats", [&] {
+        Dev::Text("Money");
+        drawn = true;
+    });
+    const auto changed = [&](const Picture& picture) {
+        int lit = 0;
+        for (int x = 60; x < 160; ++x) lit += picture.At(x, Height - 70).R + picture.At(x, Height - 70).B > 0.1f;
+        return lit;
+    };
+    EXPECT_EQ(changed(Draw("-hidden")), 0);
+    EXPECT_FALSE(drawn);
+
+    windows.Shown = true;
+    Draw();  // A new window measures itself in its first frame, unseen.
+    EXPECT_GT(changed(Draw("-shown")), 50);
+    EXPECT_TRUE(drawn);
+}
+
+}  // namespace
+}  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(DrawingTest, TexturesShowTheRightWayUpAndEmissionAddsLight) {
+    const Camera& camera = AddCamera();
+    // Red at the bottom left, green at the bottom right, blue at the top left, white at the top right.
+    auto texture = Texture::FromPixels(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    texture->Filter = TextureFilter::Nearest;
+    auto pictured = Unlit(Colors::White);
+    pictured->MainTexture = texture;
+    SceneObject& board = SceneObject::Create("Board");
+    board.GetTransform().SetPosition({-2, 0, 8});
+    board.Add<MeshRenderer>(Mesh::Quad({3, 3}), pictured);
+    // No sun: a black lit box shows only its emission.
+    auto glowing = Lit(Colors::Black);
+    glowing->Emission = {0, 0.8f, 0.4f};
+    AddBox({2.5f, 0, 8}, Vec3(1.5f), glowing);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {-2.7f, -0.7f, 8}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {-1.3f, -0.7f, 8}), IsColor(Colors::Green));
+    EXPECT_THAT(Seen(picture, camera, {-2.7f, 0.7f, 8}), IsColor(Colors::Blue));
+    EXPECT_THAT(Seen(picture, camera, {-1.3f, 0.7f, 8}), IsColor(Colors::White));
+    EXPECT_THAT(Seen(picture, camera, {2.5f, 0, 8}), IsColor({0, 0.8f, 0.4f}));
+}
+
+}  // namespace
+}  // namespace Harness
