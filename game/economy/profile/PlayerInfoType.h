@@ -4,7 +4,7 @@
 
 namespace Game::Character {
 
-/// The player's profile values; the member names form their save keys.
+/// The player's profile values. Each member's name followed by "PlayerInfo" is its save-store key.
 enum class PlayerInfoType : std::int32_t {
     Money = 0,
     Gems = 1,
