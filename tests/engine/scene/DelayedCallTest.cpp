@@ -35,6 +35,18 @@ TEST_F(DelayedCalls, CallsCountGameTimeAndStack) {
     EXPECT_FALSE(bell.IsCallPending("ring"));
 }
 
+TEST_F(DelayedCalls, NoneIsMadeWhileTheGameIsPausedNotEvenOneDueAtOnce) {
+    Time::SetScale(0);
+    bell.CallAfter("ring", 0, Write("rung"));
+    bell.CallRepeatedly("tick", 0, 1, Write("tick"));
+    AdvanceSeconds(1);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    Time::SetScale(1);
+    AdvanceFrames(1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("rung", "tick"));
+}
+
 TEST_F(DelayedCalls, CancellingByNameLeavesOtherNamesAndOwners) {
     Bell& other = SceneObject::Create("Chapel").Add<Bell>();
     bell.CallAfter("ring", 0.1f, Write("rung"));
