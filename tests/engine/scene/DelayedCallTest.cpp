@@ -107,6 +107,17 @@ TEST_F(DelayedCalls, ARepeatingCallCanCancelItselfAndSurvivesItsFailures) {
                 ElementsAre("Tower: the call \"never\" cannot repeat every 0 s; it needs a period above 0"));
 }
 
+TEST_F(DelayedCalls, ADelayThatIsNotANumberIsRefusedAndHoldsUpNoOtherCall) {
+    bell.CallAfter("ring", std::nanf(""), Write("never"));
+    bell.CallRepeatedly("chime", std::nanf(""), 0.1f, Write("never"));
+    bell.CallAfter("ring", 0.1f, Write("rung"));
+    AdvanceSeconds(0.2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("rung"));
+    EXPECT_FALSE(bell.IsCallPending("chime"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Tower: the call \"ring\" cannot wait nan s",
+                                          "Tower: the call \"chime\" cannot wait nan s"));
+}
+
 TEST_F(DelayedCalls, ACallAddedByACallWaitsForTheNextFrame) {
     std::function<void()> again = [&] {
         Journal().push_back(fmt::format("frame {}", Time::FrameCount()));
