@@ -22,7 +22,8 @@ struct JsonLimits {
 std::string WriteJson(const JsonValue& value);
 
 /// One value, with optional whitespace around its parts. A number is a double when its text holds ".", "e" or "E"
-/// or is one of the words above, otherwise a 64-bit integer. Throws `JsonError`, also for text beyond the limits.
+/// or is one of the words above, otherwise a 64-bit integer; the text that the writer gives the largest doubles reads
+/// as them, although it lies just beyond. Throws `JsonError`, also for text beyond the limits.
 JsonValue ParseJson(std::string_view text, const JsonLimits& limits = {});
 
 /// A finite double in general form with at most that many significant digits, without trailing zeros: 0.1, 5,

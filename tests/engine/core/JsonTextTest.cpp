@@ -69,6 +69,10 @@ TEST(JsonText, ReadsBackWhatItWrites) {
     const JsonValue read = ParseJson(WriteJson(document));
     EXPECT_EQ(read, document);
     EXPECT_EQ(read.AsObject().begin()->Key, "text");
+    // Fifteen digits round the largest doubles to a text just beyond them.
+    for (const double largest : {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
+        EXPECT_EQ(ParseJson(WriteJson(largest)).AsDouble(), largest);
+    }
     EXPECT_TRUE(std::isnan(ParseJson("NaN").AsDouble()));
     EXPECT_EQ(ParseJson("-Infinity").AsDouble(), -std::numeric_limits<double>::infinity());
 }
@@ -109,6 +113,7 @@ TEST(JsonText, MalformedInputGivesAnError) {
         {" \n\t", "No input"},
         {"1.2.3", "Bad double format with 1.2.3"},
         {"1e400", "Bad double format with 1e400"},
+        {"1.79769313486233E+308", "Bad double format with 1.79769313486233E+308"},
         {"[1-2]", "Bad Int64 format with 1-2"},
         {"99999999999999999999", "Bad Int64 format with 99999999999999999999"},
         {"+5", "Bad Int64 format with +5"},
