@@ -103,6 +103,7 @@ private:
     JsonValue ParseValue() {
         SkipSpace();
         if (AtEnd()) Fail("Expected a value but the text ended");
+        if (++values > limits.MaxValues) Fail(fmt::format("More than {} values", limits.MaxValues));
         switch (const char c = text[at]) {
             case '{': return ParseObject();
             case '[': return ParseArray();
@@ -273,6 +274,7 @@ private:
     const JsonLimits& limits;
     std::size_t at = 0;
     int depth = 0;
+    std::size_t values = 0;  ///< Read so far, counted against the limit.
 };
 
 }  // namespace

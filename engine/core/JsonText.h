@@ -13,6 +13,8 @@ namespace Engine {
 struct JsonLimits {
     std::size_t MaxTextBytes = 64 << 20;
     int MaxDepth = 256;  ///< Arrays and objects inside each other.
+    /// Values of every kind, arrays and objects included: a value takes many times the room of its text.
+    std::size_t MaxValues = 1 << 22;
 };
 
 /// Without any space or line break. Doubles have at most 15 significant digits and always show a point or an

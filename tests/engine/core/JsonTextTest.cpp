@@ -139,6 +139,12 @@ TEST(JsonText, HugeOrDeepInputGivesAnErrorNotACrash) {
     EXPECT_THAT(ErrorOf(std::string(300, '[') + std::string(300, ']')), HasSubstr("levels of nesting"));
     EXPECT_NO_THROW(ParseJson(std::string(256, '[') + std::string(256, ']')));
     EXPECT_THAT(ErrorOf("[1,2,3]", {.MaxTextBytes = 6}), HasSubstr("too long"));
+    // Each value takes some twenty times the room of its text, so the text's length alone does not bound it.
+    std::string zeros = "[0";
+    for (std::size_t i = 0; i < JsonLimits{}.MaxValues; ++i) zeros += ",0";
+    EXPECT_THAT(ErrorOf(zeros + "]"), HasSubstr(fmt::format("More than {} values", JsonLimits{}.MaxValues)));
+    EXPECT_THAT(ErrorOf(R"({"a":[1,2]})", {.MaxValues = 3}), HasSubstr("More than 3 values"));
+    EXPECT_NO_THROW(ParseJson(R"({"a":[1,2]})", {.MaxValues = 4}));
 }
 
 TEST(JsonText, LoneSurrogatesBecomeTheReplacementCharacter) {
