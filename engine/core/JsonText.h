@@ -29,7 +29,7 @@ std::string WriteJson(const JsonValue& value);
 JsonValue ParseJson(std::string_view text, const JsonLimits& limits = {});
 
 /// A finite double in general form with at most that many significant digits, without trailing zeros: 0.1, 5,
-/// 1E-05, 1.5E+20. The exponent form is used below 1E-05 and from 1E+digits on.
+/// 1E-05, 1.5E+20. The exponent form is used below 0.0001 and from 1E+digits on.
 std::string FormatSignificant(double value, int significantDigits);
 
 }  // namespace Engine

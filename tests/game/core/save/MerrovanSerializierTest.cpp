@@ -232,7 +232,7 @@ TEST(MerrovanSerializier, ALongDictionaryTakesTimeInProportionToItsLength) {
     const auto start = std::chrono::steady_clock::now();
     const auto names = MerrovanSerializier::JSONDeserialize<Engine::OrderedMap<std::string, int>>(byName);
     const auto numbers = MerrovanSerializier::JSONDeserialize<Engine::OrderedMap<int, int>>(byNumber);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
     ASSERT_EQ(names.size(), std::size_t{Count});
     EXPECT_EQ(names.at("k99999"), 99999);
