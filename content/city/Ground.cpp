@@ -143,9 +143,71 @@ std::vector<GroundTile> Merge(std::vector<std::vector<GroundTile>> rows) {
     return merged;
 }
 
+/// Height at a tile's edge, at the point where the edge meets `p`.
+float EdgeHeight(const GroundTile& tile, Vec2 p) {
+    if (tile.Kind == Surface::Water) return SeaBed;
+    return SurfaceHeight(tile, p);
+}
+
+/// The step between two neighbouring tiles, from the higher one down to the lower, if any.
+void AddStep(const GroundTile& a, const GroundTile& b, Vec2 from, Vec2 to, Vec2 aToB, std::vector<GroundStep>& steps) {
+    const bool aHigher = EdgeHeight(a, from) + EdgeHeight(a, to) > EdgeHeight(b, from) + EdgeHeight(b, to);
+    const GroundTile& high = aHigher ? a : b;
+    const GroundTile& low = aHigher ? b : a;
+    const float highFrom = EdgeHeight(high, from), highTo = EdgeHeight(high, to);
+    const float lowFrom = EdgeHeight(low, from), lowTo = EdgeHeight(low, to);
+    if (highFrom - lowFrom < 0.01f && highTo - lowTo < 0.01f) return;
+    steps.push_back(
+        {from, to, aHigher ? aToB : -aToB, lowFrom, lowTo, std::max(highFrom, highTo), low.Kind == Surface::Water});
+}
+
+/// Joins steps that continue each other along the same line.
+std::vector<GroundStep> JoinSteps(std::vector<GroundStep> steps) {
+    auto key = [](const GroundStep& s) {
+        const bool alongX = s.From.y == s.To.y;
+        return std::tuple(alongX, alongX ? s.From.y : s.From.x, s.Outward.x, s.Outward.y, s.Low, s.LowAtTo, s.High,
+                          alongX ? s.From.x : s.From.y);
+    };
+    std::ranges::sort(steps, [&](const GroundStep& a, const GroundStep& b) { return key(a) < key(b); });
+    std::vector<GroundStep> joined;
+    for (const GroundStep& step : steps) {
+        GroundStep* last = joined.empty() ? nullptr : &joined.back();
+        const bool flat = step.Low == step.LowAtTo;
+        if (last && flat && last->Low == last->LowAtTo && std::get<0>(key(*last)) == std::get<0>(key(step)) &&
+            std::get<1>(key(*last)) == std::get<1>(key(step)) && last->Outward == step.Outward &&
+            last->Low == step.Low && last->High == step.High && last->Quay == step.Quay && last->To == step.From) {
+            last->To = step.To;
+        } else {
+            joined.push_back(step);
+        }
+    }
+    return joined;
+}
+
+/// Steps between neighbouring cells of the unmerged grid, where neighbours are known.
+std::vector<GroundStep> FindSteps(const std::vector<std::vector<GroundTile>>& rows) {
+    std::vector<GroundStep> steps;
+    for (std::size_t z = 0; z < rows.size(); ++z) {
+        for (std::size_t x = 0; x < rows[z].size(); ++x) {
+            const GroundTile& tile = rows[z][x];
+            if (x + 1 < rows[z].size()) {
+                const GroundTile& east = rows[z][x + 1];
+                AddStep(tile, east, {tile.Area.Max.x, tile.Area.Min.y}, {tile.Area.Max.x, tile.Area.Max.y}, {1, 0},
+                        steps);
+            }
+            if (z + 1 < rows.size()) {
+                const GroundTile& north = rows[z + 1][x];
+                AddStep(tile, north, {tile.Area.Min.x, tile.Area.Max.y}, {tile.Area.Max.x, tile.Area.Max.y}, {0, 1},
+                        steps);
+            }
+        }
+    }
+    return JoinSteps(std::move(steps));
+}
+
 }  // namespace
 
-std::vector<GroundTile> LayGround(const StreetPlan& plan) {
+Ground LayGround(const StreetPlan& plan) {
     const std::vector<float> xBands = Bands(plan.Xs()), zBands = Bands(plan.Zs());
     const Classifier classifier(plan);
     std::vector<std::vector<GroundTile>> rows;
@@ -155,9 +217,15 @@ std::vector<GroundTile> LayGround(const StreetPlan& plan) {
             row.push_back(classifier.Classify({{xBands[x], zBands[z]}, {xBands[x + 1], zBands[z + 1]}}));
         }
     }
-    std::vector<GroundTile> tiles = Merge(std::move(rows));
-    std::erase_if(tiles, [](const GroundTile& tile) { return tile.Kind == Surface::Water; });
-    return tiles;
+    Ground ground;
+    ground.Steps = FindSteps(rows);
+    // The beach's own sand meets the promenade; no quay wall stands there.
+    std::erase_if(ground.Steps, [&](const GroundStep& step) {
+        return step.Quay && plan.Beach().Contains((step.From + step.To) / 2.0f + step.Outward * 0.5f);
+    });
+    ground.Tiles = Merge(std::move(rows));
+    std::erase_if(ground.Tiles, [](const GroundTile& tile) { return tile.Kind == Surface::Water; });
+    return ground;
 }
 
 float SurfaceHeight(const GroundTile& tile, Vec2 p) {

@@ -28,8 +28,23 @@ struct GroundTile {
     float CentreLine = 0;  ///< Of a road: the coordinate across it where its centre line lies.
 };
 
-/// Lays the ground of the whole plan, quays and the beach aside.
-std::vector<GroundTile> LayGround(const StreetPlan& plan);
+/// A vertical face where the ground steps down: a kerb, the side of a ramp, or a quay wall above the sea.
+struct GroundStep {
+    Vec2 From, To;  ///< Along the foot of the step, x and z.
+    Vec2 Outward;   ///< Towards the lower side.
+    float Low = 0;  ///< At `From`; a ramp's side falls towards one end.
+    float LowAtTo = 0;
+    float High = 0;
+    bool Quay = false;
+};
+
+struct Ground {
+    std::vector<GroundTile> Tiles;
+    std::vector<GroundStep> Steps;
+};
+
+/// Lays the ground of the whole plan; the beach is not part of it.
+Ground LayGround(const StreetPlan& plan);
 
 /// The height a walker stands at over a tile.
 float SurfaceHeight(const GroundTile& tile, Vec2 p);

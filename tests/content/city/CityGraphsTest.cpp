@@ -122,17 +122,3 @@ TEST_F(CityGraphsTest, TheIslandFitsTheSectorGridAndTheSameSeedGivesTheSameCity)
 
 }  // namespace
 }  // namespace Content::City
-namespace Content::City {
-TEST(Scratch, Print) {
-    const StreetPlan plan = StreetPlan::Generate(20240611);
-    for (int j = plan.Rows() - 1; j >= 0; --j) {
-        std::string row;
-        for (int i = 0; i < plan.Columns(); ++i) row += "~DMHPK"[int(plan.CellDistrict(i, j))];
-        std::printf("%s\n", row.c_str());
-    }
-    const CityGraphs g = BuildGraphs(plan);
-    std::printf("roads %zu sidewalks %zu\n", g.Roads.Size(), g.Sidewalks.Size());
-    for (float x : plan.Xs()) std::printf("%.0f ", x);
-    std::printf("\n");
-}
-}  // namespace Content::City

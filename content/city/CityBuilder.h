@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/city/Buildings.h"
+#include "content/city/CityGraphs.h"
+#include "content/city/CityParts.h"
+
+namespace Content::City {
+
+/// The seed of the city that ships.
+inline constexpr std::uint64_t CitySeed = 20240611;
+
+/// Everything the city was made from, for the scene and the tests that look at it.
+struct CityModel {
+    StreetPlan Plan;
+    Content::City::Ground Ground;
+    std::vector<Building> Buildings;
+    CityGraphs Graphs;
+    CityPlaces Places;
+};
+
+/// Plans the city of `seed` and builds its scene objects under a new root object "City": ground, buildings, props
+/// and landmarks drawn merged per sector, their static colliders, the sea and its water volume.
+CityModel BuildCity(std::uint64_t seed = CitySeed);
+
+}  // namespace Content::City
