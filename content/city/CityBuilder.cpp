@@ -1,6 +1,7 @@
 #include "content/city/CityBuilder.h"
 
 #include "game/core/Layers.h"
+#include "game/vehicles/traffic/RoadGraphText.h"
 
 namespace Content::City {
 
@@ -9,6 +10,8 @@ CityModel BuildCity(std::uint64_t seed) {
     city.Ground = LayGround(city.Plan);
     city.Buildings = PlanBuildings(city.Plan, seed + 1);
     city.Graphs = BuildGraphs(city.Plan);
+    city.RoadGraphText = Game::Traffic::WriteRoadGraph(city.Graphs.Roads);
+    city.SidewalkGraphText = Game::Traffic::WriteRoadGraph(city.Graphs.Sidewalks);
 
     SceneObject& root = SceneObject::Create("City");
     const CityLook look = CityLook::Make();

@@ -17,6 +17,8 @@ struct CityModel {
     Content::City::Ground Ground;
     std::vector<Building> Buildings;
     CityGraphs Graphs;
+    /// The graphs as the traffic manager reads them.
+    std::string RoadGraphText, SidewalkGraphText;
     CityPlaces Places;
 };
 

@@ -26,12 +26,12 @@ void Daylight() {
     environment.FogEnd = 900;
 }
 
-void Traffic(City::CityModel& city) {
+void Traffic(const City::CityModel& city) {
     auto& traffic = SceneObject::Create("TrafficManager").Add<Game::Traffic::TrafficManager>();
     // Lanes stop behind the zebra crossings, which lie up to 11.5 m from a crossroad's centre.
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
-    traffic.AddRoadGraph(std::move(city.Graphs.Roads));
-    traffic.AddSidewalkGraph(std::move(city.Graphs.Sidewalks));
+    traffic.SerializedMapForVehicle = city.RoadGraphText;
+    traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
 }
 
 void Camera(const City::CityModel& city) {

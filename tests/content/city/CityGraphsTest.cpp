@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "content/city/CityGraphs.h"
+#include "game/vehicles/traffic/RoadGraphText.h"
 
 namespace Content::City {
 namespace {
@@ -52,6 +53,26 @@ TEST_F(CityGraphsTest, BothGraphsAreConnectedTwoWayAndWithoutDeadEnds) {
                 EXPECT_GT(link.Link->GetSpaceLineWidthToNode(*point), 0) << "a link without its way back";
             }
             EXPECT_GE(neighbours.size(), 2u) << "a dead end at " << point->Point.x << ", " << point->Point.z;
+        }
+    }
+}
+
+TEST_F(CityGraphsTest, BothGraphsSurviveARoundTripThroughTheirText) {
+    for (const RoadGraph* graph : {&graphs->Roads, &graphs->Sidewalks}) {
+        const RoadGraph read = Game::Traffic::ReadRoadGraph(Game::Traffic::WriteRoadGraph(*graph));
+        ASSERT_EQ(read.Size(), graph->Size());
+        for (std::size_t i = 0; i < read.Size(); ++i) {
+            const RoadPoint& a = *read.Points()[i];
+            const RoadPoint& b = *graph->Points()[i];
+            // The value text keeps seven significant digits of a float.
+            ASSERT_LT(Distance(a.Point, b.Point), 1e-3f);
+            ASSERT_EQ(a.LineCount, b.LineCount);
+            ASSERT_EQ(a.SpeedLimit, b.SpeedLimit);
+            ASSERT_EQ(a.RoadLinks.size(), b.RoadLinks.size());
+            for (std::size_t k = 0; k < a.RoadLinks.size(); ++k) {
+                ASSERT_LT(Distance(a.RoadLinks[k].Link->Point, b.RoadLinks[k].Link->Point), 1e-3f);
+                ASSERT_EQ(a.RoadLinks[k].SpacerLineWidth, b.RoadLinks[k].SpacerLineWidth);
+            }
         }
     }
 }
