@@ -54,10 +54,23 @@ void TileSurface(const CityKit& kit, const GroundTile& tile) {
     }
 }
 
+/// The ground's boxes reach down below where a swimmer's feet go, not to the sea bed, and are cut into pieces: casts
+/// against long thin boxes miss their tops by centimetres.
+constexpr float ColliderDepth = -4;
+constexpr float ColliderPiece = 30;
+
 void TileCollider(const CityKit& kit, const GroundTile& tile) {
     const float top = tile.Kind == Surface::Ramp ? 0 : tile.Top;
-    kit.Colliders.Box({{tile.Area.Min.x, SeaBed, tile.Area.Min.y}, {tile.Area.Max.x, top, tile.Area.Max.y}},
-                      Layer::Terrain);
+    const Vec2 area = tile.Area.Size();
+    const int columns = CeilToInt(area.x / ColliderPiece), rows = CeilToInt(area.y / ColliderPiece);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const Vec2 lo = tile.Area.Min + area * Vec2(float(column) / float(columns), float(row) / float(rows));
+            const Vec2 hi =
+                tile.Area.Min + area * Vec2(float(column + 1) / float(columns), float(row + 1) / float(rows));
+            kit.Colliders.Box({{lo.x, ColliderDepth, lo.y}, {hi.x, top, hi.y}}, Layer::Terrain);
+        }
+    }
     if (tile.Kind != Surface::Ramp) return;
     // A slab tilted to the ramp's slope, its top flush with the ramp and the rest buried under the road.
     const float run = std::abs(Dot(tile.Area.Size(), tile.Along));

@@ -13,6 +13,7 @@ int StaticColliders::SectorOf(Vec3 position) const {
 
 void StaticColliders::Box(const Bounds& box, int layer, std::string_view tag) {
     boxes[{layer, SectorOf(box.Center()), std::string(tag)}].push_back(box);
+    all.emplace_back(box, layer);
 }
 
 void StaticColliders::Box(Vec3 centre, Vec3 boxSize, Quat rotation, int layer) {

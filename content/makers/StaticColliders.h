@@ -25,6 +25,9 @@ public:
 
     std::size_t Count() const;
 
+    /// Every axis-aligned box with its layer, in the order they were added; turned boxes are left out.
+    const std::vector<std::pair<Bounds, int>>& Boxes() const { return all; }
+
 private:
     struct Turned {
         Vec3 Centre, Size;
@@ -38,6 +41,7 @@ private:
     int count;
     std::map<std::tuple<int, int, std::string>, std::vector<Bounds>> boxes;  ///< By layer, sector and tag.
     std::vector<Turned> turned;
+    std::vector<std::pair<Bounds, int>> all;
 };
 
 }  // namespace Content::Makers
