@@ -80,6 +80,7 @@ void Downtown(Rect area, RandomStream& random, std::vector<Building>& out) {
         tower.Wall = PickColor(random, Palette::Towers);
         tower.Storeys = random.Range(9, 24);
         tower.Shops = true;
+        tower.Awning = PickColor(random, Palette::Awnings);
         if (tower.Storeys > 14 && random.Chance(0.7f)) {
             tower.TopStoreys = random.Range(3, 8);
             tower.TopInset = std::min(tower.Footprint.Size().x, tower.Footprint.Size().y) * 0.18f;
@@ -97,6 +98,7 @@ void Midtown(Rect area, RandomStream& random, std::vector<Building>& out) {
                                                               : PickColor(random, Palette::Walls);
         building.Storeys = random.Range(3, 8);
         building.Shops = random.Chance(0.6f);
+        building.Awning = PickColor(random, Palette::Awnings);
         out.push_back(building);
     }
 }
@@ -234,6 +236,18 @@ void Walls(MeshMaker& maker, Rect area, float bottom, float top, float storey, C
     }
 }
 
+/// A canopy over the shop windows along every side, a little below the first floor.
+void Awnings(const CityKit& kit, Rect area, float height, Color color) {
+    MeshMaker& plain = kit.Batches.At(area.Center(), kit.Look.Plain);
+    constexpr float depth = 1.3f, thick = 0.18f;
+    const float y0 = height - 0.9f;
+    const Rect out = area.Grown(depth);
+    plain.Box({{out.Min.x, y0, out.Min.y}, {out.Max.x, y0 + thick, area.Min.y}}, color, {}, true);
+    plain.Box({{out.Min.x, y0, area.Max.y}, {out.Max.x, y0 + thick, out.Max.y}}, color, {}, true);
+    plain.Box({{out.Min.x, y0, area.Min.y}, {area.Min.x, y0 + thick, area.Max.y}}, color, {}, true);
+    plain.Box({{area.Max.x, y0, area.Min.y}, {out.Max.x, y0 + thick, area.Max.y}}, color, {}, true);
+}
+
 void FlatTop(const CityKit& kit, Rect area, float height, Color wall) {
     MeshMaker& roof = kit.Batches.At(area.Center(), kit.Look.FlatRoof);
     roof.Quad({Vec3(area.Min.x, height, area.Min.y), Vec3(area.Min.x, height, area.Max.y),
@@ -274,8 +288,10 @@ void Build(const CityKit& kit, const Building& building, std::uint32_t seed) {
     MeshMaker& facade = kit.Batches.At(centre, FacadeMaterial(kit.Look, building.Style));
     float base = Street::KerbHeight;
     if (building.Shops) {
+        // The shop texture holds one storey, where the facades hold several.
         Walls(kit.Batches.At(centre, kit.Look.Shops), area, base, base + ShopsHeight,
-              ShopsHeight * Repeat::FacadeStoreys, Colors::White, 0);
+              ShopsHeight / Repeat::FacadeStoreys, Colors::White, 0);
+        Awnings(kit, area, base + ShopsHeight, building.Awning);
         base += ShopsHeight;
     }
     const float body = base + static_cast<float>(building.Storeys) * building.Storey;

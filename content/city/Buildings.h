@@ -16,7 +16,8 @@ struct Building {
     int Storeys = 1;
     FacadeStyle Style = FacadeStyle::Homes;
     Color Wall = Colors::White;
-    bool Shops = false;  ///< A taller ground floor of shop windows.
+    bool Shops = false;  ///< A taller ground floor of shop windows, under an awning.
+    Color Awning = Palette::Awnings[0];
     RoofStyle Roof = RoofStyle::Flat;
     Color RoofColor = Palette::FlatRoof;
     bool RidgeAlongX = true;

@@ -143,23 +143,25 @@ void PaintHomes(Painter& wall, Painter& lit) {
     }
 }
 
-/// Shop windows under striped awnings, a door to each; the colours are the shops' own.
+/// Shop windows with the light of the shop inside, a door to each, and a sign board above; the awnings over them
+/// are solids of their own.
 std::shared_ptr<Texture> ShopsTexture() {
-    Painter p(FacadePixels, 64, Color::Hex(0xe9e2d4));
-    const Color awnings[] = {Color::Hex(0xd1495b), Color::Hex(0x2e86ab), Color::Hex(0x3bb273), Color::Hex(0xf6ae2d)};
+    Painter p(FacadePixels, 64, Color::Hex(0x4a4f57));
+    const Color inside[] = {Color::Hex(0xf3d9a4), Color::Hex(0xd8ecf0), Color::Hex(0xf5c9b8), Color::Hex(0xe6e0c8)};
+    const Color boards[] = {Color::Hex(0xd1495b), Color::Hex(0x2e86ab), Color::Hex(0x3bb273), Color::Hex(0xf6ae2d)};
     for (int bay = 0; bay < Repeat::FacadeBays; ++bay) {
         const float x0 = bay * BayPixels;
-        p.Fill(x0 + 4, 4, x0 + BayPixels - 4, 40, Color::Hex(0x3a3f47));
-        p.Fill(x0 + 6, 6, x0 + 44, 38, Color::Hex(0xf3d9a4));   // Warm light inside the window.
-        p.Fill(x0 + 6, 6, x0 + 44, 14, Color::Hex(0xb08a5a));   // The goods on display.
-        p.Fill(x0 + 48, 4, x0 + 60, 36, Color::Hex(0x5a4636));  // Door.
-        for (int stripe = 0; stripe < 8; ++stripe) {
-            p.Fill(x0 + 2 + stripe * 7.5f, 42, x0 + 2 + (stripe + 1) * 7.5f, 54,
-                   stripe % 2 ? Colors::White : awnings[bay]);
-        }
-        p.Fill(x0 + 2, 40, x0 + BayPixels - 2, 42, Colors::Black.WithAlpha(0.3f));        // The awning's shadow.
-        p.Fill(x0 + 6, 56, x0 + BayPixels - 6, 62, awnings[(bay + 2) % 4].Shaded(0.8f));  // Sign board.
+        p.Fill(x0 + 4, 3, x0 + 44, 38, Color::Hex(0x2b3038));             // Window frame.
+        p.Fill(x0 + 6, 5, x0 + 42, 36, inside[bay]);                      // The lit shop.
+        p.Fill(x0 + 6, 5, x0 + 42, 12, inside[bay].Shaded(0.6f));         // Counters and goods.
+        p.Fill(x0 + 6, 28, x0 + 42, 36, Colors::White.WithAlpha(0.25f));  // Sky in the glass.
+        p.Fill(x0 + 23, 5, x0 + 25, 36, Color::Hex(0x2b3038));
+        p.Fill(x0 + 48, 3, x0 + 60, 36, Color::Hex(0x6b4f3a));  // Door.
+        p.Fill(x0 + 50, 18, x0 + 58, 34, Color::Hex(0x9fc3d4));
+        p.Fill(x0 + 4, 44, x0 + BayPixels - 4, 58, boards[(bay + 1) % 4]);  // Sign board.
+        p.Fill(x0 + 10, 49, x0 + BayPixels - 10, 53, Colors::White.WithAlpha(0.8f));
     }
+    p.Grain(20, 0.04f, 83);
     return p.ToTexture("Shops");
 }
 

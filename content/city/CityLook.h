@@ -11,13 +11,13 @@ namespace Content::City {
 namespace Palette {
 inline constexpr Color Asphalt = Color::Hex(0x555a63);
 inline constexpr Color Paint = Color::Hex(0xf4f2ea);
-inline constexpr Color Pavement = Color::Hex(0xdcd5c6);
-inline constexpr Color Kerb = Color::Hex(0xb3ab9c);
+inline constexpr Color Pavement = Color::Hex(0xbdb4a3);
+inline constexpr Color Kerb = Color::Hex(0x9d968a);
 inline constexpr Color Grass = Color::Hex(0x86c25e);
-inline constexpr Color Sand = Color::Hex(0xefdcaa);
-inline constexpr Color Yard = Color::Hex(0xc9c4b8);
+inline constexpr Color Sand = Color::Hex(0xe6cc94);
+inline constexpr Color Yard = Color::Hex(0xa39e92);
 inline constexpr Color Quay = Color::Hex(0x948d80);
-inline constexpr Color Water = Color::Hex(0x2f93b8);
+inline constexpr Color Water = Color::Hex(0x1f7fa3);
 inline constexpr Color Trunk = Color::Hex(0x7a5236);
 inline constexpr Color Leaves[] = {Color::Hex(0x5fa84a), Color::Hex(0x79c25f), Color::Hex(0x4a9450)};
 inline constexpr Color Walls[] = {Color::Hex(0xf3e6cf), Color::Hex(0xe8896b), Color::Hex(0x8fbc9f),
@@ -29,6 +29,8 @@ inline constexpr Color Roofs[] = {Color::Hex(0xc8553d), Color::Hex(0x6b7a86), Co
 inline constexpr Color FlatRoof = Color::Hex(0xa8a398);
 inline constexpr Color Metal = Color::Hex(0x6f7780);
 inline constexpr Color Crane = Color::Hex(0xf0b429);
+inline constexpr Color Awnings[] = {Color::Hex(0xd1495b), Color::Hex(0x2e86ab), Color::Hex(0x3bb273),
+                                    Color::Hex(0xf08a24), Color::Hex(0x7c5fa8), Color::Hex(0x264653)};
 inline constexpr Color Containers[] = {Color::Hex(0xd1495b), Color::Hex(0x2e86ab), Color::Hex(0xf6ae2d),
                                        Color::Hex(0x3bb273), Color::Hex(0xe4572e), Color::Hex(0x7c5fa8)};
 }  // namespace Palette

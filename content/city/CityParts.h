@@ -35,6 +35,9 @@ void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed);
 /// The park's trees and fountain, the port's containers and cranes, the beach's palms and umbrellas.
 void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed);
 
+/// Railings, benches and palms along the quays, and bollards where ships moor at the port.
+void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed);
+
 /// Hospital, police station, garage, helipad, metro entrances and the jump ramp.
 CityPlaces BuildLandmarks(const CityKit& kit, SceneObject& root);
 

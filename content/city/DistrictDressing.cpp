@@ -70,7 +70,7 @@ void PortYard(const CityKit& kit, Rect area, RandomStream& random) {
 
 void Cranes(const CityKit& kit) {
     const StreetPlan& plan = kit.Plan;
-    const float quay = plan.Xs().back() + 18;
+    const float quay = plan.Xs().back() + 17;
     for (int j = 0; j < plan.Rows(); ++j) {
         if (plan.CellDistrict(plan.Columns() - 1, j) != District::Port) continue;
         const float z = (plan.Zs()[j] + plan.Zs()[j + 1]) / 2;
@@ -106,7 +106,79 @@ void Beach(const CityKit& kit, RandomStream& random) {
     }
 }
 
+bool AtPort(const StreetPlan& plan, const GroundStep& step) {
+    const Vec2 inland = (step.From + step.To) / 2.0f - step.Outward * 30.0f;
+    const int i =
+        static_cast<int>(std::upper_bound(plan.Xs().begin(), plan.Xs().end(), inland.x) - plan.Xs().begin()) - 1;
+    const int j =
+        static_cast<int>(std::upper_bound(plan.Zs().begin(), plan.Zs().end(), inland.y) - plan.Zs().begin()) - 1;
+    return plan.CellDistrict(i, j) == District::Port;
+}
+
+/// A railing a little inside the quay's edge: posts, a hand rail and a middle rail, and a box that keeps people and
+/// cars out of the harbour.
+void Railing(const CityKit& kit, const GroundStep& step) {
+    const Vec2 inward = -step.Outward;
+    const Vec2 a = step.From + inward * 0.3f, b = step.To + inward * 0.3f;
+    const float length = Distance(a, b), top = Street::KerbHeight;
+    const Vec2 along = Normalized(b - a);
+    const Color metal = Color::Hex(0x40566b);
+    auto bar = [&](Vec2 from, Vec2 to, float y0, float y1, float half) {
+        const Vec2 lo = glm::min(from, to) - Vec2(half), hi = glm::max(from, to) + Vec2(half);
+        kit.Batches.At((from + to) / 2.0f, kit.Look.Plain).Box({{lo.x, y0, lo.y}, {hi.x, y1, hi.y}}, metal);
+    };
+    for (float d = 0; d <= length; d += 3) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
+    bar(a, b, top + 1.0f, top + 1.08f, 0.04f);
+    bar(a, b, top + 0.5f, top + 0.55f, 0.025f);
+    const Vec2 lo = glm::min(a, b) - Vec2(0.08f), hi = glm::max(a, b) + Vec2(0.08f);
+    kit.Colliders.Box({{lo.x, top, lo.y}, {hi.x, top + 1.1f, hi.y}}, Layer::ComplexStaticObject);
+}
+
+void Bollards(const CityKit& kit, const GroundStep& step) {
+    const Vec2 inward = -step.Outward;
+    const float length = Distance(step.From, step.To);
+    const Vec2 along = Normalized(step.To - step.From);
+    const Makers::Ring bollard[] = {{0.22f, 0}, {0.18f, 0.45f}, {0.28f, 0.55f}, {0.2f, 0.62f}};
+    for (float d = 5; d < length - 2; d += 12) {
+        const Vec2 at = step.From + along * d + inward * 0.9f;
+        kit.Batches.At(at, kit.Look.Plain).Lathe({at.x, Street::KerbHeight, at.y}, bollard, 7, Color::Hex(0x2b2f33));
+        kit.Colliders.Box({{at.x - 0.25f, Street::KerbHeight, at.y - 0.25f}, {at.x + 0.25f, 0.8f, at.y + 0.25f}},
+                          Layer::ComplexStaticObject);
+    }
+}
+
+/// Palms and benches facing the sea along the promenade.
+void Promenade(const CityKit& kit, const GroundStep& step, RandomStream& random) {
+    const Vec2 inward = -step.Outward;
+    const float length = Distance(step.From, step.To);
+    const Vec2 along = Normalized(step.To - step.From);
+    for (float d = 8; d < length - 6; d += 28) {
+        const Vec2 palm = step.From + along * d + inward * 5.0f;
+        Props::Palm(MakersAt(kit, palm), Props::Place({palm.x, Street::KerbHeight, palm.y}, 0),
+                    random.Range(6.0f, 8.0f), random.Range(0, 9));
+        Trunk(kit, palm, 5);
+        const Vec2 bench = step.From + along * (d + 14) + inward * 2.2f;
+        if (d + 14 < length - 3) {
+            Props::Bench(MakersAt(kit, bench), Props::Place({bench.x, Street::KerbHeight, bench.y},
+                                                            Degrees(std::atan2(step.Outward.x, step.Outward.y))));
+        }
+    }
+}
+
 }  // namespace
+
+void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed) {
+    RandomStream random(seed);
+    for (const GroundStep& step : ground.Steps) {
+        if (!step.Quay || Distance(step.From, step.To) < 2) continue;
+        if (AtPort(kit.Plan, step)) {
+            Bollards(kit, step);
+        } else {
+            Railing(kit, step);
+            Promenade(kit, step, random);
+        }
+    }
+}
 
 void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed) {
     RandomStream random(seed);

@@ -18,12 +18,14 @@ void Daylight() {
     sun.GetTransform().SetEulerAngles({48, 35, 0});
     Engine::Light& light = sun.Add<Engine::Light>();
     light.Color = Color::Hex(0xfff0d6);
-    light.Intensity = 1.05f;
+    light.Intensity = 0.95f;
     light.ShadowStrength = 0.6f;
     Engine::Environment& environment = World::Get<Engine::RenderSystem>().Environment;
     environment = {};
     environment.FogStart = 160;
     environment.FogEnd = 900;
+    // Beyond the far clip the sky below the horizon shows; it takes the fog's colour so the sea runs into it.
+    environment.SkyGround = environment.FogColor;
 }
 
 void Traffic(const City::CityModel& city) {
