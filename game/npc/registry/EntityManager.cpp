@@ -2,27 +2,57 @@
 
 #include <algorithm>
 
-namespace Game::Character::Extras {
+#include "game/character/damage/HitEntity.h"
 
-EntityManager& EntityManager::Instance() {
-    static EntityManager instance;
-    return instance;
+namespace Game {
+
+void EntityManager::Register(HitEntity& entity) {
+    Forget(killed, entity);
+    if (!Holds(living, entity)) living.emplace_back(entity);
 }
 
-void EntityManager::Register(const SceneObject& entity) {
-    std::erase_if(killed, [&](const Ref<SceneObject>& victim) {
-        return !victim || victim->GetTransform().IsWithin(entity.GetTransform());
-    });
+void EntityManager::RegisterPlayer(HitEntity& player) {
+    std::erase_if(players, [](const Ref<HitEntity>& entry) { return !entry; });
+    if (!Holds(players, player)) players.emplace_back(player);
 }
 
-void EntityManager::OnDeath(SceneObject& victim) {
-    if (!EntityWasKilled(victim)) killed.emplace_back(victim);
+Ref<HitEntity> EntityManager::Player() const {
+    for (const Ref<HitEntity>& player : players) {
+        if (player) return player;
+    }
+    return nullptr;
 }
 
-bool EntityManager::EntityWasKilled(const SceneObject& entity) const {
-    return std::ranges::any_of(killed, [&](const Ref<SceneObject>& victim) {
-        return victim && victim->GetTransform().IsWithin(entity.GetTransform());
-    });
+void EntityManager::OnDeath(HitEntity& victim) {
+    const Ref<HitEntity> player = Player();
+    if (player && victim.LastHitOwner == player && &victim != player.Get()) PlayerKill.Raise(victim);
+    Forget(living, victim);
+    if (!Holds(killed, victim)) killed.emplace_back(victim);
 }
 
-}  // namespace Game::Character::Extras
+bool EntityManager::EntityWasKilled(const HitEntity& entity) const {
+    return Holds(killed, entity);
+}
+
+bool EntityManager::IsLiving(const HitEntity& entity) const {
+    return Holds(living, entity);
+}
+
+void EntityManager::OverallAlarm(const Ref<HitEntity>& disturber, const Ref<HitEntity>& victim, Vec3 position,
+                                 float range) {
+    if (!disturber) return;
+    const auto last = lastAlarmTime.find(disturber);
+    if (last != lastAlarmTime.end() && Time::Now() - last->second < AlarmRepeatTime) return;
+    lastAlarmTime[disturber] = Time::Now();
+    Alarm.Raise(disturber, victim, position, range);
+}
+
+void EntityManager::Forget(std::vector<Ref<HitEntity>>& set, const HitEntity& entity) {
+    std::erase_if(set, [&](const Ref<HitEntity>& entry) { return !entry || entry.Get() == &entity; });
+}
+
+bool EntityManager::Holds(const std::vector<Ref<HitEntity>>& set, const HitEntity& entity) {
+    return std::ranges::any_of(set, [&](const Ref<HitEntity>& entry) { return entry.Get() == &entity; });
+}
+
+}  // namespace Game
