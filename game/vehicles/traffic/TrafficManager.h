@@ -18,6 +18,10 @@ public:
     float SideWalkLineSize = 0.3f;       ///< Metres across one sidewalk lane; also their stop short of a crossroad.
     static constexpr float LinePointUpShift = 0.5f;  ///< Metres that road lanes lie above their points.
 
+    // Density, which the graphics quality sets.
+    int MaxCountVehicles = 5;     ///< Traffic vehicles kept alive around the camera.
+    int MaxCountPedestrians = 5;  ///< Pedestrians kept alive around the camera.
+
     /// The manager of the scene, or none.
     static Ref<TrafficManager> Instance();
 
