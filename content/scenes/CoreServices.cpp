@@ -1,5 +1,6 @@
 #include "content/scenes/CoreServices.h"
 
+#include "content/sounds/Music.h"
 #include "content/sounds/OneShotSounds.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/quality/QualityManager.h"
@@ -18,6 +19,7 @@ void AddCoreServices() {
     quality.Add<QualityManager>();
     quality.Add<WaitingPanelController>();
     Sounds::AddPointSounds();
+    Music::AddMusicPlayer();
     SceneObject::Create("UIGame").Add<UI::UIGame>();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/sounds/Music.h"
 #include "content/sounds/OneShotSounds.h"
 #include "engine/core/EnumNames.h"
 
@@ -44,6 +45,19 @@ TEST(OneShotSounds, TakesOfOneSoundDiffer) {
             EXPECT_FALSE(std::equal(steps[a].Samples().begin(), steps[a].Samples().end(), steps[b].Samples().begin(),
                                     steps[b].Samples().end()));
         }
+    }
+}
+
+TEST(Music, TunesLoopFromSilenceToSilenceWithHeadroom) {
+    std::vector<AudioClip> tunes = Music::MenuClips();
+    tunes.push_back(Music::StreetsClip());
+    tunes.push_back(Music::CountdownClip());
+    for (const AudioClip& tune : tunes) {
+        const auto samples = tune.Samples();
+        EXPECT_GE(tune.Length(), 4) << tune.Name();
+        EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.01f) << tune.Name();
+        EXPECT_LE(std::abs(*std::ranges::max_element(samples, {}, [](float s) { return std::abs(s); })), 0.95f)
+            << tune.Name();
     }
 }
 
