@@ -28,6 +28,8 @@ protected:
     void StartManager() {
         SceneObject::Create("Quality").Add<QualityManager>();
         AdvanceFrames(12);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Missing SerializedMap")))
+            << "traffic has no roads here";
     }
 };
 
