@@ -58,6 +58,11 @@ std::shared_ptr<Font> Font::Text() {
     return font;
 }
 
+std::shared_ptr<Font> Font::Bold() {
+    static const std::shared_ptr<Font> font = Load(ResourceFolder() / "fonts" / "Roboto-Bold.ttf");
+    return font;
+}
+
 std::shared_ptr<Font> Font::Icons() {
     static const std::shared_ptr<Font> font = Load(ResourceFolder() / "fonts" / "MaterialIcons-Regular.ttf");
     return font;
@@ -116,6 +121,7 @@ Glyph Font::Rasterise(char32_t character, int pixelSize) {
         // A full atlas starts again. Text laid out before this shows wrong glyphs until it is laid out anew, which
         // the overlay's users do every frame.
         glyphs.clear();
+        ++atlasGeneration;
         shelfX = shelfY = 1;
         shelfHeight = 0;
         atlas->SetPixels(atlasSize, atlasSize, std::vector<std::uint8_t>(atlasSize * atlasSize * 4, 0));
