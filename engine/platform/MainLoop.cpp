@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/SdlInput.h"
+
 namespace Engine {
 
 int RunInWindow(const WindowOptions& windowOptions, const WorldOptions& worldOptions,
@@ -26,6 +29,10 @@ int RunInWindow(const WindowOptions& windowOptions, const WorldOptions& worldOpt
     }
     {
         World world(options);
+        // Unlike a world made for tests, the program is heard and takes its input from the window.
+        World::Install<AudioSystem>(SoundOutput::Device);
+        SdlInput input;
+        window->AddListener(input);
         if (start) start();
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
@@ -35,6 +42,7 @@ int RunInWindow(const WindowOptions& windowOptions, const WorldOptions& worldOpt
             world.RunFrame(std::chrono::duration<double>(now - last).count());
             last = now;
         }
+        window->RemoveListener(input);
     }
     Window::Close();
     return 0;

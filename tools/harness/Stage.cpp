@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/WallClock.h"
 #include "engine/scene/Scenes.h"
 
 namespace Harness {
@@ -20,17 +21,22 @@ std::filesystem::path MakeDataFolder() {
 Stage::Stage(std::uint64_t seed) {
     options.Seed = seed;
     options.DataFolder = MakeDataFolder();
+    WallClock::SetSource([this] { return WallClockMilliseconds; });
     world.emplace(options);
 }
 
 Stage::~Stage() {
     world.reset();
+    WallClock::SetSource({});
     std::error_code ignored;
     std::filesystem::remove_all(options.DataFolder, ignored);
 }
 
 void Stage::AdvanceFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) world->RunFrame(1 / FramesPerSecond);
+    for (int frame = 0; frame < count; ++frame) {
+        WallClockMilliseconds += std::llround(1000 / FramesPerSecond);
+        world->RunFrame(1 / FramesPerSecond);
+    }
 }
 
 void Stage::AdvanceSeconds(double seconds) {

@@ -15,6 +15,10 @@ class Stage {
 public:
     double FramesPerSecond = 60;
 
+    /// The wall clock that game code sees: it starts at noon on 1 June 2026, UTC, and advances with the frames, so a
+    /// run never depends on when it happens.
+    std::int64_t WallClockMilliseconds = 1'780'315'200'000;
+
     explicit Stage(std::uint64_t seed = 1);
     Stage(const Stage&) = delete;
     ~Stage();

@@ -1,0 +1,213 @@
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include <DetourAlloc.h>
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavMeshDetail.h"
+
+namespace Engine {
+
+namespace {
+
+/// Sends the library's complaints to the log.
+class BuildContext final : public rcContext {
+public:
+    BuildContext() : rcContext(true) { enableTimer(false); }
+
+private:
+    void doLog(const rcLogCategory category, const char* message, const int length) override {
+        const std::string_view text(message, static_cast<std::size_t>(std::max(length, 0)));
+        if (category == RC_LOG_ERROR) Log::Error("Navigation build: {}", text);
+        if (category == RC_LOG_WARNING) Log::Warning("Navigation build: {}", text);
+    }
+};
+
+struct RecastDeleter {
+    void operator()(rcHeightfield* field) const { rcFreeHeightField(field); }
+    void operator()(rcCompactHeightfield* field) const { rcFreeCompactHeightfield(field); }
+    void operator()(rcHeightfieldLayerSet* layers) const { rcFreeHeightfieldLayerSet(layers); }
+};
+
+template <class T>
+using RecastOwned = std::unique_ptr<T, RecastDeleter>;
+
+/// The settings in cells, as the voxel stages count.
+struct CellLimits {
+    int Height, Climb, Radius;
+
+    explicit CellLimits(const NavMeshSettings& settings)
+        : Height(static_cast<int>(std::ceil(settings.AgentHeight / settings.CellHeight))),
+          Climb(static_cast<int>(std::floor(settings.MaxClimb / settings.CellHeight))),
+          Radius(static_cast<int>(std::ceil(settings.AgentRadius / settings.CellSize))) {}
+};
+
+/// What the voxel stages read: the library's area for each triangle, with 0 for solid that is never walked on.
+/// Walkable areas are stored one above their number, since the library keeps 0 for "not walkable".
+std::vector<unsigned char> LibraryAreas(const NavGeometry& geometry, float maxSlope) {
+    const float minUp = std::cos(Radians(maxSlope));
+    const std::vector<Vec3>& vertices = geometry.Vertices();
+    const std::vector<int>& indices = geometry.Indices();
+    std::vector<unsigned char> areas(geometry.TriangleCount(), RC_NULL_AREA);
+    for (int t = 0; t < geometry.TriangleCount(); ++t) {
+        const int area = geometry.TriangleAreas()[t];
+        if (area == NavGeometry::Blocking) continue;
+        const Vec3 a = vertices[indices[3 * t]], b = vertices[indices[3 * t + 1]], c = vertices[indices[3 * t + 2]];
+        // Either winding counts: content need not orient its triangles.
+        const Vec3 normal = Normalized(Cross(b - a, c - a));
+        if (std::abs(normal.y) >= minUp) areas[t] = static_cast<unsigned char>(area + 1);
+    }
+    return areas;
+}
+
+/// The triangles that reach into each tile or its border, tile by tile in rows along x.
+std::vector<std::vector<int>> TrianglesByTile(const NavGeometry& geometry, const NavTileGrid& grid, float border) {
+    std::vector<std::vector<int>> tiles(static_cast<std::size_t>(grid.TilesWide) * grid.TilesDeep);
+    const auto tileOf = [&](float offset, int count) {
+        return Clamp(static_cast<int>(std::floor(offset / grid.TileLength)), 0, count - 1);
+    };
+    for (int t = 0; t < geometry.TriangleCount(); ++t) {
+        Bounds box;
+        for (int corner = 0; corner < 3; ++corner) box.Include(geometry.Vertices()[geometry.Indices()[3 * t + corner]]);
+        const Vec3 low = box.Min - grid.Origin - border, high = box.Max - grid.Origin + border;
+        for (int z = tileOf(low.z, grid.TilesDeep); z <= tileOf(high.z, grid.TilesDeep); ++z) {
+            for (int x = tileOf(low.x, grid.TilesWide); x <= tileOf(high.x, grid.TilesWide); ++x) {
+                tiles[static_cast<std::size_t>(z) * grid.TilesWide + x].push_back(t);
+            }
+        }
+    }
+    return tiles;
+}
+
+void Require(bool succeeded, const char* stage) {
+    if (!succeeded) throw std::runtime_error(fmt::format("The navigation mesh could not be built: {} failed", stage));
+}
+
+class TileBuilder {
+public:
+    TileBuilder(const NavGeometry& geometry, const NavMeshSettings& settings, const NavTileGrid& grid,
+                dtTileCacheCompressor& compressor)
+        : geometry(geometry),
+          settings(settings),
+          grid(grid),
+          compressor(compressor),
+          cells(settings),
+          areas(LibraryAreas(geometry, settings.MaxSlope)) {}
+
+    void Build(int x, int z, const std::vector<int>& triangles, std::vector<NavLayerBlob>& out) {
+        if (triangles.empty()) return;
+        RecastOwned<rcHeightfield> solid = Rasterize(x, z, triangles);
+        RecastOwned<rcCompactHeightfield> open = FindOpenSpace(*solid);
+        RecastOwned<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
+        Require(layers && rcBuildHeightfieldLayers(&context, *open, grid.BorderCells, cells.Height, *layers), "layers");
+        for (int i = 0; i < layers->nlayers; ++i) out.push_back(Pack(x, z, i, layers->layers[i]));
+    }
+
+private:
+    RecastOwned<rcHeightfield> Rasterize(int x, int z, const std::vector<int>& triangles) {
+        const float border = grid.BorderCells * settings.CellSize;
+        const Vec3 low = grid.Origin + Vec3(x * grid.TileLength - border, 0, z * grid.TileLength - border);
+        const Vec3 high =
+            low + Vec3(grid.TileLength + 2 * border, geometry.Extent().Size().y, grid.TileLength + 2 * border);
+        const int size = settings.TileSize + 2 * grid.BorderCells;
+        RecastOwned<rcHeightfield> solid(rcAllocHeightfield());
+        Require(solid && rcCreateHeightfield(&context, *solid, size, size, &low.x, &high.x, settings.CellSize,
+                                             settings.CellHeight),
+                "the voxel grid");
+        indices.clear();
+        tileAreas.clear();
+        for (int t : triangles) {
+            for (int corner = 0; corner < 3; ++corner) indices.push_back(geometry.Indices()[3 * t + corner]);
+            tileAreas.push_back(areas[t]);
+        }
+        Require(rcRasterizeTriangles(&context, &geometry.Vertices()[0].x, static_cast<int>(geometry.Vertices().size()),
+                                     indices.data(), tileAreas.data(), static_cast<int>(tileAreas.size()), *solid,
+                                     cells.Climb),
+                "rasterising");
+        rcFilterLowHangingWalkableObstacles(&context, cells.Climb, *solid);
+        rcFilterLedgeSpans(&context, cells.Height, cells.Climb, *solid);
+        rcFilterWalkableLowHeightSpans(&context, cells.Height, *solid);
+        return solid;
+    }
+
+    /// The walkable tops of the voxels, kept the agent's radius away from walls and ledges.
+    RecastOwned<rcCompactHeightfield> FindOpenSpace(rcHeightfield& solid) {
+        RecastOwned<rcCompactHeightfield> open(rcAllocCompactHeightfield());
+        Require(open && rcBuildCompactHeightfield(&context, cells.Height, cells.Climb, solid, *open), "compacting");
+        Require(rcErodeWalkableArea(&context, cells.Radius, *open), "eroding");
+        return open;
+    }
+
+    NavLayerBlob Pack(int x, int z, int index, const rcHeightfieldLayer& layer) {
+        dtTileCacheLayerHeader header{};
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = x;
+        header.ty = z;
+        header.tlayer = index;
+        std::memcpy(header.bmin, layer.bmin, sizeof header.bmin);
+        std::memcpy(header.bmax, layer.bmax, sizeof header.bmax);
+        // Voxel tops lie up to a whole cell above the ground they stand for, so the layer is lowered by half a cell.
+        header.bmin[1] -= settings.CellHeight / 2;
+        header.bmax[1] -= settings.CellHeight / 2;
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        unsigned char* data = nullptr;
+        int size = 0;
+        Require(dtStatusSucceed(
+                    dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)),
+                "packing a layer");
+        NavLayerBlob blob(data, data + size);
+        dtFree(data);
+        return blob;
+    }
+
+    const NavGeometry& geometry;
+    const NavMeshSettings& settings;
+    const NavTileGrid& grid;
+    dtTileCacheCompressor& compressor;
+    BuildContext context;
+    CellLimits cells;
+    std::vector<unsigned char> areas;  ///< The library's area of each triangle of the geometry.
+    std::vector<int> indices;          ///< Scratch: the corners of the current tile's triangles.
+    std::vector<unsigned char> tileAreas;
+};
+
+}  // namespace
+
+NavTileGrid NavTileGrid::For(const NavMeshSettings& settings, const Bounds& extent) {
+    NavTileGrid grid;
+    grid.Origin = extent.Min;
+    grid.TileLength = settings.TileSize * settings.CellSize;
+    grid.TilesWide = std::max(1, static_cast<int>(std::ceil(extent.Size().x / grid.TileLength)));
+    grid.TilesDeep = std::max(1, static_cast<int>(std::ceil(extent.Size().z / grid.TileLength)));
+    grid.BorderCells = static_cast<int>(std::ceil(settings.AgentRadius / settings.CellSize)) + 3;
+    return grid;
+}
+
+std::vector<NavLayerBlob> BuildNavLayers(const NavGeometry& geometry, const NavMeshSettings& settings,
+                                         const NavTileGrid& grid, dtTileCacheCompressor& compressor) {
+    const std::vector<std::vector<int>> tiles =
+        TrianglesByTile(geometry, grid, static_cast<float>(grid.BorderCells) * settings.CellSize);
+    TileBuilder builder(geometry, settings, grid, compressor);
+    std::vector<NavLayerBlob> layers;
+    for (int z = 0; z < grid.TilesDeep; ++z) {
+        for (int x = 0; x < grid.TilesWide; ++x) {
+            builder.Build(x, z, tiles[static_cast<std::size_t>(z) * grid.TilesWide + x], layers);
+        }
+    }
+    return layers;
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/System.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace Engine {
+
+/// The world's preferences, kept in its data folder and saved whenever the program goes to the background, quits or
+/// ends. A world without a data folder keeps them in memory.
+class Preferences final : public System {
+public:
+    Preferences();
+    ~Preferences() override;
+
+    /// The current world's store.
+    static PreferenceStore& Store();
+
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    PreferenceStore store;
+};
+
+}  // namespace Engine

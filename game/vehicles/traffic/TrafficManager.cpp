@@ -1,0 +1,67 @@
+#include "game/vehicles/traffic/TrafficManager.h"
+
+#include "game/core/sectors/SectorManager.h"
+
+namespace Game::Traffic {
+
+Ref<TrafficManager> TrafficManager::Instance() {
+    if (!instance) instance = FindInScene<TrafficManager>();
+    return instance;
+}
+
+void TrafficManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void TrafficManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TrafficManager::AddRoadGraph(RoadGraph graph) {
+    auto kept = std::make_shared<const RoadGraph>(std::move(graph));
+    AddPoints(*kept, listRoadPoints, sectorToRoadPoints);
+    graphs.push_back(std::move(kept));
+}
+
+void TrafficManager::AddSidewalkGraph(RoadGraph graph) {
+    auto kept = std::make_shared<const RoadGraph>(std::move(graph));
+    AddPoints(*kept, listPointsSidewalk, sectorToSidewalkPoints);
+    graphs.push_back(std::move(kept));
+}
+
+void TrafficManager::AddPoints(const RoadGraph& graph, std::vector<Ref<RoadPoint>>& all, SectorPoints& bySector) {
+    const Ref<SectorManager> sectors = SectorManager::Instance();
+    for (const Ref<RoadPoint>& point : graph.Points()) {
+        all.push_back(point);
+        bySector[sectors->GetSector(point->Point)].push_back(point);
+    }
+}
+
+Ref<RoadPoint> TrafficManager::Closest(const std::vector<Ref<RoadPoint>>& points, Vec3 pos) {
+    Ref<RoadPoint> closest;
+    float closestDistance = Infinity;
+    for (const Ref<RoadPoint>& point : points) {
+        const float distance = LengthSquared(point->Point - pos);
+        if (distance < closestDistance) {
+            closest = point;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+Ref<RoadPoint> TrafficManager::FindClosestRoadPointFullSearch(Vec3 pos) const {
+    return Closest(listRoadPoints, pos);
+}
+
+Ref<RoadPoint> TrafficManager::FindClosestPedestrianPointFullSearch(Vec3 pos) const {
+    return Closest(listPointsSidewalk, pos);
+}
+
+Ref<RoadPoint> TrafficManager::FindClosestPedestrianPoint(Vec3 pos) const {
+    const auto sector = sectorToSidewalkPoints.find(SectorManager::Instance()->GetSector(pos));
+    if (sector == sectorToSidewalkPoints.end()) return nullptr;
+    return Closest(sector->second, pos);
+}
+
+}  // namespace Game::Traffic
