@@ -4,6 +4,7 @@
 
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/PointerSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
@@ -40,6 +41,7 @@ void Canvas::OnEnable() {
     if (!root) return;
     rect.parts->Canvas = this;
     World::Get<CanvasSystem>().Add(*this);
+    World::Get<PointerSystem>();
 }
 
 void Canvas::OnDisable() {

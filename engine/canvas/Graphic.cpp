@@ -25,6 +25,10 @@ void Graphic::OnDisable() {
     rect = nullptr;
 }
 
+CanvasRect* Graphic::Rectangle() const {
+    return rect.Get();
+}
+
 bool Graphic::IsHitBy(Vec2 screen) const {
     const CanvasRect* owner = rect.Get();
     return owner && owner->ContainsScreenPoint(screen);

@@ -25,7 +25,7 @@ public:
     void SetStateTint(Engine::Color tint) { stateTint = tint; }
 
     /// Null while it does not run or has no rectangle.
-    CanvasRect* Rectangle() const { return rect.Get(); }
+    CanvasRect* Rectangle() const;
 
     /// Adds the graphic to the overlay in screen pixels, clipped to `clip`, at its groups' combined `alpha`.
     void Draw(Overlay& overlay, const Rect& clip, float alpha);

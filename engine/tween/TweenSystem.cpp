@@ -118,8 +118,9 @@ void TweenSystem::Advance(Record& record, float seconds) {
         }
     }
     record.Elapsed += seconds;
+    // The end counts as reached within a tenth of a microsecond, so that sixty frames of 1/60 s make a second.
     const bool finite = record.Plays >= 0;
-    if (finite && record.Elapsed >= record.Duration * float(record.Plays)) {
+    if (finite && record.Elapsed >= double(record.Duration) * record.Plays - 1e-7) {
         Finish(record);
     } else {
         ApplyProgress(record);
@@ -128,9 +129,9 @@ void TweenSystem::Advance(Record& record, float seconds) {
 
 void TweenSystem::ApplyProgress(Record& record) {
     if (record.Duration <= 0) return;
-    const float plays = std::floor(record.Elapsed / record.Duration);
-    float t = (record.Elapsed - plays * record.Duration) / record.Duration;
-    if (record.Kind == Loop::Yoyo && std::fmod(plays, 2.0f) == 1) t = 1 - t;
+    const double plays = std::floor(record.Elapsed / record.Duration + 1e-7);
+    float t = float(std::max(record.Elapsed - plays * record.Duration, 0.0) / record.Duration);
+    if (record.Kind == Loop::Yoyo && std::fmod(plays, 2.0) == 1) t = 1 - t;
     const float eased = Eased(record.Curve, t);
     Guard(record.Target, [&] { record.Apply(eased); });
 }
@@ -180,7 +181,7 @@ bool TweenHandle::IsAlive() const {
     return system && system->Find(id) && system->Find(id)->Target;
 }
 
-void TweenHandle::Kill(bool complete) {
+void TweenHandle::Kill(bool complete) const {
     TweenSystem* system = Tweens();
     TweenSystem::Record* record = system ? system->Find(id) : nullptr;
     if (!record) return;

@@ -35,7 +35,7 @@ public:
 
     bool IsAlive() const;
     /// Stops it where it is, or with `complete` puts it at its end value and calls its completion first.
-    void Kill(bool complete = false);
+    void Kill(bool complete = false) const;
 
     bool operator==(const TweenHandle&) const = default;
 
@@ -73,7 +73,7 @@ private:
         std::function<void()> Completed;
         float Duration = 0;
         float Delay = 0;
-        float Elapsed = 0;  ///< Seconds played, over all loops.
+        double Elapsed = 0;  ///< Seconds played, over all loops; double, so that many frames add up exactly enough.
         Ease Curve = Ease::OutQuad;
         int Plays = 1;  ///< -1 for ever.
         Loop Kind = Loop::Restart;

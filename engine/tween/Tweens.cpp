@@ -16,7 +16,10 @@ TweenHandle Between(const Ref<Tracked>& owner, std::function<Value()> get, Value
                     std::function<void(Value)> set, Blend blend) {
     return System().Start(owner, seconds, [get = std::move(get), set = std::move(set), to, blend] {
         const Value from = get();
-        return std::function<void(float)>([from, to, set, blend](float t) { set(blend(from, to, t)); });
+        // The ends are set exactly, which blending need not give.
+        return std::function<void(float)>([from, to, set, blend](float t) {
+            set(t == 0 ? from : t == 1 ? to : blend(from, to, t));
+        });
     });
 }
 
