@@ -20,32 +20,23 @@ Rect CanvasRect::ParentRect() const {
     return parentRect ? parentRect->LocalRect() : Rect{};
 }
 
-void CanvasRect::FollowParent() const {
-    const Ref<Transform> parent = GetTransform().Parent();
-    const Handle current = parent ? parent->Id() : Handle();
-    if (current == placedUnder) return;
-    placedUnder = current;
-    const Rect span = ParentRect();
-    const Vec2 low = span.Min + anchorMin * span.Size(), high = span.Min + anchorMax * span.Size();
-    anchorPoint = low + (high - low) * pivot;
+Vec2 CanvasRect::AnchorPointIn(const Rect& parent) const {
+    const Vec2 low = parent.Min + anchorMin * parent.Size(), high = parent.Min + anchorMax * parent.Size();
+    return low + (high - low) * pivot;
 }
 
 Vec2 CanvasRect::AnchoredPosition() const {
-    FollowParent();
-    return Vec2(GetTransform().LocalPosition()) - anchorPoint;
+    const Vec2 local = GetTransform().LocalPosition();
+    const Ref<Transform> parent = GetTransform().Parent();
+    if (!placedUnder || placedUnder == parent) return local - anchorPoint;
+    return local - AnchorPointIn(ParentRect());
 }
 
 void CanvasRect::Place(bool moved) {
     if (parts->Canvas && parts->Canvas->IsRoot()) return;  // Its screen places it.
-    const Vec2 anchored = AnchoredPosition();
+    SetAnchoredPosition(AnchoredPosition());
     const Rect span = ParentRect();
-    const Vec2 low = span.Min + anchorMin * span.Size(), high = span.Min + anchorMax * span.Size();
-    anchorPoint = low + (high - low) * pivot;
-    Transform& transform = GetTransform();
-    const Vec3 local = transform.LocalPosition();
-    const Vec2 wanted = anchorPoint + anchored;
-    if (Vec2(local) != wanted) transform.SetLocalPosition({wanted, local.z});
-    const Vec2 newSize = high - low + sizeDelta;
+    const Vec2 newSize = (anchorMax - anchorMin) * span.Size() + sizeDelta;
     if (newSize != size) {
         size = newSize;
         moved = true;
@@ -60,7 +51,7 @@ void CanvasRect::PlaceChildren() {
 }
 
 void CanvasRect::TakeScreen(Vec2 screenSize) {
-    placedUnder = {};
+    placedUnder = GetTransform().Parent();
     anchorPoint = GetTransform().LocalPosition();
     if (screenSize == size) return;
     size = screenSize;
@@ -80,8 +71,6 @@ void CanvasRect::SetAnchors(Vec2 min, Vec2 max) {
     const Vec2 anchored = AnchoredPosition();
     anchorMin = min;
     anchorMax = max;
-    placedUnder = {};  // The anchor point moves with the anchors.
-    FollowParent();
     SetAnchoredPosition(anchored);
     Place(false);
 }
@@ -90,15 +79,14 @@ void CanvasRect::SetPivot(Vec2 fraction) {
     if (fraction == pivot) return;
     const Vec2 anchored = AnchoredPosition();
     pivot = fraction;
-    placedUnder = {};
-    FollowParent();
     SetAnchoredPosition(anchored);
     Place(true);
 }
 
 void CanvasRect::SetAnchoredPosition(Vec2 position) {
-    FollowParent();
     Transform& transform = GetTransform();
+    placedUnder = transform.Parent();
+    anchorPoint = AnchorPointIn(ParentRect());
     const Vec3 local = transform.LocalPosition();
     if (Vec2(local) != anchorPoint + position) transform.SetLocalPosition({anchorPoint + position, local.z});
 }

@@ -93,18 +93,20 @@ private:
     /// Computes the size and the anchor point from the parent's rectangle and keeps the anchored position. The
     /// children follow when the rectangle changed size, or when `moved` says that its pivot did.
     void Place(bool moved);
-    /// Follows a change of parent that happened since the last placement, keeping the transform where it is.
-    void FollowParent() const;
     Rect ParentRect() const;
+    /// Where an anchored position of zero puts the pivot, in the parent's local units.
+    Vec2 AnchorPointIn(const Rect& parent) const;
     void PlaceChildren();
     /// For a canvas: the size its screen gives it.
     void TakeScreen(Vec2 screenSize);
 
     Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f};
     Vec2 sizeDelta{100, 100};
-    Vec2 size{100, 100};         ///< Local units, as of the latest placement.
-    mutable Vec2 anchorPoint;    ///< In the parent's local units: where an anchored position of zero puts the pivot.
-    mutable Handle placedUnder;  ///< The parent's transform at the latest placement.
+    Vec2 size{100, 100};  ///< Local units, as of the latest placement.
+    Vec2 anchorPoint;     ///< The anchor point at the latest placement.
+    /// The parent at the latest placement. Moved to another parent since, the element keeps its place on screen; never
+    /// placed under one (as the root of a template), it keeps its anchored position.
+    Ref<Transform> placedUnder;
     Transient<Parts> parts;
 };
 
