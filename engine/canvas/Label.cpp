@@ -23,7 +23,9 @@ float PixelScaleOf(const Transform& transform) {
 }  // namespace
 
 void Label::SetText(std::string newText) {
+    if (newText == text) return;
     text = std::move(newText);
+    ++textVersion;
 }
 
 float Label::ShownSize() const {
@@ -32,7 +34,7 @@ float Label::ShownSize() const {
 
 Label::LayoutKey Label::KeyFor(float pixelScale) {
     LayoutKey key;
-    key.Text = text;
+    key.TextVersion = textVersion;
     key.FontSize = FontSize;
     key.LineSpacing = LineSpacing;
     key.MinSize = MinSize;
@@ -64,7 +66,7 @@ void Label::Refresh(float pixelScale) {
 void Label::LayOut(LayoutKey key) {
     const float pixelScale = key.PixelScale;
     Shown& cache = *shown;
-    if (!cache.Valid || key.Text != cache.Key.Text || key.RichText != cache.Key.RichText) {
+    if (!cache.Valid || key.TextVersion != cache.Key.TextVersion || key.RichText != cache.Key.RichText) {
         cache.Runs = RichText ? ParseRichText(text) : std::vector<StyledRun>{{text, {}}};
     }
     const Vec2 area = key.Size * pixelScale;

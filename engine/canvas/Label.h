@@ -63,7 +63,7 @@ private:
 
     /// What a layout was made for, so that it is only made again when one of these changes.
     struct LayoutKey {
-        std::string Text;
+        unsigned TextVersion = 0;
         float FontSize = 0, LineSpacing = 0, MinSize = 0, MaxSize = 0, PixelScale = 0;
         Vec2 Size;
         TextAlign Alignment = TextAlign::UpperLeft;
@@ -91,6 +91,7 @@ private:
     LayoutKey KeyFor(float pixelScale);
 
     std::string text;
+    unsigned textVersion = 0;  ///< Counts changes of the text, so that a frame need not compare or copy it.
     Transient<Shown> shown;
 };
 
