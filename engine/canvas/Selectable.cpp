@@ -20,6 +20,8 @@ bool Selectable::IsHeldBy(const PointerEvent& pointer) const {
 }
 
 void Selectable::OnEnable() {
+    // A control usually shows its state on its own picture.
+    if (!TargetGraphic) TargetGraphic = Find<Graphic>();
     ShowState();
 }
 

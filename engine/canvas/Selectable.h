@@ -15,6 +15,7 @@ class Graphic;
 /// unusable, so a finger that pressed a button before that never clicks it.
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
+    /// The graphic on its own object when none is set as it starts.
     Ref<Graphic> TargetGraphic;
     Color NormalTint = Colors::White;
     Color PressedTint{0.78f, 0.78f, 0.78f};

@@ -8,6 +8,7 @@ CanvasTest::CanvasTest() {
 
 Canvas& CanvasTest::MakeCanvas(SceneObject& object) {
     World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
+    if (Window* window = Window::Current(); window && window->IsOffscreen()) window->Resize(1920, 1080);
     object.Add<CanvasRect>();
     Canvas& made = object.Add<Canvas>();
     made.MatchWidthOrHeight = 1;
@@ -16,6 +17,8 @@ Canvas& CanvasTest::MakeCanvas(SceneObject& object) {
 
 void CanvasTest::SetScreen(int width, int height) {
     World::Get<RenderSystem>().AssumeScreenSize({width, height});
+    // A picture taken earlier in the process leaves an off-screen window, whose size then is the screen's.
+    if (Window* window = Window::Current(); window && window->IsOffscreen()) window->Resize(width, height);
     World::Get<CanvasSystem>().LayOut();
 }
 

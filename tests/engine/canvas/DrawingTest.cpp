@@ -176,6 +176,9 @@ TEST_F(Labels, TextWrapsAtSpacesAlignsAndDropsLinesThatDoNotFit) {
     label.SetText("One line\nTwo lines");
     AdvanceFrames(1);
     EXPECT_EQ(label.LineCount(), 2);
+    const Vec2 preferred = label.PreferredSize();
+    EXPECT_NEAR(preferred.x, Font::Text()->Measure("Two lines", 40), 1);
+    EXPECT_NEAR(preferred.y, 2 * Font::Text()->LineHeight(40), 1);
 }
 
 TEST_F(Labels, BestFitFindsTheLargestSizeThatFits) {

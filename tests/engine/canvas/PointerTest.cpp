@@ -89,7 +89,7 @@ TEST_F(Pointers, TwoFingersWorkTwoControlsAtOnceEachWithOnlyItsOwnEvents) {
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(fireEvents.Take(), ElementsAre("down 0", "click 0", "up 0"));
     EXPECT_THAT(sliderEvents.Take(), ElementsAre("down 1", "begin 1", "drag 1", "click 1", "up 1", "end 1"));
-    EXPECT_GE(values.size(), 2u);
+    ASSERT_GE(values.size(), 2u);
     EXPECT_NEAR(values.back(), 0.75f, 0.01f);
     // The handle follows the value: its centre is three quarters along the track.
     EXPECT_NEAR(slider.HandleRect->ScreenRect().Center().x, 100 + 450, 0.5f);
