@@ -10,7 +10,7 @@ foreach(name ${names})
     ship_resource(${PROJECT_SOURCE_DIR}/resources/${name} ${name})
 endforeach()
 
-foreach(font Roboto-Medium Roboto-Bold Roboto-Black MaterialIcons-Regular)
+foreach(font Roboto-Medium Roboto-Black MaterialIcons-Regular)
     find_file(FONT_${font} ${font}.ttf REQUIRED PATHS /usr/share/fonts/truetype
               PATH_SUFFIXES roboto/unhinted/RobotoTTF material-design-icons-iconfont)
     ship_resource(${FONT_${font}} fonts/${font}.ttf)

@@ -47,7 +47,7 @@ Label::LayoutKey Label::KeyFor(float pixelScale) {
     key.RichText = RichText;
     key.BestFit = BestFit;
     if (!TextFont) TextFont = Font::Text();
-    if (!BoldFont) BoldFont = Font::Bold();
+    if (!BoldFont) BoldFont = Font::BoldText();
     key.Regular = TextFont.get();
     key.Heavy = BoldFont.get();
     key.Generations = TextFont->AtlasGeneration() + BoldFont->AtlasGeneration();
@@ -134,7 +134,7 @@ void Label::Build(GraphicMesh& mesh) {
 Vec2 Label::PreferredSize() {
     const float pixelScale = PixelScaleOf(GetTransform());
     if (!TextFont) TextFont = Font::Text();
-    if (!BoldFont) BoldFont = Font::Bold();
+    if (!BoldFont) BoldFont = Font::BoldText();
     const auto runs = RichText ? ParseRichText(text) : std::vector<StyledRun>{{text, {}}};
     const float width = Rectangle() ? Rectangle()->Size().x * pixelScale : 0;
     TextLayout layout;

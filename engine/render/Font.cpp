@@ -58,8 +58,8 @@ std::shared_ptr<Font> Font::Text() {
     return font;
 }
 
-std::shared_ptr<Font> Font::Bold() {
-    static const std::shared_ptr<Font> font = Load(ResourceFolder() / "fonts" / "Roboto-Bold.ttf");
+std::shared_ptr<Font> Font::BoldText() {
+    static const std::shared_ptr<Font> font = Load(ResourceFolder() / "fonts" / "Roboto-Black.ttf");
     return font;
 }
 

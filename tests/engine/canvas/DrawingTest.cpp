@@ -214,7 +214,7 @@ TEST_F(Labels, ColourTagsKeepTheLabelsFadeAndBoldUsesTheBoldFont) {
     AdvanceFrames(1);
     const Overlay& overlay = Drawn();
     ASSERT_EQ(overlay.Batches().size(), 2u);
-    EXPECT_EQ(overlay.Batches()[1].Picture, Font::Bold()->Atlas());
+    EXPECT_EQ(overlay.Batches()[1].Picture, Font::BoldText()->Atlas());
     std::vector<Color> tints;
     for (const OverlayVertex& vertex : overlay.Vertices()) tints.push_back(vertex.Tint);
     EXPECT_THAT(tints, testing::Contains(Color{0, 1, 0, 0.5f}));
