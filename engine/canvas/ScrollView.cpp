@@ -85,12 +85,48 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     MoveContent(offset);
 }
 
+int ScrollView::CurrentPage() const {
+    return Pages > 1 ? Clamp(RoundToInt(PageAt()), 0, Pages - 1) : 0;
+}
+
+float ScrollView::PageAt() const {
+    const float position = NormalizedPosition()[PagingAxis()];
+    // Vertical pages run from the top down, where the normalised position is 1.
+    return (PagingAxis() == 1 ? 1 - position : position) * float(Pages - 1);
+}
+
+void ScrollView::GoToPage(int page) {
+    if (Pages > 1) targetPage = Clamp(page, 0, Pages - 1);
+}
+
+void ScrollView::GlideToPage(float seconds) {
+    const int axis = PagingAxis();
+    const float goal = float(targetPage) / float(Pages - 1);
+    Vec2 position = NormalizedPosition();
+    const float wanted = axis == 1 ? 1 - goal : goal;
+    // Eases in over about a tenth of a second, and lands once within a hundredth of a unit.
+    const float room = ContentBox().Size()[axis] - View()->LocalRect().Size()[axis];
+    if (std::abs(wanted - position[axis]) * room < 0.01f || room <= 0) {
+        position[axis] = wanted;
+        SetNormalizedPosition(position);
+        targetPage = -1;
+        if (CurrentPage() != shownPage) {
+            shownPage = CurrentPage();
+            PageChanged.Raise(shownPage);
+        }
+        return;
+    }
+    position[axis] = Lerp(position[axis], wanted, Clamp01(seconds * 12));
+    SetNormalizedPosition(position);
+}
+
 void ScrollView::OnPointerDown(PointerEvent&) {
     StopMovement();
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& pointer) {
     if (dragger >= 0 || !View()) return;
+    targetPage = -1;
     dragger = pointer.PointerId();
     lastFinger = View()->ScreenToLocal(pointer.Position());
     velocity = {};
@@ -109,18 +145,34 @@ void ScrollView::OnDrag(PointerEvent& pointer) {
 }
 
 void ScrollView::OnEndDrag(PointerEvent& pointer) {
-    if (pointer.PointerId() == dragger) dragger = -1;
+    if (pointer.PointerId() != dragger) return;
+    dragger = -1;
+    if (Pages > 1) {
+        // A flick goes on to the next page in its direction; a slow drag settles on the nearest.
+        constexpr float flickSpeed = 300;  // Viewport units a second.
+        const int axis = PagingAxis();
+        const float along = axis == 0 ? -velocity.x : velocity.y;  // Towards later pages.
+        const float at = PageAt();
+        const float page = std::abs(along) < flickSpeed ? std::round(at)
+                           : along > 0                  ? std::floor(at) + 1
+                                                        : std::ceil(at) - 1;
+        GoToPage(static_cast<int>(page));
+        velocity = {};
+    }
     if (!Inertia) velocity = {};
 }
 
 void ScrollView::OnDisable() {
     dragger = -1;
     velocity = {};
+    targetPage = -1;
 }
 
 void ScrollView::OnFrame() {
     const float seconds = Time::RealDelta();
-    if (dragger >= 0 || seconds <= 0 || velocity == Vec2(0)) return;
+    if (dragger >= 0 || seconds <= 0) return;
+    if (targetPage >= 0 && Content && View()) return GlideToPage(seconds);
+    if (velocity == Vec2(0)) return;
     MoveContent(velocity * seconds);
     velocity *= std::pow(DecelerationRate, seconds);
     if (Length(velocity) < 1) velocity = {};

@@ -24,6 +24,11 @@ public:
     float DecelerationRate = 0.135f;
     /// Raised with the normalised position whenever the content moves.
     Signal<Vec2> Scrolled;
+    /// Above 1, the content is a strip of this many equal pages along its one scrolling direction (horizontal when
+    /// both are on): a drag ends by gliding to the nearest page, or to the next one after a flick.
+    int Pages = 0;
+    /// Raised with the page a glide ends on, when that differs from the page before.
+    Signal<int> PageChanged;
 
     /// 0 with the content's left or bottom edge at the viewport's, 1 with its right or top edge there. An axis along
     /// which the content fits in the viewport reads 0.
@@ -32,6 +37,11 @@ public:
     /// Viewport units a second.
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }
+
+    /// The page shown, or the one nearest to the position while between pages.
+    int CurrentPage() const;
+    /// Glides to a page, clamped to those there are.
+    void GoToPage(int page);
 
 private:
     void OnFrame() override;
@@ -47,10 +57,16 @@ private:
     /// How far the content must move to leave no gap, per axis.
     Vec2 Overshoot(const Rect& content) const;
     void MoveContent(Vec2 offset);
+    int PagingAxis() const { return Horizontal ? 0 : 1; }
+    /// The page position along the paging axis: 0 at the first page, 1 a page on.
+    float PageAt() const;
+    void GlideToPage(float seconds);
 
     int dragger = -1;  ///< The finger that drags it, or -1.
     Vec2 lastFinger;   ///< Viewport units: where that finger was at its last drag.
     Vec2 velocity;
+    int targetPage = -1;  ///< The page a glide goes to, or -1.
+    int shownPage = 0;    ///< The page the latest glide ended on.
 };
 
 }  // namespace Engine

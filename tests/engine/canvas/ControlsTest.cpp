@@ -114,5 +114,49 @@ TEST_F(ScrollList, ADragScrollsTheListAndTakesTheTapFromTheItemUnderTheFinger) {
     EXPECT_NEAR(view->Content->AnchoredPosition().y, travel / 2, 0.01f);
 }
 
+class PagedStrip : public CanvasTest {
+protected:
+    PagedStrip() {
+        CanvasRect& viewport = AddElement(root, "Categories", {0.5f, 0.5f}, {}, {400, 200});
+        viewport.GetObject().Add<Image>();
+        strip = &viewport.GetObject().Add<ScrollView>();
+        strip->Vertical = false;
+        strip->Pages = 4;
+        CanvasRect& content = AddElement(viewport.GetObject(), "Pages", {0, 0.5f}, {}, {1600, 200});
+        strip->Content = content;
+        strip->PageChanged.Add([this](int page) { pages.push_back(page); });
+        AdvanceFrames(1);
+    }
+
+    void Swipe(float pixels, double seconds) {
+        fingers.Touch(1, {960, 540});
+        AdvanceFrames(1);
+        fingers.Drag(1, {960 + pixels, 540}, seconds);
+        fingers.Release(1);
+        AdvanceSeconds(1);
+    }
+
+    ScrollView* strip = nullptr;
+    std::vector<int> pages;
+};
+
+TEST_F(PagedStrip, DragsSettleOnTheNearestPageAndFlicksTurnOne) {
+    Swipe(-150, 1);  // Slowly, less than half a page to the left: back to the first.
+    EXPECT_EQ(strip->CurrentPage(), 0);
+    EXPECT_EQ(strip->NormalizedPosition().x, 0);
+    Swipe(-250, 1);  // Slowly past half a page.
+    EXPECT_EQ(strip->CurrentPage(), 1);
+    Swipe(-80, 0.05);  // A short flick.
+    EXPECT_EQ(strip->CurrentPage(), 2);
+    EXPECT_NEAR(strip->NormalizedPosition().x, 2 / 3.0f, 1e-4f);
+    Swipe(120, 0.05);
+    EXPECT_EQ(strip->CurrentPage(), 1);
+
+    Time::SetScale(0);  // The shop opens over a paused game and goes back to its first page.
+    strip->GoToPage(0);
+    AdvanceSeconds(1);
+    EXPECT_EQ(strip->NormalizedPosition().x, 0);
+    EXPECT_THAT(pages, testing::ElementsAre(1, 2, 1, 0));
+}
 }  // namespace
 }  // namespace Harness
