@@ -84,6 +84,21 @@ void Cranes(const CityKit& kit) {
     }
 }
 
+/// A cargo ship moored along the port's quay, under the cranes.
+void Ship(const CityKit& kit) {
+    const StreetPlan& plan = kit.Plan;
+    float low = Infinity, high = -Infinity;
+    for (int j = 0; j < plan.Rows(); ++j) {
+        if (plan.CellDistrict(plan.Columns() - 1, j) != District::Port) continue;
+        low = std::min(low, plan.Zs()[j]);
+        high = std::max(high, plan.Zs()[j + 1]);
+    }
+    if (low > high) return;
+    const float x = plan.Xs().back() + Street::Margin + 9, z = (low + high) / 2;
+    Props::Ship(MakersAt(kit, {x, z}), Props::Place({x, WaterLevel, z}, 0), Color::Hex(0x264b73), 3);
+    kit.Colliders.Box({{x - 7, WaterLevel - 4, z - 40}, {x + 7, WaterLevel + 4, z + 40}}, Layer::SimpleStaticObject);
+}
+
 void Beach(const CityKit& kit, RandomStream& random) {
     const Rect beach = kit.Plan.Beach();
     // Palms on the promenade's seaward edge, clear of the walkers.
@@ -192,6 +207,7 @@ void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed) {
         }
     }
     Cranes(kit);
+    Ship(kit);
     Beach(kit, random);
 }
 
