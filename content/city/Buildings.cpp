@@ -108,24 +108,71 @@ void Midtown(Rect area, RandomStream& random, std::vector<Building>& out) {
     }
 }
 
-void Housing(Rect area, RandomStream& random, std::vector<Building>& out) {
+Building House(const Lot& lot, Rect footprint, int storeys, RandomStream& random) {
+    Building building;
+    building.Footprint = footprint;
+    building.Style = FacadeStyle::Homes;
+    building.Wall = PickColor(random, Palette::Walls);
+    building.Storeys = storeys;
+    building.Storey = 3;
+    building.Roof = RoofStyle::Gable;
+    building.RoofColor = PickColor(random, Palette::Roofs);
+    building.RidgeAlongX = lot.FacesX;
+    building.Front = lot.Front;
+    building.Door = true;
+    return building;
+}
+
+/// Detached houses round the block, each back from the sidewalk in its garden.
+void Villas(Rect area, RandomStream& random, std::vector<Building>& out) {
     for (const Lot& lot : PerimeterLots(area, 15, 13, 17, random)) {
-        // A house stands back from the sidewalk in its garden.
-        Rect house = Shrunk(lot.Area, 2);
-        const Vec2 size = house.Size();
-        if (size.x < 6 || size.y < 6) continue;
-        Building building;
-        building.Footprint = house;
-        building.Style = FacadeStyle::Homes;
-        building.Wall = PickColor(random, Palette::Walls);
-        building.Storeys = random.Range(2, 4);
-        building.Storey = 3;
-        building.Roof = RoofStyle::Gable;
-        building.RoofColor = PickColor(random, Palette::Roofs);
-        building.RidgeAlongX = lot.FacesX;
-        building.Front = lot.Front;
-        building.Door = true;
-        out.push_back(building);
+        const Rect house = Shrunk(lot.Area, 2);
+        if (house.Size().x < 6 || house.Size().y < 6) continue;
+        out.push_back(House(lot, house, random.Range(2, 4), random));
+    }
+}
+
+/// Terraces of narrow town houses along the block's north and south sides, sharing their walls.
+void Terraces(Rect area, RandomStream& random, std::vector<Building>& out) {
+    constexpr float depth = 11;
+    for (bool north : {false, true}) {
+        const float z0 = north ? area.Max.y - depth : area.Min.y + 1, z1 = z0 + depth - 1;
+        const Lot row{{{area.Min.x, z0}, {area.Max.x, z1}}, true, {0, north ? 1.0f : -1.0f}};
+        const int storeys = random.Range(2, 4);
+        const auto cuts = Pieces(area.Size().x - 2, 6, 8, random);
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const Rect unit{{area.Min.x + 1 + cuts[k], z0}, {area.Min.x + 1 + cuts[k + 1], z1}};
+            out.push_back(House(row, unit, storeys, random));
+        }
+    }
+}
+
+/// Blocks of flats standing in a lawn.
+void Flats(Rect area, RandomStream& random, std::vector<Building>& out) {
+    const Vec2 size = area.Size();
+    const int slabs = size.y > 44 ? 3 : 2;
+    const float pitch = size.y / static_cast<float>(slabs);
+    for (int k = 0; k < slabs; ++k) {
+        Building block;
+        block.Footprint = {{area.Min.x + 4, area.Min.y + pitch * k + 3},
+                           {area.Max.x - 4, area.Min.y + pitch * k + std::min(pitch - 3, 15.0f)}};
+        block.Style = FacadeStyle::Homes;
+        block.Wall = PickColor(random, Palette::Walls);
+        block.Storeys = random.Range(4, 7);
+        block.Front = {0, -1};
+        block.Door = true;
+        out.push_back(block);
+    }
+}
+
+void Housing(Rect area, RandomStream& random, std::vector<Building>& out) {
+    const float pick = random.Value();
+    if (pick < 0.45f) {
+        Villas(area, random, out);
+    } else if (pick < 0.8f) {
+        Terraces(area, random, out);
+    } else {
+        Flats(area, random, out);
     }
 }
 
