@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/missions/quests/GameEvents.h"
+
+namespace Game {
+
+/// The quest hub: every game event passes through it to the quests and achievements that listen.
+class GameEventManager final : public Component {
+public:
+    /// The stored hub, else the one in the scene; none when the scene has none. Never made by a look-up.
+    static Ref<GameEventManager> Instance();
+
+    /// Hands the event to every listener, in the order they subscribed.
+    void Event(const IEvent& event) { EventRaised.Raise(event); }
+
+    Signal<const IEvent&> EventRaised;
+
+private:
+    void OnCreate() override { instance = this; }
+
+    static inline Ref<GameEventManager> instance;
+};
+
+}  // namespace Game

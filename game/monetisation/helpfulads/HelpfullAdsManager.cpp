@@ -1,0 +1,26 @@
+#include "game/monetisation/helpfulads/HelpfullAdsManager.h"
+
+namespace Game::GlobalComponent::HelpfulAds {
+
+Ref<HelpfullAdsManager> HelpfullAdsManager::Instance() {
+    if (!instance) instance = FindInScene<HelpfullAdsManager>();
+    return instance;
+}
+
+void HelpfullAdsManager::OfferAssistance(HelpfullAdsType kind, ResultCallback result) {
+    if (pending) return;
+    if (lastAnswerTime && Time::RealNow() - *lastAnswerTime < HelpTimerLength) return;
+    pending = kind;
+    pendingResult = std::move(result);
+    OfferShown.Raise(kind);
+}
+
+void HelpfullAdsManager::Answer(bool earned) {
+    if (!pending) return;
+    pending.reset();
+    lastAnswerTime = Time::RealNow();
+    const ResultCallback result = std::exchange(pendingResult, nullptr);
+    result(earned);
+}
+
+}  // namespace Game::GlobalComponent::HelpfulAds
