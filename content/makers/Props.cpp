@@ -104,6 +104,26 @@ void Sign(const PropMakers& makers, const Mat4& place, Color face, Color rim) {
     });
 }
 
+constexpr Color LampColors[] = {Color::Hex(0x3bd16f), Color::Hex(0xf6c343), Color::Hex(0xe5484d)};
+
+/// Where the lamps of the two heads of a traffic light are: on the arm and on the post.
+template <class Visit>
+void EachLamp(float reach, Visit&& visit) {
+    for (float x : {reach * 0.55f, 0.0f}) {
+        const float y = x == 0 ? 2.6f : 4.3f;
+        for (int k = 0; k < 3; ++k) visit(x, y, y + 0.2f + 0.32f * static_cast<float>(k), k);
+    }
+}
+
+void TrafficLightLamps(MeshMaker& glow, const Mat4& place, float reach, int colour) {
+    const Mat4 kept = glow.Transform;
+    glow.Transform = kept * place;
+    EachLamp(reach, [&](float x, float, float ly, int k) {
+        if (k == colour) glow.Box({{x - 0.12f, ly - 0.12f, 0.13f}, {x + 0.12f, ly + 0.12f, 0.16f}}, LampColors[k]);
+    });
+    glow.Transform = kept;
+}
+
 void TrafficLight(const PropMakers& makers, const Mat4& place, float reach) {
     Placed(makers, place, [&] {
         Pole(makers.Plain, 0.1f, 5.6f, PoleGrey);
