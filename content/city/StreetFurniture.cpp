@@ -14,7 +14,7 @@ using Makers::PropMakers;
 namespace Props = Makers::Props;
 
 constexpr float ClearOfCrossroads = 15;  ///< Metres from a crossroad's centre kept free for zebras and lights.
-constexpr float LampSpacing = 26;
+constexpr float LampSpacing = 32;
 
 PropMakers MakersAt(const CityKit& kit, Vec2 position) {
     return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
@@ -57,7 +57,9 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         if ((k + (side > 0)) % 2 == 0) {
             Props::Lamp(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
             Post(kit, at, 0.25f, 6);
-        } else if (random.Chance(0.5f)) {
+        } else if (const float pick = random.Value(); pick < 0.3f) {
+            // Every so often a spot stays empty, so the street does not look furnished by rule.
+        } else if (pick < 0.65f) {
             Props::Bin(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, 0));
             kit.Colliders.Box({{at.x - 0.32f, Street::KerbHeight, at.y - 0.32f}, {at.x + 0.32f, 1.1f, at.y + 0.32f}},
                               Layer::ComplexStaticObject);

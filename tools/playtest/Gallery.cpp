@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Content.h"
+#include "engine/render/RenderSystem.h"
 #include "tools/harness/Picture.h"
 
 namespace Playtest {
@@ -33,7 +34,8 @@ int DrawGallery(const std::filesystem::path& folder) {
             stage.AdvanceFrames(1);
             const std::filesystem::path file = folder / (picture.Name + ".png");
             Harness::DrawToPng(file, 1280, 720);
-            std::printf("%s\n", file.c_str());
+            const Engine::FrameStats& drawn = Engine::World::Get<Engine::RenderSystem>().LastFrame();
+            std::printf("%s: %d draws, %d triangles\n", file.c_str(), drawn.Drawn, drawn.Triangles);
             ++written;
         }
     }
