@@ -1,6 +1,9 @@
 #include "tools/playtest/Gallery.h"
 
 #include <cstdio>
+#include <map>
+
+#include <fmt/core.h>
 
 #include "content/Content.h"
 #include "engine/render/RenderSystem.h"
@@ -10,12 +13,34 @@ namespace Playtest {
 
 namespace {
 
+std::map<std::string, PictureMaker>& Makers() {
+    static std::map<std::string, PictureMaker> makers;
+    return makers;
+}
+
 std::vector<GallerySet>& Sets() {
     static std::vector<GallerySet> sets;
     return sets;
 }
 
 }  // namespace
+
+bool AddToGallery(std::string name, PictureMaker maker) {
+    Makers().emplace(std::move(name), std::move(maker));
+    return true;
+}
+
+int MakeGallery(const std::filesystem::path& folder, const std::string& prefix) {
+    std::filesystem::create_directories(folder);
+    int made = 0;
+    for (const auto& [name, maker] : Makers()) {
+        if (!name.starts_with(prefix)) continue;
+        fmt::print("{}\n", name);
+        maker(folder);
+        ++made;
+    }
+    return made;
+}
 
 bool AddToGallery(GallerySet set) {
     Sets().push_back(std::move(set));
