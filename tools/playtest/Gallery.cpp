@@ -54,6 +54,9 @@ int DrawGallery(const std::filesystem::path& folder) {
         Harness::Stage stage;
         Content::RegisterScenes();
         stage.EnterScene(set.Scene);
+        // The scene's managers apply their settings, the camera's far clip among them, over its first frames; the
+        // pictures arrange the camera after that.
+        stage.AdvanceFrames(30);
         for (const GalleryPicture& picture : set.Pictures) {
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
