@@ -73,7 +73,8 @@ void JoyPad::OnFrame() {
         pointerDelta = PadValue(position);
         previousTouchPos = position;
     }
-    if (!UsePad || (UseJoy && pointerDelta == Vec3(0))) pointerDelta = Vec3(GetJoyValue(deflection) * JoySensitivity, 0);
+    if (!UsePad || (UseJoy && pointerDelta == Vec3(0)))
+        pointerDelta = Vec3(GetJoyValue(deflection) * JoySensitivity, 0);
     UpdateVirtualAxes(pointerDelta * Multipler);
 }
 

@@ -21,11 +21,11 @@ public:
     std::string HorizontalAxisName = "Horizontal";
     std::string VerticalAxisName = "Vertical";
     ControlStyle PadControlStyle = ControlStyle::Swipe;
-    bool UseJoy = true;               ///< Produce a stick value from the thumb's deflection.
-    float JoySensitivity = 1;         ///< Factor of the stick value.
-    float JoySensitivityLimit = 0;    ///< The dead zone, as a fraction of `MovementRange`.
-    float Multipler = 1;              ///< Final factor of the axis values.
-    bool UsePad = true;               ///< Produce a pad value from the pointer's movement.
+    bool UseJoy = true;             ///< Produce a stick value from the thumb's deflection.
+    float JoySensitivity = 1;       ///< Factor of the stick value.
+    float JoySensitivityLimit = 0;  ///< The dead zone, as a fraction of `MovementRange`.
+    float Multipler = 1;            ///< Final factor of the axis values.
+    bool UsePad = true;             ///< Produce a pad value from the pointer's movement.
 
     /// The finger comes down: the stick jumps there. With no finger it resets.
     void PointerDown(PointerEvent* pointer);

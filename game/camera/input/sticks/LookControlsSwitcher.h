@@ -16,8 +16,8 @@ class TouchPad;
 /// shows where the finger is without writing an axis.
 class LookControlsSwitcher final : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
-    Ref<Game::TouchPad> TouchPad;  ///< The look pad; by default the first one under the switcher's parent.
-    Ref<Game::JoyPad> JoyPad;      ///< The aim pad; by default the one on the switcher's object.
+    Ref<Game::TouchPad> TouchPad;            ///< The look pad; by default the first one under the switcher's parent.
+    Ref<Game::JoyPad> JoyPad;                ///< The aim pad; by default the one on the switcher's object.
     Ref<Game::ButtonHandler> ButtonHandler;  ///< By default the one on the switcher's object.
     std::vector<std::string> InputButtons{"Aim", "Fire"};
 

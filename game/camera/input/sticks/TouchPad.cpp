@@ -1,6 +1,5 @@
 #include "game/camera/input/sticks/TouchPad.h"
 
-
 namespace Game {
 
 void TouchPad::OnEnable() {

@@ -45,7 +45,7 @@ private:
     VirtualAxis horizontalVirtualAxis;
     float _wheelRadius = 0;  ///< Screen pixels.
     bool _isSteering = false;
-    bool touched = false;  ///< A finger came down on the rim, not at the centre.
+    bool touched = false;                                     ///< A finger came down on the rim, not at the centre.
     float _currWheelAngle = 0, _angleOld = 0, _angleNew = 0;  ///< Degrees.
     Ref<CanvasRect> wheelTransform;
 };
