@@ -97,8 +97,8 @@ bool SliderInt(const std::string& label, int& value, int min, int max) {
 bool InputText(const std::string& label, std::string& value) {
     return ImGui::InputText(label.c_str(), &value);
 }
-void SameLine() {
-    ImGui::SameLine();
+void SameLine(float offsetFromStart) {
+    ImGui::SameLine(offsetFromStart);
 }
 void Separator() {
     ImGui::Separator();

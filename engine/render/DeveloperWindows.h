@@ -49,7 +49,8 @@ bool Checkbox(const std::string& label, bool& value);
 bool Slider(const std::string& label, float& value, float min, float max);
 bool SliderInt(const std::string& label, int& value, int min, int max);
 bool InputText(const std::string& label, std::string& value);
-void SameLine();
+/// Continues the line, at `offsetFromStart` pixels from the window's left edge when it is above 0.
+void SameLine(float offsetFromStart = 0);
 void Separator();
 }  // namespace Dev
 
