@@ -1,0 +1,149 @@
+#include "game/character/motor/AnimationController.h"
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/character/sensors/SurfaceSensor.h"
+
+namespace Game {
+
+void AnimationController::OnCreate() {
+    Instance = this;
+    AnimationEvents::Register("ClimbStart", &AnimationController::ClimbStart);
+    AnimationEvents::Register("ClimbEnd", &AnimationController::ClimbEnd);
+    AnimationEvents::Register("Smash", &AnimationController::Smash);
+}
+
+void AnimationController::Initialization() {
+    ComponentInitialize();
+    SetUpAnimator();
+}
+
+void AnimationController::ComponentInitialize() {
+    rbody = Find<RigidBody>();
+    if (rbody) defaultDrag = rbody->Drag();
+    coll = Find<Collider>();
+    player = FindPlayer();
+    isPlayer = bool(player);
+    if (!SurfaceSensor) SurfaceSensor = FindInChildren<Game::SurfaceSensor>();
+    if (!MainAnimator) MainAnimator = FindInChildren<Animator>();
+    capsule = coll.As<CapsuleCollider>();
+    if (capsule) {
+        originalHeight = capsule->Height();
+        capsule->SetCenter(Axis::Up * originalHeight * 0.5f);
+    } else {
+        Log::Error("{} collider cannot be cast to CapsuleCollider", Name());
+    }
+    initialised = true;
+}
+
+void AnimationController::SetUpAnimator() {
+    MainAnimator = Find<Animator>();
+    UpdatePlayerStats();
+}
+
+void AnimationController::Move(const Input& record) {
+    if (!MainAnimator) return;
+    input = record;
+    UpdateAnimState();
+    if (!IsSuperFlying) CheckForObstacles();
+    lookPos = input.lookPos;
+    velocity = stepStartVelocity = rbody->Velocity();
+    ConvertMoveInput();
+    TurnTowardsCameraWhenStanding();
+    ScaleCapsule();
+    ApplyExtraTurnRotation();
+    AnimOnGroundCheck();
+    UpdateFriction();
+    SkateboardMovement();
+    if (!AnimOnGround && !PlayerSwims()) {
+        if (!(isPlayer && IsSuperFlying)) HandleAirborneVelocities();
+    } else if (ShouldStickToTheGround() && !(isPlayer && IsSuperFlying)) {
+        HandleGroundedVelocities();
+    }
+    UpdateAnimator();
+    ApplyVelocity();
+}
+
+void AnimationController::ApplyVelocity() {
+    if (input.sprint && SurfaceSensor && SurfaceSensor->AboveGround()) {
+        rbody->SetVelocity(velocity * 1.1f);
+        CancelCalls("SprintEffectFalseDelay");
+        if (sprintEffect) sprintEffect->SetActive(true);
+    } else {
+        rbody->SetVelocity(velocity);
+        if (!IsCallPending("SprintEffectFalseDelay")) {
+            CallAfter("SprintEffectFalseDelay", 0.5f, [this] { SprintEffectFalseDelay(); });
+        }
+    }
+}
+
+void AnimationController::SprintEffectFalseDelay() {
+    if (sprintEffect) sprintEffect->SetActive(false);
+}
+
+void AnimationController::OnPhysicsStep() {
+    FUCounts += 1;
+    const bool clinging = animState == AnimState::WallClimb && _hasWall;
+    if (IsSuperFlying) {
+        // Flight carries the body itself; gravity would pull it out of the sky between its steps.
+        SetGravity(false);
+    } else if (!AnimOnGround && !ropeIsActive && !clinging) {
+        SetGravity(true);
+    } else {
+        const bool pulledByRope = ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying;
+        SetGravity(!(pulledByRope || _hasWall));
+    }
+}
+
+void AnimationController::Reset() {
+    if (MainAnimator) MainAnimator->StopPlayback();
+    if (input.AttackState) input.AttackState->Aim = false;
+    input.crouch = input.jump = input.die = input.shootRope = false;
+    input.laser = input.flame = input.webthrow = input.ballonthrow = input.bubblethrow = false;
+    EndVault();
+    AnimOnGround = true;
+    animState = defAnimState;
+    _hasWall = false;
+    forwardAmount = turnAmount = strafeAmount = 0;
+    velocity = prevFallVelocity = Vec3(0);
+    if (SurfaceSensor) SurfaceSensor->SetAboveGround(true);
+    if (IsSuperFlying) ReturnFlightImmunities();
+    IsSuperFlying = false;
+    Move(Input(input));
+}
+
+void AnimationController::StartTweak() {
+    CallAfter("DelayTweak", 1, [this] { tweakStart = true; });
+}
+
+void AnimationController::SetCapsuleToVertical() {
+    if (!capsule) return;
+    capsule->SetDirection(CapsuleAxis::Y);
+    capsule->SetCenter({0, 1, 0});
+}
+
+void AnimationController::ResetDrag() {
+    if (rbody) rbody->SetDrag(defaultDrag);
+}
+
+void AnimationController::SetGravity(bool on) {
+    if (rbody && rbody->UsesGravity() != on) rbody->SetUsesGravity(on);
+}
+
+bool AnimationController::CanShootInCurrentState() const {
+    if (ropeIsActive || animState == AnimState::WallClimb) return false;
+    return IsSuperFlying || PlayerSwims() || AnimOnGround;
+}
+
+bool AnimationController::NeedSpeedCheckInCurrentState() const {
+    return !IsSuperFlying && !useSuperheroLandings && !useRope && AnimOnGround && isGetinOutState;
+}
+
+bool AnimationController::NeedCollisionCheckInCurrentState() const {
+    if (ropeIsActive || _gliding) return false;
+    return !(IsSuperFlying && RDCollInvulOnFly);
+}
+
+}  // namespace Game

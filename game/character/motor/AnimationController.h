@@ -1,0 +1,287 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "game/Game.h"
+#include "game/character/motor/AnimState.h"
+#include "game/character/motor/AnimationControllerInput.h"
+#include "game/character/motor/LookAtWeights.h"
+#include "game/character/motor/Obstacle.h"
+#include "game/character/motor/RopeShootState.h"
+
+namespace Engine {
+class CapsuleCollider;
+class Collider;
+class RigidBody;
+}  // namespace Engine
+
+namespace Game {
+
+class Player;
+class SurfaceSensor;
+
+/// The motor of a humanoid body. Whoever drives the body fills one `Input` record per step and hands it to `Move`;
+/// the motor turns it into a state, turning, capsule size, friction, the body's velocity and the animator's
+/// parameters. Ground speed comes from the animation's root motion.
+///
+/// It sits on the body's root beside the rigid body, the capsule and the animator, below the `Player`. Its fields are
+/// grouped by concern, as its source files are: the step pipeline (this file's .cpp and Steering), ground, air and
+/// jumps (Ground), obstacle vaults (Vault), and the animator's parameters with the look-at (Parameters).
+class AnimationController final : public Component, public RootMotionReceiver, public KinematicsReceiver {
+public:
+    using Input = AnimationControllerInput;
+
+    /// Tuning that the body's template sets.
+    struct AdvancedSettings {
+        float stationaryTurnSpeed = 180;  ///< Degrees a second per radian of turn, at a standstill.
+        float movingTurnSpeed = 360;      ///< The same at full forward speed.
+        float crouchHeightFactor = 0.6f;  ///< Of the capsule's height.
+        float FlyHeightFactor = 1.2f;
+        float autoTurnThresholdAngle = 100;  ///< Degrees off the look point beyond which a standing body turns.
+        float autoTurnSpeed = 2;
+        PhysicMaterial zeroFrictionMaterial;  ///< While moving, so that the body slides along walls.
+        PhysicMaterial highFrictionMaterial;  ///< While standing, so that it does not slide down slopes.
+        float jumpRepeatDelayTime = 0.25f;    ///< Seconds after the last airborne step before another jump.
+        float runCycleLegOffset = 0.2f;       ///< Of a run cycle, to tell which leg leads.
+        LayerMask GroundLayerMask;            ///< Walkable ground.
+        float groundStickyEffect = 1;         ///< Metres a second of the pull down onto the ground.
+        float climbVelocityLow = 1;           ///< Vault smoothing: the smooth time is this many steps.
+        float climbVelocityMedium = 1;
+        LookAtWeights IdlelookAtWeights, AimlookAtWeights, FlyAimlookAtWeights;
+        float DefaultSpeedMult = 1;        ///< Animation speed of a transformer on land.
+        float UnderWaterSpeedMult = 0.5f;  ///< And of one that drowns.
+        // Carried for the template; nothing reads them.
+        float headLookResponseSpeed = 2, crouchChangeSpeed = 4, climbVelocityHigh = 1;
+        float wallClimbDistanceLow = 0.6f, wallClimbDistanceMedium = 0.6f, wallClimbDistanceHigh = 0.6f;
+    };
+
+    static constexpr float MaxmaxHeightObstacle = 3.0f;
+    static constexpr float ExitTimeMultipler = 0.7f;
+    static constexpr int BaseLayer = 0;
+    static constexpr float half = 0.5f;
+
+    /// The motor created last.
+    static inline Ref<AnimationController> Instance;
+
+    // ---- Tuning of the step pipeline.
+    float moveToSprintMultiplier = 0.8f;  ///< Scales the move vectors when not sprinting.
+    float animSpeedMultiplier = 1;        ///< Animator speed while moving on the ground; below 1 it is never applied.
+    AdvancedSettings advancedSettings;
+    Ref<Game::SurfaceSensor> SurfaceSensor;  ///< Ground and water below; found among the children when not set.
+    Ref<Animator> MainAnimator;
+    Ref<SceneObject> sprintEffect;  ///< Shown while sprinting on the ground.
+
+    // ---- Tuning of ground, air and jumps.
+    float jumpPower = 12;  ///< Metres a second up; half of it is the speed of a body that is still rising.
+    float airSpeed = 6;    ///< Metres a second across, of a jump and of air control.
+    float airControl = 2;  ///< Per second.
+    float gravityMultiplier = 1;
+    float moveSpeedMultiplier = 1;  ///< Scales the root motion on the ground.
+    bool useGravityMults = false;
+    float jumpGravityMultiplier = 1;
+    float fallGravityMultiplier = 1;
+    float MaxFallSpeed = 110;   ///< Metres a second; the player falls no faster.
+    float jumpToFallSpeed = 3;  ///< A jump turns into a fall below this vertical speed downwards.
+    float fallToGlideSpeed = 10;
+    bool useSuperheroLandings = false;
+    /// Called on landing with the local velocity sampled up to five steps before touchdown.
+    Callback<Vec3> OnFallImpactCallback;
+    Signal<> JumpEvent;  ///< At every jump start.
+
+    // ---- Tuning of obstacle vaults.
+    LayerMask ObstaclesLayerMask;
+
+    // ---- Tuning of the animator's parameters, the look-at and the melee smash.
+    bool useIKLook = true;
+    Ref<Transform> lookTarget;           ///< Followed by the look point when set.
+    Ref<const SceneObject> SmashPrefab;  ///< Unset on a human.
+    Vec3 SmashOffset{0, 0, 1};           ///< Body space: right, up, forward.
+
+    // ---- Abilities that other parts of the motor own; these flags gate the rules here.
+    bool UseSuperFly = false;
+    bool useRope = false;
+    bool IsSuperFlying = false;
+    bool RDExpInvulOnFly = false;     ///< Flight makes the player immune to explosions.
+    bool RDCollInvulOnFly = false;    ///< And to knock-downs by collisions.
+    float MaxHigh = 100;              ///< Metres; the player's step loop hurts a flyer above it.
+    float OverHighDamagePerTic = 25;  ///< Health a second above `MaxHigh`.
+    bool DebugLog = false;
+
+    // ---- Operations.
+    void Move(const Input& record);
+    /// Wires the motor once its body exists: components, animator, stats.
+    void Initialization();
+    void ComponentInitialize();
+    void InicializeWithoutDestroyChildAnimator() { ComponentInitialize(); }
+    void SetUpAnimator();
+    void SetAnimator(Ref<Animator> animator) { MainAnimator = animator; }
+    /// Back to rest: on the ground, in the default state, nothing pending.
+    void Reset();
+    void UpdatePlayerStats();
+    void SprintEffectFalseDelay();
+    void StartTweak();
+    void SetCapsuleToVertical();
+    void ResetDrag();
+    void ResetCollisionNormal() { collisionNormal = Vec3(0); }
+
+    /// Called by the vault animation's events.
+    void ClimbStart();
+    void ClimbEnd();
+    /// Called by the melee clips' events.
+    void Smash();
+    bool HasRobotInFront() const;
+
+    // ---- What the player and others read.
+    AnimState CurAnimState() const { return animState; }
+    bool AnimOnGround = false;  ///< The body stands on ground.
+    bool tweakStart = false;    ///< Set 1 s after `StartTweak`.
+    float GetForwardAmount() const { return forwardAmount; }
+    float GetStrafeAmount() const { return strafeAmount; }
+    bool IsAming() const { return isAiming; }
+    bool hasWall() const { return _hasWall; }
+    bool IsWallClimbing() const { return animState == AnimState::WallClimb; }
+    bool IsRopeFlying() const { return ropeIsActive; }
+    bool IsGliding() const { return _gliding; }
+    bool FlyNearWalls() const { return flyNearWalls; }
+    bool IsGettingInOrOut() const { return isGetinOutState; }
+    bool CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
+    bool CanShootInCurrentState() const;
+    bool NeedSpeedCheckInCurrentState() const;
+    bool NeedCollisionCheckInCurrentState() const;
+    /// x: root-motion scale, y: animation speed.
+    Vec2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
+    float AirSpeed() const { return airSpeed; }
+    void SetAirSpeed(float speed) { airSpeed = speed; }
+
+    // ---- Animator parameters, in the order the animation graph lists them.
+    static constexpr AnimatorKey ForwardHash{"Forward"}, StaminaHash{"Stamina"}, TurnHash{"Turn"}, CrouchHash{"Crouch"},
+        OnGroundHash{"OnGround"}, JumpHash{"Jump"}, JumpLegHash{"JumpLeg"}, DoMeshHash{"DoSmash"}, StrafeHash{"Strafe"},
+        StrafeDirHash{"StrafeDir"}, SprintHash{"Sprint"}, ResetHash{"Reset"}, DieHash{"Die"}, ClimbLowHash{"ClimbLow"},
+        ClimbMediumHash{"ClimbMedium"}, ClimbHighHash{"ClimbHigh"}, DoMeleeHash{"DoMelee"}, MeleeHash{"Melee"},
+        RangedWeaponHoldingHash{"GunHolding"}, RangedWeaponIdleHash{"RangedWeaponIdle"},
+        RangedWeaponTypeHash{"RangedWeaponType"}, RangedWeaponShootHash{"RangedWeaponShoot"},
+        RangedWeaponRechargeHash{"RangedWeaponRecharge"}, GetInVehicleHash{"GetIn"}, GetOutVehicleHash{"GetOut"},
+        GetOutHash{"GetOut"}, JumpOutVehicleHash{"JumpOut"}, ForceGetVehicleHash{"ForceGet"},
+        MeleeWeaponTypeHash{"MeleeWeaponType"}, IsMovingHash{"IsMoving"},
+        MeleeWeaponAttackSpeedHash{"MeleeWeaponAttackSpeed"}, StartInCarHash{"StartInCar"}, DeadInCarHash{"DeadInCar"},
+        VehicleTypeHash{"VehicleType"}, OutHash{"out"}, GetOutHeliHash{"GetOutHeli"},
+        CharacterLeftFromVehicleHash{"CharacterLeftFromVehicle"}, NearWallHash{"NearWall"}, IsOnWaterHash{"IsOnWater"},
+        ShootRopeFlyHash{"ShootRopeFly"}, ShootRopeDragHash{"ShootRopeDrag"},
+        UseSuperheroLandingsHash{"UseSuperheroLandings"}, FlyingHash{"Flying"}, RopeFailHash{"RopeFail"},
+        GlidingHash{"Gliding"}, IsFlyingHash{"IsFlying"}, GroundedSpeedMultiplierHash{"GroundedSpeedMultiplier"};
+    /// The state of the base layer from which a jump may start.
+    static constexpr AnimatorKey GroundedState{"Grounded"};
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { SprintEffectFalseDelay(); }
+    void OnPhysicsStep() override;
+    void OnRootMotion(Animator& animator) override;
+    void OnKinematicsPass(Animator& animator, int layer) override;
+    /// After the surface sensor, before the player that drives the motor.
+    int Priority() const override { return -10; }
+
+    // Step pipeline (AnimationControllerSteering.cpp).
+    void UpdateAnimState();
+    void ConvertMoveInput();
+    void TurnTowardsCameraWhenStanding();
+    void ScaleCapsule();
+    void ApplyExtraTurnRotation();
+    void UpdateFriction();
+    void SkateboardMovement();
+    void ApplyVelocity();
+    bool IsAttackAiming() const { return input.AttackState && input.AttackState->Aim; }
+
+    // Ground, air and jumps (AnimationControllerGround.cpp).
+    void AnimOnGroundCheck();
+    void StickToTheGround();
+    void SampleFallVelocity();
+    bool ShouldStickToTheGround() const;
+    void HandleGroundedVelocities();
+    bool CanJump() const;
+    void HandleAirborneVelocities();
+    bool CanClimb() const;
+    bool CanRotate() const;
+    void PreventStandingInLowHeadroom();
+    void SetGravity(bool on);
+
+    // Obstacle vaults (AnimationControllerVault.cpp).
+    void CheckForObstacles();
+    void StartVault(ObstacleType type);
+    Routine TurnToFace(Quat rotation, float seconds);
+    /// Puts the collider and gravity back, whether or not the vault's end event came.
+    void EndVault();
+
+    // Animator parameters, look-at and smash (AnimationControllerParameters.cpp).
+    void UpdateAnimator();
+    void UpdateMeleeParameters();
+    void UpdateRangedParameters();
+
+    void UpdateTransformerParameters();
+    void UpdateDeathParameters();
+    void UpdateJumpLeg();
+
+    // What the motor asks of the player that drives it and of the scene's combat services
+    // (AnimationControllerNeighbours.cpp).
+    Ref<Game::Player> FindPlayer() const;
+    bool PlayerSwims() const;
+    bool PlayerIsTransformer() const;
+    bool PlayerIsDrowningTransformer() const;
+    float PlayerStaminaShare() const;
+    /// Takes back the immunities that flight asked the body for.
+    void ReturnFlightImmunities();
+    bool SharedGunHolding() const;
+    void SetCrosshairHidden(bool hidden);
+    Vec3 PlayerShotOffset() const;
+    LayerMask ShootingLayers() const;
+    Vec2 CurrentWeaponAimOffset() const;
+    void InitSmashExplosion(SceneObject& blast);
+
+    // ---- State of the step pipeline.
+    Input input;  ///< The record of the current step.
+    AnimState animState = AnimState::Move;
+    AnimState defAnimState = AnimState::Move;                   ///< Returned to after special states.
+    float forwardAmount = 0, turnAmount = 0, strafeAmount = 0;  ///< This step's input in the body's space.
+    int turnAnimMult = 1;
+    Vec3 lookPos;
+    Vec3 velocity;             ///< World space; written to the rigid body at the end of the step.
+    float originalHeight = 0;  ///< Metres, the capsule's height at initialisation.
+    float defaultDrag = 1;
+    Ref<RigidBody> rbody;
+    Ref<Collider> coll;
+    Ref<CapsuleCollider> capsule;  ///< The collider when it is a capsule.
+    Ref<Game::Player> player;
+    bool isPlayer = false;
+    float meleeWeaponAttackSpeedMultipler = 1;
+    bool initialised = false;
+
+    // ---- State of ground, air and jumps.
+    float lastAirTime = 0;   ///< Game time of the last airborne step.
+    Vec3 prevFallVelocity;   ///< Local space, sampled every fifth physics step.
+    float FUCounts = 0;      ///< Physics steps since the last sample.
+    Vec3 stepStartVelocity;  ///< The rigid body's velocity when the step began.
+    bool isAiming = false;
+    bool _gliding = false;
+
+    // ---- State of obstacle vaults.
+    Obstacle obstacle;
+    Vec3 obstacleVelocity;  ///< Of the smoothing towards the top.
+    bool climbTrigger = false;
+    AnimatorKey climbTriggerHash;
+    float climbVelocity = 1;
+    bool startClimbEvent = false;
+    RoutineId turning;  ///< The turn to face the obstacle.
+
+    // ---- State of the animator's parameters.
+    bool meleePerformed = false;
+
+    // ---- State that other parts of the motor own.
+    bool ropeIsActive = false;
+    RopeShootState ropeState = RopeShootState::Default;
+    bool _hasWall = false;
+    bool isGetinOutState = false;
+    bool flyNearWalls = false;
+    Vec3 collisionNormal;
+};
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#include "game/character/motor/ObstacleHelper.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace Game {
+namespace {
+
+/// Faces steeper than this are walls; the rest is floor.
+constexpr float FloorUpness = 0.2f;
+
+/// The nearest hit on something solid that `accept` takes.
+template <class Accept>
+std::optional<RaycastHit> NearestSolid(const std::vector<RaycastHit>& hits, const Accept& accept) {
+    std::optional<RaycastHit> nearest;
+    for (const RaycastHit& hit : hits) {
+        if (!hit.Collider || hit.Collider->IsTrigger() || !accept(hit)) continue;
+        if (!nearest || hit.Distance < nearest->Distance) nearest = hit;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+Obstacle ObstacleHelper::FindObstacle(Vec3 position, Vec3 direction, float maxDistance, float maxHeight,
+                                      LayerMask mask) {
+    direction = Normalized(direction);
+    const auto face = NearestSolid(Physics::RaycastAll(position + Axis::Up * 0.5f, direction, maxDistance, mask),
+                                   [](const RaycastHit& hit) { return Dot(hit.Normal, Axis::Up) < FloorUpness; });
+    if (!face) return {};
+    const Vec3 above = face->Point + direction * 0.25f + Axis::Up * maxHeight;
+    const auto top =
+        NearestSolid(Physics::RaycastAll(above, Axis::Down, maxHeight), [](const RaycastHit&) { return true; });
+    if (!top) return {};
+    return {.Type = GetType(position, top->Point),
+            .WallPoint = top->Point,
+            .WallNormal = face->Normal,
+            .Height = top->Distance,
+            .Distance = face->Distance};
+}
+
+ObstacleType ObstacleHelper::GetType(Vec3 ground, Vec3 top) {
+    const auto ceiling = Physics::Raycast(top, Axis::Up);
+    if (ceiling && ceiling->Distance < HeightCharacter) return ObstacleType::None;
+    const float height = top.y - ground.y;
+    if (height < HeightObstacleLow) return ObstacleType::ObstacleLow;
+    if (height < HeightObstacleMid) return ObstacleType::ObstacleMedium;
+    if (height < HeightObstacleHigh) return ObstacleType::ObstacleHigh;
+    return ObstacleType::None;
+}
+
+}  // namespace Game
