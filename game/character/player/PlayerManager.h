@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Game {
+
+class AnimationController;
+class HitEntity;
+class Player;
+
+namespace Weapons {
+class WeaponController;
+}
+
+/// Where every part of the game finds the player: its body, motor and weapon holder, what enemies should attack,
+/// its shared ragdoll, and whether it can see a target.
+class PlayerManager final : public Component {
+public:
+    LayerMask PlayerSignlineMask;     ///< Layers that block the player's line of sight.
+    float PlayerSignlineRadius = 50;  ///< Metres, the default length of a sight test.
+
+    Ref<Game::Player> Player;
+    Ref<Weapons::WeaponController> WeaponController;
+    Ref<Game::AnimationController> AnimationController;
+
+    /// The stored manager, else the one in the scene; none when the scene has none.
+    static Ref<PlayerManager> Instance();
+
+    /// The player's driver status in a vehicle, the status of its ragdoll, or the player itself.
+    Ref<HitEntity> PlayerAsTarget() const;
+    /// The ragdoll in use, made on first use.
+    SceneObject* PlayerRagdoll();
+    bool PlayerIsDefault() const { return Player && Player == defaultPlayer; }
+    bool IsOriginalPlayer() const { return currPlayerInstance == defaultPlayerInstance; }
+    bool IsGettingInOrOut() const;
+    Ref<Game::Player> DefaulPlayer() const { return defaultPlayer; }
+
+    /// Whether nothing blocks the line between the aim points of the player and the target.
+    bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
+    bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
+    bool OnPlayerSignline(const Transform& target) const;
+
+    /// Finds the scene's player and wires it.
+    void SetDefualtPlayer();
+
+private:
+    void OnCreate() override;
+    static Vec3 AimPoint(const HitEntity& entity);
+
+    static inline Ref<PlayerManager> instance;
+
+    Ref<Game::Player> defaultPlayer;
+    Ref<SceneObject> defaultPlayerInstance, currPlayerInstance;
+    Ref<SceneObject> defaultRagdollInstance, playerRagdollInstance;
+};
+
+}  // namespace Game
