@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <SDL.h>
 
@@ -38,11 +39,21 @@ bool HasDisplayServer() {
 #endif
 }
 
+/// The video driver stays up once started, for the program's life: shutting it down unloads the graphics driver,
+/// which leaves what it allocated behind. Only a change between on-screen and off-screen restarts it.
 void StartVideo(bool offscreen) {
+    static std::optional<bool> startedOffscreen;
     if (!offscreen && !HasDisplayServer()) {
         throw PlatformUnavailable("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
     }
-    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (startedOffscreen == offscreen) return;
+    if (startedOffscreen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    startedOffscreen.reset();
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformUnavailable(fmt::format("No display to open a window on: {}", SDL_GetError()));
     }
@@ -52,6 +63,12 @@ void StartVideo(bool offscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw PlatformUnavailable("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
     }
+    // Holding the library ourselves keeps it loaded when the last window closes.
+    RequestEs3();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        throw PlatformUnavailable(fmt::format("No OpenGL ES library: {}", SDL_GetError()));
+    }
+    startedOffscreen = offscreen;
 }
 
 }  // namespace
@@ -65,22 +82,14 @@ Window& Window::Open(const WindowOptions& options) {
     platform->Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.Width, options.Height, flags);
     if (!platform->Handle) {
-        const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw PlatformUnavailable(fmt::format("No window with OpenGL ES 3.0 can be opened: {}", reason));
+        throw PlatformUnavailable(fmt::format("No window with OpenGL ES 3.0 can be opened: {}", SDL_GetError()));
     }
     platform->Context = SDL_GL_CreateContext(platform->Handle);
     if (!platform->Context) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(platform->Handle);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw PlatformUnavailable(fmt::format("No OpenGL ES 3.0 context: {}", reason));
     }
-    // Closing at exit lets GPU objects held by statics made after the window go while their context still exists.
-    static const bool closesAtExit = std::atexit(Close) == 0;
-    (void)closesAtExit;
-    // Frame pacing is the game's: it turns vertical sync off itself when it wants.
-    SDL_GL_SetSwapInterval(0);
     ++generation;
     current = new Window(platform.release(), options.Offscreen);
     return *current;
@@ -104,7 +113,6 @@ Window::~Window() {
     SDL_GL_DeleteContext(platform->Context);
     SDL_DestroyWindow(platform->Handle);
     delete platform;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 PixelSize Window::DrawableSize() const {
@@ -183,6 +191,11 @@ void* Window::NativeContext() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(platform->Handle);
+}
+
+void Window::SetVerticalSync(bool on) {
+    // Some platforms refuse one setting or the other; the frame loop's own cap still holds then.
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) Log::Warning("Vertical sync cannot be turned {}", on ? "on" : "off");
 }
 
 }  // namespace Engine

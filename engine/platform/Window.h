@@ -48,7 +48,8 @@ public:
     /// Null when none is open.
     static Window* Current() { return current; }
 
-    /// Destroys the window and its context. Everything drawn with it must have let go of its GPU objects first.
+    /// Destroys the window and its context; GPU objects made in it are then left alone, never deleted. A window
+    /// still open at exit stays open, so that objects kept in statics can let go of theirs while it exists.
     static void Close();
 
     Window(const Window&) = delete;
@@ -74,6 +75,8 @@ public:
 
     /// Shows what was drawn since the last call.
     void Present();
+    /// Whether `Present` waits for the display's refresh.
+    void SetVerticalSync(bool on);
 
     /// For the engine's back ends that speak to the platform directly: its window and context handles.
     void* NativeWindow() const;

@@ -58,6 +58,11 @@ std::shared_ptr<Font> Font::Text() {
     return font;
 }
 
+std::shared_ptr<Font> Font::BoldText() {
+    static const std::shared_ptr<Font> font = Load(ResourceFolder() / "fonts" / "Roboto-Black.ttf");
+    return font;
+}
+
 std::shared_ptr<Font> Font::Icons() {
     static const std::shared_ptr<Font> font = Load(ResourceFolder() / "fonts" / "MaterialIcons-Regular.ttf");
     return font;

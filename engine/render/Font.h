@@ -28,8 +28,10 @@ public:
 
     /// Throws `std::runtime_error` naming the file when it cannot be read.
     static std::shared_ptr<Font> Load(const std::filesystem::path& path);
-    /// The interface's text font and its icon font, shipped in "fonts" beside the program.
+    /// The interface's text font, its heavy cut for bold runs and its icon font, shipped in "fonts" beside the
+    /// program. Each is loaded once.
     static std::shared_ptr<Font> Text();
+    static std::shared_ptr<Font> BoldText();
     static std::shared_ptr<Font> Icons();
     /// The folder of shipped resources beside the program.
     static std::filesystem::path ResourceFolder();

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-void LineRenderer::Prepare() {
+void LineRenderer::Rebuild() {
     std::vector<Vec3>& points = *worldPoints;
     points.clear();
     const Transform& transform = GetTransform();

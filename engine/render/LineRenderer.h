@@ -20,7 +20,7 @@ public:
 
     LineRenderer() : Renderer(true) { CastShadows = false; }
 
-    void Prepare() override;
+    void Rebuild() override;
     void Gather(std::vector<DrawItem>& items) const override;
 
 protected:

@@ -76,6 +76,8 @@ void Mesh::RecalculateNormals() {
 void Mesh::MarkChanged() {
     bounds = {};
     for (const Vec3& p : Positions) bounds.Include(p);
+    const auto count = static_cast<std::uint32_t>(Positions.size());
+    valid = Indices.size() % 3 == 0 && std::ranges::all_of(Indices, [count](std::uint32_t i) { return i < count; });
     changed = true;
     ++version;
 }

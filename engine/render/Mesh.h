@@ -43,6 +43,8 @@ public:
     void MarkChanged();
 
     const Bounds& LocalBounds() const { return bounds; }
+    /// False when an index points past the vertices or the indices do not come in threes; such a mesh is not drawn.
+    bool IsValid() const { return valid; }
     /// Grows with every `MarkChanged`, so that users can tell a changed mesh.
     unsigned Version() const { return version; }
     int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
@@ -67,6 +69,7 @@ private:
 
     Bounds bounds;
     unsigned version = 0;
+    bool valid = true;
     mutable std::unique_ptr<GpuData> gpu;
     mutable bool changed = true;
 };

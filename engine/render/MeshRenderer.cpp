@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 
 Material& MeshRenderer::UniqueMaterial() {
@@ -12,6 +14,11 @@ Material& MeshRenderer::UniqueMaterial() {
 
 void MeshRenderer::Gather(std::vector<DrawItem>& items) const {
     if (!Mesh || !SharedMaterial || Mesh->Indices.empty()) return;
+    if (!Mesh->IsValid()) {
+        if (!*warnedInvalid) Log::Error("{}: the mesh \"{}\" has indices past its vertices", Path(), Mesh->Name);
+        *warnedInvalid = true;
+        return;
+    }
     DrawItem item = BaseItem();
     item.Shape = Mesh.get();
     item.Look = SharedMaterial.get();

@@ -35,6 +35,7 @@ private:
     };
 
     Transient<bool> ownsMaterial;
+    mutable Transient<bool> warnedInvalid;
     mutable Transient<Seen> seen;  ///< The mesh that the cached bounds were computed for.
 };
 

@@ -138,8 +138,11 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
-void ParticleSystem::Prepare() {
+void ParticleSystem::Advance() {
     Simulate(Time::Delta());
+}
+
+void ParticleSystem::Rebuild() {
     BuildMesh();
 }
 

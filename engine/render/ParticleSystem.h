@@ -68,7 +68,8 @@ public:
     bool IsAlive() const { return playing || !particles->empty(); }
     int ParticleCount() const { return static_cast<int>(particles->size()); }
 
-    void Prepare() override;
+    void Advance() override;
+    void Rebuild() override;
     void Gather(std::vector<DrawItem>& items) const override;
 
     /// The soft round sprite that systems without a material use.

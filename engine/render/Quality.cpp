@@ -18,7 +18,7 @@ const std::array<QualityPreset, PresetCount> presets{{
     {5, "Medium", true, 1024, 35, 60, 0.8f},
     {6, "Low", false, 1024, 0, 70, 0.75f},
     {7, "Mid", true, 1024, 40, 100, 0.85f},
-    {8, "High", true, 2048, 60, 140, 1.0f},
+    {8, "High", true, 1024, 60, 140, 1.0f},
     {9, "Ultra", true, 2048, 90, 200, 1.0f},
 }};
 

@@ -46,12 +46,10 @@ Overlay& RenderSystem::Overlay() {
 
 void RenderSystem::Add(Camera& camera) {
     AddOnce(cameras, camera);
-    camerasSorted = false;
 }
 
 void RenderSystem::Remove(Camera& camera) {
     RemoveFrom(cameras, camera);
-    camerasSorted = false;
 }
 
 void RenderSystem::Add(Light& light) {
@@ -63,18 +61,19 @@ void RenderSystem::Remove(Light& light) {
 
 void RenderSystem::Add(Renderer& renderer) {
     AddOnce(renderers, renderer);
+    if (renderer.IsDynamic()) AddOnce(dynamicRenderers, renderer);
 }
+
 void RenderSystem::Remove(Renderer& renderer) {
     RemoveFrom(renderers, renderer);
+    if (renderer.IsDynamic()) RemoveFrom(dynamicRenderers, renderer);
 }
 
 const std::vector<Camera*>& RenderSystem::Cameras() const {
-    if (!camerasSorted) {
-        orderedCameras = cameras;
-        // Equal depths keep the order in which the cameras began to run.
-        std::ranges::stable_sort(orderedCameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
-        camerasSorted = true;
-    }
+    // Sorted on every call, since a depth can change at any time without the camera telling; equal depths keep the
+    // order in which the cameras began to run.
+    orderedCameras = cameras;
+    std::ranges::stable_sort(orderedCameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
     return orderedCameras;
 }
 
@@ -91,11 +90,7 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::PrepareToDraw() {
-    // Depth can change at any time without the camera telling.
-    camerasSorted = false;
-    for (Renderer* renderer : renderers) {
-        if (renderer->Prepares()) renderer->Prepare();
-    }
+    for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Advance(); });
 }
 
 void RenderSystem::Draw() {
@@ -134,29 +129,33 @@ Pipeline& RenderSystem::EnsurePipeline() {
 
 void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     Pipeline& passes = EnsurePipeline();
+    // A renderer that fails (a font that cannot be read, say) is logged and drawn as it last was.
+    for (Renderer* renderer : dynamicRenderers) Guarded(*renderer, [&] { renderer->Rebuild(); });
     stats = {};
+    // A copy, which asking for the cameras while drawing cannot disturb.
+    drawingOrder = Cameras();
+    CollectScreenEffects();
+    // At full resolution and without effects the screen cameras draw straight into the output, saving a copy of
+    // every pixel.
+    const bool direct = effects.empty() && quality->ResolutionScale >= 1;
     const SceneInputs scene{&renderers, Sun(), &Environment, quality};
-    effects.clear();
     bool drewScreen = false;
-    Texture* sceneTarget = nullptr;
-    for (const Camera* camera : Cameras()) {
+    for (const Camera* camera : drawingOrder) {
         if (camera->Target) {
             const Texture& target = *camera->Target;
             passes.DrawCamera(*camera, scene, target.GpuFramebuffer(), {target.Width(), target.Height()}, stats);
-            continue;
+        } else if (direct) {
+            passes.DrawCamera(*camera, scene, framebuffer, size, stats);
+            drewScreen = true;
+        } else {
+            const Texture& target = passes.SceneTarget(size, quality->ResolutionScale);
+            passes.DrawCamera(*camera, scene, target.GpuFramebuffer(), {target.Width(), target.Height()}, stats);
+            drewScreen = true;
         }
-        if (!sceneTarget) sceneTarget = &passes.SceneTarget(size, quality->ResolutionScale);
-        passes.DrawCamera(*camera, scene, sceneTarget->GpuFramebuffer(), {sceneTarget->Width(), sceneTarget->Height()},
-                          stats);
-        for (const auto& component : camera->GetObject().Components()) {
-            const auto* effect = dynamic_cast<const ScreenEffect*>(component.get());
-            if (effect && effect->IsRunning()) effects.push_back(effect);
-        }
-        drewScreen = true;
     }
-    if (drewScreen) {
+    if (drewScreen && !direct) {
         passes.Finish(effects, framebuffer, size);
-    } else {
+    } else if (!drewScreen) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.Width, size.Height);
         glClearColor(0, 0, 0, 1);
@@ -166,12 +165,27 @@ void RenderSystem::DrawOutput(unsigned framebuffer, PixelSize size) {
     if (auto* developerWindows = World::Find<DeveloperWindows>()) developerWindows->Render(framebuffer, size);
 }
 
+void RenderSystem::CollectScreenEffects() {
+    effects.clear();
+    for (const Camera* camera : drawingOrder) {
+        if (camera->Target) continue;
+        for (const auto& component : camera->GetObject().Components()) {
+            const auto* effect = dynamic_cast<const ScreenEffect*>(component.get());
+            if (effect && effect->IsRunning()) effects.push_back(effect);
+        }
+    }
+}
+
 std::vector<std::uint8_t> RenderSystem::DrawToPixels(int width, int height) {
     Window& window = Window::OpenOrReuseOffscreen();
     // An off-screen window takes the size of the latest picture, so that cameras answer for that picture after it
     // is drawn too.
     if (window.IsOffscreen()) window.Resize(width, height);
-    const auto output = Texture::RenderTarget(width, height);
+    // Kept for the next picture of the same size, as the gallery draws many.
+    if (!pictureTarget || pictureTarget->Width() != width || pictureTarget->Height() != height) {
+        pictureTarget = Texture::RenderTarget(width, height);
+    }
+    const Texture* output = pictureTarget.get();
     pictureSize = PixelSize{width, height};
     try {
         DrawOutput(output->GpuFramebuffer(), *pictureSize);

@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/System.h"
 #include "engine/scene/World.h"
 
@@ -50,8 +51,7 @@ public:
 
     /// Draws the running cameras into a picture of this size as the screen would show them, overlay included, and
     /// returns its RGBA pixels, rows from the bottom up. Opens an off-screen window when none is open; throws
-    /// `PlatformUnavailable` when not even that can be had. Moving things (skins, particles, lines, text) show as
-    /// the latest frame prepared them, so run a frame after building a scene.
+    /// `PlatformUnavailable` when not even that can be had. Particles and trails show as the latest frame left them.
     std::vector<std::uint8_t> DrawToPixels(int width, int height);
     void DrawToPng(const std::filesystem::path& path, int width, int height);
 
@@ -85,18 +85,21 @@ private:
 
     void DrawOutput(unsigned framebuffer, PixelSize size);
     void TakeScreenshot(bool onScreen);
+    void CollectScreenEffects();
     Pipeline& EnsurePipeline();
 
     std::vector<Camera*> cameras;
     mutable std::vector<Camera*> orderedCameras;
-    mutable bool camerasSorted = false;
+    std::vector<Camera*> drawingOrder;
     std::vector<Light*> lights;
     std::vector<Renderer*> renderers;
+    std::vector<Renderer*> dynamicRenderers;  ///< Those of `renderers` that advance or rebuild.
     const QualityPreset* quality;
     std::unique_ptr<Engine::Overlay> overlay;
     std::unique_ptr<Pipeline> pipeline;
     std::vector<const ScreenEffect*> effects;  ///< Of the screen cameras, kept between frames.
     std::optional<PixelSize> pictureSize;      ///< Set while drawing into a picture.
+    std::shared_ptr<Texture> pictureTarget;    ///< Kept between pictures of the same size.
     struct Screenshot {
         std::filesystem::path Path;
         int Scale = 1;

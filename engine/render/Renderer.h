@@ -19,16 +19,19 @@ public:
     /// Adds what it draws now. Called for renderers that may be seen, once for each pass that draws them.
     virtual void Gather(std::vector<DrawItem>& items) const = 0;
 
-    /// Before the cameras draw: where dynamic renderers rebuild their meshes.
-    virtual void Prepare() {}
+    /// Once a frame, whether anything is drawn or not: where renderers that change by themselves (particles,
+    /// trails) move on.
+    virtual void Advance() {}
+    /// Before each picture, for all cameras at once: where renderers whose geometry changes rebuild it.
+    virtual void Rebuild() {}
 
-    /// Whether `Prepare` does anything, so that the others are not called for nothing.
-    bool Prepares() const { return prepares; }
+    /// Whether `Advance` or `Rebuild` do anything, so that the others are not called for nothing.
+    bool IsDynamic() const { return dynamic; }
 
 protected:
-    explicit Renderer(bool prepares = false) : prepares(prepares) {}
+    explicit Renderer(bool dynamic = false) : dynamic(dynamic) {}
     Renderer(const Renderer&) = default;
-    void SetPrepares() { prepares = true; }
+    void SetDynamic() { dynamic = true; }
 
     virtual Bounds ComputeWorldBounds() const = 0;
     /// True when the bounds must be computed again although the object has not moved.
@@ -49,7 +52,7 @@ private:
         bool Stale = true;
     };
     mutable Transient<Cache> cache;
-    bool prepares;
+    bool dynamic;
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-void SkinnedMeshRenderer::Prepare() {
+void SkinnedMeshRenderer::Rebuild() {
     const std::size_t count = std::min<std::size_t>(Bones.size(), MaxBones);
     skin->resize(count);
     for (std::size_t i = 0; i < count; ++i) {

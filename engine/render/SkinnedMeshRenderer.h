@@ -11,13 +11,13 @@ public:
     static constexpr int MaxBones = 64;
 
     std::vector<Ref<Transform>> Bones;
-    SkinnedMeshRenderer() { SetPrepares(); }
+    SkinnedMeshRenderer() { SetDynamic(); }
 
     /// Metres added around the bones to bound the skin.
     float BoundsMargin = 0.5f;
 
     void Gather(std::vector<DrawItem>& items) const override;
-    void Prepare() override;
+    void Rebuild() override;
 
 protected:
     Bounds ComputeWorldBounds() const override;

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-void TextMesh::Prepare() {
+void TextMesh::Rebuild() {
     Built& state = *built;
     if (!state.Shape) {
         state.Shape = std::make_shared<Mesh>();

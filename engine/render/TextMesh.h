@@ -25,7 +25,7 @@ public:
 
     TextMesh() : Renderer(true) { CastShadows = false; }
 
-    void Prepare() override;
+    void Rebuild() override;
     void Gather(std::vector<DrawItem>& items) const override;
 
 protected:

@@ -8,13 +8,18 @@ void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
 }
 
-void TrailRenderer::Prepare() {
+void TrailRenderer::Advance() {
     const float now = Time::Now();
     while (!points->empty() && now - points->front().Time > Lifetime) points->pop_front();
     const Vec3 here = GetTransform().Position();
     if (Emitting && (points->empty() || Distance(points->back().Position, here) >= MinVertexDistance)) {
         points->push_back({here, now});
     }
+}
+
+void TrailRenderer::Rebuild() {
+    const float now = Time::Now();
+    const Vec3 here = GetTransform().Position();
     positions->clear();
     for (const Point& point : *points) positions->push_back(point.Position);
     // The strip runs to the object itself, even between laid points.

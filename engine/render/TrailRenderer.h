@@ -27,7 +27,8 @@ public:
     void Clear() { points->clear(); }
     int PointCount() const { return static_cast<int>(points->size()); }
 
-    void Prepare() override;
+    void Advance() override;
+    void Rebuild() override;
     void Gather(std::vector<DrawItem>& items) const override;
 
 protected:

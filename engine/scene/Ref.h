@@ -58,7 +58,8 @@ public:
 private:
     Handle Find(Handle original) const;
 
-    static inline CopyTable* current = nullptr;
+    /// Only the main thread copies trees; a `Ref` copied on any other thread meanwhile keeps its target.
+    static inline thread_local CopyTable* current = nullptr;
     CopyTable* outer;  ///< The table that was current before this one, for copies made while copying.
     std::unordered_map<std::uint32_t, Handle> reserved;
 };

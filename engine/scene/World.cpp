@@ -85,7 +85,8 @@ void World::RunFrame(double realSeconds) {
     RunPhase(&System::BeforeFrameHooks);
     state.HooksFor(Hook::Frame).Call();
     state.routines.ResumeTimed();
-    state.calls.Run(state.clock.gameNow);
+    // Delayed calls wait in game time like routines, so a paused game makes none, not even one that is due at once.
+    if (state.clock.scale > 0) state.calls.Run(state.clock.gameNow);
     RunPhase(&System::AfterFrameHooks);
 
     RunPhase(&System::PoseSkeletons);

@@ -34,7 +34,10 @@ Stage::~Stage() {
 
 void Stage::AdvanceFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        WallClockMilliseconds += std::llround(1000 / FramesPerSecond);
+        wallClockCarry += 1000 / FramesPerSecond;
+        const std::int64_t shown = std::llround(wallClockCarry);
+        WallClockMilliseconds += shown;
+        wallClockCarry -= static_cast<double>(shown);
         world->RunFrame(1 / FramesPerSecond);
     }
 }

@@ -44,6 +44,9 @@ public:
 private:
     WorldOptions options;
     std::optional<World> world;
+    /// Milliseconds of frames that the wall clock has not shown yet, in -0.5..0.5, so that frames of a fractional
+    /// length add up without drift.
+    double wallClockCarry = 0;
 };
 
 }  // namespace Harness

@@ -1,18 +1,18 @@
 #include "engine/render/backend/Pipeline.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenEffect.h"
+#include "engine/render/backend/GlUniforms.h"
 #include "engine/render/backend/GpuMesh.h"
 #include "engine/render/backend/ShaderSources.h"
 
 namespace Engine {
+
+using namespace Gl;
 
 /// What every draw of one camera pass shares.
 struct Pipeline::Pass {
@@ -26,56 +26,7 @@ struct Pipeline::Pass {
 
 namespace {
 
-void Uniform(const Gl::Program& program, const char* name, const Mat4& value) {
-    glUniformMatrix4fv(program.Location(name), 1, GL_FALSE, glm::value_ptr(value));
-}
-void Uniform(const Gl::Program& program, const char* name, Vec2 value) {
-    glUniform2f(program.Location(name), value.x, value.y);
-}
-void Uniform(const Gl::Program& program, const char* name, Vec3 value) {
-    glUniform3f(program.Location(name), value.x, value.y, value.z);
-}
-void Uniform(const Gl::Program& program, const char* name, Vec4 value) {
-    glUniform4f(program.Location(name), value.x, value.y, value.z, value.w);
-}
-void Uniform(const Gl::Program& program, const char* name, float value) {
-    glUniform1f(program.Location(name), value);
-}
-void Uniform(const Gl::Program& program, const char* name, Color value) {
-    Uniform(program, name, Vec4(value.R, value.G, value.B, value.A));
-}
-void UniformRgb(const Gl::Program& program, const char* name, Color value, float scale = 1) {
-    Uniform(program, name, Vec3(value.R, value.G, value.B) * scale);
-}
-void Sampler(const Gl::Program& program, const char* name, int unit) {
-    glUniform1i(program.Location(name), unit);
-}
-
-void BindTexture(int unit, GLuint name) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name);
-}
-
-/// Uploading binds the texture to the active unit, so the unit is chosen first.
-void BindTexture(int unit, const Texture& texture) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture.GpuTexture());
-}
-
-/// The eight corners of the part of a camera's view from `nearDistance` to `farDistance` metres ahead.
-std::array<Vec3, 8> SliceCorners(const Camera& camera, float nearDistance, float farDistance) {
-    std::array<Vec3, 8> corners;
-    int i = 0;
-    for (float z : {nearDistance, farDistance}) {
-        for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-            corners[i++] = camera.ViewportToWorldPoint(Vec3(corner, z));
-        }
-    }
-    return corners;
-}
-
-constexpr float smallObjectSize = 2;      ///< Metres: objects whose bounds are smaller are dropped at a distance.
-constexpr float shadowCasterReach = 150;  ///< Metres towards the sun within which casters are drawn.
+constexpr float smallObjectSize = 2;  ///< Metres: objects whose bounds are smaller are dropped at a distance.
 
 }  // namespace
 
@@ -102,7 +53,7 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
     if (key == "screen") {
         program = std::make_unique<Gl::Program>(key, FullScreenVertex(), ScreenFragment({}));
     } else if (key == "sky") {
-        program = std::make_unique<Gl::Program>(key, FullScreenVertex(), SkyFragment());
+        program = std::make_unique<Gl::Program>(key, SkyVertex(), SkyFragment());
     } else if (key == "overlay") {
         program = std::make_unique<Gl::Program>(key, ShaderSources::OverlayVertex(), OverlayFragment());
     } else if (key.starts_with("shadow")) {
@@ -115,20 +66,6 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
         if (key.ends_with("billboard")) defines += Billboard;
         if (key.ends_with("ribbon")) defines += Ribbon;
         program = std::make_unique<Gl::Program>(key, SceneVertex(defines), SceneFragment(defines));
-    }
-    return *program;
-}
-
-const Gl::Program& Pipeline::ScreenProgram(const ScreenEffect* effect) {
-    if (!effect || effect->Shader.empty()) return Get("screen");
-    // Parameters are declared for the effect's code, so they are part of its program.
-    std::string source;
-    for (const auto& entry : effect->Parameters) source += fmt::format("uniform vec4 {};\n", entry.first);
-    source += effect->Shader;
-    auto& program = programs["screen:" + source];
-    if (!program) {
-        program = std::make_unique<Gl::Program>("screen effect", ShaderSources::FullScreenVertex(),
-                                                ShaderSources::ScreenFragment(source));
     }
     return *program;
 }
@@ -211,99 +148,6 @@ void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, Fra
     });
     std::ranges::stable_sort(blended,
                              [](const DrawItem& a, const DrawItem& b) { return a.SortDistance > b.SortDistance; });
-}
-
-bool Pipeline::FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& lightMatrix) const {
-    const QualityPreset& quality = *scene.Quality;
-    if (!scene.Sun || scene.Sun->Shadows == ShadowKind::None || !quality.Shadows || quality.ShadowDistance <= 0) {
-        return false;
-    }
-    const float reach = std::min(quality.ShadowDistance, camera.FarClip);
-    const auto corners = SliceCorners(camera, camera.NearClip, std::max(reach, camera.NearClip + 0.1f));
-    Vec3 centre(0);
-    for (const Vec3& corner : corners) centre += corner / 8.0f;
-    float radius = 0;
-    for (const Vec3& corner : corners) radius = std::max(radius, Distance(corner, centre));
-    // A sphere keeps the map's size steady as the camera turns; whole texels keep its edges from crawling.
-    radius = std::ceil(radius);
-    const Vec3 direction = scene.Sun->Direction();
-    // A sun straight overhead has no up of its own to turn by.
-    const Vec3 up = std::abs(direction.y) > 0.99f ? Axis::Forward : Axis::Up;
-    const Mat4 lightView = glm::inverse(glm::mat4_cast(LookRotation(direction, up)));
-    Vec3 local = lightView * Vec4(centre, 1);
-    const float texel = 2 * radius / float(quality.ShadowMapSize);
-    local.x = std::floor(local.x / texel) * texel;
-    local.y = std::floor(local.y / texel) * texel;
-    const Mat4 projection = glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
-                                            local.z - radius - shadowCasterReach, local.z + radius);
-    lightMatrix = projection * lightView;
-    return true;
-}
-
-void Pipeline::EnsureShadowMap(int size) {
-    if (shadowTexture.IsLive() && shadowSize == size) return;
-    if (!shadowTexture.IsLive()) {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        shadowTexture.Take(name);
-        glGenFramebuffers(1, &name);
-        shadowFramebuffer.Take(name);
-    }
-    glBindTexture(GL_TEXTURE_2D, shadowTexture.Id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.Id);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture.Id, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    shadowSize = size;
-}
-
-void Pipeline::DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, FrameStats& stats) {
-    EnsureShadowMap(scene.Quality->ShadowMapSize);
-    casters.clear();
-    const Frustum frustum = Frustum::FromMatrix(lightMatrix);
-    for (const Renderer* renderer : *scene.Renderers) {
-        if (!renderer->CastShadows || !scene.Sun->CullingMask.Contains(renderer->GetObject().Layer())) continue;
-        if (!frustum.Intersects(renderer->WorldBounds())) continue;
-        renderer->Gather(casters);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.Id);
-    glViewport(0, 0, shadowSize, shadowSize);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    const Gl::Program* current = nullptr;
-    for (const DrawItem& item : casters) {
-        if (!item.CastShadows || !item.Look->CastsShadows || item.Geometry != Geometry::Standard) continue;
-        if (item.Look->Blend != BlendMode::Opaque) continue;
-        const Gl::Program& program = Get(item.Skin.empty() ? "shadow" : "shadow:skinned");
-        if (&program != current) {
-            program.Use();
-            Uniform(program, "uLightMatrix", lightMatrix);
-            current = &program;
-        }
-        Uniform(program, "uModel", item.Model);
-        if (!item.Skin.empty()) {
-            glUniformMatrix4fv(program.Location("uBones"), static_cast<GLsizei>(item.Skin.size()), GL_FALSE,
-                               glm::value_ptr(item.Skin[0]));
-        }
-        item.Shape->Gpu(item.Dynamic).Draw();
-        ++stats.ShadowCasters;
-        stats.Triangles += item.Shape->TriangleCount();
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    Gl::Check("shadow pass");
 }
 
 void Pipeline::DrawSky(const Camera& camera, const Engine::Environment& environment) {
@@ -415,92 +259,6 @@ void Pipeline::DrawList(std::vector<DrawItem>& items, const Pass& pass, bool ble
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-}
-
-Texture& Pipeline::SceneTarget(PixelSize outputSize, float resolutionScale) {
-    const int width = std::max(1, RoundToInt(float(outputSize.Width) * resolutionScale));
-    const int height = std::max(1, RoundToInt(float(outputSize.Height) * resolutionScale));
-    if (!sceneTarget || sceneTarget->Width() != width || sceneTarget->Height() != height) {
-        sceneTarget = Texture::RenderTarget(width, height);
-        effectTarget = Texture::RenderTarget(width, height);
-    }
-    return *sceneTarget;
-}
-
-void Pipeline::Blit(const Texture& source, unsigned framebuffer, PixelSize size, const ScreenEffect* effect) {
-    const Gl::Program& program = ScreenProgram(effect);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.Width, size.Height);
-    program.Use();
-    Sampler(program, "uSource", 0);
-    BindTexture(0, source);
-    Uniform(program, "uTint", effect ? effect->Tint : Colors::White);
-    Uniform(program, "uOverlay", effect ? effect->Overlay : Colors::Clear);
-    Uniform(program, "uResolution", Vec4(float(source.Width()), float(source.Height()), 0, 0));
-    Uniform(program, "uTime", Time::RealNow());
-    if (effect) {
-        for (const auto& [name, value] : effect->Parameters) {
-            glUniform4f(program.LocationOf(name), value.x, value.y, value.z, value.w);
-        }
-    }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(emptyArray.Id);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-void Pipeline::Finish(const std::vector<const ScreenEffect*>& effects, unsigned framebuffer, PixelSize size) {
-    // All but the last effect draw into the spare picture and swap; the last one draws into the output.
-    for (std::size_t i = 0; i + 1 < effects.size(); ++i) {
-        Blit(*sceneTarget, effectTarget->GpuFramebuffer(), {effectTarget->Width(), effectTarget->Height()}, effects[i]);
-        std::swap(sceneTarget, effectTarget);
-    }
-    Blit(*sceneTarget, framebuffer, size, effects.empty() ? nullptr : effects.back());
-    Gl::Check("screen effects");
-}
-
-void Pipeline::DrawOverlay(const Overlay& overlay, unsigned framebuffer, PixelSize size) {
-    if (overlay.IsEmpty()) return;
-    Mesh& mesh = *overlayMesh;
-    mesh.Positions.clear();
-    mesh.Uvs.clear();
-    mesh.Colors.clear();
-    for (const OverlayVertex& vertex : overlay.Vertices()) {
-        mesh.Positions.emplace_back(vertex.Position, 0);
-        mesh.Uvs.push_back(vertex.Uv);
-        mesh.Colors.push_back(vertex.Tint);
-    }
-    mesh.Indices.assign(overlay.Indices().begin(), overlay.Indices().end());
-    mesh.MarkChanged();
-    const Mesh::GpuData& gpu = mesh.Gpu(true);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.Width, size.Height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    const Gl::Program& program = Get("overlay");
-    program.Use();
-    Uniform(program, "uScreen", Vec2(float(size.Width), float(size.Height)));
-    Sampler(program, "uTexture", 0);
-    for (const Overlay::Batch& batch : overlay.Batches()) {
-        const int x0 = Clamp(FloorToInt(batch.Clip.Min.x), 0, size.Width);
-        const int y0 = Clamp(FloorToInt(batch.Clip.Min.y), 0, size.Height);
-        const int x1 = Clamp(CeilToInt(batch.Clip.Max.x), 0, size.Width);
-        const int y1 = Clamp(CeilToInt(batch.Clip.Max.y), 0, size.Height);
-        if (x1 <= x0 || y1 <= y0) continue;
-        glScissor(x0, y0, x1 - x0, y1 - y0);
-        Uniform(program, "uAlpha", batch.Alpha);
-        BindTexture(0, batch.Picture ? *batch.Picture : *white);
-        gpu.DrawRange(static_cast<GLsizei>(batch.FirstIndex), static_cast<GLsizei>(batch.IndexCount));
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    Gl::Check("overlay");
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ private:
 
     unsigned generation;
     std::map<std::string, std::unique_ptr<Gl::Program>> programs;
+    std::set<std::string> brokenEffects;  ///< Effect programs that failed to build, not to be tried each frame.
     std::shared_ptr<Texture> white;
     Gl::Name emptyArray;  ///< Full-screen triangles need a bound vertex array but no buffers.
     Gl::Name shadowTexture, shadowFramebuffer;

@@ -168,19 +168,29 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(
-in vec2 vUv;
+const char* const skyVertex = R"(
 uniform mat4 uClipToWorld;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 clip = corner * 2.0 - 1.0;
+    // The view ray through each corner; rays interpolate linearly across the screen, so one per corner does.
+    vec4 far = uClipToWorld * vec4(clip, 1.0, 1.0);
+    vec4 near = uClipToWorld * vec4(clip, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(clip, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(
+in vec3 vDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 far = uClipToWorld * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec4 near = uClipToWorld * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
-    float up = direction.y;
-    vec3 colour = up >= 0.0 ? mix(uHorizon, uZenith, pow(smoothstep(0.0, 1.0, up), 0.6))
+    float up = normalize(vDirection).y;
+    vec3 colour = up >= 0.0 ? mix(uHorizon, uZenith, sqrt(smoothstep(0.0, 1.0, up)))
                             : mix(uHorizon, uGround, smoothstep(0.0, 0.12, -up));
     fragColor = vec4(colour, 1.0);
 }
@@ -248,6 +258,9 @@ std::string ShadowFragment() {
 }
 std::string FullScreenVertex() {
     return std::string(version) + fullScreenVertex;
+}
+std::string SkyVertex() {
+    return std::string(version) + skyVertex;
 }
 std::string SkyFragment() {
     return std::string(version) + skyFragment;

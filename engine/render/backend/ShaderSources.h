@@ -16,6 +16,7 @@ std::string SceneFragment(const std::string& defines);
 std::string ShadowVertex(const std::string& defines);
 std::string ShadowFragment();
 std::string FullScreenVertex();
+std::string SkyVertex();
 std::string SkyFragment();
 /// `effect` defines `vec4 Effect(vec4 colour, vec2 uv)`; the default applies the tint and overlay colour.
 std::string ScreenFragment(const std::string& effect);

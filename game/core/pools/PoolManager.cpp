@@ -67,18 +67,26 @@ void PoolManager::InitPoolingPrefab(const SceneObject& prefab, int initialCount)
 
     PoolConfig config{
         .Prefab = Ref(prefab), .InitialCount = initialCount, .InitableComponents = InitableClassesOf(prefab)};
-    SceneObject& wrapper = SceneObject::Create(name + "_Pool");
-    wrapper.GetTransform().SetParent(GetTransform(), Keep::WorldPose);
-    config.Wrapper = wrapper;
-
     auto& vacant = tables->storage[name];
     PoolConfig& stored = tables->poolConfigsByName.emplace(name, std::move(config)).first->second;
+    WrapperOf(stored);
     for (int made = 0; made < initialCount; ++made) MakeObject(vacant, stored);
+}
+
+// Made again when something has destroyed it, and with it the vacant objects it held, so that their replacements
+// have a place to wait.
+Transform& PoolManager::WrapperOf(PoolConfig& config) {
+    if (!config.Wrapper) {
+        SceneObject& wrapper = SceneObject::Create(config.Prefab->Name() + "_Pool");
+        wrapper.GetTransform().SetParent(GetTransform(), Keep::WorldPose);
+        config.Wrapper = wrapper;
+    }
+    return config.Wrapper->GetTransform();
 }
 
 // The wrapper sits at the world origin unturned, so the copy's local layout and its world pose agree under it.
 void PoolManager::MakeObject(std::vector<Ref<SceneObject>>& vacant, PoolConfig& config) {
-    SceneObject& copy = Instantiate(*config.Prefab, {.Parent = config.Wrapper->GetTransform(), .Position = Vec3(0)});
+    SceneObject& copy = Instantiate(*config.Prefab, {.Parent = WrapperOf(config), .Position = Vec3(0)});
     copy.GetTransform().SetPosition(Vec3(0));
     copy.SetActive(false);
     vacant.push_back(copy);
@@ -148,7 +156,7 @@ void PoolManager::Give(SceneObject& object, InUse use) {
     tables->itemsInUse.erase(Ref(object));
     tables->debugItemsInUse.erase(Ref(object));
     vacant.push_back(object);
-    object.GetTransform().SetParent(config.Wrapper ? config.Wrapper->GetTransform() : GetTransform(), Keep::WorldPose);
+    object.GetTransform().SetParent(WrapperOf(config), Keep::WorldPose);
     object.GetTransform().SetPosition(Vec3(0));
     --tables->ItemInUseCount;
 }

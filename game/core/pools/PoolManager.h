@@ -124,6 +124,7 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
 
+    Transform& WrapperOf(PoolConfig& config);
     void MakeObject(std::vector<Ref<SceneObject>>& vacant, PoolConfig& config);
     int Refill(PoolFillRequest& request);
     void AutoFill();

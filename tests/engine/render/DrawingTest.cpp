@@ -14,21 +14,44 @@ namespace {
 using testing::Not;
 
 TEST_F(DrawingTest, PlusXIsDrawnRightOfTheViewAndPlusYAboveIt) {
-    const Camera& camera = AddCamera();
+    Camera& camera = AddCamera();
     AddBox({3, 0, 10}, Vec3(1.5f), Unlit(Colors::Red));
     AddBox({0, 3, 10}, Vec3(1.5f), Unlit(Colors::Green));
-    const Picture picture = Draw();
+    for (const bool orthographic : {false, true}) {
+        camera.Orthographic = orthographic;
+        camera.OrthographicSize = 5;
+        const Picture picture = Draw(orthographic ? "-orthographic" : "-perspective");
 
-    const Vec3 red = camera.WorldToViewportPoint({3, 0, 10}) * Vec3(Width, Height, 1);
-    const Vec3 green = camera.WorldToViewportPoint({0, 3, 10}) * Vec3(Width, Height, 1);
-    EXPECT_GT(red.x, Width * 0.6f);
-    EXPECT_NEAR(red.y, Height / 2.0f, 1);
-    EXPECT_GT(green.y, Height * 0.6f);
-    EXPECT_THAT(picture.At(int(red.x), int(red.y)), IsColor(Colors::Red));
-    EXPECT_THAT(picture.At(int(green.x), int(green.y)), IsColor(Colors::Green));
-    // The mirror images stay empty.
-    EXPECT_THAT(picture.At(Width - int(red.x), int(red.y)), IsColor(Colors::Black));
-    EXPECT_THAT(picture.At(int(green.x), Height - int(green.y)), IsColor(Colors::Black));
+        const Vec3 red = camera.WorldToScreenPoint({3, 0, 10});
+        const Vec3 green = camera.WorldToScreenPoint({0, 3, 10});
+        EXPECT_GT(red.x, Width * 0.6f);
+        EXPECT_NEAR(red.y, Height / 2.0f, 1);
+        EXPECT_GT(green.y, Height * 0.6f);
+        EXPECT_THAT(picture.At(int(red.x), int(red.y)), IsColor(Colors::Red));
+        EXPECT_THAT(picture.At(int(green.x), int(green.y)), IsColor(Colors::Green));
+        // The mirror images stay empty.
+        EXPECT_THAT(picture.At(Width - int(red.x), int(red.y)), IsColor(Colors::Black));
+        EXPECT_THAT(picture.At(int(green.x), Height - int(green.y)), IsColor(Colors::Black));
+    }
+}
+
+TEST_F(DrawingTest, CamerasDrawInOrderOfDepthAndAnOverlayCameraKeepsWhatIsBelow) {
+    Camera& world = AddCamera();
+    world.CullingMask = LayerMask{0};
+    Camera& weapon = AddCamera();
+    weapon.CullingMask = LayerMask{6};
+    weapon.Clear = ClearMode::DepthOnly;
+    weapon.Depth = 1;
+    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Red));
+    AddBox({0, 0, 3}, Vec3(0.5f), Unlit(Colors::Green)).GetObject().SetLayer(6);
+
+    const Picture layered = Draw("-layered");
+    EXPECT_THAT(layered.At(Width / 2, Height / 2), IsColor(Colors::Green));
+    EXPECT_THAT(layered.At(5, 5), IsColor(Colors::Red));
+
+    // Drawn first, the weapon's picture is cleared away by the world camera's.
+    weapon.Depth = -1;
+    EXPECT_THAT(Draw("-reordered").At(Width / 2, Height / 2), IsColor(Colors::Red));
 }
 
 /// Grey ground under a sun straight overhead, with a slab floating over part of it.
@@ -156,7 +179,6 @@ TEST_F(DrawingTest, WorldTextShowsWhereItStands) {
     text.Text = "WWW";
     text.CharacterSize = 2;
     text.Color = Colors::Yellow;
-    AdvanceFrames(1);
     const Picture picture = Draw();
 
     int lit = 0;
@@ -200,7 +222,6 @@ TEST_F(DrawingTest, ALineFacesTheCameraAcrossItsWidth) {
     line.Positions = {{-5, 0, 10}, {5, 0, 10}};
     line.StartWidth = line.EndWidth = 1;
     line.StartColor = line.EndColor = Colors::Red;
-    AdvanceFrames(1);
     const Picture picture = Draw();
 
     EXPECT_THAT(Seen(picture, camera, {0, 0, 10}), IsColor(Colors::Red));
@@ -220,7 +241,6 @@ TEST_F(DrawingTest, ASkinFollowsItsBones) {
     skin.SharedMaterial = Unlit(Colors::Red);
     skin.Bones = {bone.GetTransform()};
     bone.GetTransform().SetPosition({2, 0, 8});
-    AdvanceFrames(1);
     const Picture picture = Draw();
 
     EXPECT_THAT(Seen(picture, camera, {2, 0, 8}), IsColor(Colors::Red));
@@ -330,6 +350,37 @@ TEST_F(DrawingTest, TexturesShowTheRightWayUpAndEmissionAddsLight) {
     EXPECT_THAT(Seen(picture, camera, {-2.7f, 0.7f, 8}), IsColor(Colors::Blue));
     EXPECT_THAT(Seen(picture, camera, {-1.3f, 0.7f, 8}), IsColor(Colors::White));
     EXPECT_THAT(Seen(picture, camera, {2.5f, 0, 8}), IsColor({0, 0.8f, 0.4f}));
+}
+
+}  // namespace
+}  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(DrawingTest, FaultyContentIsReportedAndLeftOutWithoutHarmingTheRest) {
+    Camera& camera = AddCamera();
+    AddBox({2, 0, 10}, Vec3(2), Unlit(Colors::Red));
+    auto broken = Mesh::Quad({2, 2});
+    broken->Name = "Broken";
+    broken->Indices.push_back(99);
+    broken->Indices.push_back(0);
+    broken->Indices.push_back(1);
+    broken->MarkChanged();
+    SceneObject& holder = SceneObject::Create("Holder");
+    holder.GetTransform().SetPosition({-2, 0, 10});
+    holder.Add<MeshRenderer>(broken, Unlit(Colors::Green));
+    camera.GetObject().Add<ScreenEffect>().Shader = "this is not a shader";
+
+    const Picture picture = Draw();
+    EXPECT_THAT(Seen(picture, camera, {2, 0, 10}), IsColor(Colors::Red));
+    EXPECT_THAT(Seen(picture, camera, {-2, 0, 10}), IsColor(Colors::Black));
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("\"Broken\" has indices past its vertices")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Shader screen effect does not compile")));
+    Draw();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());  // Said once.
 }
 
 }  // namespace

@@ -60,10 +60,12 @@ TEST(Font, RasterisesEachSizeApartSoThatLargeTextStaysSharp) {
     EXPECT_GT(font.Measure("MMMM", 20), font.Measure("MM", 20));
 }
 
-TEST(Font, TheIconFontHasTheMaterialIcons) {
+TEST(Font, TheShippedFontsLoadAndTheIconFontHasTheMaterialIcons) {
     const Glyph home = Font::Icons()->GlyphFor(U'\uE88A', 48);  // "home"
     EXPECT_GT(home.Size.x, 24);
     EXPECT_GT(home.Size.y, 24);
+    // The heavy cut is wider than the regular one.
+    EXPECT_GT(Font::BoldText()->Measure("Money", 30), Font::Text()->Measure("Money", 30));
 }
 
 TEST(Overlay, MergesPiecesIntoBatchesOnlyWhileTextureClipAndAlphaAgree) {

@@ -46,17 +46,34 @@ private:
     void OnPause(bool paused) override { Calls.push_back(paused); }
 };
 
-TEST(Window, HidingAndShowingItReachTheWorldsPauseHook) {
+/// Counts what the pump hands on.
+class EventCounter final : public EventListener {
+public:
+    int Count = 0;
+
+private:
+    void OnPlatformEvent(const SDL_Event&) override { ++Count; }
+};
+
+TEST(Window, HidingAndShowingReachListenersFirstAndThenTheWorldsPauseHook) {
     World world;
     auto& log = World::Get<PauseLog>();
     Window& window = Window::Open({.Width = 64, .Height = 48, .Offscreen = true});
+    EventCounter staying, leaving;
+    window.AddListener(staying);
+    window.AddListener(leaving);
     window.PumpEvents(world);
+    window.RemoveListener(leaving);
+    const int before = staying.Count;
+
     window.SetVisible(false);
     window.PumpEvents(world);
     window.PumpEvents(world);  // Told once only.
     window.SetVisible(true);
     window.PumpEvents(world);
     EXPECT_EQ(log.Calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(staying.Count, before + 2);
+    EXPECT_EQ(leaving.Count, before);
     Window::Close();
 }
 

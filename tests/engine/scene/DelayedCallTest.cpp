@@ -35,6 +35,18 @@ TEST_F(DelayedCalls, CallsCountGameTimeAndStack) {
     EXPECT_FALSE(bell.IsCallPending("ring"));
 }
 
+TEST_F(DelayedCalls, NoneIsMadeWhileTheGameIsPausedNotEvenOneDueAtOnce) {
+    Time::SetScale(0);
+    bell.CallAfter("ring", 0, Write("rung"));
+    bell.CallRepeatedly("tick", 0, 1, Write("tick"));
+    AdvanceSeconds(1);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    Time::SetScale(1);
+    AdvanceFrames(1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("rung", "tick"));
+}
+
 TEST_F(DelayedCalls, CancellingByNameLeavesOtherNamesAndOwners) {
     Bell& other = SceneObject::Create("Chapel").Add<Bell>();
     bell.CallAfter("ring", 0.1f, Write("rung"));
@@ -93,6 +105,17 @@ TEST_F(DelayedCalls, ARepeatingCallCanCancelItselfAndSurvivesItsFailures) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Tower: the call \"never\" cannot repeat every 0 s; it needs a period above 0"));
+}
+
+TEST_F(DelayedCalls, ADelayThatIsNotANumberIsRefusedAndHoldsUpNoOtherCall) {
+    bell.CallAfter("ring", std::nanf(""), Write("never"));
+    bell.CallRepeatedly("chime", std::nanf(""), 0.1f, Write("never"));
+    bell.CallAfter("ring", 0.1f, Write("rung"));
+    AdvanceSeconds(0.2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("rung"));
+    EXPECT_FALSE(bell.IsCallPending("chime"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Tower: the call \"ring\" cannot wait nan s",
+                                          "Tower: the call \"chime\" cannot wait nan s"));
 }
 
 TEST_F(DelayedCalls, ACallAddedByACallWaitsForTheNextFrame) {

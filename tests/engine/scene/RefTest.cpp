@@ -1,4 +1,5 @@
 #include <map>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/OrderedMap.h"
@@ -51,6 +52,21 @@ TEST_F(References, UsingANoneReferenceThrows) {
     EXPECT_THROW(barrel->Hit(), NoneReferenceError);
     EXPECT_THROW(*Ref<Transform>(), NoneReferenceError);
     EXPECT_THROW(Ref<Damageable>(barrel)->Hit(), NoneReferenceError);
+}
+
+// A service thread copies the closures it hands to the main thread; a tree that the main thread copies meanwhile must
+// not re-point them.
+TEST_F(References, ACopyMadeOnAnotherThreadKeepsItsTargetWhileATreeIsCopied) {
+    Barrel& barrel = SceneObject::Create("Barrel").Add<Barrel>();
+    const Ref<Barrel> original = barrel;
+    Ref<Barrel> copied;
+    {
+        Detail::CopyTable copying;  // As while the barrel's tree is instantiated.
+        copying.Enlist(original.Id());
+        std::thread([&] { copied = original; }).join();
+    }
+    EXPECT_EQ(copied, original);
+    EXPECT_EQ(copied.Get(), &barrel);
 }
 
 TEST_F(References, AReferenceToAnInterfaceFollowsItsImplementation) {

@@ -96,6 +96,26 @@ TEST_F(Pools, ADestroyedVacantObjectIsDiscardedAndReplaced) {
     EXPECT_EQ(manager.ItemInUseCount(), 1);
 }
 
+TEST_F(Pools, ADestroyedWrapperIsMadeAgainForTheObjectsThatReplaceItsOwn) {
+    SceneObject& taken = manager.GetFromPool(spark);
+    DestroyNow(manager.GetConfig(spark)->Wrapper);  // Its vacant object goes with it.
+
+    SceneObject& replacement = manager.GetFromPool(spark);
+    EXPECT_EQ(replacement.Find<Recorder>()->Made, 3);
+    const Ref<SceneObject> wrapper = manager.GetConfig(spark)->Wrapper;
+    ASSERT_TRUE(wrapper);
+    EXPECT_EQ(wrapper->Name(), "Spark_Pool");
+    EXPECT_EQ(wrapper->GetTransform().Parent(), Ref(manager.GetTransform()));
+
+    EXPECT_TRUE(manager.ReturnToPool(taken));
+    EXPECT_EQ(taken.GetTransform().Parent(), Ref(wrapper->GetTransform()));
+    DestroyNow(wrapper);
+    const int made = manager.TotalItemsCount();
+    EXPECT_TRUE(AdvanceUntil([&] { return manager.TotalItemsCount() > made; }, 1)) << "the queued refill goes on";
+    EXPECT_EQ(Vacant(spark), 1) << "in a wrapper of its own";
+    EXPECT_EQ(manager.ItemInUseCount(), 1);
+}
+
 TEST_F(Pools, TellEachInitableComponentOfTheTemplateOnceAndSurviveOneThatFails) {
     const SceneObject& twin = Template("Twin", [](SceneObject& root) {
         root.Add<Recorder>();
