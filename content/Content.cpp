@@ -1,1 +1,11 @@
 #include "content/Content.h"
+
+#include "content/scenes/GamePlay.h"
+
+namespace Content {
+
+void RegisterScenes() {
+    Scenes::RegisterGamePlay();
+}
+
+}  // namespace Content

@@ -13,13 +13,15 @@ constexpr float GridHalf = 360;   ///< The outermost centre lines; quays and the
 constexpr float BeachDepth = 56;  ///< Metres of sand from the promenade into the sea.
 constexpr float BeachDrop = 3;    ///< How far the sand falls over its depth.
 
-/// Centre lines from -GridHalf to +GridHalf with blocks of uneven width, none below 60 m or above 100 m.
+/// Centre lines from -GridHalf to +GridHalf with blocks of uneven width, about 80 m give or take 20.
 std::vector<float> Lines(RandomStream& random) {
+    constexpr float mean = 2 * GridHalf / BlocksAcross;
     std::vector<float> widths(BlocksAcross);
     float total = 0;
-    for (float& width : widths) total += width = random.Range(0.8f, 1.2f);
+    for (float& width : widths) total += width = mean + random.Range(-10.0f, 10.0f);
+    for (float& width : widths) width += (2 * GridHalf - total) / BlocksAcross;
     std::vector<float> lines{-GridHalf};
-    for (float width : widths) lines.push_back(lines.back() + width / total * 2 * GridHalf);
+    for (float width : widths) lines.push_back(lines.back() + width);
     lines.back() = GridHalf;
     return lines;
 }
@@ -83,9 +85,11 @@ bool StreetPlan::HasNode(int i, int j) const {
 }
 
 bool StreetPlan::IsLandAt(Vec2 p) const {
-    if (p.x >= beach.Min.x && p.x < beach.Max.x && p.y >= beach.Min.y && p.y < beach.Max.y) {
-        return BeachHeight(p.y) > WaterLevel;
-    }
+    if (beach.Contains(p) && BeachHeight(p.y) > WaterLevel) return true;
+    return IsBlockLandAt(p);
+}
+
+bool StreetPlan::IsBlockLandAt(Vec2 p) const {
     const int i = static_cast<int>(std::upper_bound(xs.begin(), xs.end(), p.x) - xs.begin()) - 1;
     const int j = static_cast<int>(std::upper_bound(zs.begin(), zs.end(), p.y) - zs.begin()) - 1;
     for (int di = -1; di <= 1; ++di) {

@@ -68,6 +68,8 @@ public:
     const Rect& Beach() const { return beach; }
     /// Ground above the sea: the blocks with their quays, and the dry part of the beach.
     bool IsLandAt(Vec2 p) const;
+    /// The blocks with their quays, a kerb above the street.
+    bool IsBlockLandAt(Vec2 p) const;
     /// The sand's height at a point of the beach, sloping under the sea.
     float BeachHeight(float z) const;
 

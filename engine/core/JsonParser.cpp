@@ -1,5 +1,7 @@
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -30,6 +32,20 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
         out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+}
+
+/// The largest doubles written with 15 significant digits: the text lies just beyond them, yet stands for them.
+constexpr long double LargestWrittenDouble = 1.79769313486232E+308L;
+
+/// The largest double, with its sign, for a text that overflows only because it was written with 15 digits.
+std::optional<double> LargestDoubleWritten(std::string_view number) {
+    long double wide = 0;
+    const char* end = number.data() + number.size();
+    const auto result = std::from_chars(number.data(), end, wide);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    const long double size = std::abs(wide);
+    if (size <= std::numeric_limits<double>::max() || size > LargestWrittenDouble) return std::nullopt;
+    return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(wide));
 }
 
 bool IsSpace(char c) {
@@ -87,6 +103,7 @@ private:
     JsonValue ParseValue() {
         SkipSpace();
         if (AtEnd()) Fail("Expected a value but the text ended");
+        if (++values > limits.MaxValues) Fail(fmt::format("More than {} values", limits.MaxValues));
         switch (const char c = text[at]) {
             case '{': return ParseObject();
             case '[': return ParseArray();
@@ -111,6 +128,9 @@ private:
         if (number.find_first_of(".eE") != std::string_view::npos) {
             double value = 0;
             const auto result = std::from_chars(number.data(), end, value);
+            if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
+                if (const auto largest = LargestDoubleWritten(number)) return *largest;
+            }
             if (result.ec != std::errc() || result.ptr != end)
                 throw JsonError(fmt::format("Bad double format with {}", number));
             return value;
@@ -254,6 +274,7 @@ private:
     const JsonLimits& limits;
     std::size_t at = 0;
     int depth = 0;
+    std::size_t values = 0;  ///< Read so far, counted against the limit.
 };
 
 }  // namespace

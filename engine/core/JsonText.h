@@ -13,6 +13,8 @@ namespace Engine {
 struct JsonLimits {
     std::size_t MaxTextBytes = 64 << 20;
     int MaxDepth = 256;  ///< Arrays and objects inside each other.
+    /// Values of every kind, arrays and objects included: a value takes many times the room of its text.
+    std::size_t MaxValues = 1 << 22;
 };
 
 /// Without any space or line break. Doubles have at most 15 significant digits and always show a point or an
@@ -22,11 +24,12 @@ struct JsonLimits {
 std::string WriteJson(const JsonValue& value);
 
 /// One value, with optional whitespace around its parts. A number is a double when its text holds ".", "e" or "E"
-/// or is one of the words above, otherwise a 64-bit integer. Throws `JsonError`, also for text beyond the limits.
+/// or is one of the words above, otherwise a 64-bit integer; the text that the writer gives the largest doubles reads
+/// as them, although it lies just beyond. Throws `JsonError`, also for text beyond the limits.
 JsonValue ParseJson(std::string_view text, const JsonLimits& limits = {});
 
 /// A finite double in general form with at most that many significant digits, without trailing zeros: 0.1, 5,
-/// 1E-05, 1.5E+20. The exponent form is used below 1E-05 and from 1E+digits on.
+/// 1E-05, 1.5E+20. The exponent form is used below 0.0001 and from 1E+digits on.
 std::string FormatSignificant(double value, int significantDigits);
 
 }  // namespace Engine

@@ -37,6 +37,9 @@ public:
         return entries.emplace_back(key, Value()).second;
     }
 
+    /// Adds an entry without looking for an earlier one of the same key, for a caller that knows the key is new.
+    Value& Append(Key key, Value value) { return entries.emplace_back(std::move(key), std::move(value)).second; }
+
     bool contains(const Key& key) const { return Find(key) != nullptr; }
     bool erase(const Key& key) {
         return EraseIf([&](const value_type& entry) { return entry.first == key; }) > 0;

@@ -22,10 +22,11 @@ class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
 
-    /// The file is there but is no store, or a damaged one; anything else is a matter of access or space.
+    /// The file is there but is no store, or a damaged one, or a database whose table is not the store's (which the
+    /// statements of a store report as an error of their own); anything else is a matter of access or space.
     bool IsUnreadable() const {
         const int primary = code & 0xFF;
-        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
     }
 
 private:

@@ -1,15 +1,25 @@
 #include "tools/playtest/Gallery.h"
 
+#include <cstdio>
 #include <map>
 
 #include <fmt/core.h>
 
+#include "content/Content.h"
+#include "tools/harness/Picture.h"
+
 namespace Playtest {
+
 namespace {
 
 std::map<std::string, PictureMaker>& Makers() {
     static std::map<std::string, PictureMaker> makers;
     return makers;
+}
+
+std::vector<GallerySet>& Sets() {
+    static std::vector<GallerySet> sets;
+    return sets;
 }
 
 }  // namespace
@@ -29,6 +39,30 @@ int MakeGallery(const std::filesystem::path& folder, const std::string& prefix) 
         ++made;
     }
     return made;
+}
+
+bool AddToGallery(GallerySet set) {
+    Sets().push_back(std::move(set));
+    return true;
+}
+
+int DrawGallery(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    int written = 0;
+    for (const GallerySet& set : Sets()) {
+        Harness::Stage stage;
+        Content::RegisterScenes();
+        stage.EnterScene(set.Scene);
+        for (const GalleryPicture& picture : set.Pictures) {
+            picture.Arrange(stage);
+            stage.AdvanceFrames(1);
+            const std::filesystem::path file = folder / (picture.Name + ".png");
+            Harness::DrawToPng(file, 1280, 720);
+            std::printf("%s\n", file.c_str());
+            ++written;
+        }
+    }
+    return written;
 }
 
 }  // namespace Playtest

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -215,10 +216,11 @@ struct Stored<Engine::OrderedMap<Key, Value>> {
 
     static void Read(const Engine::JsonValue& json, Map& map, Reader& reader) {
         map.clear();
+        Entries entries(map);
         if constexpr (TextKeys) {
             for (const auto& [keyText, item] : json.AsObject()) {
                 if (keyText == "$type") continue;
-                Stored<Value>::Read(item, map[KeyFrom(keyText)], reader);
+                Stored<Value>::Read(item, entries[KeyFrom(keyText)], reader);
             }
         } else {
             for (const Engine::JsonValue& pair : json.AsArray()) {
@@ -227,12 +229,33 @@ struct Stored<Engine::OrderedMap<Key, Value>> {
                 if (!key || !value) throw Engine::JsonError("A dictionary entry lacks its \"Key\" or \"Value\"");
                 Key readKey{};
                 Stored<Key>::Read(*key, readKey, reader);
-                Stored<Value>::Read(*value, map[readKey], reader);
+                Stored<Value>::Read(*value, entries[readKey], reader);
             }
         }
     }
 
 private:
+    /// The map's entries by key while it is read. The map itself looks keys up one by one, which would make a long
+    /// dictionary cost quadratic time; keys that can be ordered are found through an index instead.
+    class Entries {
+    public:
+        explicit Entries(Map& map) : map(map) {}
+
+        Value& operator[](const Key& key) {
+            if constexpr (std::totally_ordered<Key>) {
+                const auto [place, added] = places.try_emplace(key, map.size());
+                if (added) return map.Append(key, Value());
+                return (map.begin() + static_cast<std::ptrdiff_t>(place->second))->second;
+            } else {
+                return map[key];
+            }
+        }
+
+    private:
+        Map& map;
+        std::map<Key, std::size_t> places;  ///< Each key's position in the map.
+    };
+
     static std::string KeyText(const Key& key) {
         if constexpr (std::same_as<Key, std::string>)
             return key;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/vehicles/traffic/RoadGraphText.h"
+
 namespace Game::Traffic {
 
 void RoadMapPreprocessor::CureNodes(const std::vector<Ref<Node>>& nodes) {
@@ -119,6 +121,18 @@ void RoadMapPreprocessor::Split(Record& rp, std::size_t slot) {
             break;
         }
     }
+}
+
+std::string RoadMapPreprocessor::PrebuildRoadPoints(const std::vector<Ref<Node>>& nodes) {
+    if (nodes.empty()) return {};
+    visited.clear();
+    const std::vector<Ref<Record>> made = Mynodes;
+    for (const Ref<Record>& record : made) RoadPointDistanceBypass(*record);
+    return MerrovanSerializier::JSONSerialize(RecordGraph(Mynodes));
+}
+
+RecordGraph RoadMapPreprocessor::Decoder(std::string_view text) {
+    return MerrovanSerializier::JSONDeserialize<RecordGraph>(text);
 }
 
 RoadGraph RoadMapPreprocessor::AsRoadGraph(const std::vector<Ref<Record>>& records) {

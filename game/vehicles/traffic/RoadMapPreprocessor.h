@@ -37,6 +37,13 @@ public:
     /// Splits each segment of `rp` longer than `NodesMaxDistance` into equal pieces, unless its far end was done.
     void RoadPointDistanceBypass(Record& rp);
 
+    /// Splits every record's long segments and writes the records as a graph text of their own type; empty text
+    /// for no nodes.
+    std::string PrebuildRoadPoints(const std::vector<Ref<Node>>& nodes);
+
+    /// The records that a text of `PrebuildRoadPoints` holds. Throws as `ReadRoadGraph` does.
+    static RecordGraph Decoder(std::string_view text);
+
     /// The records as traffic points, in the same order and with the same links.
     static RoadGraph AsRoadGraph(const std::vector<Ref<Record>>& records);
 

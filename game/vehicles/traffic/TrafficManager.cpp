@@ -1,6 +1,8 @@
 #include "game/vehicles/traffic/TrafficManager.h"
 
+#include "engine/core/Log.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/vehicles/traffic/RoadGraphText.h"
 
 namespace Game::Traffic {
 
@@ -11,6 +13,29 @@ Ref<TrafficManager> TrafficManager::Instance() {
 
 void TrafficManager::OnCreate() {
     if (!instance) instance = this;
+}
+
+void TrafficManager::OnFirstFrame() {
+    awaked = LoadGraphs();
+}
+
+bool TrafficManager::LoadGraphs() {
+    try {
+        if (!SerializedMapForVehicle.empty() && AllowTraffic) {
+            AddRoadGraph(ReadRoadGraph(SerializedMapForVehicle));
+        } else {
+            Log::Error("Missing SerializedMapForVehicle");
+        }
+        if (!SerializedMapForPedestrian.empty() && AllowCivilians) {
+            AddSidewalkGraph(ReadRoadGraph(SerializedMapForPedestrian));
+        } else {
+            Log::Error("Missing SerializedMapForPedestrian");
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("{}: a graph text cannot be read: {}", Path(), failure.what());
+        return false;
+    }
+    return true;
 }
 
 void TrafficManager::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/vehicles/traffic/RoadGraph.h"
@@ -18,8 +19,21 @@ public:
     float SideWalkLineSize = 0.3f;       ///< Metres across one sidewalk lane; also their stop short of a crossroad.
     static constexpr float LinePointUpShift = 0.5f;  ///< Metres that road lanes lie above their points.
 
+    // The graphs, as the value text of an array of road points each.
+    std::string SerializedMapForVehicle;
+    std::string SerializedMapForPedestrian;
+    bool AllowTraffic = true;    ///< Read the road graph.
+    bool AllowCivilians = true;  ///< Read the sidewalk graph.
+
     /// The manager of the scene, or none.
     static Ref<TrafficManager> Instance();
+
+    /// Its start has read the graphs.
+    bool Awaked() const { return awaked; }
+
+    /// Reads both graph texts and files their points. A missing text is logged and left out; one that cannot be
+    /// read is a set-up error that stops the start, so that nothing is spawned on half a city.
+    bool LoadGraphs();
 
     /// Takes a graph into use and files its points; the manager keeps the graph alive.
     void AddRoadGraph(RoadGraph graph);
@@ -63,6 +77,7 @@ private:
     using SectorPoints = std::map<int, std::vector<Ref<RoadPoint>>>;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnDestroy() override;
 
     /// Appends the points to the full list and to the lists of their sectors; -1 holds those outside the grid.
@@ -74,6 +89,8 @@ private:
     std::vector<Ref<RoadPoint>> listPointsSidewalk;
     SectorPoints sectorToRoadPoints;
     SectorPoints sectorToSidewalkPoints;
+
+    bool awaked = false;
 
     static inline Ref<TrafficManager> instance;
 };

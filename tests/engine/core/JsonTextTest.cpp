@@ -69,6 +69,10 @@ TEST(JsonText, ReadsBackWhatItWrites) {
     const JsonValue read = ParseJson(WriteJson(document));
     EXPECT_EQ(read, document);
     EXPECT_EQ(read.AsObject().begin()->Key, "text");
+    // Fifteen digits round the largest doubles to a text just beyond them.
+    for (const double largest : {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
+        EXPECT_EQ(ParseJson(WriteJson(largest)).AsDouble(), largest);
+    }
     EXPECT_TRUE(std::isnan(ParseJson("NaN").AsDouble()));
     EXPECT_EQ(ParseJson("-Infinity").AsDouble(), -std::numeric_limits<double>::infinity());
 }
@@ -109,6 +113,7 @@ TEST(JsonText, MalformedInputGivesAnError) {
         {" \n\t", "No input"},
         {"1.2.3", "Bad double format with 1.2.3"},
         {"1e400", "Bad double format with 1e400"},
+        {"1.79769313486233E+308", "Bad double format with 1.79769313486233E+308"},
         {"[1-2]", "Bad Int64 format with 1-2"},
         {"99999999999999999999", "Bad Int64 format with 99999999999999999999"},
         {"+5", "Bad Int64 format with +5"},
@@ -134,6 +139,12 @@ TEST(JsonText, HugeOrDeepInputGivesAnErrorNotACrash) {
     EXPECT_THAT(ErrorOf(std::string(300, '[') + std::string(300, ']')), HasSubstr("levels of nesting"));
     EXPECT_NO_THROW(ParseJson(std::string(256, '[') + std::string(256, ']')));
     EXPECT_THAT(ErrorOf("[1,2,3]", {.MaxTextBytes = 6}), HasSubstr("too long"));
+    // Each value takes some twenty times the room of its text, so the text's length alone does not bound it.
+    std::string zeros = "[0";
+    for (std::size_t i = 0; i < JsonLimits{}.MaxValues; ++i) zeros += ",0";
+    EXPECT_THAT(ErrorOf(zeros + "]"), HasSubstr(fmt::format("More than {} values", JsonLimits{}.MaxValues)));
+    EXPECT_THAT(ErrorOf(R"({"a":[1,2]})", {.MaxValues = 3}), HasSubstr("More than 3 values"));
+    EXPECT_NO_THROW(ParseJson(R"({"a":[1,2]})", {.MaxValues = 4}));
 }
 
 TEST(JsonText, LoneSurrogatesBecomeTheReplacementCharacter) {

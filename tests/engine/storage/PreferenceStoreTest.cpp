@@ -118,8 +118,17 @@ TEST_F(PreferenceStoreTest, AnUnreadableStoreIsMovedAsideNeverOverwritten) {
         file.seekp(4096);
         file << std::string(4096, '\xFF');
     };
-    const std::function<void()> damages[] = {notAStore, damagedPages};
-    for (int damage = 0; damage < 2; ++damage) {
+    // A database, but not one of preferences: it would fail in the same way on every start.
+    const auto anotherTable = [&] {
+        sqlite3* connection = nullptr;
+        sqlite3_open(File().c_str(), &connection);
+        sqlite3_exec(connection, "DROP TABLE preference; CREATE TABLE preference (name TEXT, data BLOB)", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(connection);
+    };
+    const std::function<void()> damages[] = {notAStore, damagedPages, anotherTable};
+    const char* asideNames[] = {".unreadable,", ".unreadable-2,", ".unreadable-3,"};
+    for (int damage = 0; damage < 3; ++damage) {
         damages[damage]();
         PreferenceStore store(folder);
         EXPECT_TRUE(store.IsKept());
@@ -127,14 +136,15 @@ TEST_F(PreferenceStoreTest, AnUnreadableStoreIsMovedAsideNeverOverwritten) {
         const auto logged = TakeErrors();
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_THAT(logged[0], HasSubstr("could not be read"));
-        EXPECT_THAT(logged[0], HasSubstr(damage == 0 ? ".unreadable," : ".unreadable-2,"));
+        EXPECT_THAT(logged[0], HasSubstr(asideNames[damage]));
         store.SetInt("fresh", damage);
         EXPECT_TRUE(store.Save());
     }
     std::ifstream first(File().string() + ".unreadable");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}).substr(0, 11), "not a store");
     EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable-2"));
-    EXPECT_EQ(PreferenceStore(folder).GetInt("fresh"), 1);
+    EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable-3"));
+    EXPECT_EQ(PreferenceStore(folder).GetInt("fresh"), 2);
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {

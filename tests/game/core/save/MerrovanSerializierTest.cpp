@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/core/save/MerrovanSerializier.h"
@@ -214,6 +216,29 @@ TEST(MerrovanSerializier, KeysWithQuotesAndBackslashesReadBack) {
     const Engine::OrderedMap<std::string, bool> done{{"Say \"hi\"", true}, {"C:\\path", false}, {"é", true}};
     EXPECT_EQ(Text(done).substr(0, 40), R"({"Say \"hi\"":true,"C:\\path":false,"é")");
     EXPECT_EQ(RoundTrip(done), done);
+}
+
+TEST(MerrovanSerializier, ALongDictionaryTakesTimeInProportionToItsLength) {
+    constexpr int Count = 100000;
+    std::string byName = "{";
+    std::string byNumber = "[";
+    for (int i = 0; i < Count; ++i) {
+        byName += fmt::format(R"({}"k{}":{})", i == 0 ? "" : ",", i, i);
+        byNumber += fmt::format(R"({{"Key":{},"Value":{}}},)", i, i);
+    }
+    byName += "}";
+    byNumber += R"({"Key":7,"Value":-7}])";
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto names = MerrovanSerializier::JSONDeserialize<Engine::OrderedMap<std::string, int>>(byName);
+    const auto numbers = MerrovanSerializier::JSONDeserialize<Engine::OrderedMap<int, int>>(byNumber);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    ASSERT_EQ(names.size(), std::size_t{Count});
+    EXPECT_EQ(names.at("k99999"), 99999);
+    // A key given twice keeps its first place and takes the later value.
+    ASSERT_EQ(numbers.size(), std::size_t{Count});
+    EXPECT_EQ(*(numbers.begin() + 7), std::pair(7, -7));
 }
 
 TEST(MerrovanSerializier, ReadsHandWrittenJsonWithoutTypes) {

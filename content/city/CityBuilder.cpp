@@ -1,0 +1,62 @@
+#include "content/city/CityBuilder.h"
+
+#include "game/core/Layers.h"
+#include "game/vehicles/traffic/RoadGraphText.h"
+
+namespace Content::City {
+
+CityModel BuildCity(std::uint64_t seed) {
+    CityModel city{StreetPlan::Generate(seed)};
+    city.Ground = LayGround(city.Plan);
+    city.Buildings = PlanBuildings(city.Plan, seed + 1);
+    city.Graphs = BuildGraphs(city.Plan);
+    city.RoadGraphText = Game::Traffic::WriteRoadGraph(city.Graphs.Roads);
+    city.SidewalkGraphText = Game::Traffic::WriteRoadGraph(city.Graphs.Sidewalks);
+
+    SceneObject& root = SceneObject::Create("City");
+    const CityLook look = CityLook::Make();
+    Makers::SectorBatches batches;
+    Makers::StaticColliders colliders;
+    const CityKit kit{city.Plan, look, batches, colliders};
+    BuildGround(kit, city.Ground, root);
+    BuildBuildings(kit, city.Buildings);
+    BuildStreetFurniture(kit, seed + 2);
+    BuildDistrictDressing(kit, seed + 3);
+    BuildQuayside(kit, city.Ground, seed + 4);
+    city.Places = BuildLandmarks(kit, root);
+    BuildBillboards(kit, root, city.Buildings);
+
+    batches.Emit(root.AddChild("Drawn"), Layer::Default);
+    city.Solids = colliders.Boxes();
+    colliders.Emit(root.AddChild("Colliders"));
+    return city;
+}
+
+}  // namespace Content::City
+
+namespace Content::City {
+
+Engine::NavGeometry WalkableGeometry(const CityModel& city) {
+    Engine::NavGeometry geometry;
+    for (const GroundTile& tile : city.Ground.Tiles) {
+        if (tile.Kind != Surface::Ramp) {
+            geometry.AddFloor(tile.Area, tile.Top);
+            continue;
+        }
+        const Rect r = tile.Area;
+        auto at = [&](float x, float z) { return Vec3(x, SurfaceHeight(tile, {x, z}), z); };
+        geometry.AddQuad(at(r.Min.x, r.Min.y), at(r.Min.x, r.Max.y), at(r.Max.x, r.Max.y), at(r.Max.x, r.Min.y));
+    }
+    // The dry sand of the beach, down to the water's edge.
+    const Rect beach = city.Plan.Beach();
+    const float top = city.Plan.BeachHeight(beach.Max.y), bottom = city.Plan.BeachHeight(beach.Min.y);
+    const float shore = beach.Max.y - (top - WaterLevel) / (top - bottom) * beach.Size().y;
+    geometry.AddQuad({beach.Min.x, WaterLevel, shore}, {beach.Min.x, top, beach.Max.y}, {beach.Max.x, top, beach.Max.y},
+                     {beach.Max.x, WaterLevel, shore});
+    for (const auto& [box, layer] : city.Solids) {
+        if (layer != Layer::Terrain) geometry.AddBox(box);
+    }
+    return geometry;
+}
+
+}  // namespace Content::City

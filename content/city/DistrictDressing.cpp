@@ -1,0 +1,198 @@
+#include "content/city/Buildings.h"
+#include "content/city/CityParts.h"
+#include "content/makers/Props.h"
+#include "engine/math/Random.h"
+#include "game/core/Layers.h"
+
+namespace Content::City {
+
+namespace {
+
+using Makers::PropMakers;
+namespace Props = Makers::Props;
+
+PropMakers MakersAt(const CityKit& kit, Vec2 position) {
+    return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
+}
+
+void Trunk(const CityKit& kit, Vec2 at, float height) {
+    kit.Colliders.Box({{at.x - 0.2f, 0, at.y - 0.2f}, {at.x + 0.2f, height, at.y + 0.2f}}, Layer::ComplexStaticObject,
+                      Tags::CameraTransparent);
+}
+
+void Park(const CityKit& kit, Rect area, RandomStream& random) {
+    const Vec2 centre = area.Center();
+    // A fountain in the middle, and trees around it on the lawn.
+    const Makers::Ring basin[] = {{6, 0}, {6, 0.6f}, {5.6f, 0.6f}, {5.6f, 0.3f}};
+    MakersAt(kit, centre).Plain.Lathe({centre.x, Street::KerbHeight, centre.y}, basin, 16, Color::Hex(0xd9d4c7));
+    const Makers::Ring column[] = {{0.8f, 0}, {0.5f, 1.2f}, {1.8f, 1.5f}, {1.8f, 1.7f}, {0.3f, 1.9f}, {0.2f, 2.8f}};
+    MakersAt(kit, centre).Plain.Lathe({centre.x, Street::KerbHeight, centre.y}, column, 10, Color::Hex(0xe3ded2));
+    kit.Batches.At(centre, kit.Look.Water)
+        .Quad({Vec3(centre.x - 5.6f, 0.6f, centre.y - 5.6f), Vec3(centre.x - 5.6f, 0.6f, centre.y + 5.6f),
+               Vec3(centre.x + 5.6f, 0.6f, centre.y + 5.6f), Vec3(centre.x + 5.6f, 0.6f, centre.y - 5.6f)},
+              Axis::Up, Colors::White);
+    kit.Colliders.Box({{centre.x - 6, 0, centre.y - 6}, {centre.x + 6, 0.75f, centre.y + 6}},
+                      Layer::SimpleStaticObject);
+    const Vec2 size = area.Size();
+    for (int k = 0; k < static_cast<int>(size.x * size.y / 110); ++k) {
+        const Vec2 at = area.Min + Vec2(random.Range(2.0f, size.x - 2), random.Range(2.0f, size.y - 2));
+        if (Distance(at, centre) < 11) continue;
+        Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
+                    random.Range(7.0f, 11.0f), random.Range(0, 6));
+        Trunk(kit, at, 4);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const float yaw = 90.0f * static_cast<float>(k);
+        const Vec2 out(std::sin(Radians(yaw)), std::cos(Radians(yaw)));
+        const Vec2 at = centre + out * 9.0f;
+        Props::Bench(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, yaw + 180));
+    }
+}
+
+void PortYard(const CityKit& kit, Rect area, RandomStream& random) {
+    // Rows of stacked containers south of the shed, with lanes between them for the straddle carriers.
+    const float top = area.Max.y - 30;
+    for (float z = area.Min.y + 4; z + 3 < top; z += 7) {
+        for (float x = area.Min.x + 8; x + 7 < area.Max.x - 8; x += 14) {
+            if (random.Chance(0.2f)) continue;
+            const int stack = random.Range(1, 4);
+            for (int level = 0; level < stack; ++level) {
+                const Color color = Palette::Containers[random.Range(0, 6)];
+                Props::Container(MakersAt(kit, {x, z}),
+                                 Props::Place({x, Street::KerbHeight + 2.6f * static_cast<float>(level), z}, 0), color);
+            }
+            kit.Colliders.Box(
+                {{x - 6, 0, z - 1.25f}, {x + 6, Street::KerbHeight + 2.6f * static_cast<float>(stack), z + 1.25f}},
+                Layer::SimpleStaticObject);
+        }
+    }
+}
+
+void Cranes(const CityKit& kit) {
+    const StreetPlan& plan = kit.Plan;
+    const float quay = plan.Xs().back() + 17;
+    for (int j = 0; j < plan.Rows(); ++j) {
+        if (plan.CellDistrict(plan.Columns() - 1, j) != District::Port) continue;
+        const float z = (plan.Zs()[j] + plan.Zs()[j + 1]) / 2;
+        Props::Crane(MakersAt(kit, {quay, z}), Props::Place({quay, Street::KerbHeight, z}, 0), Palette::Crane);
+        for (float x : {-5.0f, 5.0f}) {
+            for (float dz : {-8.0f, 8.0f}) {
+                kit.Colliders.Box({{quay + x - 0.5f, 0, z + dz - 0.5f}, {quay + x + 0.5f, 24, z + dz + 0.5f}},
+                                  Layer::SimpleStaticObject, Tags::CameraTransparent);
+            }
+        }
+    }
+}
+
+void Beach(const CityKit& kit, RandomStream& random) {
+    const Rect beach = kit.Plan.Beach();
+    // Palms on the promenade's seaward edge, clear of the walkers.
+    for (float x = beach.Min.x + 8; x < beach.Max.x - 4; x += random.Range(12.0f, 18.0f)) {
+        const Vec2 at(x, beach.Max.y + 3);
+        Props::Palm(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, 0), random.Range(6.0f, 8.5f),
+                    random.Range(0, 9));
+        Trunk(kit, at, 5);
+    }
+    const Color umbrellas[] = {Color::Hex(0xe4572e), Color::Hex(0xf6ae2d), Color::Hex(0x2e86ab), Colors::White};
+    for (float x = beach.Min.x + 10; x < beach.Max.x - 10; x += random.Range(9.0f, 15.0f)) {
+        const float z = beach.Max.y - random.Range(6.0f, 16.0f);
+        const float y = kit.Plan.BeachHeight(z);
+        Props::Umbrella(MakersAt(kit, {x, z}), Props::Place({x, y, z}, 0), umbrellas[random.Range(0, 4)]);
+        const Color towel = umbrellas[random.Range(0, 4)].Shaded(0.9f);
+        kit.Batches.At({x, z}, kit.Look.Plain)
+            .Quad({Vec3(x + 0.6f, y + 0.03f, z - 1.6f), Vec3(x + 0.6f, y + 0.03f, z + 0.2f),
+                   Vec3(x + 1.5f, y + 0.03f, z + 0.2f), Vec3(x + 1.5f, y + 0.03f, z - 1.6f)},
+                  Axis::Up, towel);
+    }
+}
+
+bool AtPort(const StreetPlan& plan, const GroundStep& step) {
+    const Vec2 inland = (step.From + step.To) / 2.0f - step.Outward * 30.0f;
+    const int i =
+        static_cast<int>(std::upper_bound(plan.Xs().begin(), plan.Xs().end(), inland.x) - plan.Xs().begin()) - 1;
+    const int j =
+        static_cast<int>(std::upper_bound(plan.Zs().begin(), plan.Zs().end(), inland.y) - plan.Zs().begin()) - 1;
+    return plan.CellDistrict(i, j) == District::Port;
+}
+
+/// A railing a little inside the quay's edge: posts, a hand rail and a middle rail, and a box that keeps people and
+/// cars out of the harbour.
+void Railing(const CityKit& kit, const GroundStep& step) {
+    const Vec2 inward = -step.Outward;
+    const Vec2 a = step.From + inward * 0.3f, b = step.To + inward * 0.3f;
+    const float length = Distance(a, b), top = Street::KerbHeight;
+    const Vec2 along = Normalized(b - a);
+    const Color metal = Color::Hex(0x40566b);
+    auto bar = [&](Vec2 from, Vec2 to, float y0, float y1, float half) {
+        const Vec2 lo = glm::min(from, to) - Vec2(half), hi = glm::max(from, to) + Vec2(half);
+        kit.Batches.At((from + to) / 2.0f, kit.Look.Plain).Box({{lo.x, y0, lo.y}, {hi.x, y1, hi.y}}, metal);
+    };
+    for (float d = 0; d <= length; d += 3) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
+    bar(a, b, top + 1.0f, top + 1.08f, 0.04f);
+    bar(a, b, top + 0.5f, top + 0.55f, 0.025f);
+    const Vec2 lo = glm::min(a, b) - Vec2(0.08f), hi = glm::max(a, b) + Vec2(0.08f);
+    kit.Colliders.Box({{lo.x, top, lo.y}, {hi.x, top + 1.1f, hi.y}}, Layer::ComplexStaticObject);
+}
+
+void Bollards(const CityKit& kit, const GroundStep& step) {
+    const Vec2 inward = -step.Outward;
+    const float length = Distance(step.From, step.To);
+    const Vec2 along = Normalized(step.To - step.From);
+    const Makers::Ring bollard[] = {{0.22f, 0}, {0.18f, 0.45f}, {0.28f, 0.55f}, {0.2f, 0.62f}};
+    for (float d = 5; d < length - 2; d += 12) {
+        const Vec2 at = step.From + along * d + inward * 0.9f;
+        kit.Batches.At(at, kit.Look.Plain).Lathe({at.x, Street::KerbHeight, at.y}, bollard, 7, Color::Hex(0x2b2f33));
+        kit.Colliders.Box({{at.x - 0.25f, Street::KerbHeight, at.y - 0.25f}, {at.x + 0.25f, 0.8f, at.y + 0.25f}},
+                          Layer::ComplexStaticObject);
+    }
+}
+
+/// Palms and benches facing the sea along the promenade.
+void Promenade(const CityKit& kit, const GroundStep& step, RandomStream& random) {
+    const Vec2 inward = -step.Outward;
+    const float length = Distance(step.From, step.To);
+    const Vec2 along = Normalized(step.To - step.From);
+    for (float d = 8; d < length - 6; d += 28) {
+        const Vec2 palm = step.From + along * d + inward * 5.0f;
+        Props::Palm(MakersAt(kit, palm), Props::Place({palm.x, Street::KerbHeight, palm.y}, 0),
+                    random.Range(6.0f, 8.0f), random.Range(0, 9));
+        Trunk(kit, palm, 5);
+        const Vec2 bench = step.From + along * (d + 14) + inward * 2.2f;
+        if (d + 14 < length - 3) {
+            Props::Bench(MakersAt(kit, bench), Props::Place({bench.x, Street::KerbHeight, bench.y},
+                                                            Degrees(std::atan2(step.Outward.x, step.Outward.y))));
+        }
+    }
+}
+
+}  // namespace
+
+void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed) {
+    RandomStream random(seed);
+    for (const GroundStep& step : ground.Steps) {
+        if (!step.Quay || Distance(step.From, step.To) < 2) continue;
+        if (AtPort(kit.Plan, step)) {
+            Bollards(kit, step);
+        } else {
+            Railing(kit, step);
+            Promenade(kit, step, random);
+        }
+    }
+}
+
+void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed) {
+    RandomStream random(seed);
+    const StreetPlan& plan = kit.Plan;
+    for (int j = 0; j < plan.Rows(); ++j) {
+        for (int i = 0; i < plan.Columns(); ++i) {
+            if (plan.CellLandmark(i, j) != Landmark::None) continue;
+            const Rect area = BuildableArea(plan, i, j);
+            if (plan.CellDistrict(i, j) == District::Park) Park(kit, area, random);
+            if (plan.CellDistrict(i, j) == District::Port) PortYard(kit, area, random);
+        }
+    }
+    Cranes(kit);
+    Beach(kit, random);
+}
+
+}  // namespace Content::City

@@ -1,0 +1,139 @@
+#include "content/city/CityParts.h"
+#include "content/makers/Props.h"
+#include "engine/math/Random.h"
+#include "game/core/Layers.h"
+
+namespace Content::City {
+
+namespace {
+
+using Makers::PropMakers;
+namespace Props = Makers::Props;
+
+constexpr float ClearOfCrossroads = 15;  ///< Metres from a crossroad's centre kept free for zebras and lights.
+constexpr float LampSpacing = 26;
+
+PropMakers MakersAt(const CityKit& kit, Vec2 position) {
+    return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
+}
+
+Vec2 ArmDirection(Arm arm) {
+    switch (arm) {
+        case Arm::East: return {1, 0};
+        case Arm::North: return {0, 1};
+        case Arm::West: return {-1, 0};
+        case Arm::South: return {0, -1};
+    }
+    return {};
+}
+
+float YawOf(Vec2 direction) {
+    return Degrees(std::atan2(direction.x, direction.y));
+}
+
+/// A pole or trunk: a thin box, seen through by the camera.
+void Post(const CityKit& kit, Vec2 at, float width, float height) {
+    kit.Colliders.Box(
+        {{at.x - width / 2, Street::KerbHeight, at.y - width / 2}, {at.x + width / 2, height, at.y + width / 2}},
+        Layer::ComplexStaticObject, Tags::CameraTransparent);
+}
+
+/// One side of one street: lamps at a steady spacing, trees between them, and now and then a bin or a bench.
+void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float side, bool trees,
+                RandomStream& random) {
+    const Vec2 across(along.y, -along.x);
+    const Vec2 kerbLine = start + across * (side * Street::FurnitureLine);
+    const float usable = length - 2 * ClearOfCrossroads;
+    if (usable < 4) return;
+    const int lamps = std::max(1, static_cast<int>(std::round(usable / LampSpacing)));
+    const float spacing = usable / static_cast<float>(lamps);
+    const float faceRoad = YawOf(-across * side);
+    for (int k = 0; k <= lamps; ++k) {
+        const float d = ClearOfCrossroads + spacing * static_cast<float>(k);
+        const Vec2 at = kerbLine + along * d;
+        if ((k + (side > 0)) % 2 == 0) {
+            Props::Lamp(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
+            Post(kit, at, 0.25f, 6);
+        } else if (random.Chance(0.5f)) {
+            Props::Bin(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, 0));
+            kit.Colliders.Box({{at.x - 0.32f, Street::KerbHeight, at.y - 0.32f}, {at.x + 0.32f, 1.1f, at.y + 0.32f}},
+                              Layer::ComplexStaticObject);
+        } else {
+            // A bench by the kerb, looking at the shops.
+            Props::Bench(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(across * side)));
+            const Vec2 half = Vec2(std::abs(along.x), std::abs(along.y)) * 0.95f +
+                              Vec2(std::abs(across.x), std::abs(across.y)) * 0.32f;
+            kit.Colliders.Box({{at.x - half.x, Street::KerbHeight, at.y - half.y}, {at.x + half.x, 1, at.y + half.y}},
+                              Layer::ComplexStaticObject);
+        }
+        if (trees && k < lamps) {
+            const Vec2 tree = kerbLine + along * (d + spacing / 2);
+            Props::Tree(MakersAt(kit, tree),
+                        Props::Place({tree.x, Street::KerbHeight, tree.y}, random.Range(0.0f, 360.0f)),
+                        random.Range(6.5f, 8.5f), random.Range(0, 6));
+            Post(kit, tree, 0.4f, 3.5f);
+        }
+    }
+}
+
+/// At each arm of a crossroad, a light on the right of the traffic that comes in: its lamps look along the arm at the
+/// coming cars, and its arm reaches over their lanes.
+void TrafficLights(const CityKit& kit, int i, int j) {
+    const Vec2 node = kit.Plan.NodePosition(i, j);
+    for (Arm arm : Arms) {
+        if (!kit.Plan.HasArm(i, j, arm)) continue;
+        const Vec2 along = ArmDirection(arm), across(along.y, -along.x);
+        const Vec2 at = node + along * (Street::StopLine + 0.8f) - across * Street::FurnitureLine;
+        Props::TrafficLight(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(along)), 4.8f);
+        Post(kit, at, 0.25f, 5.6f);
+    }
+}
+
+void Signs(const CityKit& kit, int i, int j, RandomStream& random) {
+    const Vec2 node = kit.Plan.NodePosition(i, j);
+    for (Arm arm : Arms) {
+        if (!kit.Plan.HasArm(i, j, arm) || !random.Chance(0.35f)) continue;
+        const Vec2 along = ArmDirection(arm), across(along.y, -along.x);
+        const Vec2 at = node + along * 16.5f + across * Street::FurnitureLine;
+        const bool speed = random.Chance(0.5f);
+        Props::Sign(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(-along)),
+                    speed ? Colors::White : Color::Hex(0x2e6fb7), speed ? Color::Hex(0xd1343b) : Colors::White);
+        Post(kit, at, 0.1f, 2.8f);
+    }
+}
+
+}  // namespace
+
+void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed) {
+    RandomStream random(seed);
+    const StreetPlan& plan = kit.Plan;
+    for (int j = 0; j <= plan.Rows(); ++j) {
+        for (int i = 0; i <= plan.Columns(); ++i) {
+            if (!plan.HasNode(i, j)) continue;
+            if (plan.ArmCount(i, j) > 2) TrafficLights(kit, i, j);
+            Signs(kit, i, j, random);
+            for (Arm arm : {Arm::East, Arm::North}) {
+                if (!plan.HasArm(i, j, arm)) continue;
+                int ni = i, nj = j;
+                StreetPlan::Step(ni, nj, arm);
+                const Vec2 start = plan.NodePosition(i, j), end = plan.NodePosition(ni, nj);
+                const Vec2 along = ArmDirection(arm);
+                for (float side : {-1.0f, 1.0f}) {
+                    // Streets in the port keep their kerbs free for trucks; elsewhere trees line them.
+                    const Vec2 probe = (start + end) / 2.0f + Vec2(along.y, -along.x) * (side * 20);
+                    const int ci = static_cast<int>(std::upper_bound(plan.Xs().begin(), plan.Xs().end(), probe.x) -
+                                                    plan.Xs().begin()) -
+                                   1;
+                    const int cj = static_cast<int>(std::upper_bound(plan.Zs().begin(), plan.Zs().end(), probe.y) -
+                                                    plan.Zs().begin()) -
+                                   1;
+                    const District district = plan.CellDistrict(ci, cj);
+                    const bool trees = district != District::Port && district != District::Downtown;
+                    StreetSide(kit, start, along, Distance(start, end), side, trees, random);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Content::City

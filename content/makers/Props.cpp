@@ -1,0 +1,160 @@
+#include "content/makers/Props.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Content::Makers::Props {
+
+namespace {
+
+constexpr Color PoleGrey = Color::Hex(0x4d5560);
+constexpr Color LampLight = Color::Hex(0xfff2c4);
+
+/// Runs `make` with both makers carried by `place`.
+template <class Make>
+void Placed(const PropMakers& makers, const Mat4& place, Make&& make) {
+    const Mat4 plain = makers.Plain.Transform, glow = makers.Glow.Transform;
+    makers.Plain.Transform = plain * place;
+    makers.Glow.Transform = glow * place;
+    make();
+    makers.Plain.Transform = plain;
+    makers.Glow.Transform = glow;
+}
+
+void Pole(MeshMaker& maker, float radius, float height, Color color) {
+    const Ring outline[] = {{radius * 1.6f, 0}, {radius * 1.6f, 0.25f}, {radius, 0.4f}, {radius * 0.8f, height}};
+    maker.Lathe({0, 0, 0}, outline, 6, color);
+}
+
+}  // namespace
+
+Mat4 Place(Vec3 position, float yawDegrees) {
+    return glm::rotate(glm::translate(Mat4(1), position), Radians(yawDegrees), Vec3(0, 1, 0));
+}
+
+void Lamp(const PropMakers& makers, const Mat4& place) {
+    Placed(makers, place, [&] {
+        Pole(makers.Plain, 0.09f, 6, PoleGrey);
+        makers.Plain.Box({{-0.05f, 5.85f, 0}, {0.05f, 5.95f, 1.4f}}, PoleGrey);
+        makers.Plain.BevelBox({{-0.22f, 5.7f, 1.2f}, {0.22f, 5.95f, 1.9f}}, 0.05f, PoleGrey);
+        makers.Glow.Box({{-0.18f, 5.65f, 1.25f}, {0.18f, 5.7f, 1.85f}}, LampLight, {}, true);
+    });
+}
+
+void Tree(const PropMakers& makers, const Mat4& place, float height, int variant) {
+    const Color leaves[] = {Color::Hex(0x5fa84a), Color::Hex(0x79c25f), Color::Hex(0x4a9450)};
+    const Color leaf = leaves[variant % 3];
+    Placed(makers, place, [&] {
+        const Ring trunk[] = {{0.22f, 0}, {0.16f, height * 0.5f}, {0.1f, height * 0.75f}};
+        makers.Plain.Lathe({0, 0, 0}, trunk, 5, Color::Hex(0x7a5236));
+        const float crown = height * 0.32f;
+        makers.Plain.Blob({0, height * 0.68f, 0}, crown, crown * 1.7f, leaf, 7);
+        makers.Plain.Blob({crown * 0.45f, height * 0.56f, crown * 0.2f}, crown * 0.7f, crown * 1.1f, leaf.Shaded(0.9f),
+                          6);
+        if (variant % 2) {
+            makers.Plain.Blob({-crown * 0.4f, height * 0.6f, -crown * 0.3f}, crown * 0.65f, crown, leaf.Shaded(1.08f),
+                              6);
+        }
+    });
+}
+
+void Palm(const PropMakers& makers, const Mat4& place, float height, int variant) {
+    Placed(makers, place, [&] {
+        const float lean = 0.08f * static_cast<float>(variant % 3 - 1);
+        const Ring trunk[] = {{0.2f, 0}, {0.14f, height}};
+        makers.Plain.Transform = makers.Plain.Transform * glm::rotate(Mat4(1), lean, Vec3(0, 0, 1));
+        makers.Plain.Lathe({0, 0, 0}, trunk, 5, Color::Hex(0x9b7653));
+        for (int frond = 0; frond < 6; ++frond) {
+            const float yaw = static_cast<float>(frond) * 60 + static_cast<float>(variant) * 17;
+            const Mat4 turn = glm::rotate(glm::translate(Mat4(1), Vec3(0, height, 0)), Radians(yaw), Vec3(0, 1, 0));
+            const Vec3 a = turn * Vec4(0, 0, 0, 1), b = turn * Vec4(0.5f, 0.1f, 2.6f, 1),
+                       c = turn * Vec4(0, -0.9f, 3.4f, 1), d = turn * Vec4(-0.5f, 0.1f, 2.6f, 1);
+            makers.Plain.Quad({a, b, c, d}, Axis::Up, Color::Hex(0x4f9a3c));
+            makers.Plain.Quad({a, d, c, b}, Axis::Down, Color::Hex(0x3f7f31));
+        }
+    });
+}
+
+void Bench(const PropMakers& makers, const Mat4& place) {
+    Placed(makers, place, [&] {
+        const Color wood = Color::Hex(0xb07a4a), iron = Color::Hex(0x3b4148);
+        for (float x : {-0.75f, 0.75f}) makers.Plain.Box({{x - 0.04f, 0, -0.25f}, {x + 0.04f, 0.45f, 0.25f}}, iron);
+        makers.Plain.BevelBox({{-0.9f, 0.42f, -0.25f}, {0.9f, 0.48f, 0.25f}}, 0.02f, wood);
+        makers.Plain.BevelBox({{-0.9f, 0.55f, -0.3f}, {0.9f, 0.85f, -0.24f}}, 0.02f, wood);
+    });
+}
+
+void Bin(const PropMakers& makers, const Mat4& place) {
+    Placed(makers, place, [&] {
+        const Ring body[] = {{0.26f, 0}, {0.3f, 0.85f}, {0.32f, 0.9f}, {0.2f, 0.95f}};
+        makers.Plain.Lathe({0, 0, 0}, body, 8, Color::Hex(0x2f6b4f));
+    });
+}
+
+void Sign(const PropMakers& makers, const Mat4& place, Color face, Color rim) {
+    Placed(makers, place, [&] {
+        Pole(makers.Plain, 0.04f, 2.6f, PoleGrey);
+        const Mat4 kept = makers.Plain.Transform;
+        makers.Plain.Transform =
+            kept * glm::rotate(glm::translate(Mat4(1), Vec3(0, 2.4f, 0.06f)), Pi / 2, Vec3(1, 0, 0));
+        const Ring disc[] = {{0.33f, -0.02f}, {0.33f, 0.02f}};
+        makers.Plain.Lathe({0, 0, 0}, disc, 10, rim);
+        const Ring inner[] = {{0.25f, -0.025f}, {0.25f, 0.025f}};
+        makers.Plain.Lathe({0, 0, 0}, inner, 10, face);
+        makers.Plain.Transform = kept;
+    });
+}
+
+void TrafficLight(const PropMakers& makers, const Mat4& place, float reach) {
+    Placed(makers, place, [&] {
+        Pole(makers.Plain, 0.1f, 5.6f, PoleGrey);
+        makers.Plain.Box({{0, 5.35f, -0.06f}, {reach, 5.5f, 0.06f}}, PoleGrey);
+        for (float x : {reach * 0.55f, 0.0f}) {
+            const float y = x == 0 ? 2.6f : 4.3f;
+            makers.Plain.BevelBox({{x - 0.2f, y, -0.15f}, {x + 0.2f, y + 1.05f, 0.12f}}, 0.04f, Color::Hex(0x2b2f33));
+            const Color lamps[] = {Color::Hex(0x3bd16f), Color::Hex(0xf6c343), Color::Hex(0xe5484d)};
+            for (int k = 0; k < 3; ++k) {
+                const float ly = y + 0.2f + 0.32f * static_cast<float>(k);
+                makers.Glow.Box({{x - 0.11f, ly - 0.11f, 0.12f}, {x + 0.11f, ly + 0.11f, 0.14f}},
+                                lamps[k].Shaded(0.55f));
+            }
+        }
+    });
+}
+
+void Container(const PropMakers& makers, const Mat4& place, Color color) {
+    Placed(makers, place, [&] {
+        makers.Plain.BevelBox({{-6, 0, -1.22f}, {6, 2.6f, 1.22f}}, 0.08f, color);
+        for (float x = -5.2f; x <= 5.3f; x += 1.3f) {
+            for (float side : {-1.0f, 1.0f}) {
+                const float z = side * 1.24f;
+                makers.Plain.Box({{x - 0.12f, 0.1f, std::min(z, z + side * 0.03f)},
+                                  {x + 0.12f, 2.5f, std::max(z, z + side * 0.03f)}},
+                                 color.Shaded(0.85f));
+            }
+        }
+    });
+}
+
+void Crane(const PropMakers& makers, const Mat4& place, Color color) {
+    Placed(makers, place, [&] {
+        for (float x : {-5.0f, 5.0f}) {
+            for (float z : {-8.0f, 8.0f}) makers.Plain.Box({{x - 0.5f, 0, z - 0.5f}, {x + 0.5f, 24, z + 0.5f}}, color);
+            makers.Plain.Box({{x - 0.6f, 12, -8.6f}, {x + 0.6f, 13, 8.6f}}, color);
+        }
+        makers.Plain.Box({{-16, 24, -1.4f}, {38, 26.5f, 1.4f}}, color);
+        makers.Plain.BevelBox({{-4, 26.5f, -3}, {3, 30, 3}}, 0.2f, Color::Hex(0xe9ecef));
+        makers.Plain.Box({{-16, 20, -3}, {-10, 24, 3}}, Color::Hex(0x5b6169));
+        makers.Plain.Box({{20, 12, -0.1f}, {20.2f, 24, 0.1f}}, Color::Hex(0x2b2f33));
+        makers.Plain.Box({{18.5f, 11, -1.5f}, {21.7f, 12, 1.5f}}, Color::Hex(0x2b2f33));
+    });
+}
+
+void Umbrella(const PropMakers& makers, const Mat4& place, Color color) {
+    Placed(makers, place, [&] {
+        Pole(makers.Plain, 0.03f, 2.3f, Colors::White);
+        const Ring canopy[] = {{1.3f, 2.0f}, {0.0f, 2.5f}};
+        makers.Plain.Lathe({0, 0, 0}, canopy, 8, color);
+    });
+}
+
+}  // namespace Content::Makers::Props

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "content/city/CityBuilder.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavPath.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/core/Layers.h"
+#include "game/core/sectors/SectorManager.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+#include "tests/support/WorldTest.h"
+
+namespace Content::City {
+namespace {
+
+using Game::Traffic::RoadGraph;
+using Game::Traffic::RoadPoint;
+using Game::Traffic::TrafficManager;
+
+/// The shipped city, built in a world of its own, with a traffic manager that has its lane widths.
+class CityTest : public Harness::WorldTest {
+protected:
+    CityTest() {
+        SceneObject::Create("SectorManager").Add<Game::SectorManager>();
+        lanes.OffsetFromCrossRoadPoint = Street::StopLine / Street::Lanes - lanes.RoadLineSize;
+    }
+
+    /// Everything but the ground and the sea.
+    static LayerMask Standing() { return ~LayerMask{Layer::Terrain, Layer::Water}; }
+
+    /// What stands in the box swept along a lane from `start` to `end`, `halfWidth` to either side and from
+    /// `low` to `high` above the lane.
+    static std::vector<Ref<Engine::Collider>> InTheWay(Vec3 start, Vec3 end, float halfWidth, float low, float high) {
+        const Vec3 along = end - start;
+        if (Length(along) < 0.5f) return {};
+        const Vec3 centre = (start + end) / 2.0f + Axis::Up * ((low + high) / 2);
+        const Vec3 half(halfWidth, (high - low) / 2, Length(along) / 2);
+        return Physics::OverlapBox(centre, half, LookRotation(Flat(along)), Standing());
+    }
+
+    template <class Visit>
+    static void EachLane(const RoadGraph& graph, Visit&& visit) {
+        for (const auto& point : graph.Points()) {
+            for (const auto& link : point->RoadLinks) {
+                for (int line = 1; line <= point->LineCount; ++line) visit(*point, *link.Link, line);
+            }
+        }
+    }
+
+    CityModel city = BuildCity();
+    TrafficManager lanes;  ///< Only its lane widths are used.
+};
+
+std::string Where(Vec3 p) {
+    return fmt::format("at {:.1f}, {:.1f}, {:.1f}", p.x, p.y, p.z);
+}
+
+TEST_F(CityTest, NothingStandsInALane) {
+    int checked = 0;
+    EachLane(city.Graphs.Roads, [&](const RoadPoint& from, const RoadPoint& to, int line) {
+        Vec3 start, end;
+        lanes.CalcTargetPoint(from, to, line, start, end);
+        const auto found = InTheWay(start, end, 1.1f, 0.1f, 2.4f);
+        EXPECT_TRUE(found.empty()) << found.front()->Path() << " in the lane from " << Where(start) << " to "
+                                   << Where(end);
+        ++checked;
+    });
+    EXPECT_GT(checked, 1000);
+}
+
+TEST_F(CityTest, SidewalkLinksAreClearAndTheirKerbsRamped) {
+    int checked = 0;
+    EachLane(city.Graphs.Sidewalks, [&](const RoadPoint& from, const RoadPoint& to, int line) {
+        Vec3 start, end;
+        lanes.CalcTargetSidewalkPoint(from, to, line, start, end);
+        const auto found = InTheWay(start, end, 0.35f, 0.3f, 1.9f);
+        EXPECT_TRUE(found.empty()) << found.front()->Path() << " on the walk from " << Where(start) << " to "
+                                   << Where(end);
+        // Walked straight, the ground under the walker never steps by more than a ramp's slope.
+        float last = NAN;
+        const int samples = static_cast<int>(Distance(start, end) / 0.5f);
+        for (int k = 0; k <= samples; ++k) {
+            const Vec3 p = Lerp(start, end, static_cast<float>(k) / static_cast<float>(std::max(samples, 1)));
+            // A ray straight down the seam where two ground boxes meet finds neither, though nothing could fall
+            // through it; the probe keeps a millimetre off the seams of the plan's bands.
+            const auto ground = Physics::Raycast(p + Vec3(0.001f, 2, 0.001f), Axis::Down, 5, LayerMask{Layer::Terrain});
+            ASSERT_TRUE(ground) << "no ground " << Where(p);
+            if (!std::isnan(last)) {
+                EXPECT_LT(std::abs(ground->Point.y - last), 0.08f)
+                    << "a kerb step " << Where(p) << " " << ground->Point.y << " vs " << last << " "
+                    << ground->Collider->Path();
+            }
+            last = ground->Point.y;
+        }
+        ++checked;
+    });
+    EXPECT_GT(checked, 1000);
+}
+
+TEST_F(CityTest, ThereIsNoHoleInTheGroundAndTheSeaIsWaterAllOver) {
+    const LayerMask water{Layer::Water};
+    for (float x = -490; x <= 490; x += 7) {
+        for (float z = -490; z <= 490; z += 7) {
+            const auto ground = Physics::Raycast({x, 60, z}, Axis::Down, 100, LayerMask{Layer::Terrain});
+            ASSERT_TRUE(ground) << "a hole " << Where({x, 0, z});
+            const bool land = city.Plan.IsLandAt({x, z});
+            if (land) {
+                EXPECT_GT(ground->Point.y, WaterLevel) << "land below the sea " << Where(ground->Point);
+                EXPECT_TRUE(Physics::OverlapSphere(ground->Point + Axis::Up * 0.5f, 0.2f, water).empty())
+                    << "dry land in the water volume " << Where(ground->Point);
+            } else if (ground->Point.y < WaterLevel) {
+                // Wherever the ground lies under the surface, the water volume covers it.
+                EXPECT_FALSE(Physics::OverlapSphere({x, WaterLevel - 0.3f, z}, 0.1f, water).empty())
+                    << Where(ground->Point);
+            }
+        }
+    }
+}
+
+TEST_F(CityTest, TheNavigationMeshJoinsTheLandmarks) {
+    Engine::NavMeshSettings settings;
+    settings.CellSize = 0.4f;
+    Engine::Navigation::SetMesh(Engine::NavMesh::Build(WalkableGeometry(city), settings));
+    const std::pair<const char*, Vec3> places[] = {{"hospital", city.Places.Hospital},
+                                                   {"police station", city.Places.PoliceStation},
+                                                   {"garage", city.Places.Garage},
+                                                   {"port", city.Places.Port}};
+    for (const auto& [name, from] : places) {
+        for (const auto& [otherName, to] : places) {
+            if (name == otherName) continue;
+            Engine::NavPath path;
+            ASSERT_TRUE(Engine::Navigation::CalculatePath(from, to, path)) << name << " to " << otherName;
+            EXPECT_EQ(path.Status(), Engine::NavPathStatus::Complete) << name << " to " << otherName;
+            EXPECT_LT(Distance(path.Corners().back(), to), 1) << name << " to " << otherName;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Content::City

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "game/core/sectors/SectorManager.h"
+#include "game/vehicles/traffic/RoadGraphText.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+#include "tests/support/WorldTest.h"
+
+namespace Game::Traffic {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GraphLoading : public Harness::WorldTest {
+protected:
+    GraphLoading() {
+        SceneObject::Create("SectorManager").Add<SectorManager>();
+        RoadGraph graph;
+        RoadGraph::Join(graph.Add({0, 0, 0}, 1), graph.Add({0, 0, 30}, 1), 0.25f);
+        text = WriteRoadGraph(graph);
+    }
+
+    TrafficManager& Manager(std::string roads, std::string sidewalks) {
+        SceneObject& object = SceneObject::Create("TrafficManager");
+        object.SetActive(false);
+        TrafficManager& manager = object.Add<TrafficManager>();
+        manager.SerializedMapForVehicle = std::move(roads);
+        manager.SerializedMapForPedestrian = std::move(sidewalks);
+        object.SetActive(true);
+        AdvanceFrames(1);
+        return manager;
+    }
+
+    std::string text;
+};
+
+TEST_F(GraphLoading, BothTextsAreFiledAtTheStart) {
+    TrafficManager& manager = Manager(text, text);
+    EXPECT_TRUE(manager.Awaked());
+    EXPECT_EQ(manager.RoadPoints().size(), 2u);
+    EXPECT_EQ(manager.SidewalkPoints().size(), 2u);
+}
+
+TEST_F(GraphLoading, AMissingTextIsLoggedAndTheStartGoesOn) {
+    TrafficManager& manager = Manager("", text);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Missing SerializedMapForVehicle"));
+    EXPECT_TRUE(manager.Awaked());
+    EXPECT_EQ(manager.SidewalkPoints().size(), 2u);
+}
+
+TEST_F(GraphLoading, ABrokenRoadTextStopsTheStartBeforeTheSidewalks) {
+    TrafficManager& manager = Manager(R"({"$content":[],"$type":"System.String[]"})", text);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a graph text cannot be read")));
+    EXPECT_FALSE(manager.Awaked());
+    EXPECT_TRUE(manager.SidewalkPoints().empty());
+}
+
+}  // namespace
+}  // namespace Game::Traffic

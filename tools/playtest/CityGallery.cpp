@@ -1,0 +1,57 @@
+// Pictures of the island city: from the air, and each district from the street.
+#include "content/city/CityBuilder.h"
+#include "content/scenes/GamePlay.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "tools/playtest/Gallery.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+using Content::City::StreetPlan;
+
+const StreetPlan& Plan() {
+    static const StreetPlan plan = StreetPlan::Generate(Content::City::CitySeed);
+    return plan;
+}
+
+/// A point of the plan at eye height: a node's position plus an offset in metres.
+Vec3 Eye(int i, int j, Vec2 offset, float height = 1.7f) {
+    const Vec2 p = Plan().NodePosition(i, j) + offset;
+    return {p.x, height, p.y};
+}
+
+/// Puts the main camera at `from`, looking at `at`; a far view sees further through a thinner haze.
+std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView = 60, bool far = false) {
+    return [=](Harness::Stage&) {
+        const Ref<SceneObject> camera = FindObject(Content::Scenes::MainCameraName);
+        camera->GetTransform().SetPose(from, LookRotation(at - from));
+        Engine::Camera& view = *camera->Find<Engine::Camera>();
+        view.FieldOfView = fieldOfView;
+        view.FarClip = far ? 4000 : 1000;
+        Environment& environment = World::Get<RenderSystem>().Environment;
+        environment.FogStart = far ? 700 : 160;
+        environment.FogEnd = far ? 3000 : 900;
+    };
+}
+
+GallerySet Pictures() {
+    const StreetPlan& plan = Plan();
+    const int n = plan.Columns(), m = plan.Rows();
+    const int ci = n / 2, cj = m / 2;
+    return {"GamePlay",
+            {
+                {"city-aerial", Look({-560, 380, -640}, {20, 0, 40}, 45, true)},
+                {"city-downtown", Look(Eye(ci - 1, cj - 1, {-9, -9}), Eye(ci, cj, {0, 0}, 25))},
+                {"city-housing", Look(Eye(1, m - 2, {9, -10}), Eye(3, m - 2, {0, -14}, 3))},
+                {"city-port", Look(Eye(n, 1, {16, -8}), Eye(n, 3, {6, 0}, 8))},
+                {"city-park", Look(Eye(ci - 2, cj, {9, 9}), Eye(ci - 1, cj + 1, {-20, -15}, 4))},
+                {"city-beach", Look(Eye(1, 0, {4, -20}, 2.2f), Eye(5, 0, {0, -50}, 0))},
+            }};
+}
+
+const bool added = AddToGallery(Pictures());
+
+}  // namespace
+}  // namespace Playtest
