@@ -115,6 +115,8 @@ public:
 
     /// Turns the stick into the camera-relative movement vector.
     void MoveToCarFunction(Vec2 moveInput);
+    /// Chooses this step's move state from the inputs, the motor and the super-flight toggle.
+    void UpdateMoveState();
 
 private:
     void OnFirstFrame() override;
@@ -130,7 +132,6 @@ private:
     void ApplyWalkModifier();
     void FormAttack();
     void OverwriteMetarigRotation();
-    void UpdateMoveState();
     void SwitchControlsSubPanel(MoveState previous);
     void UpdateNearWallsCamera();
     void SelectCameraConfig(MoveState previous);
