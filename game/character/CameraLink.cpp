@@ -17,6 +17,10 @@ void ResetCameraMode() {}
 
 void ResetToStartMode() {}
 
+void UseStartMode(Character::Modes::Type /*type*/) {}
+
+void SetCollisionConfig(std::string_view /*name*/) {}
+
 Ref<Transform> CameraTransform() {
     const Ref<Camera> camera = FindInScene<Camera>();
     return camera ? Ref<Transform>(camera->GetTransform()) : nullptr;

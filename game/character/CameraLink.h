@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/camera/input/InputType.h"
+#include "game/camera/modes/ModesType.h"
 
 // What the characters ask of the camera rig and of the on-screen controls. Every request goes through here, so that
 // the bodies and the player name each one once.
@@ -19,6 +20,10 @@ void SetConfigMode(std::string_view configMode);
 void ResetCameraMode();
 /// The start mode takes the default config mode and becomes current again.
 void ResetToStartMode();
+/// The start mode becomes the registered mode of this kind when it is of another.
+void UseStartMode(Character::Modes::Type type);
+/// The occlusion handler takes this collision config.
+void SetCollisionConfig(std::string_view name);
 /// The camera's transform, or none when there is no camera.
 Ref<Transform> CameraTransform();
 

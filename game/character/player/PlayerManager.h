@@ -7,6 +7,7 @@ namespace Game {
 class AnimationController;
 class HitEntity;
 class Player;
+class PlayerSetuperHelper;
 
 namespace Weapons {
 class WeaponController;
@@ -42,14 +43,24 @@ public:
 
     /// Finds the scene's player and wires it.
     void SetDefualtPlayer();
+    /// Replaces the player by a copy of another model at the same place; the scene's own player waits, switched off.
+    void SwitchPlayer(const SceneObject& newPlayerPrefab);
+    /// Returns to the scene's own player.
+    void ResetPlayer();
+    Ref<PlayerSetuperHelper> GetDefaultHelper();
 
 private:
     void OnCreate() override;
     static Vec3 AimPoint(const HitEntity& entity);
+    /// The first steps of every switch: out of robot form and vehicles, ragdoll ended.
+    void LeaveCurrentPlayer();
+    void UseSetUp(PlayerSetuperHelper& helper);
+    void ReplaceRagdoll(const Ref<const SceneObject>& ragdollTemplate);
 
     static inline Ref<PlayerManager> instance;
 
     Ref<Game::Player> defaultPlayer;
+    Ref<PlayerSetuperHelper> defaultHelper;
     Ref<SceneObject> defaultPlayerInstance, currPlayerInstance;
     Ref<SceneObject> defaultRagdollInstance, playerRagdollInstance;
 };
