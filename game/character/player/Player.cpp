@@ -23,6 +23,7 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/explosions/Explosion.h"
 
 namespace Game {
 
@@ -178,7 +179,10 @@ void Player::LandingExplosion() {
                              : at.y;
     const Vec3 place(at.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
                      at.z + LandingExplosionOffset.z);
-    PoolManager::Instance().GetFromPool(*LandingExplosionPrefab, place, NoRotation);
+    SceneObject& blast = PoolManager::Instance().GetFromPool(*LandingExplosionPrefab, place, NoRotation);
+    if (const Ref<Weapons::Explosion> explosion = blast.Find<Weapons::Explosion>()) {
+        explosion->Init(this, {GetObject()});
+    }
 }
 
 // ---- Contacts and knock-downs

@@ -5,6 +5,7 @@
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
 #include "game/npc/registry/EntityManager.h"
 #include "game/ui/hud/UIGame.h"
+#include "game/weapons/explosions/Explosion.h"
 #include "tests/game/character/player/PlayerFixture.h"
 
 namespace Game {
@@ -169,6 +170,39 @@ TEST_F(Players, TheModelsArmatureIsHeldUnturnedInItsParentsSpace) {
     body.GetTransform().SetEulerAngles(Vec3(0, 90, 0));
     AdvanceFrames(2);
     EXPECT_LT(AngleBetween(armature.LocalRotation(), NoRotation), 0.01f);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+using Players = PlayerBench;
+
+TEST_F(Players, SuperheroLandingsFromFiveMetresASecondShakeAndBlastButNeverHurt) {
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.SetLayer(Layer::Terrain);
+    ground.GetTransform().SetPosition(Vec3(0, -0.5f, 0));
+    ground.Add<BoxCollider>().SetSize(Vec3(20, 1, 20));
+    sensor->SurfaceLayerMask = LayerMask{Layer::Terrain};
+    sensor->TransformPositionOffset = Vec3(0, 0.5f, 0);
+    motor.useSuperheroLandings = true;
+    player.UpdateOnFallImpact();
+    player.UseSuperLandingExplosion = true;
+    player.LandingExplosionPrefab = &Template("Blast", [](SceneObject& root) { root.Add<Weapons::Explosion>(); });
+    AdvanceSeconds(2.1);
+
+    motor.OnFallImpactCallback(Vec3(3, -4.9f, 0));
+    EXPECT_EQ(PoolManager::Instance().ItemInUseCount(), 0);
+    motor.OnFallImpactCallback(Vec3(0, -30, 0));
+    EXPECT_EQ(PoolManager::Instance().ItemInUseCount(), 1);
+    const Ref<Weapons::Explosion> blast = FindInScene<Weapons::Explosion>();
+    ASSERT_TRUE(blast);
+    EXPECT_THAT(blast->GetTransform().Position(), Harness::IsNear(Vec3(0, 0.03f, 0)));
+    EXPECT_EQ(blast->Initiator(), Ref<HitEntity>(player));
+    EXPECT_EQ(player.Health.Current, 100);
+    EXPECT_TRUE(body.IsActive());
 }
 
 }  // namespace
