@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/people/Hero.h"
-#include "content/people/HeroStats.h"
+#include "content/people/PlayerBody.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/motor/AnimationController.h"
@@ -31,12 +31,9 @@ protected:
         water.SetCenter({0, -10, 0});
 
         hero = &Instantiate(Content::People::HeroTemplate(), {.Position = Vec3(0)});
-        player = &hero->Add<Player>();
-        player->stats.upgradeValues = Content::People::HeroUpgrades();
-        player->rootModel = hero->GetTransform().FindChild("Model")->GetObject();
-        SceneObject::Create("Players").Add<PlayerManager>();
-        hero->Find<AnimationController>()->Initialization();
-        player->Initialization();
+        Content::People::MakePlayer(*hero);
+        player = &*hero->Find<Player>();
+        SceneObject::Create("Players").Add<PlayerManager>();  // it wires the scene's player as it starts
         EXPECT_THAT(TakeErrors(), testing::ElementsAre("Can't find agent"));
         AdvanceFrames(3);
     }
