@@ -10,7 +10,8 @@ class Player;
 class PlayerInteractionsManager final : public Component {
 public:
     Ref<Game::Player> Player;
-    bool inVehicle = false;  ///< The player sits in a vehicle.
+    bool inVehicle = false;             ///< The player sits in a vehicle.
+    Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
 
     /// The stored manager, else the one in the scene; none when the scene has none.
     static Ref<PlayerInteractionsManager> Instance();

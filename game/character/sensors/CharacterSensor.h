@@ -8,6 +8,7 @@ namespace Game {
 class CharacterSensor final : public Component {
 private:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 };
 
 /// Marks an object as a source that character sensors react to.
