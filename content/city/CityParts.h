@@ -33,7 +33,8 @@ struct CityPlaces {
 void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed);
 
 /// The park's trees and fountain, the port's containers and cranes, the beach's palms and umbrellas.
-void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed);
+struct Building;
+void BuildDistrictDressing(const CityKit& kit, const std::vector<Building>& buildings, std::uint64_t seed);
 
 /// Railings, benches and palms along the quays, and bollards where ships moor at the port.
 void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed);
@@ -41,7 +42,6 @@ void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed)
 /// Hospital, police station, garage, helipad, metro entrances and the jump ramp.
 CityPlaces BuildLandmarks(const CityKit& kit, SceneObject& root);
 
-struct Building;
 /// Boards with adverts on some of the flat roofs.
 void BuildBillboards(const CityKit& kit, SceneObject& root, const std::vector<Building>& buildings);
 

@@ -118,8 +118,9 @@ void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed) {
                 StreetPlan::Step(ni, nj, arm);
                 const Vec2 start = plan.NodePosition(i, j), end = plan.NodePosition(ni, nj);
                 const Vec2 along = ArmDirection(arm);
-                for (float side : {-1.0f, 1.0f}) {
-                    // Streets in the port keep their kerbs free for trucks; elsewhere trees line them.
+                // Streets beside the port keep their kerbs free for trucks, and downtown's for its crowds; trees
+                // line the others.
+                auto district = [&](float side) {
                     const Vec2 probe = (start + end) / 2.0f + Vec2(along.y, -along.x) * (side * 20);
                     const int ci = static_cast<int>(std::upper_bound(plan.Xs().begin(), plan.Xs().end(), probe.x) -
                                                     plan.Xs().begin()) -
@@ -127,8 +128,13 @@ void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed) {
                     const int cj = static_cast<int>(std::upper_bound(plan.Zs().begin(), plan.Zs().end(), probe.y) -
                                                     plan.Zs().begin()) -
                                    1;
-                    const District district = plan.CellDistrict(ci, cj);
-                    const bool trees = district != District::Port && district != District::Downtown;
+                    return plan.CellDistrict(ci, cj);
+                };
+                bool trees = true;
+                for (float side : {-1.0f, 1.0f}) {
+                    trees = trees && district(side) != District::Port && district(side) != District::Downtown;
+                }
+                for (float side : {-1.0f, 1.0f}) {
                     StreetSide(kit, start, along, Distance(start, end), side, trees, random);
                 }
             }

@@ -149,6 +149,37 @@ void Crane(const PropMakers& makers, const Mat4& place, Color color) {
     });
 }
 
+void Ship(const PropMakers& makers, const Mat4& place, Color hull, int seed) {
+    Placed(makers, place, [&] {
+        // The hull: a pointed outline, red below the water line and the owner's colour above.
+        const Vec2 outline[] = {{-7, -40}, {7, -40}, {7, 26}, {3.5f, 36}, {0, 40}, {-3.5f, 36}, {-7, 26}};
+        makers.Plain.Extrude(outline, -4, 0.4f, Color::Hex(0xa33b32));
+        makers.Plain.Extrude(outline, 0.4f, 4, hull);
+        const Vec2 deck[] = {{-6.6f, -39.6f}, {6.6f, -39.6f}, {6.6f, 25.8f}, {0, 39}, {-6.6f, 25.8f}};
+        makers.Plain.Extrude(deck, 4, 4.05f, Color::Hex(0x7d6b5d));
+        // The bridge at the stern, and its funnel.
+        makers.Plain.BevelBox({{-6, 4, -38}, {6, 10, -31}}, 0.2f, Colors::White);
+        makers.Plain.BevelBox({{-6.5f, 10, -36}, {6.5f, 13, -31}}, 0.2f, Colors::White);
+        makers.Plain.Box({{-6.4f, 11.2f, -31.1f}, {6.4f, 12.2f, -31}}, Color::Hex(0x2b3540));
+        makers.Glow.Box({{-6.4f, 11.4f, -31.12f}, {-4, 12, -31.1f}}, Color::Hex(0xfff0c0));
+        const Ring funnel[] = {{1.3f, 13}, {1.2f, 17}};
+        makers.Plain.Lathe({0, 0, -35}, funnel, 8, hull);
+        // Containers stacked on deck, in bays along the ship.
+        const Color colors[] = {Color::Hex(0xd1495b), Color::Hex(0x2e86ab), Color::Hex(0xf6ae2d),
+                                Color::Hex(0x3bb273), Color::Hex(0xe4572e), Color::Hex(0x7c5fa8)};
+        int k = seed;
+        for (float z = -28; z < 22; z += 12.5f) {
+            for (float x = -5; x <= 5.1f; x += 2.5f) {
+                const int high = 1 + (k * 7 + 3) % 3;
+                for (int level = 0; level < high; ++level) {
+                    const float y = 4.05f + 2.6f * static_cast<float>(level);
+                    makers.Plain.Box({{x - 1.2f, y, z - 6}, {x + 1.2f, y + 2.55f, z + 6}}, colors[(k++) % 6]);
+                }
+            }
+        }
+    });
+}
+
 void Umbrella(const PropMakers& makers, const Mat4& place, Color color) {
     Placed(makers, place, [&] {
         Pole(makers.Plain, 0.03f, 2.3f, Colors::White);

@@ -31,6 +31,8 @@ void TrafficLight(const PropMakers& makers, const Mat4& place, float reach);
 void Container(const PropMakers& makers, const Mat4& place, Color color);
 /// A quay crane whose legs straddle 16 m along z and whose boom reaches out over +x.
 void Crane(const PropMakers& makers, const Mat4& place, Color color);
+/// A cargo ship 80 m long along z, bow towards +z, its deck 4 m above the water line at y = 0.
+void Ship(const PropMakers& makers, const Mat4& place, Color hull, int seed);
 void Umbrella(const PropMakers& makers, const Mat4& place, Color color);
 
 }  // namespace Props

@@ -248,10 +248,6 @@ void SculptTorso(Sculptor& sculpt, const Outfit& outfit) {
         {1.565f, 0.14f, 0.08f, -0.01f, top, top, {chest}},
         {1.585f, 0.06f, 0.055f, -0.005f, jacket ? outfit.Shirt : outfit.Skin, outfit.Skin, {chest, neck, 0.3f}},
     });
-    if (jacket) {
-        // The shirt shows down the open front of the jacket.
-        sculpt.Ellipsoid({0, 1.3f, 0.088f}, {0.052f, 0.22f, 0.03f}, outfit.Shirt, {chest, spine, 0.35f}, 6, 8);
-    }
 }
 
 void SculptArm(Sculptor& sculpt, const Outfit& outfit, bool left) {
@@ -263,7 +259,7 @@ void SculptArm(Sculptor& sculpt, const Outfit& outfit, bool left) {
     const bool jacket = outfit.Jacket.A >= 1;
     const Color sleeve = jacket ? outfit.Jacket : outfit.Shirt;
     const bool longSleeves = jacket || outfit.LongSleeves;
-    sculpt.Ellipsoid(arm.At + Vec3(side * -0.005f, -0.005f, 0), {0.075f, 0.08f, 0.075f}, sleeve,
+    sculpt.Ellipsoid(arm.At + Vec3(side * -0.005f, -0.005f, 0), {0.064f, 0.07f, 0.064f}, sleeve,
                      {arm.Index, shoulder.Index, 0.3f}, 5, 8);
     const Vec3 elbow = forearm.At;
     const Vec3 sleeveEnd = Lerp(arm.At, elbow, 0.55f);

@@ -199,17 +199,21 @@ std::shared_ptr<AnimationClip> MakeVaultMedium() {
         .Make();
 }
 
-/// Upright in the water, head above it, arms sweeping and legs kicking.
+/// Head above the water and the body slanting down behind it, arms sweeping in front and legs kicking.
 Pose Swimming(float lean, Vec3 arms, Vec2 legs) {
     Pose pose;
+    pose.Hips = {0, 0.22f, -0.12f};
     pose.HipsTurn = {lean, 0, 0};
-    pose.Head = {-lean * 0.8f, 0, 0};
+    pose.Spine = {-lean * 0.15f, 0, 0};
+    pose.Neck = {-lean * 0.45f, 0, 0};
+    pose.Head = {-lean * 0.4f, 0, 0};
     for (int side : {Left, Right}) {
         pose.Shoulder[side] = {arms.x, 0, arms.y};
         pose.Elbow[side] = {arms.z, 0, 0};
-        pose.Hip[side] = {legs.x, 0, 12};
+        pose.Wrist[side] = {-10, 0, 0};
+        pose.Hip[side] = {legs.x - lean, 0, 10};
         pose.Knee[side] = {legs.y, 0, 0};
-        pose.Ankle[side] = {-25, 0, 0};
+        pose.Ankle[side] = {-35, 0, 0};
     }
     return pose;
 }
@@ -219,7 +223,7 @@ std::shared_ptr<AnimationClip> MakeSwimIdle() {
     for (int key = 0; key <= 4; ++key) {
         const float t = float(key) * 0.5f;
         const float wave = std::sin(Pi * t);
-        Pose pose = Swimming(8, {35 + 12 * wave, 45, 45}, {30, 55});
+        Pose pose = Swimming(12, {40 + 10 * wave, 40 - 10 * wave, 60}, {40, 70});
         pose.Hip[Left].x += 15 * wave;
         pose.Hip[Right].x -= 15 * wave;
         pose.Knee[Left].x -= 20 * wave;
@@ -230,12 +234,14 @@ std::shared_ptr<AnimationClip> MakeSwimIdle() {
 }
 
 std::shared_ptr<AnimationClip> MakeSwim() {
+    // A breaststroke with the head up: reach, sweep out, pull in under the chest, while the legs draw up and kick.
     return ClipMaker("Swim", 1.3f, true)
-        .Key(0, Swimming(20, {160, 10, 10}, {5, 5}))
-        .Key(0.4f, Swimming(18, {80, 65, 35}, {35, 80}))
-        .Key(0.65f, Swimming(22, {45, 35, 105}, {60, 115}))
-        .Key(0.9f, Swimming(24, {120, 8, 70}, {10, 10}))
-        .Key(1.3f, Swimming(20, {160, 10, 10}, {5, 5}))
+        .Key(0, Swimming(40, {110, 8, 10}, {0, 10}))
+        .Key(0.35f, Swimming(38, {95, 55, 25}, {10, 20}))
+        .Key(0.65f, Swimming(42, {55, 30, 100}, {45, 100}))
+        .Key(0.95f, Swimming(42, {90, 5, 80}, {35, 90}))
+        .Key(1.1f, Swimming(40, {105, 6, 30}, {5, 25}))
+        .Key(1.3f, Swimming(40, {110, 8, 10}, {0, 10}))
         .Root(0, Vec3(0))
         .Root(1.3f, {0, 0, 1.6f * 1.3f})
         .Make();
@@ -313,20 +319,20 @@ LocomotionClips MakeAll() {
     Pose crouched;
     crouched.Neck = {-10, 0, 0};
     clips.CrouchWalk = MakeGait("CrouchWalk",
-                                {.Cycle = 1.0f,
+                                {.Cycle = 0.85f,
                                  .Speed = 2,
-                                 .Stance = 0.62f,
+                                 .Stance = 0.6f,
                                  .Lift = 0.08f,
-                                 .HipsDrop = 0.38f,
+                                 .HipsDrop = 0.26f,
                                  .Bob = 0.01f,
-                                 .Lean = 28,
+                                 .Lean = 45,
                                  .PelvisYaw = 4,
                                  .ArmSwing = 12,
                                  .ArmForward = 25,
                                  .Elbow = 45,
                                  .HeelStrike = 5,
                                  .ToeOff = 20,
-                                 .Centre = 0.05f},
+                                 .Centre = 0.02f},
                                 crouched);
     clips.Jump = MakeJump();
     clips.Fall = MakeFall();

@@ -73,7 +73,7 @@ const std::vector<Outfit>& CivilianOutfits() {
         {.Skin = Color::Hex(0xa87654),
          .Hair = Color::Hex(0x2e1c12),
          .Style = HairStyle::Long,
-         .Shirt = Color::Hex(0xc8553d),
+         .Shirt = Color::Hex(0xe3a0b4),
          .Trousers = Color::Hex(0x2f3f4f),
          .Shoes = Color::Hex(0xe9e4da)},
     };

@@ -1,6 +1,7 @@
 #include "content/scenes/GamePlay.h"
 
 #include "content/city/CityBuilder.h"
+#include "content/scenes/CoreServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
@@ -47,6 +48,7 @@ void Camera(const City::CityModel& city) {
 
 void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
+    AddCoreServices();
     City::CityModel city = City::BuildCity();
     Daylight();
     Traffic(city);

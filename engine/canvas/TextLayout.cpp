@@ -30,7 +30,9 @@ void TextLayout::Collect(const std::vector<StyledRun>& runs, const Settings& set
         Font* face = run.Style.Bold && settings.Bold ? settings.Bold : settings.Regular;
         const float pixels = run.Style.Size ? *run.Style.Size * settings.TagScale : settings.PixelSize;
         const int raster = Clamp(RoundToInt(pixels), 1, Font::LargestRasterised);
-        const float scale = std::max(pixels, 1.0f) / float(raster);
+        // Up to the largest rasterised size, glyphs are drawn at a whole pixel size, one texel to a pixel: text
+        // asked for at 37.5 pixels shows at 38 and stays sharp. Larger text is scaled up from the largest.
+        const float scale = pixels > float(raster) && raster == Font::LargestRasterised ? pixels / float(raster) : 1;
         char32_t previous = 0;
         for (std::size_t at = 0; at < run.Text.size();) {
             const char32_t code = Font::NextCharacter(run.Text, at);

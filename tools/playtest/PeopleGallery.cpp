@@ -92,9 +92,17 @@ void DrawStrip(const std::filesystem::path& folder, const AnimationClip& clip) {
         PoseAt(model, clip, clip.Length * float(frame) / Frames);
     }
     const Vec3 middle{0, 1, spacing * (Frames - 1) / 2};
-    LookFrom(middle + Vec3(-8, 0.2f, 0), middle + Vec3(0, -0.1f, 0), 34);
+    Camera& camera = LookFrom(middle + Vec3(-8, 0.2f, 0), middle + Vec3(0, -0.1f, 0), 34);
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / fmt::format("clip-{}.png", clip.Name), 1400, 380);
+    // From ahead and above, with the frames spread across the view.
+    for (int frame = 0; frame < Frames; ++frame) {
+        FindObject("Person")->GetTransform().SetPose({spacing * float(frame - Frames / 2), 0, 20}, NoRotation);
+        FindObject("Person")->SetName("Seen");
+    }
+    camera.GetTransform().SetPose({-0.7f, 2.4f, 27}, LookRotation(Vec3(-0.7f, 0.9f, 20) - Vec3(-0.7f, 2.4f, 27)));
+    stage.AdvanceFrames(1);
+    Harness::DrawToPng(folder / fmt::format("clip-{}-front.png", clip.Name), 1400, 380);
 }
 
 void DrawStrips(const std::filesystem::path& folder) {

@@ -32,8 +32,8 @@ void DebugLine(std::string_view line) {
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("{}", line);
 }
 
-Character::Extras::EntityManager& Registry() {
-    return Character::Extras::EntityManager::Instance();
+EntityManager& Registry() {
+    return EntityManager::Instance();
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void Player::Initialization(bool setUpHealth) {
     const float health = stats.GetPlayerStat(StatsList::Health);
     Health.Setup(health, health);
     Health.RegenPerSecond = stats.GetPlayerStat(StatsList::HealthRegeneration);
-    Character::Extras::EntityManager::Instance().RegisterPlayer(*this);
+    EntityManager::Instance().RegisterPlayer(*this);
     if (!rigidbody) rigidbody = Find<RigidBody>();
     if (!collider) collider = Find<Collider>();
     if (!CharacterSensor) CharacterSensor = FindInChildren<Game::CharacterSensor>();

@@ -1,6 +1,7 @@
 #include "game/core/sectors/ObjectRespawner.h"
 
 #include "engine/core/Log.h"
+#include "game/character/damage/HitEntity.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/economy/collections/CollectionPickUpsManager.h"
@@ -38,7 +39,7 @@ void ObjectRespawner::Spawn() {
     PoolManager& pools = PoolManager::Instance();
     SceneObject& spawned = pools.GetFromPool(*ObjectPrefab, GetTransform().Position(), GetTransform().Rotation());
     controlledObject = spawned;
-    if (ObjectType == RespawnedObjectType::Entity) Character::Extras::EntityManager::Instance().Register(spawned);
+    spawnedEntity = ObjectType == RespawnedObjectType::Entity ? spawned.FindInChildren<HitEntity>() : nullptr;
     if (ObjectType == RespawnedObjectType::Pickup || ObjectType == RespawnedObjectType::CollectionItem) {
         PickUps::PickUpManager::Instance().OnPickupPlaced(spawned);
     }
@@ -52,7 +53,8 @@ void ObjectRespawner::OnObjectReturned(SceneObject& returned) {
 
 bool ObjectRespawner::WasLostForGood(const SceneObject& returned) const {
     switch (ObjectType) {
-        case RespawnedObjectType::Entity: return Character::Extras::EntityManager::Instance().EntityWasKilled(returned);
+        case RespawnedObjectType::Entity:
+            return spawnedEntity && EntityManager::Instance().EntityWasKilled(*spawnedEntity);
         case RespawnedObjectType::Pickup:
         case RespawnedObjectType::CollectionItem: return PickUps::PickUpManager::Instance().PickupWasTaked(returned);
         case RespawnedObjectType::None: break;

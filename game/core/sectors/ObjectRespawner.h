@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class HitEntity;
+
 /// A placed spawn point. Each time it is switched on it takes its character, pick-up or collection item from the
 /// pools, unless one it spawned is still about; once that object is killed or taken, the next one comes no sooner
 /// than `RespawnTime` later. An object that went back to its pool for any other reason (stashed with its sector,
@@ -45,6 +47,7 @@ private:
     bool Debugging() const;
     void LogSpawn() const;
 
+    Ref<HitEntity> spawnedEntity;  ///< The damageable part of a spawned character.
     bool isTaken = false;
     bool awaked = false;
 };

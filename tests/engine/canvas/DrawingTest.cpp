@@ -197,14 +197,14 @@ TEST_F(Labels, BestFitFindsTheLargestSizeThatFits) {
 }
 
 TEST_F(Labels, GlyphsAreRasterisedAtTheirScreenSizeAndSitOnWholePixels) {
-    SetScreen(960, 540);  // The canvas shows a unit as half a pixel.
-    AddLabel("Hxg", {400, 100}, 64);
+    SetScreen(960, 540);              // The canvas shows a unit as half a pixel.
+    AddLabel("Hxg", {400, 100}, 63);  // 31.5 pixels, drawn at 32.
     AdvanceFrames(1);
     const Overlay& overlay = Drawn();
     ASSERT_EQ(overlay.Vertices().size(), 3u * 4);
     const Glyph h = Font::Text()->GlyphFor(U'H', 32);
     const Vec2 drawn = overlay.Vertices()[2].Position - overlay.Vertices()[0].Position;
-    EXPECT_EQ(drawn, h.Size);  // One texel to one pixel: the glyph was made at 32 pixels, not scaled from 64.
+    EXPECT_EQ(drawn, h.Size);  // One texel to one pixel: neither scaled down from 63 nor from 32.
     for (const OverlayVertex& vertex : overlay.Vertices()) EXPECT_EQ(vertex.Position, glm::round(vertex.Position));
 }
 

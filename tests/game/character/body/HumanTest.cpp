@@ -138,7 +138,7 @@ TEST_F(Bodies, AMeleeBlowDuringTheCooldownAimsButDoesNotAttack) {
 TEST_F(Bodies, AHitWithAnAttackerAlarmsTheSurroundings) {
     Walker& attacker = SceneObject::Create("Attacker").Add<Walker>();
     std::vector<float> ranges;
-    Character::Extras::EntityManager::Instance().Alarm.Add(
+    EntityManager::Instance().Alarm.Add(
         [&](const Ref<HitEntity>&, const Ref<HitEntity>&, Vec3, float range) { ranges.push_back(range); });
     walker.OnHit(DamageType::Bullet, attacker, 5, Vec3(0), Vec3(0));
     walker.OnHit(DamageType::Bullet, nullptr, 5, Vec3(0), Vec3(0));

@@ -40,7 +40,7 @@ protected:
         motor = &*hero->Find<AnimationController>();
         driver = &hero->Add<MotorDriver>();
         motor->Initialization();
-        AdvanceFrames(3);
+        AdvanceSeconds(0.5);  // Settled on the ground, past the delay between jumps.
     }
 
     static SceneObject& AddBlock(std::string name, Vec3 centre, Vec3 size, int layer) {
@@ -57,6 +57,12 @@ protected:
         driver->Record.inputMove = {move.x, move.z, 0};
         driver->Record.sprint = sprint;
         driver->Record.lookPos = Position() + Axis::Forward * 100.0f;
+    }
+
+    /// Runs frames until `count` more physics steps have run, since a frame may hold none.
+    void AdvanceSteps(int count) {
+        const int until = Time::StepCount() + count;
+        while (Time::StepCount() < until) AdvanceFrames(1);
     }
 
     Vec3 Position() const { return hero->GetTransform().Position(); }

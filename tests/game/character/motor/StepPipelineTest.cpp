@@ -10,7 +10,7 @@ TEST_F(OnFoot, SprintingOnTheGroundIsATenthFasterOnEveryAxisButNotInTheAir) {
     EXPECT_THAT(driver->VelocityAfter, Harness::IsNear(WithY(driver->VelocityBefore, 0) * 1.1f, 1e-3f));
 
     Body().SetPosition(Position() + Axis::Up * 20.0f);
-    AdvanceFrames(2);
+    AdvanceSteps(2);
     ASSERT_FALSE(motor->AnimOnGround);
     const Vec3 before = driver->VelocityBefore, after = driver->VelocityAfter;
     EXPECT_NEAR(after.y, before.y, 1e-3f) << "the fall is not sped up";
@@ -18,10 +18,10 @@ TEST_F(OnFoot, SprintingOnTheGroundIsATenthFasterOnEveryAxisButNotInTheAir) {
 
 TEST_F(OnFoot, WithoutSprintTheStickGivesAtMostEightTenths) {
     Steer(Axis::Forward);
-    AdvanceFrames(2);
+    AdvanceSteps(2);
     EXPECT_FLOAT_EQ(motor->GetForwardAmount(), 0.8f);
     Steer(Axis::Forward, true);
-    AdvanceFrames(2);
+    AdvanceSteps(2);
     EXPECT_FLOAT_EQ(motor->GetForwardAmount(), 1);
 }
 
@@ -41,7 +41,7 @@ protected:
         if (state == AnimState::Fly) motor->IsSuperFlying = true;
         record.die = state == AnimState::Death;
         record.crouch = state == AnimState::Crouch;
-        AdvanceFrames(2);
+        AdvanceSteps(2);
         record = {};
         ASSERT_EQ(motor->CurAnimState(), state);
     }
@@ -55,7 +55,7 @@ TEST_P(StateUpdate, FollowsTheRequestsInOrderOfPrecedence) {
     record.reset = step.Reset;
     record.crouch = step.Crouch;
     if (step.Aim) record.AttackState = AttackState{.Aim = true};
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     EXPECT_EQ(motor->CurAnimState(), step.To);
 }
 
@@ -78,7 +78,7 @@ TEST_P(StandingTurn, BeginsOnlyBeyondAHundredDegrees) {
     Steer(Vec3(0));
     const Quat start = hero->GetTransform().Rotation();
     driver->Record.lookPos = Position() + AngleAxis(degrees, Axis::Up) * Axis::Forward * 50.0f;
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     const float turned = AngleBetween(start, hero->GetTransform().Rotation());
     if (std::abs(degrees) > 100) {
         EXPECT_GT(turned, 0.3f);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, StandingTurn, testing::Values(99.0f, 101.0f, -1
 
 TEST_F(OnFoot, TheCapsuleShrinksForACrouchAtItsOwnRatesButNotInTheAir) {
     driver->Record.crouch = true;
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     EXPECT_NEAR(Capsule().Height(), 2 - 4 * Time::PhysicsStep, 1e-4f);
     EXPECT_NEAR(Capsule().Center().y, 1 - 2 * Time::PhysicsStep, 1e-4f);
     AdvanceSeconds(1);
@@ -110,11 +110,11 @@ TEST_F(OnFoot, TheCapsuleShrinksForACrouchAtItsOwnRatesButNotInTheAir) {
 TEST_F(OnFoot, StandingStillGripsTheGroundAndMovingSlidesUpright) {
     Body().SetFrozen(Freeze::None);
     Steer(Vec3(0));
-    AdvanceFrames(2);
+    AdvanceSteps(2);
     EXPECT_GT(Capsule().Material().Friction, 1);
     EXPECT_EQ(Body().Frozen(), Freeze::None) << "standing leaves the locks as they were";
     Steer(Axis::Forward);
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     EXPECT_EQ(Capsule().Material().Friction, 0);
     EXPECT_EQ(Body().Frozen(), Freeze::RotationX | Freeze::RotationZ);
 }
@@ -124,13 +124,13 @@ TEST_F(OnFoot, ARiddenPropCarriesTheBodyAlongItsFacingWhileTheStickIsHeld) {
     props.isSkating = true;
     props.speed = 9;
     Steer(Axis::Forward * 0.5f);
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     EXPECT_THAT(driver->VelocityAfter, Harness::IsNear(Axis::Forward * (5 + 0.4f * 5), 1e-3f));
     Steer(Axis::Forward * 0.5f, true);
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     EXPECT_THAT(driver->VelocityAfter, Harness::IsNear(Axis::Forward * (9 + 0.5f * 9) * 1.1f, 1e-3f));
     Steer(Vec3(0));
-    AdvanceFrames(1);
+    AdvanceSteps(1);
     EXPECT_THAT(driver->VelocityAfter, Harness::IsNear(Vec3(0), 1e-3f)) << "the ground rules stop it";
 }
 

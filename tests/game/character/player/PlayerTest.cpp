@@ -22,7 +22,7 @@ TEST_F(Players, AreSetUpFromTheirStatsAndSayWhenTheyCannotWalkToVehicles) {
     EXPECT_EQ(player.Health.Max, 100);
     EXPECT_EQ(player.Health.Current, 100);
     EXPECT_EQ(player.stats.stamina.Current, 100);
-    EXPECT_EQ(Character::Extras::EntityManager::Instance().Player(), Ref<HitEntity>(player));
+    EXPECT_EQ(EntityManager::Instance().Player(), Ref<HitEntity>(player));
 }
 
 TEST_F(Players, LandingsHurtBeyondTenMetresASecondAndKnockDown) {
@@ -71,7 +71,7 @@ TEST_F(Players, TheirDeathReachesNeitherTheRegistryNorDeathListeners) {
     player.Die();
     EXPECT_TRUE(player.Dead);
     EXPECT_EQ(died, 0);
-    EXPECT_FALSE(Character::Extras::EntityManager::Instance().EntityWasKilled(body));
+    EXPECT_FALSE(EntityManager::Instance().EntityWasKilled(player));
     EXPECT_THAT(deathTimes, testing::SizeIs(1));
     player.Die();
     EXPECT_THAT(deathTimes, testing::SizeIs(1));

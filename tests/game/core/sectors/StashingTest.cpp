@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/character/damage/HitEntity.h"
+#include "game/core/pools/IInitable.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/core/sectors/PseudoDynamicObject.h"
@@ -144,10 +146,17 @@ TEST_F(Props, AStashedPropComesBackStaticAtItsFirstPose) {
     EXPECT_THAT(prop.GetTransform().Position(), IsNear({0, 5, 0})) << "no body moves it";
 }
 
+/// A character's damageable body, alive again each time it is taken from its pool.
+class Body final : public HitEntity, public IInitable {
+public:
+    void Init() override { Initialization(); }
+    void DeInit() override {}
+};
+
 /// A spawn point of characters, with its placeholder model.
 class Respawners : public City {
 protected:
-    const SceneObject& walker = Template("Walker", [](SceneObject& root) { root.AddChild("Body"); });
+    const SceneObject& walker = Template("Walker", [](SceneObject& root) { root.Add<Body>(); });
     SceneObject& point = Place("WalkerPoint", {20, 0, 30});
 
     template <class T = ObjectRespawner>
@@ -177,7 +186,7 @@ TEST_F(Respawners, AKilledCharacterComesBackOnlyAfterTheRespawnTime) {
     EXPECT_EQ(point.GetTransform().ChildCount(), 0) << "the placeholder made way";
 
     AdvanceSeconds(1);
-    Character::Extras::EntityManager::Instance().OnDeath(first->GetTransform().Child(0).GetObject());
+    first->FindInChildren<Body>()->Die();
     const float killedAt = Time::Now();
     pools.ReturnToPool(first);
     EXPECT_FALSE(respawner.GetControlledObject());
@@ -188,8 +197,12 @@ TEST_F(Respawners, AKilledCharacterComesBackOnlyAfterTheRespawnTime) {
     AdvanceSeconds(2.1);
     SwitchOffAndOn();
     ASSERT_TRUE(respawner.GetControlledObject());
-    EXPECT_FALSE(Character::Extras::EntityManager::Instance().EntityWasKilled(*respawner.GetControlledObject()))
-        << "the new one lives, though the pool gave the same object back";
+    EXPECT_EQ(respawner.GetControlledObject(), first) << "the pool gave the same object back";
+    EXPECT_FALSE(EntityManager::Instance().EntityWasKilled(*first->FindInChildren<Body>())) << "alive again";
+
+    pools.ReturnToPool(first);
+    SwitchOffAndOn();
+    EXPECT_TRUE(respawner.GetControlledObject()) << "went back alive, so it is replaced at once";
 }
 
 TEST_F(Respawners, ACharacterThatWentBackAliveIsReplacedAtOnce) {
