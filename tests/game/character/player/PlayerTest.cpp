@@ -207,3 +207,59 @@ TEST_F(Players, SuperheroLandingsFromFiveMetresASecondShakeAndBlastButNeverHurt)
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+class Respawns : public PlayerBench {
+protected:
+    Respawns() {
+        deaths.HospitalRessurectPoint = Point("Hospital", Vec3(50, 0, 0));
+        deaths.PoliceRessurectPoint = Point("Police", Vec3(-50, 0, 0));
+        deaths.Ports = {Point("North port", Vec3(0, 0, 100)), Point("South port", Vec3(0, 0, -30))};
+    }
+
+    static Ref<SceneObject> Point(std::string name, Vec3 at) {
+        SceneObject& point = SceneObject::Create(std::move(name));
+        point.GetTransform().SetPosition(at);
+        return point;
+    }
+
+    class Officer final : public HitEntity {};
+
+    PlayerDieManager& deaths = SceneObject::Create("Deaths").Add<PlayerDieManager>();
+};
+
+TEST_F(Respawns, TheDrownedWakeAtTheNearestPortThoseThePoliceKilledAtThePoliceAndTheRestAtHospital) {
+    Officer& officer = SceneObject::Create("Officer").Add<Officer>();
+    officer.Faction = Factions::Faction::Police;
+    struct Case {
+        DamageType kind;
+        Ref<HitEntity> killer;
+        Vec3 expected;
+    };
+    for (const Case& c :
+         {Case{DamageType::Water, nullptr, Vec3(0, 0, -30)}, Case{DamageType::Bullet, officer, Vec3(-50, 0, 0)},
+          Case{DamageType::Collision, nullptr, Vec3(50, 0, 0)}}) {
+        body.GetTransform().SetPosition(Vec3(0, 0, 10));
+        player.OnHit(c.kind, c.killer, 500, Vec3(0), Vec3(0));
+        ASSERT_TRUE(player.Dead);
+        ASSERT_TRUE(AdvanceUntil([&] { return !player.Dead; }, 5));
+        EXPECT_THAT(body.GetTransform().Position(), Harness::IsNear(c.expected)) << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(Respawns, AKillingBlowOfAConfiguredKindLeavesItsOwnRagdoll) {
+    const Ref<const SceneObject> burnt =
+        &Template("Burnt", [](SceneObject& root) { root.AddChild("metarig").AddChild("rig:Hips"); });
+    deaths.RagdolChangers = {{DamageType::Explosion, burnt}};
+    EXPECT_EQ(deaths.GetSpecificRagdoll(DamageType::Explosion), burnt);
+    EXPECT_FALSE(deaths.GetSpecificRagdoll(DamageType::Bullet));
+
+    player.OnHit(DamageType::Explosion, nullptr, 500, Vec3(0), Vec3(0));
+    ASSERT_TRUE(player.CurrentRagdoll());
+    EXPECT_EQ(PoolManager::Instance().PrefabOf(player.CurrentRagdoll()), burnt);
+}
+
+}  // namespace
+}  // namespace Game
