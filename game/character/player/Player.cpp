@@ -22,6 +22,7 @@
 #include "game/missions/story/StoryModeController.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
+#include "game/ui/map/MiniMap.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/explosions/Explosion.h"
 
@@ -57,7 +58,10 @@ void Player::Initialization(bool setUpHealth) {
         agent->SetEnabled(false);
     }
     cam = CameraLink::CameraTransform();
-    if (weaponController) weaponController->Hold();
+    if (weaponController) {
+        weaponController->OwnerIsPlayer = true;
+        weaponController->Hold();
+    }
     UpdateOnFallImpact();
     state = MoveState::Default;
     if (animController) {
@@ -287,6 +291,7 @@ void Player::Resurrect() {
     CameraLink::SetCameraTarget(GetTransform());
     CameraLink::ResetCameraMode();
     CameraLink::ResetToStartMode();
+    if (const Ref<MiniMap::MiniMap> map = MiniMap::MiniMap::Instance()) map->Target = map->PlayerObject = GetObject();
     ResetMoveState();
     CameraLink::SetCharacterSubPanel(0);
     if (animController && animController->SurfaceSensor) animController->SurfaceSensor->Reset();

@@ -141,6 +141,7 @@ private:
     // Stamina (PlayerStamina.cpp).
     void OfferStaminaHelp();
     void WarnOfLowStamina();
+    void RefreshEnergyAmmo();
 
     static inline int smallDynamicLayerNumber = -1;
 

@@ -5,6 +5,7 @@
 #include "game/monetisation/helpfulads/HelpfullAdsManager.h"
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
 #include "game/ui/hud/UIGame.h"
+#include "game/weapons/controller/WeaponController.h"
 
 namespace Game {
 
@@ -37,6 +38,16 @@ void Player::ProceedStamina() {
     if (inputs.sprint) inputs.moveInput.y = 1;
     OfferStaminaHelp();
     WarnOfLowStamina();
+    RefreshEnergyAmmo();
+}
+
+// A gun that fires on stamina shows the stamina left as its ammunition.
+void Player::RefreshEnergyAmmo() {
+    if (!weaponController) return;
+    if (const Ref<Weapons::EnergyAmmoRangedWeapon> gun =
+            weaponController->currentWeapon.As<Weapons::EnergyAmmoRangedWeapon>()) {
+        weaponController->UpdateAmmoText(*gun);
+    }
 }
 
 void Player::ChangeStaminaForJump() {

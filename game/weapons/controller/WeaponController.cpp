@@ -1,5 +1,9 @@
 #include "game/weapons/controller/WeaponController.h"
 
+#include <string>
+
+#include "engine/canvas/Label.h"
+
 namespace Game::Weapons {
 
 void WeaponController::Initialization() {
@@ -39,6 +43,10 @@ void WeaponController::CheckReloadOnWakeUp() {
     if (const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>(); gun && gun->AmmoCount() <= 0) {
         gun->FinishReload();
     }
+}
+
+void WeaponController::UpdateAmmoText(const RangedWeapon& gun) {
+    if (OwnerIsPlayer && AmmoText) AmmoText->SetText(std::to_string(gun.AmmoCount()));
 }
 
 void WeaponController::MakeCurrent(const Ref<Weapon>& weapon) {

@@ -6,6 +6,10 @@
 
 #include "game/weapons/model/Weapon.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Game {
 class HitEntity;
 }
@@ -22,6 +26,8 @@ public:
     std::vector<Ref<Weapon>> Weapons;  ///< The slots; the first holds the fists.
     bool LockedWeaponSet = false;      ///< The slots may not be switched.
     Ref<Weapon> currentWeapon;
+    Ref<Label> AmmoText;  ///< The player's ammunition count on the game screen.
+    bool OwnerIsPlayer = false;
 
     void Initialization();
 
@@ -46,6 +52,8 @@ public:
     void HideWeapon() { ShowCurrent(false); }
     void ShowWeapon() { ShowCurrent(true); }
     void UpdatePlayerStats() {}
+    /// Shows the gun's ammunition count, for the player's holder.
+    void UpdateAmmoText(const RangedWeapon& gun);
 
 private:
     void Record(PendingAttack attack);

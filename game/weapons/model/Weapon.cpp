@@ -1,6 +1,7 @@
 #include "game/weapons/model/Weapon.h"
 
 #include "engine/math/Random.h"
+#include "game/character/player/Player.h"
 
 namespace Game::Weapons {
 
@@ -23,6 +24,11 @@ void RangedWeapon::Attack() {
 void RangedWeapon::FinishReload() {
     Ammo = CartridgeSize;
     IsRecharging = false;
+}
+
+int EnergyAmmoRangedWeapon::AmmoCount() const {
+    const Ref<Player> holder = FindInParents<Player>();
+    return holder ? FloorToInt(holder->stats.stamina.Current) : 0;
 }
 
 MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {

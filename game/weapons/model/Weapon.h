@@ -54,8 +54,12 @@ public:
     void FinishReload();
 };
 
-/// A gun whose shots cost the player's stamina.
-class EnergyAmmoRangedWeapon final : public RangedWeapon {};
+/// A gun whose ammunition is the stamina of the player who holds it.
+class EnergyAmmoRangedWeapon final : public RangedWeapon {
+public:
+    /// Whole points of the holder's stamina; none without a player above it.
+    int AmmoCount() const override;
+};
 
 /// Fists, knives, bats: weapons that strike with an animation chosen at random.
 class MeleeWeapon : public Weapon {
