@@ -30,6 +30,7 @@ std::vector<float> Pieces(float length, float minimum, float maximum, RandomStre
 struct Lot {
     Rect Area;
     bool FacesX;  ///< Its street runs along x.
+    Vec2 Front;   ///< Towards its street.
 };
 
 std::vector<Lot> PerimeterLots(Rect area, float depth, float minimum, float maximum, RandomStream& random) {
@@ -39,7 +40,8 @@ std::vector<Lot> PerimeterLots(Rect area, float depth, float minimum, float maxi
         // Too small for a courtyard: one row of lots, across its longer side.
         const auto cuts = Pieces(size.x, minimum, maximum, random);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-            lots.push_back({{{area.Min.x + cuts[k], area.Min.y}, {area.Min.x + cuts[k + 1], area.Max.y}}, true});
+            lots.push_back(
+                {{{area.Min.x + cuts[k], area.Min.y}, {area.Min.x + cuts[k + 1], area.Max.y}}, true, {0, -1}});
         }
         return lots;
     }
@@ -47,7 +49,8 @@ std::vector<Lot> PerimeterLots(Rect area, float depth, float minimum, float maxi
         const float z0 = north ? area.Max.y - depth : area.Min.y, z1 = z0 + depth;
         const auto cuts = Pieces(size.x, minimum, maximum, random);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-            lots.push_back({{{area.Min.x + cuts[k], z0}, {area.Min.x + cuts[k + 1], z1}}, true});
+            lots.push_back(
+                {{{area.Min.x + cuts[k], z0}, {area.Min.x + cuts[k + 1], z1}}, true, {0, north ? 1.0f : -1.0f}});
         }
     }
     for (bool east : {false, true}) {
@@ -56,7 +59,7 @@ std::vector<Lot> PerimeterLots(Rect area, float depth, float minimum, float maxi
         const auto cuts = Pieces(span, minimum, maximum, random);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
             const float z = area.Min.y + depth;
-            lots.push_back({{{x0, z + cuts[k]}, {x1, z + cuts[k + 1]}}, false});
+            lots.push_back({{{x0, z + cuts[k]}, {x1, z + cuts[k + 1]}}, false, {east ? 1.0f : -1.0f, 0}});
         }
     }
     return lots;
@@ -99,26 +102,77 @@ void Midtown(Rect area, RandomStream& random, std::vector<Building>& out) {
         building.Storeys = random.Range(3, 8);
         building.Shops = random.Chance(0.6f);
         building.Awning = PickColor(random, Palette::Awnings);
+        building.Front = lot.Front;
+        building.Door = !building.Shops;
         out.push_back(building);
     }
 }
 
-void Housing(Rect area, RandomStream& random, std::vector<Building>& out) {
+Building House(const Lot& lot, Rect footprint, int storeys, RandomStream& random) {
+    Building building;
+    building.Footprint = footprint;
+    building.Style = FacadeStyle::Homes;
+    building.Wall = PickColor(random, Palette::Walls);
+    building.Storeys = storeys;
+    building.Storey = 3;
+    building.Roof = RoofStyle::Gable;
+    building.RoofColor = PickColor(random, Palette::Roofs);
+    building.RidgeAlongX = lot.FacesX;
+    building.Front = lot.Front;
+    building.Door = true;
+    return building;
+}
+
+/// Detached houses round the block, each back from the sidewalk in its garden.
+void Villas(Rect area, RandomStream& random, std::vector<Building>& out) {
     for (const Lot& lot : PerimeterLots(area, 15, 13, 17, random)) {
-        // A house stands back from the sidewalk in its garden.
-        Rect house = Shrunk(lot.Area, 2);
-        const Vec2 size = house.Size();
-        if (size.x < 6 || size.y < 6) continue;
-        Building building;
-        building.Footprint = house;
-        building.Style = FacadeStyle::Homes;
-        building.Wall = PickColor(random, Palette::Walls);
-        building.Storeys = random.Range(2, 4);
-        building.Storey = 3;
-        building.Roof = RoofStyle::Gable;
-        building.RoofColor = PickColor(random, Palette::Roofs);
-        building.RidgeAlongX = lot.FacesX;
-        out.push_back(building);
+        const Rect house = Shrunk(lot.Area, 2);
+        if (house.Size().x < 6 || house.Size().y < 6) continue;
+        out.push_back(House(lot, house, random.Range(2, 4), random));
+    }
+}
+
+/// Terraces of narrow town houses along the block's north and south sides, sharing their walls.
+void Terraces(Rect area, RandomStream& random, std::vector<Building>& out) {
+    constexpr float depth = 11;
+    for (bool north : {false, true}) {
+        const float z0 = north ? area.Max.y - depth : area.Min.y + 1, z1 = z0 + depth - 1;
+        const Lot row{{{area.Min.x, z0}, {area.Max.x, z1}}, true, {0, north ? 1.0f : -1.0f}};
+        const int storeys = random.Range(2, 4);
+        const auto cuts = Pieces(area.Size().x - 2, 6, 8, random);
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const Rect unit{{area.Min.x + 1 + cuts[k], z0}, {area.Min.x + 1 + cuts[k + 1], z1}};
+            out.push_back(House(row, unit, storeys, random));
+        }
+    }
+}
+
+/// Blocks of flats standing in a lawn.
+void Flats(Rect area, RandomStream& random, std::vector<Building>& out) {
+    const Vec2 size = area.Size();
+    const int slabs = size.y > 44 ? 3 : 2;
+    const float pitch = size.y / static_cast<float>(slabs);
+    for (int k = 0; k < slabs; ++k) {
+        Building block;
+        block.Footprint = {{area.Min.x + 4, area.Min.y + pitch * k + 3},
+                           {area.Max.x - 4, area.Min.y + pitch * k + std::min(pitch - 3, 15.0f)}};
+        block.Style = FacadeStyle::Homes;
+        block.Wall = PickColor(random, Palette::Walls);
+        block.Storeys = random.Range(4, 7);
+        block.Front = {0, -1};
+        block.Door = true;
+        out.push_back(block);
+    }
+}
+
+void Housing(Rect area, RandomStream& random, std::vector<Building>& out) {
+    const float pick = random.Value();
+    if (pick < 0.45f) {
+        Villas(area, random, out);
+    } else if (pick < 0.8f) {
+        Terraces(area, random, out);
+    } else {
+        Flats(area, random, out);
     }
 }
 
@@ -236,16 +290,27 @@ void Walls(MeshMaker& maker, Rect area, float bottom, float top, float storey, C
     }
 }
 
+/// A front door in the middle of the street side, with a step and a small canopy over it.
+void FrontDoor(const CityKit& kit, const Building& building) {
+    const Rect area = building.Footprint;
+    const Vec2 front = building.Front, side(front.y, -front.x);
+    const Vec2 half = area.Size() / 2.0f;
+    const Vec2 at = area.Center() + front * std::abs(Dot(half, front));
+    MeshMaker& plain = kit.Batches.At(at, kit.Look.Plain);
+    auto slab = [&](float out0, float out1, float across, float y0, float y1, Color color) {
+        const Vec2 a = at + front * out0 - side * across, b = at + front * out1 + side * across;
+        plain.Box({{std::min(a.x, b.x), y0, std::min(a.y, b.y)}, {std::max(a.x, b.x), y1, std::max(a.y, b.y)}}, color);
+    };
+    const float base = Street::KerbHeight;
+    slab(0, 0.06f, 0.65f, base, base + 2.3f, Color::Hex(0x6b4a34));               // Door.
+    slab(0, 0.9f, 0.9f, base, base + 0.15f, Color::Hex(0xb8b0a2));                // Step.
+    slab(0, 1.0f, 1.0f, base + 2.6f, base + 2.72f, building.Wall.Shaded(0.75f));  // Canopy.
+}
+
 /// A canopy over the shop windows along every side, a little below the first floor.
 void Awnings(const CityKit& kit, Rect area, float height, Color color) {
-    MeshMaker& plain = kit.Batches.At(area.Center(), kit.Look.Plain);
-    constexpr float depth = 1.3f, thick = 0.18f;
-    const float y0 = height - 0.9f;
-    const Rect out = area.Grown(depth);
-    plain.Box({{out.Min.x, y0, out.Min.y}, {out.Max.x, y0 + thick, area.Min.y}}, color, {}, true);
-    plain.Box({{out.Min.x, y0, area.Max.y}, {out.Max.x, y0 + thick, out.Max.y}}, color, {}, true);
-    plain.Box({{out.Min.x, y0, area.Min.y}, {area.Min.x, y0 + thick, area.Max.y}}, color, {}, true);
-    plain.Box({{area.Max.x, y0, area.Min.y}, {out.Max.x, y0 + thick, area.Max.y}}, color, {}, true);
+    kit.Batches.At(area.Center(), kit.Look.Plain)
+        .Frame(area, area.Grown(1.3f), height - 0.9f, height - 0.72f, color, true);
 }
 
 void FlatTop(const CityKit& kit, Rect area, float height, Color wall) {
@@ -254,19 +319,8 @@ void FlatTop(const CityKit& kit, Rect area, float height, Color wall) {
                Vec3(area.Max.x, height, area.Max.y), Vec3(area.Max.x, height, area.Min.y)},
               Axis::Up, Palette::FlatRoof, UvMap{Vec2(4)});
     // A cornice round the top, a little proud of the walls.
-    MeshMaker& plain = kit.Batches.At(area.Center(), kit.Look.Plain);
-    const Rect cornice = area.Grown(0.25f);
-    const Color trim = wall.Shaded(0.92f);
-    plain.Box({{cornice.Min.x, height - 0.1f, cornice.Min.y}, {cornice.Min.x + 0.5f, height + 0.7f, cornice.Max.y}},
-              trim);
-    plain.Box({{cornice.Max.x - 0.5f, height - 0.1f, cornice.Min.y}, {cornice.Max.x, height + 0.7f, cornice.Max.y}},
-              trim);
-    plain.Box({{cornice.Min.x + 0.5f, height - 0.1f, cornice.Min.y},
-               {cornice.Max.x - 0.5f, height + 0.7f, cornice.Min.y + 0.5f}},
-              trim);
-    plain.Box({{cornice.Min.x + 0.5f, height - 0.1f, cornice.Max.y - 0.5f},
-               {cornice.Max.x - 0.5f, height + 0.7f, cornice.Max.y}},
-              trim);
+    kit.Batches.At(area.Center(), kit.Look.Plain)
+        .Frame(area, area.Grown(0.3f), height - 0.1f, height + 0.6f, wall.Shaded(0.92f));
 }
 
 void RoofClutter(const CityKit& kit, Rect area, float height, std::uint32_t seed) {
@@ -275,10 +329,10 @@ void RoofClutter(const CityKit& kit, Rect area, float height, std::uint32_t seed
     const Vec2 size = area.Size();
     if (size.x < 10 || size.y < 10) return;
     const Vec2 at = area.Min + Vec2(random.Range(3.0f, size.x - 6), random.Range(3.0f, size.y - 6));
-    plain.BevelBox({{at.x, height, at.y}, {at.x + 3, height + 1.6f, at.y + 2}}, 0.1f, Color::Hex(0xb9bdc2));
+    plain.Box({{at.x, height, at.y}, {at.x + 3, height + 1.6f, at.y + 2}}, Color::Hex(0xb9bdc2));
     if (random.Chance(0.5f)) {
         const Makers::Ring tank[] = {{1.2f, 0}, {1.2f, 2.2f}, {0.2f, 2.9f}};
-        plain.Lathe({area.Max.x - 3, height, area.Max.y - 3}, tank, 8, Color::Hex(0x9c7b5b));
+        plain.Lathe({area.Max.x - 3, height, area.Max.y - 3}, tank, 6, Color::Hex(0x9c7b5b));
     }
 }
 
@@ -305,6 +359,7 @@ void Build(const CityKit& kit, const Building& building, std::uint32_t seed) {
         top = body + static_cast<float>(building.TopStoreys) * building.Storey;
         Walls(facade, roofArea, body, top, building.Storey, building.Wall, vShift);
     }
+    if (building.Door) FrontDoor(kit, building);
     if (building.Roof == RoofStyle::Gable) {
         MeshMaker& tiles = kit.Batches.At(centre, kit.Look.RoofTiles);
         const float span = building.RidgeAlongX ? area.Size().y : area.Size().x;

@@ -24,6 +24,8 @@ struct Building {
     int TopStoreys = 0;  ///< Storeys of a narrower top, as towers have.
     float TopInset = 0;  ///< Metres the top stands back on every side.
     float Storey = Repeat::Storey;
+    Vec2 Front{0, -1};  ///< Out of the wall that faces the street, where the door is.
+    bool Door = false;
 
     float Height() const;
 };

@@ -17,11 +17,11 @@ CityModel BuildCity(std::uint64_t seed) {
     const CityLook look = CityLook::Make();
     Makers::SectorBatches batches;
     Makers::StaticColliders colliders;
-    const CityKit kit{city.Plan, look, batches, colliders};
+    const CityKit kit{city.Plan, look, batches, colliders, root};
     BuildGround(kit, city.Ground, root);
     BuildBuildings(kit, city.Buildings);
     BuildStreetFurniture(kit, seed + 2);
-    BuildDistrictDressing(kit, seed + 3);
+    BuildDistrictDressing(kit, city.Buildings, seed + 3);
     BuildQuayside(kit, city.Ground, seed + 4);
     city.Places = BuildLandmarks(kit, root);
     BuildBillboards(kit, root, city.Buildings);

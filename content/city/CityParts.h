@@ -14,6 +14,7 @@ struct CityKit {
     const CityLook& Look;
     Makers::SectorBatches& Batches;
     Makers::StaticColliders& Colliders;
+    SceneObject& Root;  ///< Holds what cannot be merged: objects that switch on and off.
 };
 
 /// Streets, pavements, ramps, kerbs, quay walls, markings, the beach, the sea bed and the sea.
@@ -29,11 +30,14 @@ struct CityPlaces {
     std::vector<Vec3> MetroEntrances;
 };
 
-/// Lamps, trees, benches, bins, signs and traffic lights along the streets.
+/// Lamps, trees, benches, bins, signs and traffic lights along the streets. Each arm of a crossroad gets a light whose
+/// colours switch its lamps, and whose red and yellow raise a stop bar across the lanes coming in; the lights of
+/// crossing streets run opposite each other.
 void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed);
 
 /// The park's trees and fountain, the port's containers and cranes, the beach's palms and umbrellas.
-void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed);
+struct Building;
+void BuildDistrictDressing(const CityKit& kit, const std::vector<Building>& buildings, std::uint64_t seed);
 
 /// Railings, benches and palms along the quays, and bollards where ships moor at the port.
 void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed);
@@ -41,7 +45,6 @@ void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed)
 /// Hospital, police station, garage, helipad, metro entrances and the jump ramp.
 CityPlaces BuildLandmarks(const CityKit& kit, SceneObject& root);
 
-struct Building;
 /// Boards with adverts on some of the flat roofs.
 void BuildBillboards(const CityKit& kit, SceneObject& root, const std::vector<Building>& buildings);
 

@@ -8,6 +8,7 @@ namespace Content::City {
 
 namespace {
 
+using Makers::MeshMaker;
 using Makers::PropMakers;
 namespace Props = Makers::Props;
 
@@ -20,8 +21,36 @@ void Trunk(const CityKit& kit, Vec2 at, float height) {
                       Tags::CameraTransparent);
 }
 
+/// Paving laid on the lawn, just above it.
+void Path(const CityKit& kit, Rect strip) {
+    const float y = Street::KerbHeight + 0.012f;
+    kit.Batches.At(strip.Center(), kit.Look.Pavement)
+        .Quad({Vec3(strip.Min.x, y, strip.Min.y), Vec3(strip.Min.x, y, strip.Max.y), Vec3(strip.Max.x, y, strip.Max.y),
+               Vec3(strip.Max.x, y, strip.Min.y)},
+              Axis::Up, Colors::White.Shaded(0.95f), Makers::UvMap{Vec2(Repeat::Paving)});
+}
+
+void FlowerBed(const CityKit& kit, Vec2 at, RandomStream& random) {
+    MeshMaker& plain = kit.Batches.At(at, kit.Look.Plain);
+    const Makers::Ring soil[] = {{3, 0}, {3, 0.25f}, {2.8f, 0.3f}};
+    plain.Lathe({at.x, Street::KerbHeight, at.y}, soil, 12, Color::Hex(0x6e5138));
+    const Color flowers[] = {Color::Hex(0xe4572e), Color::Hex(0xf6ae2d), Color::Hex(0xd1495b), Color::Hex(0xf2f2f2),
+                             Color::Hex(0xb07cc6)};
+    for (int k = 0; k < 6; ++k) {
+        const Vec2 p = at + Vec2(random.Range(-1.8f, 1.8f), random.Range(-1.8f, 1.8f));
+        plain.Blob({p.x, Street::KerbHeight + 0.45f, p.y}, 0.7f, 0.5f, flowers[random.Range(0, 5)], 4, 3);
+    }
+}
+
 void Park(const CityKit& kit, Rect area, RandomStream& random) {
     const Vec2 centre = area.Center();
+    // Two paths cross at the fountain; flower beds sit in the four lawns between them.
+    constexpr float path = 1.8f;
+    Path(kit, {{area.Min.x - 1, centre.y - path}, {area.Max.x + 1, centre.y + path}});
+    Path(kit, {{centre.x - path, area.Min.y - 1}, {centre.x + path, centre.y - path}});
+    Path(kit, {{centre.x - path, centre.y + path}, {centre.x + path, area.Max.y + 1}});
+    for (Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
+        FlowerBed(kit, centre + corner * 12.0f, random);
     // A fountain in the middle, and trees around it on the lawn.
     const Makers::Ring basin[] = {{6, 0}, {6, 0.6f}, {5.6f, 0.6f}, {5.6f, 0.3f}};
     MakersAt(kit, centre).Plain.Lathe({centre.x, Street::KerbHeight, centre.y}, basin, 16, Color::Hex(0xd9d4c7));
@@ -34,9 +63,10 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
     kit.Colliders.Box({{centre.x - 6, 0, centre.y - 6}, {centre.x + 6, 0.75f, centre.y + 6}},
                       Layer::SimpleStaticObject);
     const Vec2 size = area.Size();
-    for (int k = 0; k < static_cast<int>(size.x * size.y / 110); ++k) {
+    for (int k = 0; k < static_cast<int>(size.x * size.y / 70); ++k) {
         const Vec2 at = area.Min + Vec2(random.Range(2.0f, size.x - 2), random.Range(2.0f, size.y - 2));
-        if (Distance(at, centre) < 11) continue;
+        const Vec2 off = glm::abs(at - centre);
+        if (Distance(at, centre) < 17 || off.x < path + 2.5f || off.y < path + 2.5f) continue;
         Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
                     random.Range(7.0f, 11.0f), random.Range(0, 6));
         Trunk(kit, at, 4);
@@ -84,6 +114,21 @@ void Cranes(const CityKit& kit) {
     }
 }
 
+/// A cargo ship moored along the port's quay, under the cranes.
+void Ship(const CityKit& kit) {
+    const StreetPlan& plan = kit.Plan;
+    float low = Infinity, high = -Infinity;
+    for (int j = 0; j < plan.Rows(); ++j) {
+        if (plan.CellDistrict(plan.Columns() - 1, j) != District::Port) continue;
+        low = std::min(low, plan.Zs()[j]);
+        high = std::max(high, plan.Zs()[j + 1]);
+    }
+    if (low > high) return;
+    const float x = plan.Xs().back() + Street::Margin + 9, z = (low + high) / 2;
+    Props::Ship(MakersAt(kit, {x, z}), Props::Place({x, WaterLevel, z}, 0), Color::Hex(0x264b73), 3);
+    kit.Colliders.Box({{x - 7, WaterLevel - 4, z - 40}, {x + 7, WaterLevel + 4, z + 40}}, Layer::SimpleStaticObject);
+}
+
 void Beach(const CityKit& kit, RandomStream& random) {
     const Rect beach = kit.Plan.Beach();
     // Palms on the promenade's seaward edge, clear of the walkers.
@@ -127,7 +172,7 @@ void Railing(const CityKit& kit, const GroundStep& step) {
         const Vec2 lo = glm::min(from, to) - Vec2(half), hi = glm::max(from, to) + Vec2(half);
         kit.Batches.At((from + to) / 2.0f, kit.Look.Plain).Box({{lo.x, y0, lo.y}, {hi.x, y1, hi.y}}, metal);
     };
-    for (float d = 0; d <= length; d += 3) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
+    for (float d = 0; d <= length; d += 4) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
     bar(a, b, top + 1.0f, top + 1.08f, 0.04f);
     bar(a, b, top + 0.5f, top + 0.55f, 0.025f);
     const Vec2 lo = glm::min(a, b) - Vec2(0.08f), hi = glm::max(a, b) + Vec2(0.08f);
@@ -165,6 +210,23 @@ void Promenade(const CityKit& kit, const GroundStep& step, RandomStream& random)
     }
 }
 
+/// Trees in the gardens behind the houses, clear of every building.
+void Gardens(const CityKit& kit, Rect area, const std::vector<Building>& buildings, RandomStream& random) {
+    std::vector<Rect> near;
+    for (const Building& building : buildings) {
+        if (building.Footprint.Overlaps(area)) near.push_back(building.Footprint.Grown(2.5f));
+    }
+    const Vec2 size = area.Size();
+    for (int k = 0; k < 8; ++k) {
+        const Vec2 at = area.Min + Vec2(random.Range(3.0f, size.x - 3), random.Range(3.0f, size.y - 3));
+        if (std::ranges::any_of(near, [&](const Rect& r) { return r.Contains(at); })) continue;
+        Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
+                    random.Range(5.0f, 8.0f), random.Range(0, 6));
+        Trunk(kit, at, 3.5f);
+        near.push_back(Rect::Around(at, Vec2(5)));
+    }
+}
+
 }  // namespace
 
 void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed) {
@@ -180,7 +242,7 @@ void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed)
     }
 }
 
-void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed) {
+void BuildDistrictDressing(const CityKit& kit, const std::vector<Building>& buildings, std::uint64_t seed) {
     RandomStream random(seed);
     const StreetPlan& plan = kit.Plan;
     for (int j = 0; j < plan.Rows(); ++j) {
@@ -189,9 +251,11 @@ void BuildDistrictDressing(const CityKit& kit, std::uint64_t seed) {
             const Rect area = BuildableArea(plan, i, j);
             if (plan.CellDistrict(i, j) == District::Park) Park(kit, area, random);
             if (plan.CellDistrict(i, j) == District::Port) PortYard(kit, area, random);
+            if (plan.CellDistrict(i, j) == District::Housing) Gardens(kit, area, buildings, random);
         }
     }
     Cranes(kit);
+    Ship(kit);
     Beach(kit, random);
 }
 

@@ -27,10 +27,14 @@ void Bin(const PropMakers& makers, const Mat4& place);
 void Sign(const PropMakers& makers, const Mat4& place, Color face, Color rim);
 /// A traffic light on a post whose arm reaches `reach` over +x, its lamps facing +z.
 void TrafficLight(const PropMakers& makers, const Mat4& place, float reach);
+/// The lit lamps of one colour of that light (0 green, 1 yellow, 2 red), just in front of the dark ones.
+void TrafficLightLamps(MeshMaker& glow, const Mat4& place, float reach, int colour);
 /// A shipping container 12 m long along x.
 void Container(const PropMakers& makers, const Mat4& place, Color color);
 /// A quay crane whose legs straddle 16 m along z and whose boom reaches out over +x.
 void Crane(const PropMakers& makers, const Mat4& place, Color color);
+/// A cargo ship 80 m long along z, bow towards +z, its deck 4 m above the water line at y = 0.
+void Ship(const PropMakers& makers, const Mat4& place, Color hull, int seed);
 void Umbrella(const PropMakers& makers, const Mat4& place, Color color);
 
 }  // namespace Props

@@ -121,6 +121,7 @@ Glyph Font::Rasterise(char32_t character, int pixelSize) {
         // A full atlas starts again. Text laid out before this shows wrong glyphs until it is laid out anew, which
         // the overlay's users do every frame.
         glyphs.clear();
+        ++atlasGeneration;
         shelfX = shelfY = 1;
         shelfHeight = 0;
         atlas->SetPixels(atlasSize, atlasSize, std::vector<std::uint8_t>(atlasSize * atlasSize * 4, 0));

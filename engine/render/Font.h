@@ -53,7 +53,13 @@ public:
     void Layout(std::string_view utf8, float pixelSize, Vec2 origin, Color color, std::vector<OverlayVertex>& vertices,
                 std::vector<std::uint32_t>& indices);
 
+    /// Pixels to add between two characters of one line at this size, besides the first one's advance.
+    float Kerning(char32_t left, char32_t right, int pixelSize);
+
     const std::shared_ptr<Texture>& Atlas() const { return atlas; }
+    /// Counts the times the atlas started again, which moves every glyph: text kept laid out from an earlier count
+    /// has to be laid out anew.
+    unsigned AtlasGeneration() const { return atlasGeneration; }
 
     /// Decodes one character and moves `at` past it.
     static char32_t NextCharacter(std::string_view utf8, std::size_t& at);
@@ -64,12 +70,12 @@ private:
     explicit Font(std::unique_ptr<Face> face);
     Glyph Rasterise(char32_t character, int pixelSize);
     bool Place(int width, int height, int& x, int& y);
-    float Kerning(char32_t left, char32_t right, int pixelSize);
 
     std::unique_ptr<Face> face;
     std::shared_ptr<Texture> atlas;
     std::map<std::pair<int, char32_t>, Glyph> glyphs;  ///< By pixel size, then character.
     int shelfX = 1, shelfY = 1, shelfHeight = 0;       ///< Where the next glyph goes in the atlas.
+    unsigned atlasGeneration = 0;
 };
 
 }  // namespace Engine

@@ -37,7 +37,7 @@ void RenderSystem::SetQuality(int index) {
 PixelSize RenderSystem::ScreenSize() const {
     if (pictureSize) return *pictureSize;
     if (const Window* window = Window::Current()) return window->DrawableSize();
-    return FallbackScreenSize();
+    return assumedScreen;
 }
 
 Overlay& RenderSystem::Overlay() {

@@ -44,10 +44,12 @@ public:
     void SetQuality(int index);
 
     /// The size of the picture that screen cameras draw into: that of a picture being drawn, else the window's (an
-    /// off-screen one has the size of the latest picture), else `FallbackScreenSize`.
+    /// off-screen one has the size of the latest picture), else the assumed size.
     PixelSize ScreenSize() const;
-    /// What cameras assume with no window at all.
+    /// What cameras and the interface assume with no window at all.
     static PixelSize FallbackScreenSize() { return {1280, 720}; }
+    /// Sets the screen assumed without a window, as tests of other screen shapes do; `FallbackScreenSize` until set.
+    void AssumeScreenSize(PixelSize size) { assumedScreen = size; }
 
     /// Draws the running cameras into a picture of this size as the screen would show them, overlay included, and
     /// returns its RGBA pixels, rows from the bottom up. Opens an off-screen window when none is open; throws
@@ -100,6 +102,7 @@ private:
     std::vector<const ScreenEffect*> effects;  ///< Of the screen cameras, kept between frames.
     std::optional<PixelSize> pictureSize;      ///< Set while drawing into a picture.
     std::shared_ptr<Texture> pictureTarget;    ///< Kept between pictures of the same size.
+    PixelSize assumedScreen = FallbackScreenSize();
     struct Screenshot {
         std::filesystem::path Path;
         int Scale = 1;

@@ -29,10 +29,10 @@ std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView 
         camera->GetTransform().SetPose(from, LookRotation(at - from));
         Engine::Camera& view = *camera->Find<Engine::Camera>();
         view.FieldOfView = fieldOfView;
-        view.FarClip = far ? 4000 : 1000;
+        view.FarClip = far ? 4000 : 600;
         Environment& environment = World::Get<RenderSystem>().Environment;
-        environment.FogStart = far ? 700 : 160;
-        environment.FogEnd = far ? 3000 : 900;
+        environment.FogStart = far ? 700 : 120;
+        environment.FogEnd = far ? 3000 : 560;
     };
 }
 
@@ -45,7 +45,7 @@ GallerySet Pictures() {
                 {"city-aerial", Look({-560, 380, -640}, {20, 0, 40}, 45, true)},
                 {"city-downtown", Look(Eye(ci - 1, cj - 1, {-9, -9}), Eye(ci, cj, {0, 0}, 25))},
                 {"city-housing", Look(Eye(1, m - 2, {9, -10}), Eye(3, m - 2, {0, -14}, 3))},
-                {"city-port", Look(Eye(n, 1, {16, -8}), Eye(n, 3, {6, 0}, 8))},
+                {"city-port", Look(Eye(n, 1, {-14, -4}), Eye(n, 2, {20, 0}, 6))},
                 {"city-park", Look(Eye(ci - 2, cj, {9, 9}), Eye(ci - 1, cj + 1, {-20, -15}, 4))},
                 {"city-beach", Look(Eye(1, 0, {4, -20}, 2.2f), Eye(5, 0, {0, -50}, 0))},
             }};

@@ -1,13 +1,22 @@
 #include "tools/playtest/Gallery.h"
 
 #include <cstdio>
+#include <map>
+
+#include <fmt/core.h>
 
 #include "content/Content.h"
+#include "engine/render/RenderSystem.h"
 #include "tools/harness/Picture.h"
 
 namespace Playtest {
 
 namespace {
+
+std::map<std::string, PictureMaker>& Makers() {
+    static std::map<std::string, PictureMaker> makers;
+    return makers;
+}
 
 std::vector<GallerySet>& Sets() {
     static std::vector<GallerySet> sets;
@@ -15,6 +24,23 @@ std::vector<GallerySet>& Sets() {
 }
 
 }  // namespace
+
+bool AddToGallery(std::string name, PictureMaker maker) {
+    Makers().emplace(std::move(name), std::move(maker));
+    return true;
+}
+
+int MakeGallery(const std::filesystem::path& folder, const std::string& prefix) {
+    std::filesystem::create_directories(folder);
+    int made = 0;
+    for (const auto& [name, maker] : Makers()) {
+        if (!name.starts_with(prefix)) continue;
+        fmt::print("{}\n", name);
+        maker(folder);
+        ++made;
+    }
+    return made;
+}
 
 bool AddToGallery(GallerySet set) {
     Sets().push_back(std::move(set));
@@ -28,12 +54,16 @@ int DrawGallery(const std::filesystem::path& folder) {
         Harness::Stage stage;
         Content::RegisterScenes();
         stage.EnterScene(set.Scene);
+        // The scene's managers apply their settings, the camera's far clip among them, over its first frames; the
+        // pictures arrange the camera after that.
+        stage.AdvanceFrames(30);
         for (const GalleryPicture& picture : set.Pictures) {
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
             const std::filesystem::path file = folder / (picture.Name + ".png");
             Harness::DrawToPng(file, 1280, 720);
-            std::printf("%s\n", file.c_str());
+            const Engine::FrameStats& drawn = Engine::World::Get<Engine::RenderSystem>().LastFrame();
+            std::printf("%s: %d draws, %d triangles\n", file.c_str(), drawn.Drawn, drawn.Triangles);
             ++written;
         }
     }

@@ -10,6 +10,15 @@
 /// Named pictures of the game drawn off screen, for people to look at.
 namespace Playtest {
 
+/// A picture made by a function that a gallery file registers for itself.
+using PictureMaker = std::function<void(const std::filesystem::path& folder)>;
+
+/// Registers a maker under a name; returns true, so that a file can register from a static initialiser.
+bool AddToGallery(std::string name, PictureMaker maker);
+
+/// Runs the makers whose names start with `prefix` (all for an empty one) into `folder`, and says how many ran.
+int MakeGallery(const std::filesystem::path& folder, const std::string& prefix);
+
 struct GalleryPicture {
     std::string Name;
     /// Arranges the stage, which has just entered its scene, and points the camera.

@@ -30,6 +30,10 @@ class SurfaceSensor;
 class AnimationController final : public Component, public RootMotionReceiver, public KinematicsReceiver {
 public:
     using Input = AnimationControllerInput;
+    /// The landing handler: the local fall velocity of up to five steps before touchdown.
+    using OnFallImpact = Callback<Vec3>;
+    using Jumping = Signal<>;
+    using SuperFlyDelegate = Signal<>;
 
     /// Tuning that the body's template sets.
     struct AdvancedSettings {
@@ -85,8 +89,8 @@ public:
     float fallToGlideSpeed = 10;
     bool useSuperheroLandings = false;
     /// Called on landing with the local velocity sampled up to five steps before touchdown.
-    Callback<Vec3> OnFallImpactCallback;
-    Signal<> JumpEvent;  ///< At every jump start.
+    OnFallImpact OnFallImpactCallback;
+    Jumping JumpEvent;  ///< At every jump start.
 
     // ---- Tuning of obstacle vaults.
     LayerMask ObstaclesLayerMask;

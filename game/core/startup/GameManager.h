@@ -10,6 +10,8 @@ public:
     /// Extra debug reports, such as the pools' table of objects in use; they also need the game's debug logs on.
     static inline bool ShowDebugs = false;
 
+    bool IsTransformersGame = false;  ///< The game is played with the transformer player model.
+
     /// The stored manager, else the one in the scene; none when the scene has none.
     static Ref<GameManager> Instance();
 

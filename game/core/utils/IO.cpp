@@ -24,7 +24,7 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return Engine::Files::ReadAll(path);
 }
 
-bool WriteTextFile(const std::string& path, std::string_view text) {
+bool WriteTextFile(const std::filesystem::path& path, std::string_view text) {
     return Engine::Files::WriteAll(path, text);
 }
 

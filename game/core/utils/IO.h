@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,7 +13,7 @@ namespace Game::IO {
 /// None when the file does not exist or cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
 /// Creates or overwrites the file, with its folders; false when it could not be written.
-bool WriteTextFile(const std::string& path, std::string_view text);
+bool WriteTextFile(const std::filesystem::path& path, std::string_view text);
 bool WriteBinaryFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 /// Whether the file existed.

@@ -8,4 +8,8 @@ void PlayerStoreProfile::ClearLoadout() {
     BaseProfile::ClearValue(loadoutSavingKey);
 }
 
+bool PlayerStoreProfile::GetOldWeapon(std::string_view weaponName) {
+    return BaseProfile::ResolveValue(weaponName, false);
+}
+
 }  // namespace Game

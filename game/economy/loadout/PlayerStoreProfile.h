@@ -11,6 +11,10 @@ public:
 
     /// Deletes the saved loadout, so that the next load starts a new one.
     static void ClearLoadout();
+
+    /// Whether the weapon was bought under the older save layout, which kept a flag under its bare name; an absent
+    /// flag is written as false.
+    static bool GetOldWeapon(std::string_view weaponName);
 };
 
 }  // namespace Game

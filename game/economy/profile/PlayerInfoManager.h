@@ -20,9 +20,30 @@ public:
 
     static std::string KeyOf(PlayerInfoType type);
 
+    /// The stored value of a type; the type's start value when none is stored.
+    static int GetInfoValue(PlayerInfoType type);
+    /// Stores the value, kept within the type's bounds.
+    static void SetInfoValue(PlayerInfoType type, int value);
+
+    static int Money() { return GetInfoValue(PlayerInfoType::Money); }
+    static void SetMoney(int value) { SetInfoValue(PlayerInfoType::Money, value); }
+    static int Experience() { return GetInfoValue(PlayerInfoType::Experience); }
+    static void SetExperience(int value) { SetInfoValue(PlayerInfoType::Experience, value); }
+    static int UpgradePoints() { return GetInfoValue(PlayerInfoType::UpgradePoints); }
+    static void SetUpgradePoints(int value) { SetInfoValue(PlayerInfoType::UpgradePoints, value); }
+
     /// The reset of a new game: deletes every stored value but the lifetime totals, and starts the gems at the
     /// number of gems ever received.
     static void ClearPlayerInfo();
+
+private:
+    struct Bounds {
+        int Min = 0;
+        int Max = 1'000'000;
+        int Start = 0;
+    };
+
+    static Bounds BoundsOf(PlayerInfoType type);
 };
 
 }  // namespace Game::Character

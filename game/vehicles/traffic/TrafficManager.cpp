@@ -1,6 +1,7 @@
 #include "game/vehicles/traffic/TrafficManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/vehicles/traffic/RoadGraphText.h"
 
@@ -86,7 +87,9 @@ Ref<RoadPoint> TrafficManager::FindClosestPedestrianPointFullSearch(Vec3 pos) co
 Ref<RoadPoint> TrafficManager::FindClosestPedestrianPoint(Vec3 pos) const {
     const auto sector = sectorToSidewalkPoints.find(SectorManager::Instance()->GetSector(pos));
     if (sector == sectorToSidewalkPoints.end()) return nullptr;
-    return Closest(sector->second, pos);
+    const Ref<RoadPoint> closest = Closest(sector->second, pos);
+    if (closest && EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("number{}", Distance(closest->Point, pos));
+    return closest;
 }
 
 }  // namespace Game::Traffic

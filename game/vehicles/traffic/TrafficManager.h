@@ -25,6 +25,10 @@ public:
     bool AllowTraffic = true;    ///< Read the road graph.
     bool AllowCivilians = true;  ///< Read the sidewalk graph.
 
+    // Density, which the graphics quality sets.
+    int MaxCountVehicles = 5;     ///< Traffic vehicles kept alive around the camera.
+    int MaxCountPedestrians = 5;  ///< Pedestrians kept alive around the camera.
+
     /// The manager of the scene, or none.
     static Ref<TrafficManager> Instance();
 

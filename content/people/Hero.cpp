@@ -1,0 +1,87 @@
+#include "content/people/Hero.h"
+
+#include "content/people/HeroGraph.h"
+#include "content/people/Outfits.h"
+#include "content/people/Rig.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/character/motor/AnimationController.h"
+#include "game/character/sensors/SurfaceSensor.h"
+#include "game/core/Layers.h"
+
+namespace Content::People {
+namespace {
+
+/// What a person may stand on.
+constexpr LayerMask Walkable{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
+                             Layer::BigDynamic};
+
+void AddBody(SceneObject& root) {
+    RigidBody& body = root.Add<RigidBody>();
+    body.SetMass(75);
+    body.SetDrag(0);
+    body.SetFrozen(Freeze::RotationX | Freeze::RotationZ);
+    CapsuleCollider& capsule = root.Add<CapsuleCollider>();
+    capsule.SetHeight(2);
+    capsule.SetRadius(0.32f);
+    capsule.SetCenter({0, 1, 0});
+}
+
+/// Looks down from a metre up for the ground within 0.3 m of the feet, and counts the water volumes it is in.
+Game::SurfaceSensor& AddSurfaceSensor(SceneObject& root) {
+    SceneObject& sensor = root.AddChild("SurfaceSensor");
+    sensor.SetLayer(Layer::CollisionSensor);
+    SphereCollider& trigger = sensor.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.25f);
+    trigger.SetCenter({0, 0.5f, 0});
+    Game::SurfaceSensor& probe = sensor.Add<Game::SurfaceSensor>();
+    probe.SurfaceLayerMask = Walkable | LayerMask{Layer::Water};
+    probe.TransformPositionOffset = {0, 1, 0};
+    probe.CheckingRayLenght = 1.3f;
+    return probe;
+}
+
+void AddMotor(SceneObject& root, Game::SurfaceSensor& sensor) {
+    Animator& animator = root.Add<Animator>();
+    animator.Clock = AnimatorClock::PhysicsStep;
+    animator.SetSkeleton(RigSkeleton());
+    animator.SetGraph(HeroGraph());
+    AnimationController& motor = root.Add<AnimationController>();
+    motor.jumpPower = 6.5f;
+    motor.SurfaceSensor = sensor;
+    motor.ObstaclesLayerMask = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
+                                Layer::BigDynamic};
+    AnimationController::AdvancedSettings& settings = motor.advancedSettings;
+    settings.GroundLayerMask = Walkable;
+    settings.climbVelocityLow = settings.climbVelocityMedium = 10;
+    settings.zeroFrictionMaterial = {.Friction = 0};
+    settings.highFrictionMaterial = {.Friction = 1.2f};
+    settings.AimlookAtWeights = {.weight = 1, .bodyWeight = 0.4f, .headWeight = 0.8f, .eyesWeight = 1};
+    settings.IdlelookAtWeights = {.weight = 0.8f, .bodyWeight = 0.1f, .headWeight = 0.6f, .eyesWeight = 1};
+}
+
+}  // namespace
+
+void DressModel(SceneObject& model, const Outfit& outfit) {
+    static const auto skin = Material::Make(Colors::White, "Person");
+    const std::vector<Ref<Transform>> bones = BuildRig(model);
+    SkinnedMeshRenderer& renderer = model.Add<SkinnedMeshRenderer>();
+    renderer.Mesh = BuildBodyMesh(outfit);
+    renderer.SharedMaterial = skin;
+    renderer.Bones = bones;
+}
+
+const SceneObject& HeroTemplate() {
+    return Template("Hero", [](SceneObject& root) {
+        root.SetTag(Tags::Player);
+        root.SetLayer(Layer::Character);
+        DressModel(root.AddChild("Model"), HeroOutfit());
+        AddBody(root);
+        AddMotor(root, AddSurfaceSensor(root));
+    });
+}
+
+}  // namespace Content::People

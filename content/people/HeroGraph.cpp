@@ -1,0 +1,172 @@
+#include "content/people/HeroGraph.h"
+
+#include "content/Content.h"
+#include "content/people/Locomotion.h"
+
+namespace Content::People {
+namespace {
+
+using Test = Condition::Test;
+using Kind = ParameterKind;
+
+void AddParameters(AnimatorGraph& graph) {
+    const std::pair<const char*, Kind> parameters[] = {
+        {"Forward", Kind::Float},
+        {"Stamina", Kind::Float},
+        {"Turn", Kind::Float},
+        {"Crouch", Kind::Bool},
+        {"OnGround", Kind::Bool},
+        {"Jump", Kind::Float},
+        {"JumpLeg", Kind::Float},
+        {"DoSmash", Kind::Bool},
+        {"Strafe", Kind::Bool},
+        {"StrafeDir", Kind::Float},
+        {"Sprint", Kind::Bool},
+        {"Reset", Kind::Trigger},
+        {"Die", Kind::Trigger},
+        {"ClimbLow", Kind::Trigger},
+        {"ClimbMedium", Kind::Trigger},
+        {"ClimbHigh", Kind::Trigger},
+        {"DoMelee", Kind::Bool},
+        {"Melee", Kind::Int},
+        {"GunHolding", Kind::Bool},
+        {"RangedWeaponIdle", Kind::Bool},
+        {"RangedWeaponType", Kind::Int},
+        {"RangedWeaponShoot", Kind::Bool},
+        {"RangedWeaponRecharge", Kind::Bool},
+        {"GetIn", Kind::Trigger},
+        {"GetOut", Kind::Trigger},
+        {"JumpOut", Kind::Bool},
+        {"ForceGet", Kind::Bool},
+        {"MeleeWeaponType", Kind::Int},
+        {"IsMoving", Kind::Bool},
+        {"MeleeWeaponAttackSpeed", Kind::Float},
+        {"StartInCar", Kind::Trigger},
+        {"DeadInCar", Kind::Bool},
+        {"VehicleType", Kind::Int},
+        {"out", Kind::Bool},
+        {"GetOutHeli", Kind::Bool},
+        {"CharacterLeftFromVehicle", Kind::Bool},
+        {"NearWall", Kind::Bool},
+        {"IsOnWater", Kind::Bool},
+        {"ShootRopeFly", Kind::Trigger},
+        {"ShootRopeDrag", Kind::Trigger},
+        {"UseSuperheroLandings", Kind::Bool},
+        {"Flying", Kind::Bool},
+        {"RopeFail", Kind::Trigger},
+        {"Gliding", Kind::Bool},
+        {"IsFlying", Kind::Bool},
+        {"GroundedSpeedMultiplier", Kind::Float},
+        {"IsWebThrow", Kind::Trigger},
+    };
+    for (const auto& [name, kind] : parameters) graph.AddParameter(name, kind);
+    // A body starts on its feet, at full speed and stamina.
+    for (ParameterDefinition& parameter : graph.Parameters) {
+        const std::string_view name = parameter.Name;
+        if (name == "OnGround" || name == "GroundedSpeedMultiplier" || name == "MeleeWeaponAttackSpeed") {
+            parameter.Default = 1;
+        }
+        if (name == "Stamina") parameter.Default = 0.9f;
+    }
+}
+
+std::shared_ptr<BlendTree> Planar(std::string x, std::string y,
+                                  std::initializer_list<std::pair<std::shared_ptr<const AnimationClip>, Vec2>> points) {
+    auto tree = std::make_shared<BlendTree>();
+    tree->Type = BlendTree::Kind::Planar;
+    tree->ParameterX = std::move(x);
+    tree->ParameterY = std::move(y);
+    for (const auto& [clip, point] : points) tree->Children.push_back({.Clip = clip, .Point = point});
+    return tree;
+}
+
+std::shared_ptr<BlendTree> Linear(std::string parameter,
+                                  std::initializer_list<std::pair<std::shared_ptr<const AnimationClip>, float>> steps) {
+    auto tree = std::make_shared<BlendTree>();
+    tree->ParameterX = std::move(parameter);
+    for (const auto& [clip, threshold] : steps) tree->Children.push_back({.Clip = clip, .Threshold = threshold});
+    return tree;
+}
+
+/// States that leave for the air when the feet lose the ground, and for the water when the body swims.
+void LeaveForAirAndWater(AnimatorState& state) {
+    state.AddTransition("Air").When("OnGround", Test::IsClear).Duration = 0.1f;
+    state.AddTransition("Swim").When("IsOnWater").Duration = 0.3f;
+}
+
+void AddGroundStates(AnimatorLayer& layer, const LocomotionClips& clips) {
+    // Forward 0.4 walks, 0.8 runs and 1 sprints; a turn on the spot steps round.
+    AnimatorState& grounded = layer.AddState("Grounded", Planar("Turn", "Forward",
+                                                                {{clips.Idle, {0, 0}},
+                                                                 {clips.Walk, {0, 0.4f}},
+                                                                 {clips.Run, {0, 0.8f}},
+                                                                 {clips.Sprint, {0, 1}},
+                                                                 {clips.TurnLeft, {-1.5f, 0}},
+                                                                 {clips.TurnRight, {1.5f, 0}}}));
+    grounded.AddTransition("Strafe").When("Strafe").Duration = 0.2f;
+    grounded.AddTransition("Crouch").When("Crouch").Duration = 0.2f;
+    LeaveForAirAndWater(grounded);
+
+    AnimatorState& strafe = layer.AddState("Strafe", Planar("StrafeDir", "Forward",
+                                                            {{clips.Idle, {0, 0}},
+                                                             {clips.Walk, {0, 0.4f}},
+                                                             {clips.Run, {0, 0.8f}},
+                                                             {clips.WalkBack, {0, -0.8f}},
+                                                             {clips.StrafeLeft, {-0.8f, 0}},
+                                                             {clips.StrafeRight, {0.8f, 0}}}));
+    strafe.AddTransition("Grounded").When("Strafe", Test::IsClear).Duration = 0.2f;
+    LeaveForAirAndWater(strafe);
+
+    AnimatorState& crouch =
+        layer.AddState("Crouch", Linear("Forward", {{clips.CrouchIdle, 0}, {clips.CrouchWalk, 0.8f}}));
+    crouch.AddTransition("Grounded").When("Crouch", Test::IsClear).Duration = 0.25f;
+    LeaveForAirAndWater(crouch);
+}
+
+void AddAirStates(AnimatorLayer& layer, const LocomotionClips& clips) {
+    AnimatorState& air = layer.AddState("Air", Linear("Jump", {{clips.Fall, -6}, {clips.Jump, 3}}));
+    air.AddTransition("Land").When("OnGround").Duration = 0.04f;
+    air.AddTransition("Swim").When("IsOnWater").Duration = 0.2f;
+    // Back in "Grounded" within a quarter of a second of touching down.
+    AnimatorState& land = layer.AddState("Land", clips.Land);
+    Transition& stand = land.AddTransition("Grounded");
+    stand.ExitTime = 0.5f;
+    stand.Duration = 0.06f;
+    land.AddTransition("Air").When("OnGround", Test::IsClear).Duration = 0.1f;
+
+    AnimatorState& swim = layer.AddState("Swim", Linear("Forward", {{clips.SwimIdle, 0}, {clips.Swim, 0.8f}}));
+    swim.AddTransition("Grounded").When("IsOnWater", Test::IsClear).Duration = 0.3f;
+}
+
+void AddVaults(AnimatorLayer& layer, const LocomotionClips& clips) {
+    // A vault plays to its end: cut short, its closing event would never put the collider back.
+    for (const auto& [state, trigger, clip] : {std::tuple{"VaultLow", "ClimbLow", clips.VaultLow},
+                                               std::tuple{"VaultMedium", "ClimbMedium", clips.VaultMedium}}) {
+        layer.AddTransitionFromAnyState(state).When(trigger).Duration = 0.1f;
+        Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
+        done.ExitTime = 1;
+        done.Duration = 0.15f;
+    }
+}
+
+std::shared_ptr<const AnimatorGraph> MakeGraph() {
+    auto graph = std::make_shared<AnimatorGraph>();
+    AddParameters(*graph);
+    AnimatorLayer& base = graph->AddLayer("Base Layer");
+    base.KinematicsPass = true;
+    base.DefaultState = "Grounded";
+    const LocomotionClips& clips = Locomotion();
+    AddGroundStates(base, clips);
+    AddAirStates(base, clips);
+    AddVaults(base, clips);
+    return graph;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorGraph> HeroGraph() {
+    static const std::shared_ptr<const AnimatorGraph> graph = MakeGraph();
+    return graph;
+}
+
+}  // namespace Content::People

@@ -1,0 +1,83 @@
+#include "content/people/Outfits.h"
+
+namespace Content::People {
+
+Outfit HeroOutfit() {
+    return {.Skin = Color::Hex(0xc58c66),
+            .Hair = Color::Hex(0x24170f),
+            .Style = HairStyle::Short,
+            .Shirt = Color::Hex(0xf2efe8),
+            .Jacket = Color::Hex(0xd2442a),
+            .Trousers = Color::Hex(0x2d3d63),
+            .Shoes = Color::Hex(0xf1efe9),
+            .Soles = Color::Hex(0xc9473a)};
+}
+
+Outfit PoliceOutfit() {
+    return {.Skin = Color::Hex(0xe0b393),
+            .Hair = Color::Hex(0x5a3f2a),
+            .Shirt = Color::Hex(0x2b3f73),
+            .LongSleeves = true,
+            .Trousers = Color::Hex(0x1d2538),
+            .Shoes = Color::Hex(0x141414),
+            .Soles = Color::Hex(0x2a2a2a),
+            .Cap = Color::Hex(0x1f2c52)};
+}
+
+Outfit GreenGangOutfit() {
+    return {.Skin = Color::Hex(0x8d5a3b),
+            .Hair = Color::Hex(0x111111),
+            .Style = HairStyle::Shaved,
+            .Shirt = Color::Hex(0x2f2f2f),
+            .Jacket = Color::Hex(0x3f9b4a),
+            .Trousers = Color::Hex(0x3b3b36),
+            .Shoes = Color::Hex(0x3f9b4a),
+            .Soles = Color::Hex(0xeeeeee)};
+}
+
+Outfit PurpleGangOutfit() {
+    return {.Skin = Color::Hex(0xd9a07a),
+            .Hair = Color::Hex(0xe6d27a),
+            .Style = HairStyle::Long,
+            .Shirt = Color::Hex(0x6c3a8f),
+            .LongSleeves = true,
+            .Trousers = Color::Hex(0x1c1c22),
+            .Shoes = Color::Hex(0x1c1c22),
+            .Soles = Color::Hex(0x6c3a8f),
+            .Cap = Color::Hex(0x6c3a8f)};
+}
+
+const std::vector<Outfit>& CivilianOutfits() {
+    static const std::vector<Outfit> outfits = {
+        {.Skin = Color::Hex(0xf0c8a8),
+         .Hair = Color::Hex(0xb0672e),
+         .Style = HairStyle::Long,
+         .Shirt = Color::Hex(0xf2b134),
+         .Trousers = Color::Hex(0x40566b),
+         .Shoes = Color::Hex(0x7a4b2a),
+         .Soles = Color::Hex(0x3b2a1d)},
+        {.Skin = Color::Hex(0x6b4430),
+         .Hair = Color::Hex(0x16100c),
+         .Shirt = Color::Hex(0x58a4b0),
+         .Trousers = Color::Hex(0xd8cfb8),
+         .Shorts = true,
+         .Shoes = Color::Hex(0xf5f5f0)},
+        {.Skin = Color::Hex(0xd4a27c),
+         .Hair = Color::Hex(0x8c8c8c),
+         .Shirt = Color::Hex(0xe6e1d6),
+         .LongSleeves = true,
+         .Jacket = Color::Hex(0x6b7f5a),
+         .Trousers = Color::Hex(0x5b4a3a),
+         .Shoes = Color::Hex(0x3a2a20),
+         .Soles = Color::Hex(0x1e1a16)},
+        {.Skin = Color::Hex(0xa87654),
+         .Hair = Color::Hex(0x2e1c12),
+         .Style = HairStyle::Long,
+         .Shirt = Color::Hex(0xe3a0b4),
+         .Trousers = Color::Hex(0x2f3f4f),
+         .Shoes = Color::Hex(0xe9e4da)},
+    };
+    return outfits;
+}
+
+}  // namespace Content::People

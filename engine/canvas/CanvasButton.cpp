@@ -1,0 +1,14 @@
+#include "engine/canvas/CanvasButton.h"
+
+namespace Engine {
+
+void CanvasButton::Click() {
+    if (IsInteractable()) Clicked.Raise();
+}
+
+void CanvasButton::OnPointerClick(PointerEvent& pointer) {
+    // Only a finger that pressed it while it could be used, and was not let go of since.
+    if (IsHeldBy(pointer)) Click();
+}
+
+}  // namespace Engine

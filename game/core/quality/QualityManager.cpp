@@ -1,0 +1,154 @@
+#include "game/core/quality/QualityManager.h"
+
+#include <stdexcept>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/quality/WaitingPanelController.h"
+#include "game/core/save/BaseProfile.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view QualityLevelKey = "QualityLevel";
+constexpr std::string_view FarClipPlaneKey = "FarClipPlane";
+constexpr std::string_view CountVehiclesKey = "MaxCountVehicles";
+constexpr std::string_view CountPedestriansKey = "MaxCountPedestrians";
+
+/// The camera that draws the game.
+Ref<Camera> GameCamera() {
+    return Camera::Main();
+}
+
+/// Traffic is told only when the scene has some, and a failure there never stops the settings from being kept.
+template <class Change>
+void TellTraffic(Change change) {
+    try {
+        if (const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance()) change(*traffic);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+QualityManager& QualityManager::Instance() {
+    if (!instance) throw std::logic_error("QualityManager is not initialized");
+    return *instance;
+}
+
+void QualityManager::OnCreate() {
+    instance = this;
+}
+
+void QualityManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void QualityManager::OnFirstFrame() {
+    SetQuality(QualityLevel(), FarClipPlane(), true);
+}
+
+int QualityManager::QualityLevel() {
+    return BaseProfile::ResolveValue(QualityLevelKey, LowQualityLevelIndex);
+}
+
+void QualityManager::SetQualityLevel(int level) {
+    BaseProfile::StoreValue(level, QualityLevelKey);
+}
+
+int QualityManager::FarClipPlane() {
+    return BaseProfile::ResolveValue(FarClipPlaneKey, 300);
+}
+
+void QualityManager::SetFarClipPlane(int metres) {
+    BaseProfile::StoreValue(metres, FarClipPlaneKey);
+}
+
+int QualityManager::CountVehicles() {
+    return BaseProfile::ResolveValue(CountVehiclesKey, 5);
+}
+
+void QualityManager::SetCountVehiclesStored(int count) {
+    BaseProfile::StoreValue(Clamp(count, MinCountVehicles, MaxCountVehicles), CountVehiclesKey);
+}
+
+int QualityManager::CountPedestrians() {
+    return BaseProfile::ResolveValue(CountPedestriansKey, 5);
+}
+
+void QualityManager::SetCountPedestriansStored(int count) {
+    BaseProfile::StoreValue(Clamp(count, MinCountPedestrians, MaxCountPedestrians), CountPedestriansKey);
+}
+
+int QualityManager::QualityLvl() {
+    const int level = QualityLevel();
+    return level >= MidQualityLevelIndex && level <= UltraQualityLevelIndex ? level - LowQualityLevelIndex : 0;
+}
+
+void QualityManager::ChangeQuality(QualityLvls level, bool setNow) {
+    switch (level) {
+        case QualityLvls::Low: return SetQuality(LowQualityLevelIndex, LowQualityClipPlane, setNow);
+        case QualityLvls::Mid: return SetQuality(MidQualityLevelIndex, 300, setNow);
+        case QualityLvls::High: return SetQuality(HighQualityLevelIndex, 400, setNow);
+        case QualityLvls::Ultra: return SetQuality(UltraQualityLevelIndex, 500, setNow);
+    }
+}
+
+void QualityManager::ChangeQuality(int level, bool setNow) {
+    if (level >= MidQualityLevelIndex && level <= UltraQualityLevelIndex) {
+        SetQuality(level, (level - MidQualityLevelIndex) * 100 + 300, setNow);
+    } else {
+        SetQuality(LowQualityLevelIndex, LowQualityClipPlane, setNow);
+    }
+}
+
+void QualityManager::SetQuality(int level, int farClip, bool change) {
+    if (change) {
+        if (const Ref<WaitingPanelController> waiting = WaitingPanelController::Instance()) {
+            waiting->StartWaiting([farClip] { ApplyToView(farClip); });
+        }
+    }
+    ChangeTrafficDensity(level);
+    SetQualityLevel(level);
+    SetFarClipPlane(farClip);
+    if (updateQuality.HasHandlers()) updateQuality.Raise();
+}
+
+void QualityManager::ChangeTrafficDensity(int qualityLevel) {
+    SetCountPedestrians(qualityLevel == LowQualityLevelIndex ? 7 : qualityLevel + 7);
+    SetCountVehicles(qualityLevel == LowQualityLevelIndex ? 5 : qualityLevel);
+}
+
+void QualityManager::SetCountPedestrians(int value) {
+    SetCountPedestriansStored(value);
+    TellTraffic(
+        [value](Traffic::TrafficManager& traffic) { traffic.MaxCountPedestrians = value > 6 ? value + 5 : value; });
+}
+
+void QualityManager::SetCountVehicles(int value) {
+    SetCountVehiclesStored(value);
+    TellTraffic([value](Traffic::TrafficManager& traffic) { traffic.MaxCountVehicles = value; });
+}
+
+// The stored level is read when the view changes, which may be a few frames after the level was stored.
+void QualityManager::ApplyToView(int farClip) {
+    const int level = QualityLevel();
+    ChangeFog(false);
+    World::Get<RenderSystem>().SetQuality(level);
+    if (const Ref<Camera> camera = GameCamera()) camera->FarClip = static_cast<float>(farClip);
+}
+
+void QualityManager::ChangeCameraCliping(float farClip) {
+    const int metres = TruncateToInt(farClip);
+    if (const Ref<Camera> camera = GameCamera()) camera->FarClip = static_cast<float>(metres);
+    SetFarClipPlane(metres);
+    ChangeFog(false);
+}
+
+void QualityManager::ChangeFog(bool disable) {
+    if (QualityLevel() == LowQualityLevelIndex || disable) World::Get<RenderSystem>().Environment.FogEnabled = false;
+}
+
+}  // namespace Game

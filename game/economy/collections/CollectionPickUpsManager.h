@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "game/Game.h"
+
+namespace Game {
+class ObjectRespawner;
+}
+
+namespace Game::GlobalComponent {
+
+/// Pairs each collection element in the world with the respawner that placed it.
+class CollectionPickUpsManager {
+public:
+    /// Made on first use; it holds only references, so it may outlive a world.
+    static CollectionPickUpsManager& Instance();
+
+    /// Records the pair in both directions, replacing earlier entries of either.
+    void OnPickupCreate(const Ref<ObjectRespawner>& respawner, const Ref<SceneObject>& pickup);
+
+    Ref<SceneObject> PickupOf(const Ref<ObjectRespawner>& respawner) const;
+    Ref<ObjectRespawner> RespawnerOf(const Ref<SceneObject>& pickup) const;
+
+private:
+    std::map<Ref<ObjectRespawner>, Ref<SceneObject>> pickupByRespawner;
+    std::map<Ref<SceneObject>, Ref<ObjectRespawner>> respawnerByPickup;
+};
+
+}  // namespace Game::GlobalComponent
