@@ -13,6 +13,15 @@ public:
     bool MoveCrosshair = false;
     bool ColorCrosshair = false;
     Ref<Transform> AutoAimTarget;
+    /// Where on the auto-aim target to aim, in its own right, up and forward metres from its origin.
+    Vec3 autoAimOffset;
+
+    /// The world offset of the aimed point from the target's origin; zero without a target.
+    Vec3 TargetLocalOffset() const {
+        if (!AutoAimTarget) return Vec3(0);
+        const Transform& target = *AutoAimTarget;
+        return target.Right() * autoAimOffset.x + target.Up() * autoAimOffset.y + target.Forward() * autoAimOffset.z;
+    }
 
 private:
     void OnCreate() override { instance = this; }
