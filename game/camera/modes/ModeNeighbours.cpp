@@ -65,7 +65,8 @@ bool PlayerUsesLaser() {
 AutoAim ReadAutoAim() {
     const Ref<Weapons::TargetManager> aiming = Weapons::TargetManager::instance;
     if (!aiming) return {};
-    return {.Use = aiming->UseAutoAim, .Target = aiming->AutoAimTarget, .TargetLocalOffset = aiming->TargetLocalOffset()};
+    return {
+        .Use = aiming->UseAutoAim, .Target = aiming->AutoAimTarget, .TargetLocalOffset = aiming->TargetLocalOffset()};
 }
 
 }  // namespace Game::Character::Modes::Neighbours
