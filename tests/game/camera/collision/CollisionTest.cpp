@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/camera/collision/CameraCollision.h"
@@ -14,11 +15,13 @@ namespace {
 
 using ViewCollision::CollisionClass;
 
-/// The rig with its occlusion service, and a pivot at head height looking along +z, so the camera stands towards -z.
+/// The rig with its occlusion service on the code's own parameters, and a pivot at head height looking along +z, so
+/// the camera stands towards -z.
 class Occlusion : public CameraRig {
 protected:
     Occlusion()
-        : mode(AddMode(Type::ThirdPerson, {0, 1.6f, -5})),
+        : resources(DataFolder() / "resources"),
+          mode(AddMode(Type::ThirdPerson, {0, 1.6f, -5})),
           holder(root.AddChild("Collision")),
           set(holder.Add<Character::Config::CollisionConfig>()),
           service(holder.Add<CameraCollision>()) {
@@ -51,7 +54,14 @@ protected:
         return allowed;
     }
 
+    /// An empty folder in place of the shipped resources, for as long as the test runs.
+    struct OwnResources {
+        explicit OwnResources(std::filesystem::path root) { Resources::SetRoot(std::move(root)); }
+        ~OwnResources() { Resources::SetRoot({}); }
+    };
+
     static constexpr Vec3 pivot{0, 1.6f, 0};
+    OwnResources resources;
     PoseMode& mode;
     SceneObject& holder;
     Character::Config::CollisionConfig& set;
