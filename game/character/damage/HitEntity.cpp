@@ -26,7 +26,7 @@ void HitEntity::Initialization(bool setUpHealth) {
     Dead = false;
     DiedEvent.Clear();
     if (setUpHealth) Health.Setup();
-    EntityManager::Instance().Register(*this);
+    Character::Extras::EntityManager::Instance().Register(*this);
     LastDamageType = DamageType::Instant;
 }
 
@@ -36,7 +36,7 @@ void HitEntity::Resurrect() {
     if (!Dead) return;
     Health.Setup();
     Dead = false;
-    EntityManager::Instance().Register(*this);
+    Character::Extras::EntityManager::Instance().Register(*this);
     if (ResurrectedEvent.HasHandlers()) ResurrectedEvent.Raise();
 }
 
@@ -93,7 +93,7 @@ void HitEntity::OnDie(DamageType /*damageType*/) {
     if (Dead) return;
     Dead = true;
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("NPC Dead");
-    EntityManager::Instance().OnDeath(*this);
+    Character::Extras::EntityManager::Instance().OnDeath(*this);
     if (DiedEvent.HasHandlers()) DiedEvent.Raise();
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) {
         events->Event(NpcKilledEvent(GetTransform().Position(), Faction, this, LastHitOwner));

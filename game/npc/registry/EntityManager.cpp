@@ -4,11 +4,52 @@
 
 #include "game/character/damage/HitEntity.h"
 
-namespace Game {
+namespace Game::Character::Extras {
+
+namespace {
+
+bool Holds(const std::vector<Ref<HitEntity>>& set, const HitEntity& entity) {
+    return std::ranges::any_of(set, [&](const Ref<HitEntity>& entry) { return entry.Get() == &entity; });
+}
+
+}  // namespace
+
+EntityManager& EntityManager::Instance() {
+    static EntityManager instance;
+    return instance;
+}
+
+void EntityManager::Register(const SceneObject& entity) {
+    std::erase_if(killed, [&](const Ref<SceneObject>& victim) {
+        return !victim || victim->GetTransform().IsWithin(entity.GetTransform());
+    });
+}
 
 void EntityManager::Register(HitEntity& entity) {
-    Forget(killed, entity);
+    Register(entity.GetObject());
+    std::erase_if(living, [](const Ref<HitEntity>& entry) { return !entry; });
     if (!Holds(living, entity)) living.emplace_back(entity);
+}
+
+void EntityManager::OnDeath(SceneObject& victim) {
+    if (!EntityWasKilled(victim)) killed.emplace_back(victim);
+}
+
+void EntityManager::OnDeath(HitEntity& victim) {
+    const Ref<HitEntity> player = Player();
+    if (player && victim.LastHitOwner == player && player.Get() != &victim) PlayerKill.Raise(victim);
+    std::erase_if(living, [&](const Ref<HitEntity>& entry) { return !entry || entry.Get() == &victim; });
+    OnDeath(victim.GetObject());
+}
+
+bool EntityManager::EntityWasKilled(const SceneObject& entity) const {
+    return std::ranges::any_of(killed, [&](const Ref<SceneObject>& victim) {
+        return victim && victim->GetTransform().IsWithin(entity.GetTransform());
+    });
+}
+
+bool EntityManager::IsLiving(const HitEntity& entity) const {
+    return Holds(living, entity);
 }
 
 void EntityManager::RegisterPlayer(HitEntity& player) {
@@ -23,21 +64,6 @@ Ref<HitEntity> EntityManager::Player() const {
     return nullptr;
 }
 
-void EntityManager::OnDeath(HitEntity& victim) {
-    const Ref<HitEntity> player = Player();
-    if (player && victim.LastHitOwner == player && &victim != player.Get()) PlayerKill.Raise(victim);
-    Forget(living, victim);
-    if (!Holds(killed, victim)) killed.emplace_back(victim);
-}
-
-bool EntityManager::EntityWasKilled(const HitEntity& entity) const {
-    return Holds(killed, entity);
-}
-
-bool EntityManager::IsLiving(const HitEntity& entity) const {
-    return Holds(living, entity);
-}
-
 void EntityManager::OverallAlarm(const Ref<HitEntity>& disturber, const Ref<HitEntity>& victim, Vec3 position,
                                  float range) {
     if (!disturber) return;
@@ -47,12 +73,4 @@ void EntityManager::OverallAlarm(const Ref<HitEntity>& disturber, const Ref<HitE
     Alarm.Raise(disturber, victim, position, range);
 }
 
-void EntityManager::Forget(std::vector<Ref<HitEntity>>& set, const HitEntity& entity) {
-    std::erase_if(set, [&](const Ref<HitEntity>& entry) { return !entry || entry.Get() == &entity; });
-}
-
-bool EntityManager::Holds(const std::vector<Ref<HitEntity>>& set, const HitEntity& entity) {
-    return std::ranges::any_of(set, [&](const Ref<HitEntity>& entry) { return entry.Get() == &entity; });
-}
-
-}  // namespace Game
+}  // namespace Game::Character::Extras

@@ -9,6 +9,7 @@
 namespace Game {
 namespace {
 
+using Character::Extras::EntityManager;
 using Harness::IsNear;
 
 class Target final : public HitEntity {};
@@ -85,7 +86,7 @@ TEST_F(Damage, AHitToExactlyZeroKillsAndReportsTheDamageAfterTheDeath) {
     EXPECT_TRUE(deadWhenDamageReported);
     EXPECT_EQ(died, 1);
     EXPECT_THAT(questEvents, testing::ElementsAre("Target"));
-    EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(target));
+    EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(target.GetObject()));
 
     Hit(10);
     EXPECT_EQ(hitEvents, 2);

@@ -1,0 +1,34 @@
+#include "game/weapons/model/Weapon.h"
+
+#include "engine/math/Random.h"
+
+namespace Game::Weapons {
+
+void Weapon::Attack() {
+    lastAttackTime = Time::Now();
+    attacked = true;
+}
+
+RangedAttackState RangedWeapon::GetRangedAttackState() const {
+    if (IsRecharging || AmmoCount() <= 0) return RangedAttackState::Recharge;
+    return IsOnCooldown() ? RangedAttackState::Idle : RangedAttackState::Shoot;
+}
+
+void RangedWeapon::Attack() {
+    if (GetRangedAttackState() != RangedAttackState::Shoot) return;
+    Weapon::Attack();
+    --Ammo;
+}
+
+void RangedWeapon::FinishReload() {
+    Ammo = CartridgeSize;
+    IsRecharging = false;
+}
+
+MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {
+    if (IsOnCooldown()) return MeleeAttackState::Idle;
+    if (MeleeAnimations.empty()) return MeleeAttackState::None;
+    return Random().Pick(MeleeAnimations);
+}
+
+}  // namespace Game::Weapons
