@@ -54,7 +54,8 @@ void ObjectRespawner::OnObjectReturned(SceneObject& returned) {
 bool ObjectRespawner::WasLostForGood(const SceneObject& returned) const {
     switch (ObjectType) {
         case RespawnedObjectType::Entity:
-            return spawnedEntity && Character::Extras::EntityManager::Instance().EntityWasKilled(spawnedEntity->GetObject());
+            return spawnedEntity &&
+                   Character::Extras::EntityManager::Instance().EntityWasKilled(spawnedEntity->GetObject());
         case RespawnedObjectType::Pickup:
         case RespawnedObjectType::CollectionItem: return PickUps::PickUpManager::Instance().PickupWasTaked(returned);
         case RespawnedObjectType::None: break;

@@ -198,7 +198,9 @@ TEST_F(Respawners, AKilledCharacterComesBackOnlyAfterTheRespawnTime) {
     SwitchOffAndOn();
     ASSERT_TRUE(respawner.GetControlledObject());
     EXPECT_EQ(respawner.GetControlledObject(), first) << "the pool gave the same object back";
-    EXPECT_FALSE(Character::Extras::EntityManager::Instance().EntityWasKilled(first->FindInChildren<Body>()->GetObject())) << "alive again";
+    EXPECT_FALSE(
+        Character::Extras::EntityManager::Instance().EntityWasKilled(first->FindInChildren<Body>()->GetObject()))
+        << "alive again";
 
     pools.ReturnToPool(first);
     SwitchOffAndOn();
