@@ -28,6 +28,12 @@ void ChaseCamera::OnFirstFrame() {
     Place();
 }
 
+void ChaseCamera::OnFrame() {
+    // The rig owns the frame's reading of the controls: the hub's slots are filled before the player and the view read
+    // them.
+    if (const Ref<InputManager> hub = InputManager::Existing()) hub->GameUpdate();
+}
+
 void ChaseCamera::OnAfterFrame() {
     if (Time::Scale() == 0) return;
     const Ref<InputManager> hub = InputManager::Existing();

@@ -6,7 +6,8 @@ namespace Game {
 
 /// Keeps its camera behind and above a target on foot, turned by the input hub's look slot. It looks at a pivot
 /// above the target's feet and closes in where solid ground or walls stand between the pivot and the camera, so the
-/// view never shows the inside of a wall. While time stands still it does not move.
+/// view never shows the inside of a wall. While time stands still it does not move. Each frame it has the input hub
+/// read the controls.
 class ChaseCamera final : public Component {
 public:
     Ref<Transform> Target;
@@ -28,6 +29,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnAfterFrame() override;
 
     void Turn(Vec2 look);
