@@ -10,11 +10,13 @@
 #include "engine/canvas/Slider.h"
 #include "engine/input/Keys.h"
 #include "game/camera/input/panels/CharacterControlPanel.h"
+#include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/camera/input/presets/ThirdPersonInput.h"
 #include "game/camera/input/sticks/Joystick.h"
 #include "game/camera/input/sticks/TouchButton.h"
 #include "game/camera/input/sticks/TouchPad.h"
 #include "game/character/stats/StatBar.h"
+#include "game/ui/panels/MenuPanelManager.h"
 
 namespace Content::Panels {
 
@@ -129,13 +131,19 @@ GameBars BuildGameControls() {
     game.Find<CanvasRect>()->Stretch();
     SceneObject& controls = AddArea(game, "Controls", {0.5f, 0.5f}, {}, {0, 0});
     controls.Find<CanvasRect>()->Stretch();
+    controls.SetActive(false);  // the panel managers map the panels as they wake, so those come first
 
     SceneObject& character = AddArea(controls, "Character", {0.5f, 0.5f}, {}, {0, 0});
     character.Find<CanvasRect>()->Stretch();
     auto& panel = character.Add<Game::GlobalComponent::CharacterControlPanel>();
+    panel.ControlsType = Game::ControlsType::Character;
     panel.RotatePad = AddLookPad(character);
     panel.MoveJoystick = AddMoveStick(character);
     AddButtons(character);
+    // The switcher shows one panel at a time; on foot is the first, and for now the only one.
+    controls.Add<Game::MenuPanelManager>().FirstOpen = character.Add<Animator>();
+    controls.Add<Game::GlobalComponent::ControlsPanelManager>();
+    controls.SetActive(true);
 
     SceneObject& stats = AddArea(game, "Stats", {0.5f, 0.5f}, {}, {0, 0});
     stats.Find<CanvasRect>()->Stretch();
