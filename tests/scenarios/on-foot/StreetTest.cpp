@@ -2,11 +2,13 @@
 
 #include "content/Content.h"
 #include "content/panels/GameControls.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/camera/rig/ChaseCamera.h"
 #include "game/character/player/Player.h"
+#include "game/core/Layers.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 
@@ -101,6 +103,33 @@ TEST_F(Street, SprintingOnTheKeyboardDrainsStaminaWhichThenRefills) {
 
     EXPECT_TRUE(AdvanceUntil([&] { return Stamina() >= player->stats.stamina.Max; }, 20)) << Stamina();
     EXPECT_GT(Stamina(), tired);
+}
+
+TEST_F(Street, HeVaultsAOnePointTwoMetreWallOnTheSidewalk) {
+    const Vec3 start = HeroAt();
+    const Vec3 ahead = Normalized(Flat(player->GetTransform().Forward()));
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(Layer::SimpleStaticObject);
+    wall.GetTransform().SetPose(start + ahead * 3.15f + Vec3(0, 0.6f, 0), LookRotation(ahead));
+    wall.Add<BoxCollider>().SetSize({3, 1.2f, 0.3f});
+    auto alongPath = [&] { return Dot(HeroAt() - start, ahead); };
+
+    fingers.PressKey(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return alongPath() > 1.6f; }, 3));
+    fingers.TapKey(Key::Space);
+    float highest = start.y;
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+            highest = std::max(highest, HeroAt().y);
+            return alongPath() > 4;
+        },
+        4))
+        << "stuck at " << alongPath();
+    fingers.ReleaseKey(Key::W);
+    EXPECT_GT(highest - start.y, 1) << "over the top of the wall";
+    AdvanceSeconds(1);
+    EXPECT_NEAR(HeroAt().y, start.y, 0.2f) << "back on the sidewalk beyond it";
+    EXPECT_EQ(player->Health.Current, player->Health.Max);
 }
 
 }  // namespace
