@@ -198,3 +198,21 @@ TEST_F(Occlusion, EveryAlgorithmStopsAtTheWallAndAnUnknownOneActsAsTheSimpleOne)
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(Occlusion, WhenTheFadingEndsWithTheSceneFadedMaterialsGetTheirAlphaBack) {
+    const auto leaves = Material::Make(Colors::Green, "Leaves");
+    AddBox("Tree", {0, 1.6f, -2}, {1, 3, 1}, leaves).GetObject().SetTag(Tags::CameraTransparent);
+    for (int frame = 0; frame < 10; ++frame) {
+        Allowed(5);
+        AdvanceFrames(1);
+    }
+    ASSERT_LT(leaves->BaseColor.A, 0.9f);
+    DestroyNow(TransparencyManager::Instance().GetObject());  // The materials outlive it, as templates' do a scene.
+    EXPECT_EQ(leaves->BaseColor.A, 1);
+}
+
+}  // namespace
+}  // namespace Game
