@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "content/Content.h"
+#include "game/core/quality/QualityManager.h"
+#include "game/core/quality/WaitingPanelController.h"
 #include "tools/harness/Picture.h"
 
 namespace Playtest {
@@ -52,7 +54,10 @@ int DrawGallery(const std::filesystem::path& folder) {
     for (const GallerySet& set : Sets()) {
         Harness::Stage stage;
         Content::RegisterScenes();
+        // The pictures show the game at its best quality, and only after the scene's own start has applied it.
+        Game::QualityManager::ChangeQuality(Game::QualityManager::UltraQualityLevelIndex, false);
         stage.EnterScene(set.Scene);
+        stage.AdvanceFrames(Game::WaitingPanelController::ShownFrames);
         for (const GalleryPicture& picture : set.Pictures) {
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
