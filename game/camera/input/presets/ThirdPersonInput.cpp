@@ -1,0 +1,68 @@
+#include "game/camera/input/presets/ThirdPersonInput.h"
+
+#include "engine/input/PlatformInput.h"
+#include "game/camera/input/panels/Controls.h"
+#include "game/core/camera/CursorLocking.h"
+
+namespace Game {
+namespace {
+
+/// A touch button, and the key that stands in for it on a keyboard.
+struct ButtonSource {
+    InputType Slot;
+    std::string_view Name;
+    Engine::Key Key = Engine::Key::None;
+};
+
+constexpr ButtonSource Buttons[] = {
+    {InputType::Aim, ThirdPersonInput::AimName},
+    {InputType::Fire, ThirdPersonInput::FireName},
+    {InputType::Crouch, ThirdPersonInput::CrouchName, Key::C},
+    {InputType::Walk, ThirdPersonInput::WalkName},
+    {InputType::Jump, ThirdPersonInput::JumpName, Key::Space},
+    {InputType::Sprint, ThirdPersonInput::SprintName, Key::LeftShift},
+    {InputType::MeleeArm, ThirdPersonInput::JabName, Key::Keypad1},
+    {InputType::MeleeFoot, ThirdPersonInput::CrossName, Key::Keypad2},
+    {InputType::ShootRope, ThirdPersonInput::ShootRopeName, Key::Q},
+    {InputType::Fly, ThirdPersonInput::FlyName, Key::V},
+    {InputType::Action, ThirdPersonInput::ActionName, Key::F},
+    {InputType::Laser, ThirdPersonInput::LaserName, Key::L},
+    {InputType::Flame, ThirdPersonInput::FlameName, Key::X},
+    {InputType::Webthrow, ThirdPersonInput::WebthrowName, Key::B},
+    {InputType::Ballonthrow, ThirdPersonInput::BallonthrowName, Key::N},
+    {InputType::Bubblethrow, ThirdPersonInput::BubblethrowName, Key::M},
+};
+
+bool IsHeld(const ButtonSource& source) {
+    // The key is only asked when the touch button is not held.
+    return Controls::GetButton(source.Name) || (source.Key != Key::None && PlatformInput::IsKeyHeld(source.Key));
+}
+
+}  // namespace
+
+void ThirdPersonInput::UpdateInput(std::span<Input> inputs) {
+    WriteLook(inputs);
+    SetInput(inputs, InputType::Reset, Controls::GetButton(ResetName));
+    WriteMove(inputs);
+    WriteButtons(inputs);
+}
+
+void ThirdPersonInput::WriteLook(std::span<Input> inputs) const {
+    const Vec2 look(Controls::GetAxis(HorizontalRName), Controls::GetAxis(VerticalRName));
+    SetInput(inputs, InputType::Rotate, look);
+    if (!IsNonZero(look) && CursorLocking::IsLocked) {
+        SetInput(inputs, InputType::Rotate, Vec2(Controls::GetAxis(MouseXName), Controls::GetAxis(MouseYName)));
+    }
+}
+
+void ThirdPersonInput::WriteMove(std::span<Input> inputs) {
+    padFilter.AddSample({Controls::GetAxis(HorizontalName) + PlatformInput::Axis(HorizontalName),
+                         Controls::GetAxis(VerticalName) + PlatformInput::Axis(VerticalName)});
+    SetInput(inputs, InputType::Move, padFilter.GetValue());
+}
+
+void ThirdPersonInput::WriteButtons(std::span<Input> inputs) {
+    for (const ButtonSource& source : Buttons) SetInput(inputs, source.Slot, IsHeld(source));
+}
+
+}  // namespace Game
