@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "content/Content.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/quality/QualityManager.h"
-#include "game/core/quality/WaitingPanelController.h"
 #include "tools/harness/Picture.h"
 
 namespace Playtest {
@@ -57,13 +57,16 @@ int DrawGallery(const std::filesystem::path& folder) {
         // The pictures show the game at its best quality, and only after the scene's own start has applied it.
         Game::QualityManager::ChangeQuality(Game::QualityManager::UltraQualityLevelIndex, false);
         stage.EnterScene(set.Scene);
-        stage.AdvanceFrames(Game::WaitingPanelController::ShownFrames);
+        // The scene's managers apply their settings, the camera's far clip among them, over its first frames; the
+        // pictures arrange the camera after that.
+        stage.AdvanceFrames(30);
         for (const GalleryPicture& picture : set.Pictures) {
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
             const std::filesystem::path file = folder / (picture.Name + ".png");
             Harness::DrawToPng(file, 1280, 720);
-            std::printf("%s\n", file.c_str());
+            const Engine::FrameStats& drawn = Engine::World::Get<Engine::RenderSystem>().LastFrame();
+            std::printf("%s: %d draws, %d triangles\n", file.c_str(), drawn.Drawn, drawn.Triangles);
             ++written;
         }
     }
