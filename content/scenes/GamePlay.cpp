@@ -23,8 +23,9 @@ void Daylight() {
     light.ShadowStrength = 0.6f;
     Engine::Environment& environment = World::Get<Engine::RenderSystem>().Environment;
     environment = {};
-    environment.FogStart = 160;
-    environment.FogEnd = 900;
+    // The haze hides the far clip, so that a street view draws only the nearer sectors.
+    environment.FogStart = 120;
+    environment.FogEnd = 560;
     // Beyond the far clip the sky below the horizon shows; it takes the fog's colour so the sea runs into it.
     environment.SkyGround = environment.FogColor;
 }
@@ -43,7 +44,7 @@ void Camera(const City::CityModel& city) {
     const Vec3 from = city.Places.Hospital + Vec3(-20, 1.6f, 0);
     camera.GetTransform().SetPose(from, LookRotation(Vec3(1, -0.05f, 0.15f)));
     Engine::Camera& view = camera.Add<Engine::Camera>();
-    view.FarClip = 1000;
+    view.FarClip = 600;
 }
 
 void Build() {

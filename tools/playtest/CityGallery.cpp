@@ -29,10 +29,10 @@ std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView 
         camera->GetTransform().SetPose(from, LookRotation(at - from));
         Engine::Camera& view = *camera->Find<Engine::Camera>();
         view.FieldOfView = fieldOfView;
-        view.FarClip = far ? 4000 : 1000;
+        view.FarClip = far ? 4000 : 600;
         Environment& environment = World::Get<RenderSystem>().Environment;
-        environment.FogStart = far ? 700 : 160;
-        environment.FogEnd = far ? 3000 : 900;
+        environment.FogStart = far ? 700 : 120;
+        environment.FogEnd = far ? 3000 : 560;
     };
 }
 
