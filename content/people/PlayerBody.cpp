@@ -1,5 +1,6 @@
 #include "content/people/PlayerBody.h"
 
+#include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
 #include "game/character/player/Player.h"
 #include "game/character/setup/PlayerInitializer.h"
@@ -12,6 +13,8 @@ void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
+    player.Ragdoll = &HeroRagdollTemplate();
+    player.RagdollWakeUper = &RagdollWakeUperTemplate();
 
     Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
