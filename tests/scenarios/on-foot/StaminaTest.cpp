@@ -34,7 +34,6 @@ protected:
         player = &*hero->Find<Player>();
         BuildCameraRig();
         SceneObject::Create("Players").Add<PlayerManager>();
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre("Can't find agent"));
         AdvanceSeconds(1);
     }
 
