@@ -148,6 +148,7 @@ public:
         const float x = float(side) * (l.HalfWidth + 0.02f);
         door.Box(Bounds::Around({x, c.Belt - 0.1f, back + 0.18f}, {0.02f, 0.035f, 0.16f}), t.Chrome);
         SideBands(door, back, front, l.HalfWidth + 0.013f, side);
+        Strips(door, back, front, l.HalfWidth + 0.014f, side);
         if (!burnt) {
             const float top = WindowTop();
             const std::vector<Vec2> window{{l.PillarB + 0.04f, c.Belt},
@@ -211,7 +212,7 @@ private:
                    {l.PillarB + 0.04f, c.Belt},
                    {l.PillarB + 0.04f, top},
                    {l.PillarB - 0.05f, top}},
-                  h - 0.07f, h, Color::Hex(0x2a2c30));
+                  h - 0.07f, h, t.Paint);
         if (!Has(c.Extras, CarExtra::RearWindows)) {
             // A panel where an estate would have windows.
             BothSides(m, {{rear(c.Belt), c.Belt}, {l.PillarB, c.Belt}, {l.PillarB, top}, {rear(top), top}}, h - 0.05f,
@@ -226,6 +227,11 @@ private:
         m.BevelBox({{-w - 0.02f, c.Bottom - 0.03f, -z - 0.07f}, {w + 0.02f, c.Bottom + 0.19f, -z + 0.1f}}, 0.04f,
                    t.Trim);
         m.Box({{-w + 0.44f, c.Bottom + 0.22f, z - 0.02f}, {w - 0.44f, lampTop - 0.02f, z + 0.012f}}, t.Arch);
+        const float grille = lampTop - 0.02f - (c.Bottom + 0.22f);
+        for (int slat = 1; slat <= 3; ++slat) {
+            const float y = c.Bottom + 0.22f + grille * float(slat) / 4;
+            m.Box({{-w + 0.46f, y - 0.012f, z + 0.01f}, {w - 0.46f, y + 0.012f, z + 0.02f}}, t.Chrome);
+        }
         for (int side : {-1, 1}) {
             const float x0 = float(side) * (w - 0.42f), x1 = float(side) * (w - 0.1f);
             m.Box({{std::min(x0, x1), lampTop - 0.13f, z - 0.02f}, {std::max(x0, x1), lampTop, z + 0.012f}}, t.Lens);
@@ -241,9 +247,12 @@ private:
 
     void Interior(MeshMaker& m) {
         const float seatZ = l.PillarB + 0.2f;
+        // A low cabin has low seats, so that no headrest comes through the roof.
+        const float headrest = std::min(c.Belt + 0.36f, c.Roof - 0.22f);
         for (float x : {DriverX, -DriverX}) {
-            m.Box(Bounds::Around({x, c.Belt - 0.05f, seatZ}, {0.46f, 0.6f, 0.12f}), t.Interior);
-            m.Box(Bounds::Around({x, c.Belt + 0.36f, seatZ + 0.01f}, {0.24f, 0.16f, 0.1f}), t.Interior);
+            m.Box({{x - 0.23f, c.Belt - 0.35f, seatZ - 0.06f}, {x + 0.23f, headrest - 0.1f, seatZ + 0.06f}},
+                  t.Interior);
+            m.Box(Bounds::Around({x, headrest, seatZ + 0.01f}, {0.24f, 0.16f, 0.1f}), t.Interior);
         }
         if (Has(c.Extras, CarExtra::RearWindows)) {
             const float benchZ = l.RearAt(c.Belt) + 0.35f;
@@ -287,6 +296,7 @@ private:
             }
         }
         SideBands(m, -z + 0.25f, l.PillarB, w + 0.002f, 0);
+        Strips(m, -z + 0.15f, l.PillarB, w + 0.003f, 0);
         if (Has(c.Extras, CarExtra::RoofRack)) {
             for (int side : {-1, 1}) {
                 m.Box(Bounds::Around({float(side) * (l.CabinHalfWidth - 0.08f), c.Roof + 0.06f, roofMiddle},
@@ -324,6 +334,21 @@ private:
             for (int side : {-1, 1}) {
                 m.Box(Bounds::Around({float(side) * (w - 0.3f), c.Belt + 0.08f, sz}, {0.05f, 0.16f, 0.1f}), t.Trim);
             }
+        }
+    }
+
+    /// A dark rubbing strip at the height of the bumpers and a trim line under the windows, from z0 to z1.
+    void Strips(MeshMaker& m, float z0, float z1, float x, int side) {
+        const float rub = c.Bottom + 0.17f + (c.Belt - c.Bottom) * 0.2f;
+        for (int s : {-1, 1}) {
+            if (side != 0 && s != side) continue;
+            const float px = float(s) * x;
+            const Vec3 normal(float(s), 0, 0);
+            m.Quad({Vec3(px, rub, z0), Vec3(px, rub, z1), Vec3(px, rub + 0.05f, z1), Vec3(px, rub + 0.05f, z0)}, normal,
+                   t.Trim);
+            m.Quad({Vec3(px, c.Belt - 0.035f, z0), Vec3(px, c.Belt - 0.035f, z1), Vec3(px, c.Belt - 0.005f, z1),
+                    Vec3(px, c.Belt - 0.005f, z0)},
+                   normal, t.Trim);
         }
     }
 

@@ -1,5 +1,5 @@
 // Pictures of the cars: the line-up from ahead and from behind with their lights on, a close look with the doors
-// open and the front wheels steered, and the wrecks.
+// open and the front wheels steered, one from the side, and the wrecks.
 
 #include "content/vehicles/CarModels.h"
 #include "engine/physics/RigidBody.h"
@@ -16,6 +16,7 @@ using namespace Engine;
 using namespace Content::Vehicles;
 
 constexpr float Spacing = 2.7f;  ///< Metres between neighbours in the line-up.
+constexpr float Apart = 10;      ///< Metres between the close-ups, so that no neighbour stands in the view.
 
 void SetTheScene() {
     SceneObject::Create("Ground").Add<MeshRenderer>(Mesh::Plane({120, 120}), Material::Make(Color::Hex(0x8d9096)));
@@ -73,15 +74,13 @@ void DrawLineUp(const std::filesystem::path& folder) {
             Switch(car, lamp, true);
         }
     }
-    Camera& camera = LookFrom({-9, 5, 14}, {0, 0.8f, 0}, 40);
+    Camera& camera = LookFrom({-6, 7, 21}, {1, 0.6f, 0}, 40);
     Draw(stage, folder / "cars-lineup.png");
-    Aim(camera, {9, 4, -14}, {0, 0.8f, 0});
+    Aim(camera, {6, 7, -21}, {-1, 0.6f, 0});
     Draw(stage, folder / "cars-lineup-back.png");
     Aim(camera, {0, 1.2f, 22}, {0, 0.9f, 0});
     camera.FieldOfView = 26;
     Draw(stage, folder / "cars-lineup-front.png");
-    Aim(camera, {-26, 1.4f, 0.01f}, {0, 1, 0});
-    Draw(stage, folder / "cars-lineup-side.png");
 }
 
 void DrawCloseUps(const std::filesystem::path& folder) {
@@ -89,19 +88,21 @@ void DrawCloseUps(const std::filesystem::path& folder) {
     SetTheScene();
     const auto models = CarModels();
     for (std::size_t i = 0; i < models.size(); ++i) {
-        SceneObject& car = Park(CarTemplate(models[i]), {Spacing * 2 * float(i), 0, 0}, 0);
+        SceneObject& car = Park(CarTemplate(models[i]), {Apart * float(i), 0, 0}, 0);
         Turn(car, "LeftDoor", 60);
         Turn(car, "RightDoor", -60);
         for (std::string_view wheel : {"Wheels/WheelFrontLeft/Model", "Wheels/WheelFrontRight/Model"}) {
             Turn(car, wheel, 25);
         }
-        Park(CarWreckTemplate(models[i]), {Spacing * 2 * float(i), 0, -9}, 20);
+        Park(CarWreckTemplate(models[i]), {Apart * float(i), 0, -9}, 20);
     }
     Camera& camera = LookFrom({}, {}, 40);
     for (std::size_t i = 0; i < models.size(); ++i) {
-        const Vec3 at{Spacing * 2 * float(i), 0, 0};
+        const Vec3 at{Apart * float(i), 0, 0};
         Aim(camera, at + Vec3(-5, 2.2f, 4.5f), at + Vec3(0, 0.8f, 0));
         Draw(stage, folder / fmt::format("car-{}.png", models[i].Name));
+        Aim(camera, at + Vec3(-7, 1.2f, 0.01f), at + Vec3(0, 0.8f, 0));
+        Draw(stage, folder / fmt::format("car-{}-side.png", models[i].Name));
         Aim(camera, at + Vec3(-4.5f, 2.5f, -4.5f), at + Vec3(0, 0.7f, -9));
         Draw(stage, folder / fmt::format("car-{}-wreck.png", models[i].Name));
     }
