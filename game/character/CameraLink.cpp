@@ -4,13 +4,17 @@
 #include "game/camera/input/InputManager.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/input/panels/ControlsPanelManager.h"
+#include "game/camera/rig/ChaseCamera.h"
 
 namespace Game::CameraLink {
 
 // The camera manager, its modes and effects answer the camera's requests; a scene without them (a test bench, the
 // benchmark) lets them pass. Input comes from the input hub's slots, and reads as nothing in a scene without a hub.
 
-void SetCameraTarget(Transform& /*target*/) {}
+void SetCameraTarget(Transform& target) {
+    const Ref<ChaseCamera> chase = FindInScene<ChaseCamera>();
+    if (chase) chase->Target = target;
+}
 
 void SetDeadMode() {}
 
