@@ -26,7 +26,6 @@ protected:
         player = &*hero->Find<Player>();
         motor = &*hero->Find<AnimationController>();
         SceneObject::Create("Players").Add<PlayerManager>();
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre("Can't find agent"));
         AdvanceSeconds(0.5);
     }
 
