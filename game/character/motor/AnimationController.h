@@ -222,7 +222,8 @@ private:
     // Obstacle vaults (AnimationControllerVault.cpp).
     void CheckForObstacles();
     void StartVault(ObstacleType type);
-    Routine TurnToFace(Quat rotation, float seconds);
+    /// Turns the body to a yaw in degrees over a moment.
+    void TurnToFace(float yaw);
     /// Puts the collider and gravity back, whether or not the vault's end event came.
     void EndVault();
 
@@ -285,7 +286,6 @@ private:
     AnimatorKey climbTriggerHash;
     float climbVelocity = 1;
     bool startClimbEvent = false;
-    RoutineId turning;  ///< The turn to face the obstacle.
 
     // ---- State of the animator's parameters.
     bool meleePerformed = false;
