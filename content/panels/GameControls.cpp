@@ -141,7 +141,9 @@ GameBars BuildGameControls() {
     panel.MoveJoystick = AddMoveStick(character);
     AddButtons(character);
     // The switcher shows one panel at a time; on foot is the first, and for now the only one.
-    controls.Add<Game::MenuPanelManager>().FirstOpen = character.Add<Animator>();
+    Animator& opening = character.Add<Animator>();
+    opening.Clock = AnimatorClock::RealTime;  // Panels open and close while the game is paused, too.
+    controls.Add<Game::MenuPanelManager>().FirstOpen = opening;
     controls.Add<Game::GlobalComponent::ControlsPanelManager>();
     controls.SetActive(true);
 

@@ -53,6 +53,10 @@ void StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // When the X server that DISPLAY names is not there, the platform goes on to probe for a Wayland one, whose
+        // library prints a line of its own; without WAYLAND_DISPLAY there is none to find.
+        if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformUnavailable(fmt::format("No display to open a window on: {}", SDL_GetError()));
@@ -138,6 +142,20 @@ void Window::SetVisible(bool visible) {
     } else {
         SDL_HideWindow(platform->Handle);
     }
+}
+
+void Window::SetCursorLocked(bool locked) {
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked) {
+        Log::Warning("The cursor cannot be locked: {}", SDL_GetError());
+    }
+}
+
+bool Window::IsCursorLocked() const {
+    return SDL_GetRelativeMouseMode() == SDL_TRUE;
+}
+
+void Window::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Window::AddListener(EventListener& listener) {

@@ -57,6 +57,7 @@ void ResetToStartMode() {
     if (!manager) return;
     if (manager->ActivateModeOnStart) manager->ActivateModeOnStart->SetCameraConfigMode("Default");
     manager->ResetCameraMode();
+    if (const Ref<Character::Modes::CameraMode> current = manager->GetCurrentCameraMode()) current->Reset();
 }
 
 void UseStartMode(Character::Modes::Type type) {
