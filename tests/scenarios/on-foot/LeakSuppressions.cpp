@@ -1,0 +1,7 @@
+// The scenarios that draw pictures reach the software rasteriser, which keeps a few allocations that it never frees,
+// and the message-bus client that the platform reaches while it looks for a display; the leak checker of sanitised
+// builds is told so here, and so only for frames inside those libraries.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n"
+           "leak:libdbus-1.so\n";
+}
