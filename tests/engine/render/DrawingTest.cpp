@@ -262,6 +262,26 @@ TEST_F(DrawingTest, CombinedStaticMeshesDrawTheSameInOneDraw) {
     EXPECT_THAT(Seen(picture, camera, {0, 3, 10}), IsColor(Colors::Green));
 }
 
+TEST_F(DrawingTest, CombinedStaticMeshesKeepTheLayersOfTheirParts) {
+    Camera& camera = AddCamera();
+    camera.CullingMask = ~LayerMask{21};
+    SceneObject& sector = SceneObject::Create("Sector");
+    sector.GetTransform().SetPosition({0, 0, 10});
+    const auto red = Unlit(Colors::Red);
+    for (float x : {-3.0f, 3.0f}) {
+        SceneObject& hidden = sector.AddChild("Hidden block", {x, 0, 0});
+        hidden.SetLayer(21);
+        hidden.Add<MeshRenderer>(Mesh::Box(Vec3(1)), red);
+    }
+    for (float y : {-3.0f, 3.0f}) sector.AddChild("Block", {0, y, 0}).Add<MeshRenderer>(Mesh::Box(Vec3(1)), red);
+
+    EXPECT_EQ(CombineStaticMeshes(sector), 4);
+    const Picture picture = Draw();
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 1);
+    for (float x : {-3.0f, 3.0f}) EXPECT_THAT(Seen(picture, camera, {x, 0, 10}), Not(IsColor(Colors::Red)));
+    for (float y : {-3.0f, 3.0f}) EXPECT_THAT(Seen(picture, camera, {0, y, 10}), IsColor(Colors::Red));
+}
+
 TEST_F(DrawingTest, ACameraWithATargetDrawsIntoItAndNotOntoTheScreen) {
     Camera& screen = AddCamera();
     screen.CullingMask = LayerMask{0};
