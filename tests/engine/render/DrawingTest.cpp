@@ -149,6 +149,18 @@ TEST_F(DrawingTest, MaterialsAreSharedUntilARendererTakesItsOwn) {
     EXPECT_NE(left.SharedMaterial, shared);
 }
 
+TEST_F(DrawingTest, ARendererGivenAnotherSharedMaterialCopiesThatOneWhenItAsksForItsOwn) {
+    const auto first = Unlit(Colors::Red), second = Unlit(Colors::Blue);
+    MeshRenderer& renderer = AddBox({0, 0, 10}, Vec3(1), first);
+    renderer.UniqueMaterial().BaseColor = Colors::Green;
+
+    renderer.SharedMaterial = second;
+    renderer.UniqueMaterial().BaseColor = Colors::White;
+    EXPECT_NE(renderer.SharedMaterial, second);
+    EXPECT_THAT(second->BaseColor, IsColor(Colors::Blue));
+    EXPECT_THAT(renderer.SharedMaterial->BaseColor, IsColor(Colors::White));
+}
+
 TEST_F(DrawingTest, OverlayTextIsDrawnOverTheSceneInsideItsClip) {
     AddCamera();
     AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Blue));
