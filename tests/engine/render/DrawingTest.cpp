@@ -88,6 +88,13 @@ TEST_F(SunlitGround, ShadowStrengthAndTheQualityLevelGovernShadows) {
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 0);
 }
 
+TEST_F(SunlitGround, AFadedOutCasterLeavesNoShadow) {
+    // The slab's material stays in the opaque mode; its alpha alone makes it blend.
+    FindObject("Box")->Find<MeshRenderer>()->SharedMaterial->BaseColor = Colors::White.WithAlpha(0);
+    EXPECT_THAT(Seen(Draw(), camera, shadowed), IsColor({0.65f, 0.65f, 0.65f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 1);  // The ground alone.
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
