@@ -1,5 +1,6 @@
 #include "content/scenes/GamePlay.h"
 
+#include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
 #include "content/panels/GameControls.h"
 #include "content/people/Hero.h"
@@ -9,9 +10,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
-#include "game/camera/input/InputManager.h"
-#include "game/camera/input/presets/ThirdPersonInput.h"
-#include "game/camera/rig/ChaseCamera.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/StatBar.h"
@@ -57,22 +55,14 @@ StartPoint Start(const City::CityModel& city) {
     return {city.Places.Hospital + HeroStartFromHospital, Vec3(1, 0, 0.15f)};
 }
 
-Game::ChaseCamera& Camera(const StartPoint& start) {
-    SceneObject& camera = SceneObject::Create(MainCameraName);
-    camera.SetTag("MainCamera");
-    camera.GetTransform().SetPose(start.Position + Vec3(-4, 1.8f, 0), LookRotation(start.Facing));
-    Engine::Camera& view = camera.Add<Engine::Camera>();
-    view.FarClip = 600;
-    Game::ChaseCamera& chase = camera.Add<Game::ChaseCamera>();
-    chase.FaceAlong(start.Facing);
-    return chase;
-}
-
-/// The hub that turns the sticks, pads, buttons and keys into the slots the player reads.
-void Input() {
-    SceneObject& hub = SceneObject::Create("InputManager");
-    hub.Add<Game::ThirdPersonInput>();
-    hub.Add<Game::InputManager>();
+/// The camera rig behind the hero, with the input hub that turns the sticks, pads, buttons and keys into the slots the
+/// player reads. The camera starts where the on-foot mode will put it, so that the first frame needs no blend.
+void CameraRig(const StartPoint& start, Transform& hero) {
+    Camera::MakeCameraRig(hero);
+    SceneObject& camera = *FindObject(Camera::CameraName, Inactive::Include);
+    const Vec3 facing = Normalized(start.Facing);
+    camera.GetTransform().SetPose(start.Position + Vec3(0, 2, 0) - facing * 3.0f, LookRotation(facing));
+    camera.Find<Engine::Camera>()->FarClip = 600;
 }
 
 Game::Player& Hero(const StartPoint& start) {
@@ -90,10 +80,8 @@ void Build() {
     Daylight();
     Traffic(city);
     const StartPoint start = Start(city);
-    Input();
-    Game::ChaseCamera& chase = Camera(start);
     Game::Player& player = Hero(start);
-    chase.Target = player.GetTransform();
+    CameraRig(start, player.GetTransform());
     const Panels::GameBars bars = Panels::BuildGameControls();
     player.Health.StatDisplay = bars.Health;
     player.stats.stamina.StatDisplay = bars.Stamina;

@@ -5,7 +5,7 @@
 namespace Content::Scenes {
 
 /// The free-play scene "GamePlay": the island city with its sectors and traffic graphs, sun and sky, and the hero on
-/// foot by the hospital under the chase camera, the input hub and the on-foot controls.
+/// foot by the hospital under the camera rig, with the input hub and the on-foot controls.
 void RegisterGamePlay();
 
 /// The camera that follows the hero.

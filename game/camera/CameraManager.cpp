@@ -141,6 +141,11 @@ CameraManager::CameraMode& CameraManager::GetCameraModeByType(Character::Modes::
     return **mode;
 }
 
+Ref<CameraManager::CameraMode> CameraManager::FindCameraModeByType(Character::Modes::Type type) const {
+    const Ref<CameraMode>* mode = cameraModes.Find(type);
+    return mode ? *mode : nullptr;
+}
+
 void CameraManager::ResetCameraMode() {
     SetMode(ActivateModeOnStart, false);
     AdVisibilityManager::Instance().SetDistanceFactorAdObject(StartModeAdDistance);

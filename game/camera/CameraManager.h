@@ -66,6 +66,8 @@ public:
     Ref<CameraMode> SetMode(Character::Modes::Type type, bool fastTranslation = false);
     /// Throws `std::out_of_range` for a type without a registered mode.
     CameraMode& GetCameraModeByType(Character::Modes::Type type) const;
+    /// None for a type without a registered mode.
+    Ref<CameraMode> FindCameraModeByType(Character::Modes::Type type) const;
     /// Back to the start mode, with the normal blend.
     void ResetCameraMode();
     void SetCameraTarget(Ref<Transform> target);

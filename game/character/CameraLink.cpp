@@ -10,29 +10,42 @@
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/camera/modes/CameraMode.h"
-#include "game/camera/rig/ChaseCamera.h"
 
 namespace Game::CameraLink {
 
-// The camera rig answers these requests. A scene without one, such as a test bench, lets them pass; so does one
-// without control panels for the sub-panel switch. Input reads as nothing without an input hub.
+// The camera manager, its modes and effects answer the camera's requests; a scene without them (a test bench, the
+// benchmark) lets them pass. Input comes from the input hub's slots, and reads as nothing in a scene without a hub.
+
+namespace {
+
+Ref<Character::Modes::CameraMode> CurrentMode() {
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    return manager ? manager->GetCurrentCameraMode() : nullptr;
+}
+
+Ref<SprintShake> TheSprintShake() {
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    return effects ? Ref<SprintShake>(effects->Create<SprintShake>()) : nullptr;
+}
+
+}  // namespace
 
 void SetCameraTarget(Transform& target) {
-    if (const Ref<CameraManager> manager = CameraManager::Instance()) {
-        manager->SetCameraTarget(target);
-    } else if (const Ref<ChaseCamera> chase = FindInScene<ChaseCamera>()) {
-        chase->Target = target;
-    }
+    if (const Ref<CameraManager> manager = CameraManager::Instance()) manager->SetCameraTarget(target);
 }
 
 void SetDeadMode() {
-    if (const Ref<CameraManager> manager = CameraManager::Instance()) manager->SetMode(Character::Modes::Type::Dead);
+    // A rig without a dead mode keeps the view it has.
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    if (!manager) return;
+    if (const Ref<Character::Modes::CameraMode> dead = manager->FindCameraModeByType(Character::Modes::Type::Dead)) {
+        manager->SetMode(dead, false);
+    }
 }
 
 void SetConfigMode(std::string_view configMode) {
-    const Ref<CameraManager> manager = CameraManager::Instance();
-    const Ref<Character::Modes::CameraMode> mode = manager ? manager->GetCurrentCameraMode() : nullptr;
-    if (mode) mode->SetCameraConfigMode(std::string(configMode));
+    if (const Ref<Character::Modes::CameraMode> mode = CurrentMode())
+        mode->SetCameraConfigMode(std::string(configMode));
 }
 
 void ResetCameraMode() {
@@ -43,13 +56,16 @@ void ResetToStartMode() {
     const Ref<CameraManager> manager = CameraManager::Instance();
     if (!manager) return;
     if (manager->ActivateModeOnStart) manager->ActivateModeOnStart->SetCameraConfigMode("Default");
+    manager->ResetCameraMode();
     if (const Ref<Character::Modes::CameraMode> current = manager->GetCurrentCameraMode()) current->Reset();
 }
 
 void UseStartMode(Character::Modes::Type type) {
     const Ref<CameraManager> manager = CameraManager::Instance();
     if (!manager || (manager->ActivateModeOnStart && manager->ActivateModeOnStart->Type() == type)) return;
-    manager->ActivateModeOnStart = manager->GetCameraModeByType(type);
+    if (const Ref<Character::Modes::CameraMode> mode = manager->FindCameraModeByType(type)) {
+        manager->ActivateModeOnStart = mode;
+    }
 }
 
 void SetCollisionConfig(std::string_view name) {
@@ -59,9 +75,8 @@ void SetCollisionConfig(std::string_view name) {
 }
 
 Ref<Transform> CameraTransform() {
-    if (const Ref<CameraManager> manager = CameraManager::Instance()) {
-        if (Camera* camera = manager->GetRenderCamera()) return camera->GetTransform();
-    }
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    if (Camera* camera = manager ? manager->GetRenderCamera() : nullptr) return camera->GetTransform();
     const Ref<Camera> camera = FindInScene<Camera>();
     return camera ? Ref<Transform>(camera->GetTransform()) : nullptr;
 }
@@ -75,16 +90,14 @@ void PlayFall(float impactVelocity) {
 }
 
 void StartSprintShake() {
-    const Ref<EffectManager> effects = EffectManager::Instance();
-    if (!effects) return;
-    SprintShake& shake = effects->Create<SprintShake>();
-    shake.Loop = true;
-    shake.Play();
+    if (const Ref<SprintShake> shake = TheSprintShake()) {
+        shake->Loop = true;
+        shake->Play();
+    }
 }
 
 void StopSprintShake() {
-    const Ref<EffectManager> effects = EffectManager::Instance();
-    if (const Ref<SprintShake> shake = effects ? effects->Find<SprintShake>() : nullptr) shake->Stop();
+    if (const Ref<SprintShake> shake = TheSprintShake()) shake->Stop();
 }
 
 bool ReadButton(InputType slot) {

@@ -83,12 +83,17 @@ void CameraEffect::PostUpdate() {
 }
 
 float CameraEffect::Envelope(float amplitude) const {
+    return Eased(0, amplitude, amplitude);
+}
+
+float CameraEffect::Eased(float rising, float falling, float full) const {
+    // On the frame that ends the effect the fade runs past 1; the curves must not carry it back up from there.
     switch (fadeState) {
-        case FadeState::FadeIn: return Interpolation::LerpS3(0.0f, amplitude, 1 - fadeInNormalized);
-        case FadeState::Full: return amplitude;
-        case FadeState::FadeOut: return Interpolation::LerpS2(amplitude, 0.0f, fadeOutNormalized);
+        case FadeState::FadeIn: return Interpolation::LerpS3(0.0f, rising, Clamp01(1 - fadeInNormalized));
+        case FadeState::Full: return full;
+        case FadeState::FadeOut: return Interpolation::LerpS2(falling, 0.0f, Clamp01(fadeOutNormalized));
     }
-    return amplitude;
+    return full;
 }
 
 void CameraEffect::OffsetRotation(Vec3& diff, Vec3 offset) {

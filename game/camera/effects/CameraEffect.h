@@ -41,6 +41,8 @@ protected:
     Camera* RenderCamera();
     /// The amplitude `amplitude` under the envelope: rising in the fade-in, falling in the fade-out.
     float Envelope(float amplitude) const;
+    /// Rises to `rising` over the fade-in, is `full` while full, and falls from `falling` over the fade-out.
+    float Eased(float rising, float falling, float full) const;
     /// Replaces last frame's rotation offset `diff` (Euler degrees) on the camera by `offset`, so that offsets never
     /// pile up.
     void OffsetRotation(Vec3& diff, Vec3 offset);

@@ -13,8 +13,9 @@ void FireKick::OnUpdate() {
     float angle = 0;
     if (timeout < KickTime) {
         angle = Interpolation::LerpS2(0.0f, KickAngle, timeout / KickTime);
-    } else if (Length > KickTime) {  // A kick as long as the effect has no way back to settle in.
-        angle = Interpolation::LerpS(KickAngle, 0.0f, (timeout - KickTime) / (Length - KickTime));
+    } else if (Length > KickTime) {
+        // Clamped, so that on the frame past the end the view stays settled instead of rising again.
+        angle = Interpolation::LerpS(KickAngle, 0.0f, Clamp01((timeout - KickTime) / (Length - KickTime)));
     }
     OffsetRotation(diff, Vec3(-angle, 0, 0));
 }

@@ -15,20 +15,11 @@ void Gesture::OnUpdate() {
     Camera* camera = RenderCamera();
     if (!camera) return;
     Transform& pose = camera->GetTransform();
-    switch (fadeState) {
-        case FadeState::FadeIn:
-            size = Interpolation::LerpS3(0.0f, Angle, 1 - fadeInNormalized);
-            currPos = origPos;
-            break;
-        case FadeState::Full:
-            size = Angle;
-            currPos = origPos;
-            break;
-        case FadeState::FadeOut:
-            size = Interpolation::LerpS2(Angle, 0.0f, fadeOutNormalized);
-            currPos = Interpolation::LerpS2(origPos, pose.Position(), fadeOutNormalized);
-            break;
-    }
+    size = Envelope(Angle);
+    // It holds its place until the fade-out, and then rejoins the mode's pose.
+    currPos = fadeState == FadeState::FadeOut
+                  ? Interpolation::LerpS2(origPos, pose.Position(), Clamp01(fadeOutNormalized))
+                  : origPos;
     Swing(size * std::sin(timeout * Speed));
     pose.SetPosition(currPos);
 }

@@ -2,18 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "game/camera/effects/Noise.h"
-#include "game/core/camera/Interpolation.h"
 
 namespace Game {
 
 float SpringEffect::Weight() const {
-    const float displacement = spring.distance;
-    switch (fadeState) {
-        case FadeState::FadeIn: return Interpolation::LerpS3(0.0f, displacement, 1 - fadeInNormalized);
-        case FadeState::Full: return 1;
-        case FadeState::FadeOut: return Interpolation::LerpS2(displacement, 0.0f, fadeOutNormalized);
-    }
-    return 1;
+    return Eased(spring.distance, spring.distance, 1);
 }
 
 void ExplosionCFX::OnPlay() {

@@ -22,6 +22,7 @@ void CameraMode::Init() {
     renderCamera = nullptr;
     collision = nullptr;
     RenderCamera();
+    Neighbours::FindInputHub();
     if (!TargetExists()) {
         if (const Ref<CameraManager> manager = CameraManager::Instance()) Target = manager->CameraTarget;
     }

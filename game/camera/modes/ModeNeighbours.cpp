@@ -1,65 +1,72 @@
 #include "game/camera/modes/ModeNeighbours.h"
 
 #include "game/camera/input/InputManager.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/player/Player.h"
+#include "game/weapons/aiming/TargetManager.h"
 
 namespace Game::Character::Modes::Neighbours {
 
-// The input hub, the player's interactions manager and the aiming service join the game in their own time; until
-// they do, a camera mode sees no input, no player to fall back on and no auto-aim.
+namespace {
 
-// The hub is made on demand, so a mode always finds one.
+/// The slot's value of kind T when it holds one, written this frame or not.
+template <class T>
+std::optional<T> LastValue(InputType slot) {
+    const Ref<InputManager> hub = InputManager::Existing();
+    if (!hub) return std::nullopt;
+    const T* value = std::get_if<T>(&hub->GetInput(slot).Value);
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+template <class T>
+std::optional<T> ValidValue(InputType slot) {
+    const Ref<InputManager> hub = InputManager::Existing();
+    if (!hub || !hub->GetInput(slot).Valid) return std::nullopt;
+    return LastValue<T>(slot);
+}
+
+}  // namespace
+
 bool InputHubExists() {
-    return true;
+    return bool(InputManager::Existing());
+}
+
+void FindInputHub() {
+    InputManager::Instance();
 }
 
 void UpdateInputHub() {
     InputManager::Instance().GameUpdate();
 }
 
-std::optional<Vec2> ReadVector(InputType) {
-    return std::nullopt;
+std::optional<Vec2> ReadVector(InputType slot) {
+    return ValidValue<Vec2>(slot);
 }
 
-Vec2 LastVector(InputType) {
-    return Vec2(0);
+Vec2 LastVector(InputType slot) {
+    return LastValue<Vec2>(slot).value_or(Vec2(0));
 }
 
-std::optional<bool> ReadButton(InputType) {
-    return std::nullopt;
+std::optional<bool> ReadButton(InputType slot) {
+    return ValidValue<bool>(slot);
 }
 
 Ref<Transform> PlayerTransform() {
-    return nullptr;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (!interactions || !interactions->Player) return nullptr;
+    return interactions->Player->GetTransform();
 }
 
 bool PlayerUsesLaser() {
+    // No superpower of the motor fires a laser in this game yet, so the shoulder offset never shifts.
     return false;
 }
 
 AutoAim ReadAutoAim() {
-    return {};
-}
-
-PositionFilter::PositionFilter(int numSamples, float weightCoef)
-    : samples(static_cast<std::size_t>(std::max(numSamples, 0)), Vec3(0)), weightCoef(weightCoef) {}
-
-void PositionFilter::AddSample(Vec3 sample) {
-    if (samples.empty()) return;
-    std::shift_right(samples.begin(), samples.end(), 1);
-    samples.front() = sample;
-    Vec3 sum(0);
-    float weights = 0, weight = 1;
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        sum += samples[i] * weight;
-        weights += weight;
-        weight *= weightCoef;
-    }
-    value = weights > 0 ? sum / weights : Vec3(0);
-}
-
-void PositionFilter::Reset(Vec3 sample) {
-    std::ranges::fill(samples, sample);
-    AddSample(sample);
+    const Ref<Weapons::TargetManager> aiming = Weapons::TargetManager::instance;
+    if (!aiming) return {};
+    return {
+        .Use = aiming->UseAutoAim, .Target = aiming->AutoAimTarget, .TargetLocalOffset = aiming->TargetLocalOffset()};
 }
 
 }  // namespace Game::Character::Modes::Neighbours

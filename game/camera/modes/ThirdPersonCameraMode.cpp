@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
+#include "game/camera/modes/ModeNeighbours.h"
 #include "game/core/camera/Interpolation.h"
 #include "game/core/camera/Math.h"
 #include "game/core/camera/RingPrimitive.h"
@@ -61,7 +62,7 @@ void ThirdPersonFollow::Init() {
         debugRing = RingPrimitive::Create(RingSegments, 3, 3, 0.1f, Colors::Red);
         debugRing->SetActive(true);
     }
-    targetFilter = Neighbours::PositionFilter(10, 1.0f);
+    targetFilter = PositionFilter(10, 1.0f);
     targetFilter.Reset(targetPosition);
     resetTimeout = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/camera/input/InputFilter.h"
 #include "game/camera/modes/CameraMode.h"
-#include "game/camera/modes/ModeNeighbours.h"
 
 namespace Game::Character::Modes {
 
@@ -65,7 +65,7 @@ private:
     Ref<SceneObject> debugRing;
     float activateTimeout = 0;  ///< Seconds for which the camera is still held behind the target.
     float resetTimeout = 0;     ///< Seconds left before a turned camera swings back.
-    Neighbours::PositionFilter targetFilter{10, 1.0f};
+    PositionFilter targetFilter{10, 1.0f};
     float currentAutoAimDuration = 0;
     bool currentAutoAimPerformed = false;  ///< The auto-aim turn of this press of aim is over.
 };

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/CollisionConfig.h"
+#include "game/camera/config/ThirdPersonConfig.h"
+#include "game/camera/modes/ThirdPersonCameraMode.h"
 #include "game/monetisation/ads/AdVisibilityManager.h"
 #include "tests/game/camera/CameraRigFixture.h"
 
@@ -178,6 +183,51 @@ TEST_F(CameraRig, APointOnTheEdgeOfTheViewIsSeenWhileTheBoxTouchesIt) {
     EXPECT_TRUE(manager.IsInCameraFrustrum({0, 10.04f, 10}));
     EXPECT_FALSE(manager.IsInCameraFrustrum({0, 10.2f, 10}));
     EXPECT_FALSE(manager.IsInCameraFrustrum({0, 0, -1}));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// A scene whose rig lists the manager first and the camera and the occlusion service after the modes, with no
+/// rendering camera named: each is found only once it is needed.
+class RigInAnyOrder : public Harness::WorldTest {
+protected:
+    RigInAnyOrder() {
+        Resources::SetRoot(DataFolder() / "resources");
+        Engine::Scenes::Register("Rig", [] {
+            SceneObject& target = SceneObject::Create("Hero");
+            SceneObject& wall = SceneObject::Create("Wall");
+            wall.GetTransform().SetPosition({0, 1.5f, -1.5f});
+            wall.Add<BoxCollider>().SetSize({6, 4, 1});
+            SceneObject& rig = SceneObject::Create("GameCamera");
+            rig.AddChild("CameraManager").Add<CameraManager>().CameraTarget = target.GetTransform();
+            SceneObject& mode = rig.AddChild("ThirdPerson");
+            mode.Add<Character::Modes::ThirdPersonCameraMode>();
+            mode.Add<Character::Config::ThirdPersonConfig>();
+            rig.AddChild("Collision").Add<CameraCollision>();
+            SceneObject& camera = rig.AddChild("Camera");
+            camera.SetTag("MainCamera");
+            camera.Add<Camera>();
+            rig.GetTransform().FindChild("CameraManager")->Find<CameraManager>()->ActivateModeOnStart =
+                mode.Find<Character::Modes::ThirdPersonCameraMode>();
+        });
+        EnterScene("Rig");
+    }
+    ~RigInAnyOrder() override { Resources::SetRoot({}); }
+};
+
+TEST_F(RigInAnyOrder, TheModeFindsItsCameraCollisionAndParametersOnFirstUse) {
+    AdvanceSeconds(1.5);
+    const Camera& camera = *FindObject("Camera")->Find<Camera>();
+    const Vec3 position = camera.GetTransform().Position();
+    // Behind the hero's back, closed in before the wall 1 m behind him, which the set's defaults would pass.
+    EXPECT_GT(position.z, -1);
+    EXPECT_LT(position.z, 0);
+    EXPECT_EQ(camera.NearClip, CameraCollision::LowDistanceNearClipPlanes);
+    EXPECT_EQ(camera.FieldOfView, 60);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/modes/CameraMode.h"
@@ -18,6 +19,7 @@ public:
     Vec3 Position;
     Quat Rotation = NoRotation;
     float FieldOfView = 60;
+    bool WritesRotation = true;  ///< Without, the camera keeps the turn that effects give it.
     std::vector<std::string>* Calls = nullptr;
     int PostUpdates = 0;
 
@@ -36,7 +38,8 @@ public:
     void PostUpdate() override {
         ++PostUpdates;
         if (Camera* camera = RenderCamera()) {
-            camera->GetTransform().SetPose(Position, Rotation);
+            camera->GetTransform().SetPosition(Position);
+            if (WritesRotation) camera->GetTransform().SetRotation(Rotation);
             camera->FieldOfView = FieldOfView;
         }
     }

@@ -6,7 +6,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "game/camera/rig/ChaseCamera.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "tests/support/WorldTest.h"
@@ -23,7 +22,7 @@ protected:
         Content::RegisterScenes();
         EnterScene("GamePlay");
         player = &*FindInScene<Player>();
-        camera = &*FindInScene<ChaseCamera>();
+        camera = &*FindInScene<Camera>();
         AdvanceSeconds(1.5);
     }
 
@@ -41,13 +40,15 @@ protected:
     static constexpr Vec2 StickCentre{40 + 280, 40 + 280};
 
     Player* player = nullptr;
-    ChaseCamera* camera = nullptr;
+    Camera* camera = nullptr;
+    /// Degrees about world up of the view; 0 looks along +z.
+    float CameraYaw() const { return Degrees(std::atan2(CameraForward().x, CameraForward().z)); }
     Harness::Fingers fingers{*this};
 };
 
 TEST_F(Street, WithOneThumbOnTheStickAndOneOnTheLookPadHeRunsWhileTheViewTurnsAndStopsWhenReleased) {
     const Vec3 start = HeroAt();
-    const float startYaw = camera->Yaw();
+    const float startYaw = CameraYaw();
     fingers.Touch(0, StickCentre);
     AdvanceFrames(1);
     fingers.MoveTo(0, StickCentre + Vec2(0, 110));  // full forward
@@ -57,7 +58,7 @@ TEST_F(Street, WithOneThumbOnTheStickAndOneOnTheLookPadHeRunsWhileTheViewTurnsAn
     AdvanceSeconds(1);
 
     EXPECT_GT(Distance(HeroAt(), start), 3) << "he ran";
-    EXPECT_GT(camera->Yaw() - startYaw, 20) << "the view turned right";
+    EXPECT_GT(DeltaAngle(startYaw, CameraYaw()), 20) << "the view turned right";
     EXPECT_NEAR(HeroAt().y, start.y, 0.3f) << "on the sidewalk";
 
     fingers.Release(0);
