@@ -2,10 +2,13 @@
 
 #include "content/city/CityBuilder.h"
 #include "content/scenes/CoreServices.h"
+#include "content/ui/GameScreen.h"
+#include "content/ui/InputHub.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/camera/CameraInstance.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
@@ -53,6 +56,8 @@ void Build() {
     Daylight();
     Traffic(city);
     Camera(city);
+    Interface::AddInputHub(CameraInstance::GetCameraRoot());
+    Interface::BuildGameScreen();
 }
 
 }  // namespace
