@@ -303,21 +303,14 @@ void FrontDoor(const CityKit& kit, const Building& building) {
     };
     const float base = Street::KerbHeight;
     slab(0, 0.06f, 0.65f, base, base + 2.3f, Color::Hex(0x6b4a34));               // Door.
-    slab(0, 0.08f, 0.8f, base + 2.3f, base + 2.45f, Colors::White);               // Lintel.
     slab(0, 0.9f, 0.9f, base, base + 0.15f, Color::Hex(0xb8b0a2));                // Step.
     slab(0, 1.0f, 1.0f, base + 2.6f, base + 2.72f, building.Wall.Shaded(0.75f));  // Canopy.
 }
 
 /// A canopy over the shop windows along every side, a little below the first floor.
 void Awnings(const CityKit& kit, Rect area, float height, Color color) {
-    MeshMaker& plain = kit.Batches.At(area.Center(), kit.Look.Plain);
-    constexpr float depth = 1.3f, thick = 0.18f;
-    const float y0 = height - 0.9f;
-    const Rect out = area.Grown(depth);
-    plain.Box({{out.Min.x, y0, out.Min.y}, {out.Max.x, y0 + thick, area.Min.y}}, color, {}, true);
-    plain.Box({{out.Min.x, y0, area.Max.y}, {out.Max.x, y0 + thick, out.Max.y}}, color, {}, true);
-    plain.Box({{out.Min.x, y0, area.Min.y}, {area.Min.x, y0 + thick, area.Max.y}}, color, {}, true);
-    plain.Box({{area.Max.x, y0, area.Min.y}, {out.Max.x, y0 + thick, area.Max.y}}, color, {}, true);
+    kit.Batches.At(area.Center(), kit.Look.Plain)
+        .Frame(area, area.Grown(1.3f), height - 0.9f, height - 0.72f, color, true);
 }
 
 void FlatTop(const CityKit& kit, Rect area, float height, Color wall) {
@@ -326,19 +319,8 @@ void FlatTop(const CityKit& kit, Rect area, float height, Color wall) {
                Vec3(area.Max.x, height, area.Max.y), Vec3(area.Max.x, height, area.Min.y)},
               Axis::Up, Palette::FlatRoof, UvMap{Vec2(4)});
     // A cornice round the top, a little proud of the walls.
-    MeshMaker& plain = kit.Batches.At(area.Center(), kit.Look.Plain);
-    const Rect cornice = area.Grown(0.25f);
-    const Color trim = wall.Shaded(0.92f);
-    plain.Box({{cornice.Min.x, height - 0.1f, cornice.Min.y}, {cornice.Min.x + 0.5f, height + 0.7f, cornice.Max.y}},
-              trim);
-    plain.Box({{cornice.Max.x - 0.5f, height - 0.1f, cornice.Min.y}, {cornice.Max.x, height + 0.7f, cornice.Max.y}},
-              trim);
-    plain.Box({{cornice.Min.x + 0.5f, height - 0.1f, cornice.Min.y},
-               {cornice.Max.x - 0.5f, height + 0.7f, cornice.Min.y + 0.5f}},
-              trim);
-    plain.Box({{cornice.Min.x + 0.5f, height - 0.1f, cornice.Max.y - 0.5f},
-               {cornice.Max.x - 0.5f, height + 0.7f, cornice.Max.y}},
-              trim);
+    kit.Batches.At(area.Center(), kit.Look.Plain)
+        .Frame(area, area.Grown(0.3f), height - 0.1f, height + 0.6f, wall.Shaded(0.92f));
 }
 
 void RoofClutter(const CityKit& kit, Rect area, float height, std::uint32_t seed) {
@@ -347,10 +329,10 @@ void RoofClutter(const CityKit& kit, Rect area, float height, std::uint32_t seed
     const Vec2 size = area.Size();
     if (size.x < 10 || size.y < 10) return;
     const Vec2 at = area.Min + Vec2(random.Range(3.0f, size.x - 6), random.Range(3.0f, size.y - 6));
-    plain.BevelBox({{at.x, height, at.y}, {at.x + 3, height + 1.6f, at.y + 2}}, 0.1f, Color::Hex(0xb9bdc2));
+    plain.Box({{at.x, height, at.y}, {at.x + 3, height + 1.6f, at.y + 2}}, Color::Hex(0xb9bdc2));
     if (random.Chance(0.5f)) {
         const Makers::Ring tank[] = {{1.2f, 0}, {1.2f, 2.2f}, {0.2f, 2.9f}};
-        plain.Lathe({area.Max.x - 3, height, area.Max.y - 3}, tank, 8, Color::Hex(0x9c7b5b));
+        plain.Lathe({area.Max.x - 3, height, area.Max.y - 3}, tank, 6, Color::Hex(0x9c7b5b));
     }
 }
 

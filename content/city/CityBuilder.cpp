@@ -17,7 +17,7 @@ CityModel BuildCity(std::uint64_t seed) {
     const CityLook look = CityLook::Make();
     Makers::SectorBatches batches;
     Makers::StaticColliders colliders;
-    const CityKit kit{city.Plan, look, batches, colliders};
+    const CityKit kit{city.Plan, look, batches, colliders, root};
     BuildGround(kit, city.Ground, root);
     BuildBuildings(kit, city.Buildings);
     BuildStreetFurniture(kit, seed + 2);

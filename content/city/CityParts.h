@@ -14,6 +14,7 @@ struct CityKit {
     const CityLook& Look;
     Makers::SectorBatches& Batches;
     Makers::StaticColliders& Colliders;
+    SceneObject& Root;  ///< Holds what cannot be merged: objects that switch on and off.
 };
 
 /// Streets, pavements, ramps, kerbs, quay walls, markings, the beach, the sea bed and the sea.
@@ -29,7 +30,9 @@ struct CityPlaces {
     std::vector<Vec3> MetroEntrances;
 };
 
-/// Lamps, trees, benches, bins, signs and traffic lights along the streets.
+/// Lamps, trees, benches, bins, signs and traffic lights along the streets. Each arm of a crossroad gets a light whose
+/// colours switch its lamps, and whose red and yellow raise a stop bar across the lanes coming in; the lights of
+/// crossing streets run opposite each other.
 void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed);
 
 /// The park's trees and fountain, the port's containers and cranes, the beach's palms and umbrellas.

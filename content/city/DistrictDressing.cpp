@@ -36,9 +36,9 @@ void FlowerBed(const CityKit& kit, Vec2 at, RandomStream& random) {
     plain.Lathe({at.x, Street::KerbHeight, at.y}, soil, 12, Color::Hex(0x6e5138));
     const Color flowers[] = {Color::Hex(0xe4572e), Color::Hex(0xf6ae2d), Color::Hex(0xd1495b), Color::Hex(0xf2f2f2),
                              Color::Hex(0xb07cc6)};
-    for (int k = 0; k < 9; ++k) {
-        const Vec2 p = at + Vec2(random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f));
-        plain.Blob({p.x, Street::KerbHeight + 0.45f, p.y}, 0.55f, 0.5f, flowers[random.Range(0, 5)], 5);
+    for (int k = 0; k < 6; ++k) {
+        const Vec2 p = at + Vec2(random.Range(-1.8f, 1.8f), random.Range(-1.8f, 1.8f));
+        plain.Blob({p.x, Street::KerbHeight + 0.45f, p.y}, 0.7f, 0.5f, flowers[random.Range(0, 5)], 4, 3);
     }
 }
 
@@ -172,7 +172,7 @@ void Railing(const CityKit& kit, const GroundStep& step) {
         const Vec2 lo = glm::min(from, to) - Vec2(half), hi = glm::max(from, to) + Vec2(half);
         kit.Batches.At((from + to) / 2.0f, kit.Look.Plain).Box({{lo.x, y0, lo.y}, {hi.x, y1, hi.y}}, metal);
     };
-    for (float d = 0; d <= length; d += 3) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
+    for (float d = 0; d <= length; d += 4) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
     bar(a, b, top + 1.0f, top + 1.08f, 0.04f);
     bar(a, b, top + 0.5f, top + 0.55f, 0.025f);
     const Vec2 lo = glm::min(a, b) - Vec2(0.08f), hi = glm::max(a, b) + Vec2(0.08f);
@@ -217,7 +217,7 @@ void Gardens(const CityKit& kit, Rect area, const std::vector<Building>& buildin
         if (building.Footprint.Overlaps(area)) near.push_back(building.Footprint.Grown(2.5f));
     }
     const Vec2 size = area.Size();
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < 8; ++k) {
         const Vec2 at = area.Min + Vec2(random.Range(3.0f, size.x - 3), random.Range(3.0f, size.y - 3));
         if (std::ranges::any_of(near, [&](const Rect& r) { return r.Contains(at); })) continue;
         Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),

@@ -1,7 +1,10 @@
 #include "content/city/CityParts.h"
 #include "content/makers/Props.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
+#include "game/vehicles/traffic/TrafficLight.h"
 
 namespace Content::City {
 
@@ -11,7 +14,7 @@ using Makers::PropMakers;
 namespace Props = Makers::Props;
 
 constexpr float ClearOfCrossroads = 15;  ///< Metres from a crossroad's centre kept free for zebras and lights.
-constexpr float LampSpacing = 26;
+constexpr float LampSpacing = 32;
 
 PropMakers MakersAt(const CityKit& kit, Vec2 position) {
     return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
@@ -54,7 +57,9 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         if ((k + (side > 0)) % 2 == 0) {
             Props::Lamp(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
             Post(kit, at, 0.25f, 6);
-        } else if (random.Chance(0.5f)) {
+        } else if (const float pick = random.Value(); pick < 0.3f) {
+            // Every so often a spot stays empty, so the street does not look furnished by rule.
+        } else if (pick < 0.65f) {
             Props::Bin(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, 0));
             kit.Colliders.Box({{at.x - 0.32f, Street::KerbHeight, at.y - 0.32f}, {at.x + 0.32f, 1.1f, at.y + 0.32f}},
                               Layer::ComplexStaticObject);
@@ -76,16 +81,51 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
     }
 }
 
+constexpr float LightReach = 4.8f;  ///< Metres that a light's arm reaches over the lanes.
+
+/// The light of one arm: its lamps of each colour, and the stop bar across the lanes that come in.
+void Signal(const CityKit& kit, SceneObject& holder, Arm arm, Vec2 node, const Mat4& place) {
+    using Game::Traffic::TrafficLightColor;
+    // Off until its colours are set, since a light reads them as it wakes.
+    holder.SetActive(false);
+    auto& light = holder.Add<Game::Traffic::TrafficLight>();
+    // Streets along z run the mirror sequence of those along x.
+    light.RedFirst = arm == Arm::North || arm == Arm::South;
+    const Vec2 along = ArmDirection(arm), across(along.y, -along.x);
+    SceneObject& bar = holder.AddChild("Stop bar");
+    bar.SetLayer(Layer::TrafficPseudoObstacles);
+    // Just past the end of the incoming lanes, so that cars sensing it stop behind the painted line.
+    const Vec2 middle = node + along * (Street::StopLine - 0.5f) - across * (Street::HalfWidth / 2);
+    bar.GetTransform().SetPose({middle.x, 1, middle.y}, LookRotation({along.x, 0, along.y}));
+    Engine::BoxCollider& box = bar.Add<Engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({Street::HalfWidth - 0.4f, 2, 1});
+    const TrafficLightColor colors[] = {TrafficLightColor::Red, TrafficLightColor::Yellow, TrafficLightColor::Green};
+    const float times[] = {10, 2, 10};
+    for (int k = 0; k < 3; ++k) {
+        Makers::MeshMaker lamps;
+        Props::TrafficLightLamps(lamps, place, LightReach, 2 - k);
+        SceneObject& lit = holder.AddChild(fmt::format("Lamps {}", k));
+        lit.Add<Engine::MeshRenderer>(lamps.Finish("Lamps"), kit.Look.Glow).CastShadows = false;
+        light.LightAndObjects[k] = {colors[k], times[k], {&lit}};
+        if (colors[k] != TrafficLightColor::Green) light.LightAndObjects[k].Objects.push_back(&bar);
+    }
+    holder.SetActive(true);
+}
+
 /// At each arm of a crossroad, a light on the right of the traffic that comes in: its lamps look along the arm at the
 /// coming cars, and its arm reaches over their lanes.
-void TrafficLights(const CityKit& kit, int i, int j) {
+void TrafficLights(const CityKit& kit, SceneObject& lights, int i, int j) {
     const Vec2 node = kit.Plan.NodePosition(i, j);
     for (Arm arm : Arms) {
         if (!kit.Plan.HasArm(i, j, arm)) continue;
         const Vec2 along = ArmDirection(arm), across(along.y, -along.x);
         const Vec2 at = node + along * (Street::StopLine + 0.8f) - across * Street::FurnitureLine;
-        Props::TrafficLight(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(along)), 4.8f);
+        const Mat4 place = Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(along));
+        Props::TrafficLight(MakersAt(kit, at), place, LightReach);
         Post(kit, at, 0.25f, 5.6f);
+        Signal(kit, lights.AddChild(fmt::format("Traffic Light {} {} {}", i, j, static_cast<int>(arm))), arm, node,
+               place);
     }
 }
 
@@ -107,10 +147,11 @@ void Signs(const CityKit& kit, int i, int j, RandomStream& random) {
 void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed) {
     RandomStream random(seed);
     const StreetPlan& plan = kit.Plan;
+    SceneObject& lights = kit.Root.AddChild("Traffic Lights");
     for (int j = 0; j <= plan.Rows(); ++j) {
         for (int i = 0; i <= plan.Columns(); ++i) {
             if (!plan.HasNode(i, j)) continue;
-            if (plan.ArmCount(i, j) > 2) TrafficLights(kit, i, j);
+            if (plan.ArmCount(i, j) > 2) TrafficLights(kit, lights, i, j);
             Signs(kit, i, j, random);
             for (Arm arm : {Arm::East, Arm::North}) {
                 if (!plan.HasArm(i, j, arm)) continue;

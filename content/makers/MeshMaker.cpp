@@ -68,6 +68,26 @@ void MeshMaker::Box(const Bounds& box, Color color, const UvMap& uv, bool bottom
     }
 }
 
+void MeshMaker::Frame(Rect inner, Rect outer, float bottom, float top, Color color, bool underside) {
+    const Vec2 i0 = inner.Min, i1 = inner.Max, o0 = outer.Min, o1 = outer.Max;
+    Quad({Vec3(o0.x, bottom, o0.y), Vec3(o0.x, top, o0.y), Vec3(o1.x, top, o0.y), Vec3(o1.x, bottom, o0.y)}, Axis::Back,
+         color);
+    Quad({Vec3(o1.x, bottom, o1.y), Vec3(o1.x, top, o1.y), Vec3(o0.x, top, o1.y), Vec3(o0.x, bottom, o1.y)},
+         Axis::Forward, color);
+    Quad({Vec3(o0.x, bottom, o1.y), Vec3(o0.x, top, o1.y), Vec3(o0.x, top, o0.y), Vec3(o0.x, bottom, o0.y)}, Axis::Left,
+         color);
+    Quad({Vec3(o1.x, bottom, o0.y), Vec3(o1.x, top, o0.y), Vec3(o1.x, top, o1.y), Vec3(o1.x, bottom, o1.y)},
+         Axis::Right, color);
+    for (const auto& [y, facing] : {std::pair{top, Axis::Up}, std::pair{bottom, Axis::Down}}) {
+        if (facing == Axis::Down && !underside) continue;
+        const Color shade = facing == Axis::Down ? color.Shaded(0.8f) : color;
+        Quad({Vec3(o0.x, y, o0.y), Vec3(o0.x, y, i0.y), Vec3(o1.x, y, i0.y), Vec3(o1.x, y, o0.y)}, facing, shade);
+        Quad({Vec3(o0.x, y, i1.y), Vec3(o0.x, y, o1.y), Vec3(o1.x, y, o1.y), Vec3(o1.x, y, i1.y)}, facing, shade);
+        Quad({Vec3(o0.x, y, i0.y), Vec3(o0.x, y, i1.y), Vec3(i0.x, y, i1.y), Vec3(i0.x, y, i0.y)}, facing, shade);
+        Quad({Vec3(i1.x, y, i0.y), Vec3(i1.x, y, i1.y), Vec3(o1.x, y, i1.y), Vec3(o1.x, y, i0.y)}, facing, shade);
+    }
+}
+
 void MeshMaker::BevelBox(const Bounds& box, float bevel, Color color, const UvMap& uv) {
     const Vec3 lo = box.Min, hi = box.Max;
     const float e = std::min({bevel, box.Size().x / 2, box.Size().y / 2, box.Size().z / 2});
@@ -211,13 +231,12 @@ void MeshMaker::GableRoof(Rect area, float base, float rise, bool ridgeAlongX, f
     Transform = kept;
 }
 
-void MeshMaker::Blob(Vec3 centre, float radius, float height, Color color, int segments) {
+void MeshMaker::Blob(Vec3 centre, float radius, float height, Color color, int segments, int bands) {
     // Rings of a sphere, squashed; shared normals at each ring keep it smooth but faceted by its few segments.
-    constexpr int bands = 4;
     std::vector<Ring> rings;
     for (int b = 0; b <= bands; ++b) {
-        const float t = Pi * static_cast<float>(b) / bands;
-        rings.push_back({radius * std::sin(t), -height / 2 * std::cos(t)});
+        const float t = Pi * static_cast<float>(b) / static_cast<float>(bands);
+        rings.push_back({b == 0 || b == bands ? 0.0f : radius * std::sin(t), -height / 2 * std::cos(t)});
     }
     Lathe(centre, rings, segments, color);
 }

@@ -36,6 +36,9 @@ public:
 
     /// An axis-aligned box, all six faces unless the bottom is left out.
     void Box(const Bounds& box, Color color, const UvMap& uv = {}, bool bottom = false);
+    /// A flat frame around a rectangle, as a cornice or an awning: its outer sides, its top and, if asked, its
+    /// underside. The inner sides stay against the wall.
+    void Frame(Rect inner, Rect outer, float bottom, float top, Color color, bool underside = false);
     /// A box with its twelve edges cut back by `bevel`, which catches the light as real edges do.
     void BevelBox(const Bounds& box, float bevel, Color color, const UvMap& uv = {});
     /// A solid of revolution about the y axis through `centre`, with a smooth side and flat ends.
@@ -44,8 +47,8 @@ public:
     void Extrude(std::span<const Vec2> outline, float bottom, float top, Color color, const UvMap& uv = {});
     /// A pitched roof over a rectangle: its ridge runs along x when `ridgeAlongX`, at `rise` above `base`.
     void GableRoof(Rect area, float base, float rise, bool ridgeAlongX, float overhang, Color roof, Color gable);
-    /// A low-poly blob: a sphere of `radius` squashed to `height`, with a few facets.
-    void Blob(Vec3 centre, float radius, float height, Color color, int segments = 6);
+    /// A low-poly blob: a sphere of `radius` squashed to `height`, with `segments` facets round and `bands` up.
+    void Blob(Vec3 centre, float radius, float height, Color color, int segments = 6, int bands = 4);
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     bool IsEmpty() const { return indices.empty(); }

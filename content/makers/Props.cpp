@@ -20,9 +20,11 @@ void Placed(const PropMakers& makers, const Mat4& place, Make&& make) {
     makers.Glow.Transform = glow;
 }
 
+/// A slim post with a foot; few faces, since a city stands hundreds of them.
 void Pole(MeshMaker& maker, float radius, float height, Color color) {
-    const Ring outline[] = {{radius * 1.6f, 0}, {radius * 1.6f, 0.25f}, {radius, 0.4f}, {radius * 0.8f, height}};
-    maker.Lathe({0, 0, 0}, outline, 6, color);
+    // Few faces: a city stands hundreds of them.
+    const Ring outline[] = {{radius * 1.8f, 0}, {radius, 0.35f}, {radius * 0.8f, height}};
+    maker.Lathe({0, 0, 0}, outline, 4, color);
 }
 
 }  // namespace
@@ -33,10 +35,12 @@ Mat4 Place(Vec3 position, float yawDegrees) {
 
 void Lamp(const PropMakers& makers, const Mat4& place) {
     Placed(makers, place, [&] {
-        Pole(makers.Plain, 0.09f, 6, PoleGrey);
+        makers.Plain.Box({{-0.09f, 0, -0.09f}, {0.09f, 6, 0.09f}}, PoleGrey);
         makers.Plain.Box({{-0.05f, 5.85f, 0}, {0.05f, 5.95f, 1.4f}}, PoleGrey);
-        makers.Plain.BevelBox({{-0.22f, 5.7f, 1.2f}, {0.22f, 5.95f, 1.9f}}, 0.05f, PoleGrey);
-        makers.Glow.Box({{-0.18f, 5.65f, 1.25f}, {0.18f, 5.7f, 1.85f}}, LampLight, {}, true);
+        makers.Plain.Box({{-0.22f, 5.7f, 1.2f}, {0.22f, 5.95f, 1.9f}}, PoleGrey);
+        makers.Glow.Quad({Vec3(-0.18f, 5.69f, 1.25f), Vec3(-0.18f, 5.69f, 1.85f), Vec3(0.18f, 5.69f, 1.85f),
+                          Vec3(0.18f, 5.69f, 1.25f)},
+                         Axis::Down, LampLight);
     });
 }
 
@@ -44,15 +48,13 @@ void Tree(const PropMakers& makers, const Mat4& place, float height, int variant
     const Color leaves[] = {Color::Hex(0x5fa84a), Color::Hex(0x79c25f), Color::Hex(0x4a9450)};
     const Color leaf = leaves[variant % 3];
     Placed(makers, place, [&] {
-        const Ring trunk[] = {{0.22f, 0}, {0.16f, height * 0.5f}, {0.1f, height * 0.75f}};
-        makers.Plain.Lathe({0, 0, 0}, trunk, 5, Color::Hex(0x7a5236));
+        // The trunk tapers to a point hidden in the crown, so it needs no top.
+        const Ring trunk[] = {{0.2f, 0}, {0, height * 0.75f}};
+        makers.Plain.Lathe({0, 0, 0}, trunk, 4, Color::Hex(0x7a5236));
         const float crown = height * 0.32f;
-        makers.Plain.Blob({0, height * 0.68f, 0}, crown, crown * 1.7f, leaf, 7);
-        makers.Plain.Blob({crown * 0.45f, height * 0.56f, crown * 0.2f}, crown * 0.7f, crown * 1.1f, leaf.Shaded(0.9f),
-                          6);
-        if (variant % 2) {
-            makers.Plain.Blob({-crown * 0.4f, height * 0.6f, -crown * 0.3f}, crown * 0.65f, crown, leaf.Shaded(1.08f),
-                              6);
+        makers.Plain.Blob({0, height * 0.68f, 0}, crown, crown * 1.7f, leaf, 5 + variant % 2);
+        if (variant % 3 == 0) {
+            makers.Plain.Blob({crown * 0.5f, height * 0.55f, crown * 0.2f}, crown * 0.65f, crown, leaf.Shaded(0.9f), 5);
         }
     });
 }
@@ -78,15 +80,15 @@ void Bench(const PropMakers& makers, const Mat4& place) {
     Placed(makers, place, [&] {
         const Color wood = Color::Hex(0xb07a4a), iron = Color::Hex(0x3b4148);
         for (float x : {-0.75f, 0.75f}) makers.Plain.Box({{x - 0.04f, 0, -0.25f}, {x + 0.04f, 0.45f, 0.25f}}, iron);
-        makers.Plain.BevelBox({{-0.9f, 0.42f, -0.25f}, {0.9f, 0.48f, 0.25f}}, 0.02f, wood);
-        makers.Plain.BevelBox({{-0.9f, 0.55f, -0.3f}, {0.9f, 0.85f, -0.24f}}, 0.02f, wood);
+        makers.Plain.Box({{-0.9f, 0.42f, -0.25f}, {0.9f, 0.48f, 0.25f}}, wood);
+        makers.Plain.Box({{-0.9f, 0.55f, -0.3f}, {0.9f, 0.85f, -0.24f}}, wood);
     });
 }
 
 void Bin(const PropMakers& makers, const Mat4& place) {
     Placed(makers, place, [&] {
-        const Ring body[] = {{0.26f, 0}, {0.3f, 0.85f}, {0.32f, 0.9f}, {0.2f, 0.95f}};
-        makers.Plain.Lathe({0, 0, 0}, body, 8, Color::Hex(0x2f6b4f));
+        const Ring body[] = {{0.26f, 0}, {0.3f, 0.9f}, {0.2f, 0.95f}};
+        makers.Plain.Lathe({0, 0, 0}, body, 6, Color::Hex(0x2f6b4f));
     });
 }
 
@@ -97,41 +99,55 @@ void Sign(const PropMakers& makers, const Mat4& place, Color face, Color rim) {
         makers.Plain.Transform =
             kept * glm::rotate(glm::translate(Mat4(1), Vec3(0, 2.4f, 0.06f)), Pi / 2, Vec3(1, 0, 0));
         const Ring disc[] = {{0.33f, -0.02f}, {0.33f, 0.02f}};
-        makers.Plain.Lathe({0, 0, 0}, disc, 10, rim);
-        const Ring inner[] = {{0.25f, -0.025f}, {0.25f, 0.025f}};
-        makers.Plain.Lathe({0, 0, 0}, inner, 10, face);
+        makers.Plain.Lathe({0, 0, 0}, disc, 7, rim);
+        const Ring inner[] = {{0.25f, 0.025f}, {0, 0.025f}};
+        makers.Plain.Lathe({0, 0, 0}, inner, 7, face);
         makers.Plain.Transform = kept;
     });
+}
+
+constexpr Color LampColors[] = {Color::Hex(0x3bd16f), Color::Hex(0xf6c343), Color::Hex(0xe5484d)};
+
+/// Where the lamps of the two heads of a traffic light are: on the arm and on the post.
+template <class Visit>
+void EachLamp(float reach, Visit&& visit) {
+    for (float x : {reach * 0.55f, 0.0f}) {
+        const float y = x == 0 ? 2.6f : 4.3f;
+        for (int k = 0; k < 3; ++k) visit(x, y, y + 0.2f + 0.32f * static_cast<float>(k), k);
+    }
+}
+
+void TrafficLightLamps(MeshMaker& glow, const Mat4& place, float reach, int colour) {
+    const Mat4 kept = glow.Transform;
+    glow.Transform = kept * place;
+    EachLamp(reach, [&](float x, float, float ly, int k) {
+        if (k != colour) return;
+        glow.Quad({Vec3(x - 0.12f, ly - 0.12f, 0.13f), Vec3(x - 0.12f, ly + 0.12f, 0.13f),
+                   Vec3(x + 0.12f, ly + 0.12f, 0.13f), Vec3(x + 0.12f, ly - 0.12f, 0.13f)},
+                  Axis::Forward, LampColors[k]);
+    });
+    glow.Transform = kept;
 }
 
 void TrafficLight(const PropMakers& makers, const Mat4& place, float reach) {
     Placed(makers, place, [&] {
         Pole(makers.Plain, 0.1f, 5.6f, PoleGrey);
         makers.Plain.Box({{0, 5.35f, -0.06f}, {reach, 5.5f, 0.06f}}, PoleGrey);
-        for (float x : {reach * 0.55f, 0.0f}) {
-            const float y = x == 0 ? 2.6f : 4.3f;
-            makers.Plain.BevelBox({{x - 0.2f, y, -0.15f}, {x + 0.2f, y + 1.05f, 0.12f}}, 0.04f, Color::Hex(0x2b2f33));
-            const Color lamps[] = {Color::Hex(0x3bd16f), Color::Hex(0xf6c343), Color::Hex(0xe5484d)};
-            for (int k = 0; k < 3; ++k) {
-                const float ly = y + 0.2f + 0.32f * static_cast<float>(k);
-                makers.Glow.Box({{x - 0.11f, ly - 0.11f, 0.12f}, {x + 0.11f, ly + 0.11f, 0.14f}},
-                                lamps[k].Shaded(0.55f));
-            }
-        }
+        EachLamp(reach, [&](float x, float y, float ly, int k) {
+            if (k == 0) makers.Plain.Box({{x - 0.2f, y, -0.15f}, {x + 0.2f, y + 1.05f, 0.12f}}, Color::Hex(0x2b2f33));
+            makers.Plain.Quad({Vec3(x - 0.11f, ly - 0.11f, 0.125f), Vec3(x - 0.11f, ly + 0.11f, 0.125f),
+                               Vec3(x + 0.11f, ly + 0.11f, 0.125f), Vec3(x + 0.11f, ly - 0.11f, 0.125f)},
+                              Axis::Forward, LampColors[k].Shaded(0.3f));
+        });
     });
 }
 
 void Container(const PropMakers& makers, const Mat4& place, Color color) {
     Placed(makers, place, [&] {
-        makers.Plain.BevelBox({{-6, 0, -1.22f}, {6, 2.6f, 1.22f}}, 0.08f, color);
-        for (float x = -5.2f; x <= 5.3f; x += 1.3f) {
-            for (float side : {-1.0f, 1.0f}) {
-                const float z = side * 1.24f;
-                makers.Plain.Box({{x - 0.12f, 0.1f, std::min(z, z + side * 0.03f)},
-                                  {x + 0.12f, 2.5f, std::max(z, z + side * 0.03f)}},
-                                 color.Shaded(0.85f));
-            }
-        }
+        makers.Plain.Box({{-6, 0, -1.22f}, {6, 2.6f, 1.22f}}, color);
+        // Darker frames at the ends, where the doors are.
+        for (float x : {-6.05f, 5.9f})
+            makers.Plain.Box({{x, 0, -1.25f}, {x + 0.15f, 2.62f, 1.25f}}, color.Shaded(0.7f));
     });
 }
 

@@ -27,6 +27,8 @@ void Bin(const PropMakers& makers, const Mat4& place);
 void Sign(const PropMakers& makers, const Mat4& place, Color face, Color rim);
 /// A traffic light on a post whose arm reaches `reach` over +x, its lamps facing +z.
 void TrafficLight(const PropMakers& makers, const Mat4& place, float reach);
+/// The lit lamps of one colour of that light (0 green, 1 yellow, 2 red), just in front of the dark ones.
+void TrafficLightLamps(MeshMaker& glow, const Mat4& place, float reach, int colour);
 /// A shipping container 12 m long along x.
 void Container(const PropMakers& makers, const Mat4& place, Color color);
 /// A quay crane whose legs straddle 16 m along z and whose boom reaches out over +x.

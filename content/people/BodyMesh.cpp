@@ -50,7 +50,7 @@ public:
         const Vec3 axis = Normalized(to - from);
         const Quat frame = RotationBetween(Axis::Up, axis);
         const auto base = static_cast<std::uint32_t>(mesh.Positions.size());
-        constexpr int Rings = 4;
+        constexpr int Rings = 2;
         for (int ring = 0; ring <= Rings + 2; ++ring) {
             // Ring 0 and the last close the ends as small domes.
             const float t = Clamp01((float(ring) - 1) / float(Rings));
@@ -104,7 +104,7 @@ public:
 
     /// A tube through the sections from bottom to top, closed at both ends.
     void Loft(const std::vector<Section>& sections) {
-        constexpr int Around = 16;
+        constexpr int Around = 12;
         const auto base = static_cast<std::uint32_t>(mesh.Positions.size());
         for (const Section& section : sections) {
             for (int i = 0; i <= Around; ++i) {
@@ -115,7 +115,7 @@ public:
                 const Vec3 offset{rounded(sine) * section.HalfWidth, 0, rounded(cosine) * section.HalfDepth};
                 const Vec3 normal =
                     Normalized(Vec3(offset.x / Square(section.HalfWidth), 0, offset.z / Square(section.HalfDepth)));
-                const bool front = std::abs(angle - 2 * Pi * std::round(angle / (2 * Pi))) < Radians(25);
+                const bool front = std::abs(angle - 2 * Pi * std::round(angle / (2 * Pi))) < Radians(20);
                 Add(Vec3(0, section.Height, section.Forward) + offset, normal, front ? section.Front : section.Back,
                     section.Bind);
             }
@@ -189,7 +189,7 @@ Rest Of(std::string_view bone) {
 void SculptHair(Sculptor& sculpt, const Outfit& outfit, Vec3 skull, int bone) {
     if (outfit.Style != HairStyle::Shaved) {
         // A cap of hair over the crown and the back, leaving the face clear.
-        sculpt.Ellipsoid(skull + Vec3(0, 0.028f, -0.012f), {0.1f, 0.1f, 0.104f}, outfit.Hair, {bone}, 6, 10,
+        sculpt.Ellipsoid(skull + Vec3(0, 0.024f, -0.012f), {0.104f, 0.112f, 0.11f}, outfit.Hair, {bone}, 6, 10,
                          FromEuler(-12, 0, 0));
     }
     if (outfit.Style == HairStyle::Long) {
@@ -205,22 +205,21 @@ void SculptHair(Sculptor& sculpt, const Outfit& outfit, Vec3 skull, int bone) {
 void SculptHead(Sculptor& sculpt, const Outfit& outfit) {
     const Rest head = Of(Bone::Head), neck = Of(Bone::Neck);
     const Vec3 skull = head.At + Vec3(0, 0.1f, 0.005f);
-    sculpt.Limb(neck.At, head.At + Vec3(0, 0.04f, 0), 0.056f, 0.05f, outfit.Skin, {neck.Index});
-    sculpt.Ellipsoid(skull, {0.097f, 0.12f, 0.107f}, outfit.Skin, {head.Index}, 7, 10);
-    sculpt.Ellipsoid(skull + Vec3(0, -0.06f, 0.012f), {0.08f, 0.06f, 0.085f}, outfit.Skin, {head.Index}, 4,
-                     8);  // Jaw.
+    sculpt.Limb(neck.At, head.At + Vec3(0, 0.04f, 0), 0.062f, 0.055f, outfit.Skin, {neck.Index});
+    sculpt.Ellipsoid(skull, {0.097f, 0.12f, 0.107f}, outfit.Skin, {head.Index}, 6, 9);
+    sculpt.Ellipsoid(skull + Vec3(0, -0.06f, 0.012f), {0.08f, 0.06f, 0.085f}, outfit.Skin, {head.Index}, 3, 8);  // Jaw.
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 eye = skull + Vec3(side * 0.034f, 0.005f, 0.088f);
-        sculpt.Ellipsoid(eye, {0.017f, 0.012f, 0.012f}, Color::Hex(0xf4f1ea), {head.Index}, 3, 6);
-        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.008f), {0.0085f, 0.0095f, 0.006f}, Color::Hex(0x2b1e16), {head.Index}, 3,
-                         6);
+        sculpt.Ellipsoid(eye, {0.017f, 0.012f, 0.012f}, Color::Hex(0xf4f1ea), {head.Index}, 2, 5);
+        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.008f), {0.0085f, 0.0095f, 0.006f}, Color::Hex(0x2b1e16), {head.Index}, 2,
+                         5);
         sculpt.Ellipsoid(eye + Vec3(0, 0.024f, 0.004f), {0.02f, 0.005f, 0.008f}, outfit.Hair.Shaded(0.8f), {head.Index},
-                         2, 6);  // Brow.
+                         2, 5);  // Brow.
         sculpt.Ellipsoid(skull + Vec3(side * 0.092f, -0.005f, 0), {0.014f, 0.028f, 0.02f}, outfit.Skin.Shaded(0.95f),
-                         {head.Index}, 3, 6);  // Ear.
+                         {head.Index}, 2, 5);  // Ear.
     }
     sculpt.Ellipsoid(skull + Vec3(0, -0.022f, 0.1f), {0.011f, 0.022f, 0.016f}, outfit.Skin.Shaded(1.03f), {head.Index},
-                     3, 6);  // Nose.
+                     2, 5);  // Nose.
     sculpt.Ellipsoid(skull + Vec3(0, -0.06f, 0.092f), {0.026f, 0.008f, 0.012f}, Color::Hex(0x8e3b35), {head.Index}, 2,
                      6);  // Mouth.
     SculptHair(sculpt, outfit, skull, head.Index);
@@ -260,7 +259,7 @@ void SculptArm(Sculptor& sculpt, const Outfit& outfit, bool left) {
     const Color sleeve = jacket ? outfit.Jacket : outfit.Shirt;
     const bool longSleeves = jacket || outfit.LongSleeves;
     sculpt.Ellipsoid(arm.At + Vec3(side * -0.005f, -0.005f, 0), {0.064f, 0.07f, 0.064f}, sleeve,
-                     {arm.Index, shoulder.Index, 0.3f}, 5, 8);
+                     {arm.Index, shoulder.Index, 0.3f}, 4, 6);
     const Vec3 elbow = forearm.At;
     const Vec3 sleeveEnd = Lerp(arm.At, elbow, 0.55f);
     sculpt.Limb(arm.At, longSleeves ? elbow : sleeveEnd, 0.068f, longSleeves ? 0.052f : 0.06f, sleeve, {arm.Index},
@@ -269,7 +268,7 @@ void SculptArm(Sculptor& sculpt, const Outfit& outfit, bool left) {
     sculpt.Limb(elbow, hand.At, 0.048f, 0.036f, longSleeves ? sleeve : outfit.Skin, {forearm.Index}, arm.Index);
     // The hand: a palm, fingers held together, and a thumb.
     const Vec3 palm = hand.At + Vec3(side * 0.004f, -0.055f, 0.005f);
-    sculpt.Ellipsoid(palm, {0.026f, 0.055f, 0.048f}, outfit.Skin, {hand.Index, forearm.Index, 0.15f}, 4, 8);
+    sculpt.Ellipsoid(palm, {0.026f, 0.055f, 0.048f}, outfit.Skin, {hand.Index, forearm.Index, 0.15f}, 3, 6);
     sculpt.Ellipsoid(palm + Vec3(side * 0.002f, -0.075f, 0.002f), {0.019f, 0.05f, 0.042f}, outfit.Skin, {hand.Index}, 4,
                      8);
     sculpt.Limb(palm + Vec3(side * -0.012f, 0.01f, 0.03f), palm + Vec3(side * -0.018f, -0.045f, 0.05f), 0.012f, 0.009f,
@@ -284,13 +283,13 @@ void SculptLeg(Sculptor& sculpt, const Outfit& outfit, bool left) {
     const Rest toes = Of(left ? Bone::LeftToes : Bone::RightToes);
     const Vec3 hem = Lerp(thigh.At, shin.At, 0.8f);
     sculpt.Limb(thigh.At + Vec3(0, 0.04f, 0), outfit.Shorts ? hem : shin.At, 0.1f, outfit.Shorts ? 0.075f : 0.068f,
-                outfit.Trousers, {thigh.Index}, hips.Index, 10);
+                outfit.Trousers, {thigh.Index}, hips.Index);
     if (outfit.Shorts) sculpt.Limb(hem, shin.At, 0.064f, 0.056f, outfit.Skin, {thigh.Index});
     // The calf bulges behind the shin.
     const Color lower = outfit.Shorts ? outfit.Skin : outfit.Trousers;
-    sculpt.Limb(shin.At, foot.At + Vec3(0, 0.03f, 0), 0.064f, 0.046f, lower, {shin.Index}, thigh.Index, 10);
+    sculpt.Limb(shin.At, foot.At + Vec3(0, 0.03f, 0), 0.064f, 0.046f, lower, {shin.Index}, thigh.Index);
     sculpt.Ellipsoid(Lerp(shin.At, foot.At, 0.3f) + Vec3(0, 0, -0.012f), {0.056f, 0.11f, 0.058f}, lower, {shin.Index},
-                     4, 8);
+                     3, 6);
     // The shoe: a heel block on the foot bone and a toe block on the toes, over a lighter sole.
     const float ankle = Limb::AnkleHeight;
     const float x = foot.At.x;

@@ -1,14 +1,20 @@
 #include "content/scenes/GamePlay.h"
 
 #include "content/city/CityBuilder.h"
+#include "content/people/Hero.h"
+#include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
-#include "content/ui/InputHub.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
-#include "game/core/camera/CameraInstance.h"
+#include "game/camera/input/InputManager.h"
+#include "game/camera/input/presets/ThirdPersonInput.h"
+#include "game/camera/rig/ChaseCamera.h"
+#include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/character/stats/StatBar.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
@@ -26,8 +32,9 @@ void Daylight() {
     light.ShadowStrength = 0.6f;
     Engine::Environment& environment = World::Get<Engine::RenderSystem>().Environment;
     environment = {};
-    environment.FogStart = 160;
-    environment.FogEnd = 900;
+    // The haze hides the far clip, so that a street view draws only the nearer sectors.
+    environment.FogStart = 120;
+    environment.FogEnd = 560;
     // Beyond the far clip the sky below the horizon shows; it takes the fog's colour so the sea runs into it.
     environment.SkyGround = environment.FogColor;
 }
@@ -40,13 +47,40 @@ void Traffic(const City::CityModel& city) {
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
 }
 
-void Camera(const City::CityModel& city) {
+/// Where the hero starts, and the way he faces: on the sidewalk short of the hospital, looking along the street.
+struct StartPoint {
+    Vec3 Position;
+    Vec3 Facing;
+};
+
+StartPoint Start(const City::CityModel& city) {
+    return {city.Places.Hospital + HeroStartFromHospital, Vec3(1, 0, 0.15f)};
+}
+
+Game::ChaseCamera& Camera(const StartPoint& start) {
     SceneObject& camera = SceneObject::Create(MainCameraName);
     camera.SetTag("MainCamera");
-    const Vec3 from = city.Places.Hospital + Vec3(-20, 1.6f, 0);
-    camera.GetTransform().SetPose(from, LookRotation(Vec3(1, -0.05f, 0.15f)));
+    camera.GetTransform().SetPose(start.Position + Vec3(-4, 1.8f, 0), LookRotation(start.Facing));
     Engine::Camera& view = camera.Add<Engine::Camera>();
-    view.FarClip = 1000;
+    view.FarClip = 600;
+    Game::ChaseCamera& chase = camera.Add<Game::ChaseCamera>();
+    chase.FaceAlong(start.Facing);
+    return chase;
+}
+
+/// The hub that turns the sticks, pads, buttons and keys into the slots the player reads.
+void Input() {
+    SceneObject& hub = SceneObject::Create("InputManager");
+    hub.Add<Game::ThirdPersonInput>();
+    hub.Add<Game::InputManager>();
+}
+
+Game::Player& Hero(const StartPoint& start) {
+    SceneObject& hero =
+        Instantiate(People::HeroTemplate(), {.Position = start.Position, .Rotation = LookRotation(start.Facing)});
+    People::MakePlayer(hero);
+    SceneObject::Create("PlayerManager").Add<Game::PlayerManager>();
+    return *hero.Find<Game::Player>();
 }
 
 void Build() {
@@ -55,9 +89,14 @@ void Build() {
     City::CityModel city = City::BuildCity();
     Daylight();
     Traffic(city);
-    Camera(city);
-    Interface::AddInputHub(CameraInstance::GetCameraRoot());
-    Interface::BuildGameScreen();
+    const StartPoint start = Start(city);
+    Input();
+    Game::ChaseCamera& chase = Camera(start);
+    Game::Player& player = Hero(start);
+    chase.Target = player.GetTransform();
+    const Interface::GameScreen screen = Interface::BuildGameScreen();
+    player.Health.StatDisplay = screen.HealthBar;
+    player.stats.stamina.StatDisplay = screen.StaminaBar;
 }
 
 }  // namespace

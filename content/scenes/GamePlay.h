@@ -4,10 +4,14 @@
 
 namespace Content::Scenes {
 
-/// The free-play scene "GamePlay": the island city with its sectors and traffic graphs, sun and sky.
+/// The free-play scene "GamePlay": the island city with its sectors and traffic graphs, sun and sky, and the hero on
+/// foot by the hospital under the chase camera, the input hub and the on-foot controls.
 void RegisterGamePlay();
 
-/// The first place of the scene's camera: on the sidewalk by the hospital, looking along the street.
+/// The camera that follows the hero.
 inline constexpr const char* MainCameraName = "Main Camera";
+
+/// Metres from the hospital's front door to the hero's feet at the start: up the sidewalk, clear of the door.
+inline constexpr Vec3 HeroStartFromHospital{-16, 0.05f, 0};
 
 }  // namespace Content::Scenes

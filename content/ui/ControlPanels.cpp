@@ -19,20 +19,8 @@ namespace {
 using namespace Widgets;
 namespace Palette = Skin::Palette;
 
-// Icons of the icon font.
-constexpr char32_t JumpIcon = 0xe5d8;    // an arrow up
-constexpr char32_t SprintIcon = 0xe566;  // a runner
-constexpr char32_t CrouchIcon = 0xe5db;  // an arrow down
-constexpr char32_t ActionIcon = 0xe913;  // a pointing hand
-constexpr char32_t FireIcon = 0xe1b3;    // a crosshair
-
-/// Centres of the right thumb's buttons, from the bottom right corner: the jump in the corner, the others in an arc
-/// round it, each clear of the next by a finger's width.
-constexpr Vec2 JumpAt{-200, 200};
-constexpr Vec2 SprintAt{-470, 150};
-constexpr Vec2 CrouchAt{-200, 470};
-constexpr Vec2 FireAt{-440, 410};
-constexpr Vec2 ActionAt{-700, 150};
+constexpr char32_t FireIcon = 0xe1b3;  // a crosshair
+constexpr Vec2 FireAt = FireZoneCentre;
 constexpr float StickRange = 90;  ///< Units the thumb travels from the stick's centre.
 
 TouchPad& AddLookPad(SceneObject& panel) {
@@ -95,15 +83,16 @@ void AddFireKeys(SceneObject& panel) {
     for (const char* name : {"Aim", "Fire"}) {
         TouchButton& key = Element(panel, std::string(name) + "Key", {1, 0}, {}, {0, 0}).GetObject().Add<TouchButton>();
         key.ButtonName = name;
-        key.Key = Key::E;
+        key.Key = FireKey;
     }
 }
 
 void AddButtons(SceneObject& panel) {
-    IconButton(panel, "Jump", JumpIcon, {1, 0}, JumpAt, Skin::Size::BigButton, Key::Space, Palette::Accent);
-    IconButton(panel, "Sprint", SprintIcon, {1, 0}, SprintAt, Skin::Size::Button, Key::LeftShift);
-    IconButton(panel, "Crouch", CrouchIcon, {1, 0}, CrouchAt, Skin::Size::Button, Key::C);
-    IconButton(panel, "Action", ActionIcon, {1, 0}, ActionAt, Skin::Size::Button, Key::F);
+    for (const ButtonLayout& button : OnFootButtons) {
+        const bool jump = std::string_view(button.Name) == "Jump";
+        IconButton(panel, button.Name, button.Icon, {1, 0}, button.Centre, button.Size, button.Key,
+                   jump ? Palette::Accent : Palette::ButtonFill);
+    }
 }
 
 SceneObject& BuildOnGroundControls(SceneObject& character) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
+#include "game/character/stats/StatBar.h"
 #include "game/ui/feed/FeedBackdrop.h"
 #include "game/ui/feed/FeedLineMotion.h"
 #include "game/ui/feed/InGameLogManager.h"
@@ -73,9 +74,17 @@ void StandingGauge(SceneObject& parent, Vec2 position) {
     }
 }
 
+/// A bar that a character stat fills.
+Ref<StatBar> StatBarOf(Slider& slider) {
+    StatBar& bar = slider.GetObject().Add<StatBar>();
+    bar.fillImage = slider.FillRect->Find<Image>();
+    return bar;
+}
+
 void Bars(SceneObject& hud, GameScreen& screen) {
-    screen.HealthBar = Bar(hud, "HealthBar", HealthIcon, {0, 1}, {Margin, -Margin}, 380, Palette::Health);
-    screen.StaminaBar = Bar(hud, "StaminaBar", StaminaIcon, {0, 1}, {Margin, -Margin - 52}, 300, Palette::Stamina);
+    screen.HealthBar = StatBarOf(Bar(hud, "HealthBar", HealthIcon, {0, 1}, {Margin, -Margin}, 380, Palette::Health));
+    screen.StaminaBar =
+        StatBarOf(Bar(hud, "StaminaBar", StaminaIcon, {0, 1}, {Margin, -Margin - 52}, 300, Palette::Stamina));
 }
 
 void Badges(SceneObject& hud) {

@@ -2,8 +2,8 @@
 
 #include "content/Content.h"
 
-namespace Engine {
-class Slider;
+namespace Game {
+class StatBar;
 }
 
 namespace Game::GlobalComponent {
@@ -15,8 +15,8 @@ namespace Content::Interface {
 /// What the hero and the game's services are wired to.
 struct GameScreen {
     Ref<SceneObject> Root;  ///< "UI".
-    Ref<Slider> HealthBar;
-    Ref<Slider> StaminaBar;
+    Ref<Game::StatBar> HealthBar;
+    Ref<Game::StatBar> StaminaBar;
     Ref<GlobalComponent::InGameLogManager> Feed;
 };
 

@@ -3,6 +3,7 @@
 #include "content/scenes/GamePlay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "game/camera/rig/ChaseCamera.h"
 #include "tools/playtest/Gallery.h"
 
 namespace Playtest {
@@ -26,13 +27,14 @@ Vec3 Eye(int i, int j, Vec2 offset, float height = 1.7f) {
 std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView = 60, bool far = false) {
     return [=](Harness::Stage&) {
         const Ref<SceneObject> camera = FindObject(Content::Scenes::MainCameraName);
+        camera->Find<Game::ChaseCamera>()->SetEnabled(false);  // these views are set by hand, away from the hero
         camera->GetTransform().SetPose(from, LookRotation(at - from));
         Engine::Camera& view = *camera->Find<Engine::Camera>();
         view.FieldOfView = fieldOfView;
-        view.FarClip = far ? 4000 : 1000;
+        view.FarClip = far ? 4000 : 600;
         Environment& environment = World::Get<RenderSystem>().Environment;
-        environment.FogStart = far ? 700 : 160;
-        environment.FogEnd = far ? 3000 : 900;
+        environment.FogStart = far ? 700 : 120;
+        environment.FogEnd = far ? 3000 : 560;
     };
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "content/Content.h"
+#include "engine/render/RenderSystem.h"
 #include "tools/harness/Picture.h"
 
 namespace Playtest {
@@ -53,12 +54,16 @@ int DrawGallery(const std::filesystem::path& folder) {
         Harness::Stage stage;
         Content::RegisterScenes();
         stage.EnterScene(set.Scene);
+        // The scene's managers apply their settings, the camera's far clip among them, over its first frames; the
+        // pictures arrange the camera after that.
+        stage.AdvanceFrames(30);
         for (const GalleryPicture& picture : set.Pictures) {
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
             const std::filesystem::path file = folder / (picture.Name + ".png");
             Harness::DrawToPng(file, 1280, 720);
-            std::printf("%s\n", file.c_str());
+            const Engine::FrameStats& drawn = Engine::World::Get<Engine::RenderSystem>().LastFrame();
+            std::printf("%s: %d draws, %d triangles\n", file.c_str(), drawn.Drawn, drawn.Triangles);
             ++written;
         }
     }

@@ -1,33 +1,39 @@
 // What the motor asks of the components around it: the player that drives it and the scene's combat services.
 
 #include "game/character/motor/AnimationController.h"
+#include "game/character/player/Player.h"
 
 namespace Game {
 
 Ref<Player> AnimationController::FindPlayer() const {
-    return nullptr;
+    return FindInParents<Player>();
 }
 
 bool AnimationController::PlayerSwims() const {
-    return false;
+    return player && player->IsSwiming;
 }
 
 bool AnimationController::PlayerIsTransformer() const {
-    return false;
+    return player && player->IsTransformer;
 }
 
 bool AnimationController::PlayerIsDrowningTransformer() const {
-    return false;
+    return PlayerIsTransformer() && player->IsDrowning;
 }
 
 float AnimationController::PlayerStaminaShare() const {
-    return 1;
+    if (!player || player->stats.stamina.Max <= 0) return 1;
+    return player->stats.stamina.Current / player->stats.stamina.Max;
 }
 
-void AnimationController::ReturnFlightImmunities() {}
+void AnimationController::ReturnFlightImmunities() {
+    if (!player) return;
+    if (RDExpInvulOnFly) player->SetRDExpInvul(false);
+    if (RDCollInvulOnFly) player->SetRDCollInvul(false);
+}
 
 bool AnimationController::SharedGunHolding() const {
-    return false;
+    return Human::CheckGunHold;
 }
 
 void AnimationController::SetCrosshairHidden(bool /*hidden*/) {}

@@ -40,7 +40,8 @@ Obstacle ObstacleHelper::FindObstacle(Vec3 position, Vec3 direction, float maxDi
 }
 
 ObstacleType ObstacleHelper::GetType(Vec3 ground, Vec3 top) {
-    const auto ceiling = Physics::Raycast(top, Axis::Up);
+    // Only something solid takes the room above: a trigger volume overhead is no ceiling.
+    const auto ceiling = NearestSolid(Physics::RaycastAll(top, Axis::Up), [](const RaycastHit&) { return true; });
     if (ceiling && ceiling->Distance < HeightCharacter) return ObstacleType::None;
     const float height = top.y - ground.y;
     if (height < HeightObstacleLow) return ObstacleType::ObstacleLow;

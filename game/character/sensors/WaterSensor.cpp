@@ -14,7 +14,12 @@ void WaterSensor::OnCreate() {
     if (!sensorCollider) sensorCollider = Find<Collider>();
 }
 
+// A trigger that is switched off reports no exits, and one that is switched on reports what it overlaps afresh, so
+// the count starts again from nothing: a body that left the water while its sensor was off is no longer in water.
 void WaterSensor::OnEnable() {
+    waterTriggersCount = 0;
+    lastEnteredTrigger = nullptr;
+    currSurfaceStatePack.InWater = false;
     if (DebugLog && EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Сенсор воды проснулся.");
 }
 

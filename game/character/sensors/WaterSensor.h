@@ -27,6 +27,8 @@ public:
     bool AboveWater() const { return currSurfaceStatePack.AboveWater; }
     /// World height of the water surface, or `defaultSurfaceHeight` before any was seen.
     float CurrWaterSurfaceHeight() const { return waterHeight; }
+    /// The water volumes the trigger is inside now.
+    int WaterTriggersCount() const { return waterTriggersCount; }
 
 protected:
     void OnCreate() override;

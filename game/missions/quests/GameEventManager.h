@@ -13,7 +13,11 @@ public:
     /// Hands the event to every listener, in the order they subscribed.
     void Event(const IEvent& event) { EventRaised.Raise(event); }
 
+    /// Re-points the quest arrow at the current task's target, or hides it.
+    void RefreshQwestArrow() { ArrowRefreshed.Raise(); }
+
     Signal<const IEvent&> EventRaised;
+    Signal<> ArrowRefreshed;
 
 private:
     void OnCreate() override { instance = this; }

@@ -12,6 +12,7 @@ public:
     Key ScreenshotKey = Key::Keypad0;
     bool HDScreenshots = false;  ///< Screenshots at twice the screen's size.
     Ref<SceneObject> pausePanel;
+    Ref<SceneObject> FreeGoldPanel;  ///< The rewarded free offer.
     /// Raised as the pause panel opens.
     Signal<> OnPausePanelOpen;
 

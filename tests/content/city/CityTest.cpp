@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/Layers.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/vehicles/traffic/TrafficLight.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 
@@ -26,8 +27,8 @@ protected:
         lanes.OffsetFromCrossRoadPoint = Street::StopLine / Street::Lanes - lanes.RoadLineSize;
     }
 
-    /// Everything but the ground and the sea.
-    static LayerMask Standing() { return ~LayerMask{Layer::Terrain, Layer::Water}; }
+    /// Everything but the ground, the sea and the stop bars that traffic lights raise in lanes on purpose.
+    static LayerMask Standing() { return ~LayerMask{Layer::Terrain, Layer::Water, Layer::TrafficPseudoObstacles}; }
 
     /// What stands in the box swept along a lane from `start` to `end`, `halfWidth` to either side and from
     /// `low` to `high` above the lane.
@@ -116,6 +117,47 @@ TEST_F(CityTest, ThereIsNoHoleInTheGroundAndTheSeaIsWaterAllOver) {
             }
         }
     }
+}
+
+TEST_F(CityTest, LightsRunOppositeOnCrossingStreetsAndStopOnlyTheLanesComingIn) {
+    const auto lights = FindAllInScene<Game::Traffic::TrafficLight>();
+    ASSERT_GT(lights.size(), 100u);
+    AdvanceFrames(3);
+    for (const auto& light : lights) {
+        const bool alongZ = light->RedFirst;
+        // At the start every light along z shows red and every one along x green.
+        EXPECT_EQ(light->CurrentLight(),
+                  alongZ ? Game::Traffic::TrafficLightColor::Red : Game::Traffic::TrafficLightColor::Green)
+            << light->Path();
+        const Ref<Transform> bar = light->GetTransform().FindChild("Stop bar");
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->GetObject().IsActive(), alongZ) << "stop bars stand for red only";
+    }
+    // Every incoming lane of a crossroad ends at a stop bar while its light is red, which comes for the streets
+    // along x 8 s in; no outgoing lane ever starts in one.
+    std::vector<Vec3> incoming, outgoing;
+    EachLane(city.Graphs.Roads, [&](const RoadPoint& from, const RoadPoint& to, int line) {
+        if (!to.IsCrossroad()) return;
+        Vec3 start, end;
+        lanes.CalcTargetPoint(from, to, line, start, end);
+        incoming.push_back(end + Normalized(Flat(end - start)) * 0.5f);
+        lanes.CalcTargetPoint(to, from, line, start, end);
+        outgoing.push_back(start + Normalized(Flat(end - start)) * 0.5f);
+    });
+    const LayerMask bars{Layer::TrafficPseudoObstacles};
+    std::vector<bool> stopped(incoming.size());
+    for (float moment : {0.0f, 8.0f}) {
+        AdvanceSeconds(moment);
+        for (std::size_t k = 0; k < incoming.size(); ++k) {
+            if (!Physics::OverlapSphere(incoming[k], 0.3f, bars).empty()) stopped[k] = true;
+        }
+        for (Vec3 start : outgoing) {
+            EXPECT_TRUE(Physics::OverlapSphere(start, 0.3f, bars).empty())
+                << "a bar across a lane going out " << Where(start);
+        }
+    }
+    for (std::size_t k = 0; k < incoming.size(); ++k) EXPECT_TRUE(stopped[k]) << "never stopped " << Where(incoming[k]);
+    EXPECT_GT(incoming.size(), 300u);
 }
 
 TEST_F(CityTest, TheNavigationMeshJoinsTheLandmarks) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
-#include "content/ui/InputHub.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Slider.h"
@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "game/camera/input/InputManager.h"
+#include "game/camera/input/presets/ThirdPersonInput.h"
 #include "game/camera/input/sticks/TouchButton.h"
 #include "game/core/camera/CameraInstance.h"
 #include "game/core/pools/PoolManager.h"
@@ -28,11 +29,13 @@ class HubDriver final : public Component {
     void OnFrame() override { InputManager::Instance().GameUpdate(); }
 };
 
-/// The game screen and the input hub of the game's scenes, over a plain sky.
+/// The game screen of the game's scenes and an input hub, over a plain sky.
 void BuildControlsBench() {
     SceneObject::Create("PoolManager").Add<PoolManager>();
-    Content::Interface::AddInputHub(CameraInstance::GetCameraRoot());
-    CameraInstance::GetCameraRoot().Add<HubDriver>();
+    SceneObject& hub = CameraInstance::GetCameraRoot().AddChild("CameraInput");
+    hub.Add<ThirdPersonInput>();
+    hub.Add<InputManager>();
+    hub.Add<HubDriver>();
     SceneObject& camera = SceneObject::Create("Main Camera");
     camera.Add<Camera>();
     camera.GetTransform().SetPose({0, 20, 0}, LookRotation({0, 0.2f, 1}));
@@ -125,7 +128,8 @@ TEST_F(OnFootControls, TheKeyboardAndTheMouseFeedTheSameSlots) {
 }
 
 TEST_F(OnFootControls, TouchingAButtonHoldsItsSlotAndTheLookPadStaysStill) {
-    fingers.Touch(1, {1920 - 200, 200});  // the jump button
+    const Vec2 corner(1920, 0);
+    fingers.Touch(1, corner + Content::Interface::OnFootButtons[0].Centre);  // the jump button
     AdvanceFrames(2);
     EXPECT_TRUE(Slot(InputType::Jump));
     EXPECT_EQ(Rotate(), Vec2(0));
@@ -133,7 +137,7 @@ TEST_F(OnFootControls, TouchingAButtonHoldsItsSlotAndTheLookPadStaysStill) {
     AdvanceFrames(2);
     EXPECT_FALSE(Slot(InputType::Jump));
 
-    fingers.Touch(1, {1920 - 440, 410});  // the fire zone holds aim and fire, and pauses the look pad
+    fingers.Touch(1, corner + Content::Interface::FireZoneCentre);  // holds aim and fire, and pauses the look pad
     AdvanceFrames(2);
     EXPECT_TRUE(Slot(InputType::Fire));
     EXPECT_TRUE(Slot(InputType::Aim));

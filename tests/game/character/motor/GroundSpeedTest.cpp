@@ -50,5 +50,20 @@ TEST_F(OnFoot, TurnsTowardsWhereTheStickPoints) {
     EXPECT_GT(Position().x, 3);
 }
 
+class FrameRate : public OnFoot, public testing::WithParamInterface<double> {};
+
+TEST_P(FrameRate, MakesNoDifferenceToHowFarHeRuns) {
+    FramesPerSecond = GetParam();
+    Steer(Axis::Forward);
+    AdvanceSeconds(1);
+    const Vec3 start = Position();
+    const int steps = Time::StepCount();
+    AdvanceSeconds(2);
+    const float seconds = float(Time::StepCount() - steps) * Time::PhysicsStep;
+    EXPECT_NEAR(Distance(Position(), start) / seconds, 4.5f, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FrameRate, testing::Values(20.0, 144.0));
+
 }  // namespace
 }  // namespace Game::Testing

@@ -49,9 +49,12 @@ INSTANTIATE_TEST_SUITE_P(Walls, ObstacleHeight,
                                          Height{1.2f, ObstacleType::ObstacleMedium},
                                          Height{1.5f, ObstacleType::ObstacleHigh}, Height{3.0f, ObstacleType::None}));
 
-TEST_F(Obstacles, AWallWithoutRoomAboveIsNoObstacle) {
+TEST_F(Obstacles, OnlySomethingSolidAboveLeavesNoRoomOnTop) {
     Wall(1.2f);
-    Block({0, 3.1f, 1.7f}, {3, 0.2f, 3}, NoRotation);  // A ceiling 1.8 m above its top.
+    BoxCollider& zone = Block({0, 4, 1.7f}, {10, 4, 10}, NoRotation);
+    zone.SetTrigger(true);  // A volume such as an ambient sound zone reaches down to 2 m.
+    EXPECT_EQ(LookAhead().Type, ObstacleType::ObstacleMedium);
+    Block({0, 3.1f, 1.7f}, {3, 0.2f, 3}, NoRotation);  // A ceiling 1.8 m above the top.
     EXPECT_EQ(LookAhead().Type, ObstacleType::None);
 }
 

@@ -1,0 +1,28 @@
+#include "game/character/interactions/PlayerInteractionsManager.h"
+
+#include "game/character/death/PlayerDieManager.h"
+#include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+
+namespace Game {
+
+Ref<PlayerInteractionsManager> PlayerInteractionsManager::Instance() {
+    if (!instance) instance = FindInScene<PlayerInteractionsManager>();
+    return instance;
+}
+
+Vec3 PlayerInteractionsManager::GetPlayerPosition() const {
+    if (Player) return Player->GetTransform().Position();
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players && players->Player ? players->Player->GetTransform().Position() : Vec3(0);
+}
+
+void PlayerInteractionsManager::DieInCar() {
+    inVehicle = false;
+    if (const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance()) {
+        deaths->dieInCar = true;
+        deaths->OnPlayerDie();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/character/damage/Defence.h"
+#include "game/npc/factions/Faction.h"
+#include "game/npc/ragdoll/RagdollState.h"
+
+namespace Game::Enemy {
+
+/// Lets a knocked-down ragdoll stand up again: once it has lain still for a while, its body takes the ragdoll's
+/// place and the ragdoll is put away.
+class RagdollWakeUper final : public Component {
+public:
+    float WakeUpDelay = 2;    ///< Seconds of game time before it may stand up.
+    float StillSpeed = 0.5f;  ///< Metres a second of the hips below which the ragdoll lies still.
+    float MaxHp = 100, CurrentHp = 100;
+    Game::Defence Defence;
+    Factions::Faction Faction = Factions::Faction::NoneFaction;
+
+    RagdollState CurrentState() const { return state; }
+
+    /// Binds the ragdoll under whose hips this sits to the body it stands in for.
+    void Init(SceneObject& origin, float maxHp, float currentHp, const Game::Defence& defence,
+              Factions::Faction faction);
+    void SetRagdollWakeUpStatus(bool wakeUp) { canWakeUp = wakeUp; }
+    /// Ends the ragdoll. A body that lives on stands up at once when asked `instantly`.
+    void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent = true, bool instantly = false);
+
+private:
+    void OnPhysicsStep() override;
+    void WakeUp();
+
+    Ref<SceneObject> origin;
+    RagdollState state = RagdollState::Animated;
+    bool canWakeUp = true;
+    float lyingSince = 0;  ///< Game time.
+};
+
+}  // namespace Game::Enemy

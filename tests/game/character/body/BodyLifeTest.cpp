@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "game/character/sensors/CharacterWaterSensor.h"
+#include "game/economy/pickups/PickUpManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "tests/game/character/player/PlayerFixture.h"
+
+namespace Game {
+namespace {
+
+/// A body that is not the player.
+class Walker final : public Human {};
+
+/// Marks what a pick-up template made.
+class Loot final : public Component {
+public:
+    std::string Kind;
+};
+
+class BodyLife : public PlayerBench {
+protected:
+    BodyLife() {
+        walkerObject.GetTransform().SetPosition(Vec3(10, 0, 0));
+        walker.Initialization();
+    }
+
+    static Ref<const SceneObject> LootTemplate(const std::string& kind) {
+        return &Template(kind, [kind](SceneObject& root) { root.Add<Loot>().Kind = kind; });
+    }
+
+    std::vector<std::string> DroppedLoot() {
+        std::vector<std::string> kinds;
+        for (const Ref<Loot>& loot : FindAllInScene<Loot>()) kinds.push_back(loot->Kind);
+        return kinds;
+    }
+
+    SceneObject& walkerObject = SceneObject::Create("Walker");
+    Walker& walker = walkerObject.Add<Walker>();
+};
+
+TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmunition) {
+    PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
+    pickups.MoneyPickup = LootTemplate("Money");
+    for (Ref<const SceneObject>& pack : pickups.HealthPacks) pack = LootTemplate("Health");
+    pickups.AmmoPickup = LootTemplate("Ammo");
+
+    player.Health.Current = 50;
+    walker.Die();
+    EXPECT_THAT(DroppedLoot(), testing::UnorderedElementsAre("Money", "Health"));
+
+    Walker& gunman = SceneObject::Create("Gunman").Add<Walker>();
+    Weapons::WeaponController& holder = gunman.GetObject().Add<Weapons::WeaponController>();
+    holder.Weapons = {gunman.GetObject().AddChild("Pistol").Add<Weapons::RangedWeapon>()};
+    holder.Initialization();
+    gunman.Initialization();
+    player.Health.Current = 51;
+    gunman.Die();
+    EXPECT_THAT(DroppedLoot(), testing::UnorderedElementsAre("Money", "Health", "Money", "Ammo"));
+}
+
+TEST_F(BodyLife, ASwimmerPutsHisGunAwayForTheFists) {
+    Weapons::WeaponController& holder = body.Add<Weapons::WeaponController>();
+    Weapons::MeleeWeapon& fists = body.AddChild("Fists").Add<Weapons::MeleeWeapon>();
+    Weapons::RangedWeapon& pistol = body.AddChild("Pistol").Add<Weapons::RangedWeapon>();
+    holder.Weapons = {fists, pistol};
+    holder.Initialization();
+    ASSERT_TRUE(holder.ActivateWeaponByType(Weapons::WeaponArchetype::Ranged));
+    player.ScriptsInitialization();
+
+    Water();
+    body.GetTransform().SetPosition(Vec3(0, -3, 0));
+    AdvanceSeconds(0.5);
+    EXPECT_TRUE(player.IsSwiming);
+    EXPECT_EQ(holder.currentWeapon, Ref<Weapons::Weapon>(fists));
+    EXPECT_FALSE(pistol.GetObject().IsSwitchedOn());
+}
+
+TEST_F(BodyLife, OtherBodiesDrownFourTimesASecondOnlyWithTheirHeadUnderWater) {
+    SceneObject& sensorObject = walkerObject.AddChild("Water sensor");
+    sensorObject.SetLayer(Layer::CollisionSensor);
+    sensorObject.Add<SphereCollider>().SetTrigger(true);
+    CharacterWaterSensor& sensor = sensorObject.Add<CharacterWaterSensor>();
+    sensor.Init(walker);
+    Water(Vec3(10, 0, 0));
+
+    walkerObject.GetTransform().SetPosition(Vec3(10, -3, 0));
+    AdvanceSeconds(1);
+    EXPECT_LT(walker.Health.Current, 100);
+    EXPECT_EQ(walker.LastDamageType, DamageType::Water);
+
+    const float afterDrowning = walker.Health.Current;
+    walker.IsInWater = true;
+    walkerObject.GetTransform().SetPosition(Vec3(10, -1, 0));
+    AdvanceSeconds(1);
+    EXPECT_EQ(walker.Health.Current, afterDrowning);
+    EXPECT_FALSE(walker.IsInWater);
+}
+
+}  // namespace
+}  // namespace Game

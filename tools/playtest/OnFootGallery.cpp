@@ -1,0 +1,63 @@
+// Pictures of the hero on foot in the city, played through the keys as a player would.
+#include "engine/physics/Collider.h"
+#include "game/character/player/Player.h"
+#include "game/core/Layers.h"
+#include "tools/harness/Fingers.h"
+#include "tools/playtest/Gallery.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+Game::Player& Hero() {
+    return *FindInScene<Game::Player>();
+}
+
+/// Holds the keys for that many seconds of play.
+void Hold(Harness::Stage& stage, std::initializer_list<Key> keys, double seconds) {
+    Harness::Fingers fingers(stage);
+    for (Key key : keys) fingers.PressKey(key);
+    stage.AdvanceSeconds(seconds);
+    for (Key key : keys) fingers.ReleaseKey(key);
+}
+
+void WalkingInTheStreet(Harness::Stage& stage) {
+    Hold(stage, {Key::W}, 2.2);
+}
+
+void Jumping(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(1);
+    fingers.TapKey(Key::Space);
+    stage.AdvanceSeconds(0.3);
+    fingers.ReleaseKey(Key::W);
+}
+
+/// A 1.2 m garden wall across the sidewalk, and the hero running at it.
+void Vaulting(Harness::Stage& stage) {
+    const Transform& hero = Hero().GetTransform();
+    const Vec3 ahead = Normalized(Flat(hero.Forward()));
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(Game::Layer::SimpleStaticObject);
+    wall.GetTransform().SetPose(hero.Position() + ahead * 3.15f + Vec3(0, 0.6f, 0), LookRotation(ahead));
+    wall.Add<BoxCollider>().SetSize({3, 1.2f, 0.3f});
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    const Vec3 start = hero.Position();
+    (void)stage.AdvanceUntil([&] { return Dot(hero.Position() - start, ahead) > 1.6f; }, 3);
+    fingers.TapKey(Key::Space);
+    stage.AdvanceSeconds(0.35);
+    fingers.ReleaseKey(Key::W);
+}
+
+const bool added = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"hero-walking-in-the-street", WalkingInTheStreet},
+                 {"hero-jumping", Jumping},
+                 {"hero-vaulting-a-wall", Vaulting}},
+});
+
+}  // namespace
+}  // namespace Playtest
