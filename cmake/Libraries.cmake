@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
-pkg_check_modules(BACK_ENDS REQUIRED IMPORTED_TARGET bullet freetype2 glesv2 imgui openal sdl2 sqlite3 stb)
+pkg_check_modules(BACK_ENDS REQUIRED IMPORTED_TARGET alsa bullet freetype2 glesv2 imgui openal sdl2 sqlite3 stb)
 
 add_library(recast INTERFACE)
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

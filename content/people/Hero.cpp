@@ -4,6 +4,7 @@
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -27,6 +28,10 @@ void AddBody(SceneObject& root) {
     capsule.SetHeight(2);
     capsule.SetRadius(0.32f);
     capsule.SetCenter({0, 1, 0});
+    // Only for walking to a vehicle's door; the player switches it off until then.
+    NavAgent& agent = root.Add<NavAgent>();
+    agent.Radius = capsule.Radius();
+    agent.Height = capsule.Height();
 }
 
 /// Looks down from a metre up for the ground within 0.3 m of the feet, and counts the water volumes it is in.

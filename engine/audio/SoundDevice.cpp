@@ -1,8 +1,11 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
+
+#include <alsa/asoundlib.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -37,6 +40,15 @@ struct UploadedClip {
     std::weak_ptr<const void> Owner;
     ALuint Buffer = 0;
 };
+
+void IgnoreSoundLayerError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card the mixer and the system's sound layer under it each print their own complaints on the
+/// standard error stream; the player is told in one line of the game's own. A log level that a developer set is kept.
+void QuietLibraryLogs() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreSoundLayerError);
+}
 
 std::vector<float> ClampedSamples(const AudioClip& clip) {
     std::vector<float> samples(clip.Samples().begin(), clip.Samples().end());
@@ -81,6 +93,7 @@ struct SoundDevice::Library {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenOutput() {
+    QuietLibraryLogs();
     auto library = std::make_unique<Library>();
     library->Device = alcOpenDevice(nullptr);
     if (!library->Device || !library->MakeContext({})) return nullptr;
@@ -88,6 +101,7 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenOutput() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
+    QuietLibraryLogs();
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     auto library = std::make_unique<Library>();
     library->Loopback = true;

@@ -53,6 +53,10 @@ void StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // When the X server that DISPLAY names is not there, the platform goes on to probe for a Wayland one, whose
+        // library prints a line of its own; without WAYLAND_DISPLAY there is none to find.
+        if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformUnavailable(fmt::format("No display to open a window on: {}", SDL_GetError()));

@@ -23,6 +23,25 @@ TEST(Window, WithoutADisplayOpeningOneFailsWithOneLine) {
     }
 }
 
+TEST(Window, ADisplayThatIsNotThereFailsWithOneLineAndNothingPrinted) {
+    setenv("DISPLAY", ":97", 1);  // No server listens there.
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("XDG_RUNTIME_DIR");
+    testing::internal::CaptureStderr();
+    try {
+        Window::Open({});
+        Window::Close();
+        testing::internal::GetCapturedStderr();
+        FAIL() << "a window opened without a display";
+    } catch (const PlatformUnavailable& failure) {
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const std::string message = failure.what();
+        EXPECT_THAT(message, testing::HasSubstr("display"));
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+}
+
 TEST(Window, AnOffscreenOneHasAnEs3ContextOfAnySize) {
     Window& window = Window::Open({.Width = 64, .Height = 48, .Offscreen = true});
     EXPECT_EQ(Window::Current(), &window);

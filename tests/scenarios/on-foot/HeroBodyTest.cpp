@@ -34,7 +34,6 @@ protected:
         Content::People::MakePlayer(*hero);
         player = &*hero->Find<Player>();
         SceneObject::Create("Players").Add<PlayerManager>();  // it wires the scene's player as it starts
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre("Can't find agent"));
         AdvanceFrames(3);
     }
 

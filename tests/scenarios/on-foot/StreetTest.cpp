@@ -22,7 +22,6 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
-        TakeErrors();  // the hero has no navigation agent in free play
         player = &*FindInScene<Player>();
         camera = &*FindInScene<ChaseCamera>();
         AdvanceSeconds(1.5);
