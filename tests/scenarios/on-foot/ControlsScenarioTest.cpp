@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/Content.h"
 #include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
 #include "engine/canvas/CanvasRect.h"
@@ -42,18 +43,19 @@ void BuildControlsBench() {
     Content::Interface::BuildGameScreen();
 }
 
+/// Lays the interface out as if the window had this size.
+void SetScreen(int width, int height) {
+    World::Get<RenderSystem>().AssumeScreenSize({width, height});
+    if (Window* window = Window::Current(); window && window->IsOffscreen()) window->Resize(width, height);
+    World::Get<CanvasSystem>().LayOut();
+}
+
 class OnFootControls : public Harness::WorldTest {
 protected:
     OnFootControls() {
         SetScreen(1920, 1080);
         Scenes::Register("ControlsBench", BuildControlsBench);
         EnterScene("ControlsBench");
-    }
-
-    static void SetScreen(int width, int height) {
-        World::Get<RenderSystem>().AssumeScreenSize({width, height});
-        if (Window* window = Window::Current(); window && window->IsOffscreen()) window->Resize(width, height);
-        World::Get<CanvasSystem>().LayOut();
     }
 
     static Vec2 Move() { return InputManager::Instance().GetInput(InputType::Move, Vec2(9)); }
@@ -170,7 +172,20 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
-TEST_F(OnFootControls, FromFourThirdsToTwentyOneNinthsNothingIsCutOffOrOverlaps) {
+/// The game scene itself, with the hero at his start.
+class GameScreenOverTheCity : public Harness::WorldTest {
+protected:
+    GameScreenOverTheCity() {
+        SetScreen(1920, 1080);
+        Content::RegisterScenes();
+        EnterScene("GamePlay");
+        AdvanceSeconds(1);
+    }
+
+    Harness::Fingers fingers{*this};
+};
+
+TEST_F(GameScreenOverTheCity, FromFourThirdsToTwentyOneNinthsNothingIsCutOffOrOverlaps) {
     const auto folder = std::filesystem::current_path() / "pictures";
     std::filesystem::create_directories(folder);
     // Something in the feed and a used stamina bar, to see them too.
@@ -198,6 +213,7 @@ TEST_F(OnFootControls, FromFourThirdsToTwentyOneNinthsNothingIsCutOffOrOverlaps)
         }
         Harness::DrawToPng(folder / ("OnFootControls.Panel-" + name + ".png"), width, 1080);
     }
+    SetScreen(1920, 1080);  // the off-screen window outlives the test
 }
 
 }  // namespace
