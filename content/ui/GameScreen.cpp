@@ -10,6 +10,7 @@
 #include "game/ui/feed/FeedBackdrop.h"
 #include "game/ui/feed/FeedLineMotion.h"
 #include "game/ui/feed/InGameLogManager.h"
+#include "game/ui/hud/DangerIndicator.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 
 namespace Content::Interface {
@@ -125,6 +126,21 @@ Ref<GlobalComponent::InGameLogManager> Feed(SceneObject& hud) {
     return feed;
 }
 
+/// The warning that pulses at the top of the screen: too high, under water.
+void Danger(SceneObject& hud) {
+    SceneObject& holder = Cover(hud, "Danger").GetObject();
+    UI::DangerIndicator& danger = holder.Add<UI::DangerIndicator>();
+    Image& panel = Element(holder, "Panel", {0.5f, 1}, {0, -Margin - 110}, {720, 72}).GetObject().Add<Image>();
+    panel.Sprite = Skin::Pill(72);
+    panel.Kind = ImageKind::Sliced;
+    panel.SetColor(Palette::Warning);
+    panel.AcceptsPointers = false;
+    danger.Panel = panel.GetObject();
+    danger.Text = Text(panel.GetObject(), "Message", "", {0.5f, 0.5f}, {}, {680, 72}, Skin::Size::Text,
+                       TextAlign::MiddleCenter, true);
+    danger.MinAlpha = 0.35f;
+}
+
 }  // namespace
 
 GameScreen BuildGameScreen() {
@@ -136,6 +152,7 @@ GameScreen BuildGameScreen() {
     Bars(hud, screen);
     Badges(hud);
     screen.Feed = Feed(hud);
+    Danger(hud);
     return screen;
 }
 

@@ -25,6 +25,7 @@ inline constexpr Color Stamina{0.99f, 0.78f, 0.24f, 1};
 inline constexpr Color Money{0.6f, 0.92f, 0.5f, 1};
 inline constexpr Color Level{0.55f, 0.78f, 1, 1};
 inline constexpr Color Standing{0.5f, 0.65f, 1, 1};
+inline constexpr Color Warning{0.86f, 0.16f, 0.2f, 0.8f};
 inline constexpr Color Accent{1, 0.6f, 0.2f, 0.6f};  ///< The jump button's fill: the one the thumb looks for.
 }  // namespace Palette
 
