@@ -1,22 +1,51 @@
 #include "content/people/PlayerBody.h"
 
+#include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Content::People {
 
+namespace {
+
+/// The player's surface sensor probes as the hero's did, and also drowns him in a sunk vehicle.
+void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
+    AnimationController& motor = *hero.Find<AnimationController>();
+    const Ref<SurfaceSensor> old = motor.SurfaceSensor;
+    if (!old || old.As<PlayerSurfaceSensor>()) return;
+    SceneObject& holder = old->GetObject();
+    const LayerMask probed = old->SurfaceLayerMask;
+    const Vec3 offset = old->TransformPositionOffset;
+    const float length = old->CheckingRayLenght;
+    DestroyNow(old);
+    PlayerSurfaceSensor& sensor = holder.Add<PlayerSurfaceSensor>();
+    sensor.SurfaceLayerMask = probed;
+    sensor.TransformPositionOffset = offset;
+    sensor.CheckingRayLenght = length;
+    sensor.player = player;
+    motor.SurfaceSensor = sensor;
+}
+
+}  // namespace
+
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
+    player.Ragdoll = &HeroRagdollTemplate();
+    player.RagdollWakeUper = &RagdollWakeUperTemplate();
 
     Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
     fists.AttackDelay = 0.45f;
     weapons.Weapons = {fists};
+
+    UsePlayerSurfaceSensor(hero, player);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

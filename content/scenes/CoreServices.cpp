@@ -1,5 +1,6 @@
 #include "content/scenes/CoreServices.h"
 
+#include "content/panels/PausePanel.h"
 #include "content/sounds/Music.h"
 #include "content/sounds/OneShotSounds.h"
 #include "game/core/pools/PoolManager.h"
@@ -7,7 +8,6 @@
 #include "game/core/quality/WaitingPanelController.h"
 #include "game/core/sectors/StashManager.h"
 #include "game/core/startup/GameManager.h"
-#include "game/ui/hud/UIGame.h"
 
 namespace Content::Scenes {
 
@@ -20,7 +20,7 @@ void AddCoreServices() {
     quality.Add<WaitingPanelController>();
     Sounds::AddPointSounds();
     Music::AddMusicPlayer();
-    SceneObject::Create("UIGame").Add<UI::UIGame>();
+    Panels::AddPauseScreen();
 }
 
 }  // namespace Content::Scenes

@@ -144,6 +144,20 @@ void Window::SetVisible(bool visible) {
     }
 }
 
+void Window::SetCursorLocked(bool locked) {
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked) {
+        Log::Warning("The cursor cannot be locked: {}", SDL_GetError());
+    }
+}
+
+bool Window::IsCursorLocked() const {
+    return SDL_GetRelativeMouseMode() == SDL_TRUE;
+}
+
+void Window::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void Window::AddListener(EventListener& listener) {
     if (std::ranges::find(listeners, &listener) == listeners.end()) listeners.push_back(&listener);
 }

@@ -66,6 +66,12 @@ public:
     /// Hides or shows the window; the pump then reports it as the system's own hiding would.
     void SetVisible(bool visible);
 
+    /// A locked cursor is held inside the window and hidden, and the mouse reports only its movement, so that it
+    /// can turn a view without ever leaving the window.
+    void SetCursorLocked(bool locked);
+    bool IsCursorLocked() const;
+    void SetCursorVisible(bool visible);
+
     void AddListener(EventListener& listener);
     void RemoveListener(EventListener& listener);
 

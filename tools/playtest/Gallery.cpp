@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/quality/QualityManager.h"
 #include "tools/harness/Picture.h"
 
 namespace Playtest {
@@ -53,6 +54,8 @@ int DrawGallery(const std::filesystem::path& folder) {
     for (const GallerySet& set : Sets()) {
         Harness::Stage stage;
         Content::RegisterScenes();
+        // The pictures show the game at its best quality, and only after the scene's own start has applied it.
+        Game::QualityManager::ChangeQuality(Game::QualityManager::UltraQualityLevelIndex, false);
         stage.EnterScene(set.Scene);
         // The scene's managers apply their settings, the camera's far clip among them, over its first frames; the
         // pictures arrange the camera after that.

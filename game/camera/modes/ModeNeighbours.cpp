@@ -1,5 +1,7 @@
 #include "game/camera/modes/ModeNeighbours.h"
 
+#include "game/camera/input/InputManager.h"
+
 namespace Game::Character::Modes::Neighbours {
 
 // The input hub, the player's interactions manager and the aiming service join the game in their own time; until
@@ -10,7 +12,9 @@ bool InputHubExists() {
     return true;
 }
 
-void UpdateInputHub() {}
+void UpdateInputHub() {
+    InputManager::Instance().GameUpdate();
+}
 
 std::optional<Vec2> ReadVector(InputType) {
     return std::nullopt;

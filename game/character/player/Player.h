@@ -155,7 +155,6 @@ private:
     float MoveToCarTimer = 0;
     bool FlyingSound = false;
     bool staminaFillPopup = false;  ///< The free stamina offer was shown in this low-stamina episode.
-    bool jumpSubscribed = false;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/core/quality/WaitingPanelController.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/vehicles/traffic/TrafficManager.h"
+#include "game/vehicles/traffic/TrafficSlider.h"
 
 namespace Game {
 
@@ -123,12 +124,14 @@ void QualityManager::ChangeTrafficDensity(int qualityLevel) {
 
 void QualityManager::SetCountPedestrians(int value) {
     SetCountPedestriansStored(value);
+    Traffic::TrafficSlider::UpdteValue();
     TellTraffic(
         [value](Traffic::TrafficManager& traffic) { traffic.MaxCountPedestrians = value > 6 ? value + 5 : value; });
 }
 
 void QualityManager::SetCountVehicles(int value) {
     SetCountVehiclesStored(value);
+    Traffic::TrafficSlider::UpdteValue();
     TellTraffic([value](Traffic::TrafficManager& traffic) { traffic.MaxCountVehicles = value; });
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/startup/SyncStoredData.h"
 
+#include "engine/canvas/Label.h"
 #include "engine/core/EnumNames.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/save/BaseProfile.h"
@@ -65,6 +66,7 @@ void SyncStoredData::MarkVersion() const {
 
 void SyncStoredData::ShowMessage(std::string text) {
     message = std::move(text);
+    if (debug) debug->SetText(message);
 }
 
 }  // namespace Game

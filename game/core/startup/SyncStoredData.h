@@ -5,6 +5,10 @@
 
 #include "game/Game.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Game {
 
 /// Converts, once per device, the money and experience that an older version saved, at exchange rates set on the
@@ -19,6 +23,7 @@ public:
     std::string VersionKey;
     float MoneyExchangeRate = 1;
     float ExpExchangeRate = 1;
+    Ref<Label> debug;        ///< Where the message is written.
     Ref<SceneObject> Panel;  ///< Shows the message, and is switched off after `PanelTime`.
 
     /// What the panel says.

@@ -20,10 +20,12 @@ void RagdollWakeUper::Init(SceneObject& body, float maxHp, float currentHp, cons
     lyingSince = Time::Now();
 }
 
+// A ragdoll whose body died stays down, and the player's camera turns to the dead view.
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool /*callOnDieEvent*/, bool instantly) {
     if (state != RagdollState::Ragdolled) return;
     canWakeUp = false;
     if (!mainObjectDead && instantly) WakeUp();
+    if (mainObjectDead && origin && origin->Find<Player>()) CameraLink::SetDeadMode();
 }
 
 void RagdollWakeUper::OnPhysicsStep() {

@@ -63,6 +63,17 @@ TEST_F(HeroBody, ATenMetreDropHurtsAndStandingDoesNot) {
     EXPECT_GT(player->LastDamage, 5);
     EXPECT_LT(player->LastDamage, 40);
     EXPECT_FALSE(player->Dead);
+
+    // He falls limp on the ground, and soon stands up where he lies.
+    ASSERT_TRUE(player->GetRagdollHips());
+    EXPECT_FALSE(hero->IsActive());
+    AdvanceSeconds(1);
+    EXPECT_GT(player->GetRagdollHips()->Position().y, 0.05f);
+    EXPECT_LT(player->GetRagdollHips()->Position().y, 0.6f);
+    ASSERT_TRUE(AdvanceUntil([&] { return hero->IsActive(); }, 8));
+    AdvanceSeconds(1);
+    EXPECT_NEAR(hero->GetTransform().Position().y, 0, 0.15f);
+    EXPECT_FALSE(player->CurrentRagdoll());
 }
 
 TEST_F(HeroBody, InDeepWaterHeSwimsAtTheSurfaceAndWithNoStaminaHeDrowns) {

@@ -263,3 +263,22 @@ TEST_F(Respawns, AKillingBlowOfAConfiguredKindLeavesItsOwnRagdoll) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+using GlobalComponent::HelpfulAds::HelpfullAdsManager;
+using GlobalComponent::HelpfulAds::HelpfullAdsType;
+
+TEST_F(PlayerBench, HealthBelowFiftyOffersTheHealingHelp) {
+    HelpfullAdsManager& helper = SceneObject::Create("Help").Add<HelpfullAdsManager>();
+    player.Health.Current = 50;
+    AdvanceFrames(3);
+    EXPECT_FALSE(helper.PendingOffer());
+    player.Health.Current = 49;
+    AdvanceFrames(1);
+    EXPECT_EQ(helper.PendingOffer(), HelpfullAdsType::Heal);
+}
+
+}  // namespace
+}  // namespace Game

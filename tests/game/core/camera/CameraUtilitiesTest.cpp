@@ -5,10 +5,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/camera/CameraInstance.h"
+#include "game/core/camera/CursorLocking.h"
 #include "game/core/camera/Interpolation.h"
 #include "game/core/camera/Math.h"
 #include "game/core/camera/RingPrimitive.h"
 #include "tests/support/WorldTest.h"
+#include "tools/harness/Fingers.h"
 
 namespace Game {
 namespace {
@@ -113,6 +115,18 @@ TEST_F(CameraRoot, ARingObjectIsTurnedToFaceUp) {
     EXPECT_THAT(ring.GetTransform().Rotation() * Axis::Down, IsNear(Axis::Up, 1e-5f));
     RingPrimitive::Generate(ring, 30, 1, 1, 0.1f);
     EXPECT_EQ(renderer->Mesh->VertexCount(), 60);
+}
+
+TEST_F(CameraRoot, CursorKeysAskForALockThatOnlyAWindowGrants) {
+    CursorLocking& locking = SceneObject::Create("Cursor").Add<CursorLocking>();
+    Harness::Fingers keys(*this);
+    keys.TapKey(locking.LockKey);
+    EXPECT_TRUE(locking.LockCursor);
+    EXPECT_FALSE(CursorLocking::IsLocked) << "no window, no lock";
+    keys.TapKey(locking.UnlockKey);
+    EXPECT_FALSE(locking.LockCursor);
+    CursorLocking::Lock();
+    EXPECT_TRUE(locking.LockCursor);
 }
 
 }  // namespace

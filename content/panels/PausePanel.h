@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace Content::Panels {
+
+/// Names under the pause canvas, for the panel's own wiring and for tests.
+inline constexpr const char* PauseButtonName = "PauseButton";
+inline constexpr const char* PausePanelName = "PausePanel";
+inline constexpr const char* ResumeButtonName = "ResumeButton";
+inline constexpr const char* SoundSliderName = "SoundSlider";
+inline constexpr const char* MusicSliderName = "MusicSlider";
+/// The quality buttons are named "Quality" + "Low", "Mid", "High" or "Ultra".
+inline constexpr const char* QualityButtonPrefix = "Quality";
+
+/// The gameplay screen and its pause: a round pause button at the top right, and the pause panel with the sound and
+/// music volumes, the graphics quality and a resume button. The panel opens over a dimmed, frozen world.
+void AddPauseScreen();
+
+}  // namespace Content::Panels
