@@ -208,6 +208,9 @@ void AddPauseScreen() {
     CanvasButton& pause = RoundButton(root, PauseButtonName, {1, 1}, {-48, -48}, PauseIcon);
     SceneObject& card = panel.GetTransform().FindChild("Card")->GetObject();
     CanvasButton& resume = RoundButton(card, ResumeButtonName, {0.5f, 0}, {0, 40}, PlayIcon);
+    // Escape pauses and resumes on a desktop; only one of the two buttons is shown at a time.
+    pause.Shortcut = Key::Escape;
+    resume.Shortcut = Key::Escape;
     const Ref<SceneObject> pauseObject = pause.GetObject();
     const Ref<SceneObject> panelObject = panel;
     const Ref<Game::UI::UIGame> game = screen;

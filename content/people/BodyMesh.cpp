@@ -211,8 +211,9 @@ void SculptHead(Sculptor& sculpt, const Outfit& outfit) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 eye = skull + Vec3(side * 0.034f, 0.005f, 0.088f);
         sculpt.Ellipsoid(eye, {0.017f, 0.012f, 0.012f}, Color::Hex(0xf4f1ea), {head.Index}, 2, 5);
-        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.008f), {0.0085f, 0.0095f, 0.006f}, Color::Hex(0x2b1e16), {head.Index}, 2,
-                         5);
+        // The iris turns with its eye bone when the look-at moves the eyes.
+        const int eyeBone = IndexOf(side < 0 ? Bone::LeftEye : Bone::RightEye);
+        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.008f), {0.0085f, 0.0095f, 0.006f}, Color::Hex(0x2b1e16), {eyeBone}, 2, 5);
         sculpt.Ellipsoid(eye + Vec3(0, 0.024f, 0.004f), {0.02f, 0.005f, 0.008f}, outfit.Hair.Shaded(0.8f), {head.Index},
                          2, 5);  // Brow.
         sculpt.Ellipsoid(skull + Vec3(side * 0.092f, -0.005f, 0), {0.014f, 0.028f, 0.02f}, outfit.Skin.Shaded(0.95f),

@@ -9,7 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/character/motor/AnimationController.h"
-#include "game/character/sensors/SurfaceSensor.h"
+#include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/core/Layers.h"
 
 namespace Content::People {
@@ -42,7 +42,7 @@ Game::SurfaceSensor& AddSurfaceSensor(SceneObject& root) {
     trigger.SetTrigger(true);
     trigger.SetRadius(0.25f);
     trigger.SetCenter({0, 0.5f, 0});
-    Game::SurfaceSensor& probe = sensor.Add<Game::SurfaceSensor>();
+    Game::SurfaceSensor& probe = sensor.Add<Game::PlayerSurfaceSensor>();
     probe.SurfaceLayerMask = Walkable | LayerMask{Layer::Water};
     probe.TransformPositionOffset = {0, 1, 0};
     probe.CheckingRayLenght = 1.3f;

@@ -114,7 +114,9 @@ SceneObject& BuildControls(SceneObject& gameScreen) {
     MenuPanelManager& switcher = controls.Add<MenuPanelManager>();
 
     SceneObject& character = Cover(controls, "Character").GetObject();
-    switcher.FirstOpen = character.Add<Animator>();
+    Animator& opening = character.Add<Animator>();
+    opening.Clock = AnimatorClock::RealTime;  // panels open and close while the game is paused, too
+    switcher.FirstOpen = opening;
     GlobalComponent::SubPanelsController& subPanels = character.Add<GlobalComponent::SubPanelsController>();
     subPanels.ControlsType = ControlsType::Character;
     subPanels.ControlPanels.push_back(BuildOnGroundControls(character));

@@ -26,6 +26,7 @@ constexpr char32_t LevelIcon = 0xe838;     // a star
 constexpr char32_t StandingIcon = 0xef56;  // a police badge
 
 constexpr float Margin = Skin::Size::Margin;
+constexpr float PauseButtonRoom = 132 + 24;  ///< The pause button's width and a gap.
 
 SceneObject& MakeCanvas() {
     SceneObject& ui = SceneObject::Create("UI");
@@ -88,10 +89,12 @@ void Bars(SceneObject& hud, GameScreen& screen) {
         StatBarOf(Bar(hud, "StaminaBar", StaminaIcon, {0, 1}, {Margin, -Margin - 52}, 300, Palette::Stamina));
 }
 
+/// The badges stand left of the pause button, which has the top right corner.
 void Badges(SceneObject& hud) {
-    InfoBadge(hud, "Money", MoneyIcon, Palette::Money, PlayerInfoType::Money, {-Margin, -Margin}, 300);
-    InfoBadge(hud, "Level", LevelIcon, Palette::Level, PlayerInfoType::LvL, {-Margin - 320, -Margin}, 150);
-    StandingGauge(hud, {-Margin, -Margin - 84});
+    constexpr float right = -Margin - PauseButtonRoom;
+    InfoBadge(hud, "Money", MoneyIcon, Palette::Money, PlayerInfoType::Money, {right, -Margin}, 300);
+    InfoBadge(hud, "Level", LevelIcon, Palette::Level, PlayerInfoType::LvL, {right - 320, -Margin}, 150);
+    StandingGauge(hud, {right, -Margin - 84});
 }
 
 /// The line template: bold text that rises and fades, anchored as the start position is.

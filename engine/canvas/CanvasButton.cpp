@@ -1,9 +1,16 @@
 #include "engine/canvas/CanvasButton.h"
 
+#include "engine/input/PlatformInput.h"
+
 namespace Engine {
 
 void CanvasButton::Click() {
     if (IsInteractable()) Clicked.Raise();
+}
+
+void CanvasButton::OnFrame() {
+    Selectable::OnFrame();
+    if (Shortcut != Key::None && PlatformInput::KeyWentDown(Shortcut)) Click();
 }
 
 void CanvasButton::OnPointerClick(PointerEvent& pointer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Selectable.h"
+#include "engine/input/Keys.h"
 
 namespace Engine {
 
@@ -8,11 +9,14 @@ namespace Engine {
 class CanvasButton final : public Selectable, public PointerClickHandler {
 public:
     Signal<> Clicked;
+    /// A key that clicks it on a desktop; none by default.
+    Key Shortcut = Key::None;
 
     /// Clicks as if tapped, when it can be used: what a keyboard shortcut or a virtual button does.
     void Click();
 
 private:
+    void OnFrame() override;
     void OnPointerClick(PointerEvent& pointer) override;
 };
 

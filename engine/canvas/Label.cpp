@@ -41,6 +41,7 @@ Label::LayoutKey Label::KeyFor(float pixelScale) {
     key.MaxSize = MaxSize;
     key.PixelScale = pixelScale;
     key.Size = Rectangle() ? Rectangle()->Size() : Vec2();
+    key.Pivot = Rectangle() ? Rectangle()->Pivot() : Vec2();
     key.Alignment = Alignment;
     key.Overflow = Overflow;
     key.Wrap = Wrap;

@@ -66,6 +66,7 @@ private:
         unsigned TextVersion = 0;
         float FontSize = 0, LineSpacing = 0, MinSize = 0, MaxSize = 0, PixelScale = 0;
         Vec2 Size;
+        Vec2 Pivot;  ///< Glyphs are placed about it, so moving it alone moves the text.
         TextAlign Alignment = TextAlign::UpperLeft;
         VerticalOverflow Overflow = VerticalOverflow::Truncate;
         bool Wrap = false, RichText = false, BestFit = false;

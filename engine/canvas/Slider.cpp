@@ -1,6 +1,9 @@
 #include "engine/canvas/Slider.h"
 
+#include <cmath>
+
 #include "engine/canvas/CanvasRect.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -26,6 +29,9 @@ float Slider::Limited(float candidate) const {
 }
 
 void Slider::Set(float newValue, bool notify) {
+    // Not a number would compare as a change on every write and leave the fill and handle nowhere.
+    if (std::isnan(newValue))
+        return Log::Warning("{} was given a value that is not a number; it keeps {}", Path(), value);
     const float limited = Limited(newValue);
     const bool changed = limited != value;
     value = limited;

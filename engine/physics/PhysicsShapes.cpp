@@ -10,6 +10,45 @@ namespace {
 
 constexpr float DefaultMargin = 0.04f;
 
+/// How far a shape's bounds reach past it: as far as the library keeps a contact. A body's colliders meet the world
+/// as children of one compound shape, and the library drops a child's contacts, with their warm-started impulses, the
+/// moment its bounds stop overlapping the other's; a box resting a hair above the floor would lose it for a step and
+/// drop, over and over, and a pile of bodies would never settle.
+void Pad(btVector3& min, btVector3& max) {
+    const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= pad;
+    max += pad;
+}
+
+template <class Shape>
+class Padded : public Shape {
+public:
+    using Shape::Shape;
+
+    void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
+        Shape::getAabb(pose, min, max);
+        Pad(min, max);
+    }
+};
+
+class PaddedBox : public btBoxShape {
+public:
+    using btBoxShape::btBoxShape;
+
+    void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
+        btBoxShape::getAabb(pose, min, max);
+        Pad(min, max);
+    }
+
+    /// As the library's, with the plane cleared first.
+    void getPlane(btVector3& normal, btVector3& support, int index) const override {
+        btVector4 plane(0, 0, 0, 0);
+        getPlaneEquation(plane, index);
+        normal = btVector3(plane.getX(), plane.getY(), plane.getZ());
+        support = localGetSupportingVertex(-normal);
+    }
+};
+
 float LargestOf(Vec3 v) {
     return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
 }
@@ -17,7 +56,7 @@ float LargestOf(Vec3 v) {
 /// A thin box keeps its size: its margin shrinks with it.
 std::unique_ptr<btCollisionShape> MakeBox(Vec3 halfSize, float& volume) {
     halfSize = glm::max(glm::abs(halfSize), Vec3(0.001f));
-    auto shape = std::make_unique<btBoxShape>(ToBullet(halfSize));
+    auto shape = std::make_unique<PaddedBox>(ToBullet(halfSize));
     shape->setMargin(std::min(DefaultMargin, 0.2f * std::min({halfSize.x, halfSize.y, halfSize.z})));
     volume = 8 * halfSize.x * halfSize.y * halfSize.z;
     return shape;
@@ -31,9 +70,9 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const CapsuleCollider& capsule, Ve
     const float length = std::max(0.0f, capsule.Height() * along - 2 * radius);
     volume = Pi * radius * radius * length + 4.0f / 3 * Pi * radius * radius * radius;
     switch (capsule.Direction()) {
-        case CapsuleAxis::X: return std::make_unique<btCapsuleShapeX>(radius, length);
-        case CapsuleAxis::Y: return std::make_unique<btCapsuleShape>(radius, length);
-        case CapsuleAxis::Z: return std::make_unique<btCapsuleShapeZ>(radius, length);
+        case CapsuleAxis::X: return std::make_unique<Padded<btCapsuleShapeX>>(radius, length);
+        case CapsuleAxis::Y: return std::make_unique<Padded<btCapsuleShape>>(radius, length);
+        case CapsuleAxis::Z: return std::make_unique<Padded<btCapsuleShapeZ>>(radius, length);
     }
     return nullptr;
 }
@@ -53,7 +92,7 @@ void PhysicsWorld::BuildShape(ColliderRecord& record) {
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
         center = sphere->Center() * scale;
         const float radius = std::max(0.001f, sphere->Radius() * LargestOf(scale));
-        shape = std::make_unique<btSphereShape>(radius);
+        shape = std::make_unique<Padded<btSphereShape>>(radius);
         record.Volume = 4.0f / 3 * Pi * radius * radius * radius;
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
         center = capsule->Center() * scale;

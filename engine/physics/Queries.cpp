@@ -70,6 +70,35 @@ float DistanceToTriangle(const ColliderRecord& record, int triangle, Vec3 point)
     return nearest;
 }
 
+struct BoxEntry {
+    float Distance;
+    btVector3 Normal;  ///< In the box's frame.
+};
+
+/// Where a ray from outside first enters a box, in the box's frame; a ray along a face, as down the seam between two
+/// boxes, enters it. The library's ray against convex shapes converges loosely and lands centimetres off long boxes.
+std::optional<BoxEntry> RayIntoBox(const btVector3& half, const btVector3& from, const btVector3& along, float length) {
+    float enter = 0, leave = length;
+    int face = -1;
+    float side = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) {
+            if (std::abs(from[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (-half[axis] - from[axis]) / along[axis], far = (half[axis] - from[axis]) / along[axis];
+        float facing = -1;
+        if (near > far) std::swap(near, far), facing = 1;
+        if (near > enter) enter = near, face = axis, side = facing;
+        leave = std::min(leave, far);
+        if (enter > leave) return std::nullopt;
+    }
+    if (face < 0) return std::nullopt;  // It starts inside.
+    btVector3 normal(0, 0, 0);
+    normal[face] = side;
+    return BoxEntry{enter, normal};
+}
+
 bool IsMesh(const ColliderRecord& record) {
     return record.Shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
 }
@@ -139,13 +168,22 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
         ColliderRecord* collider = Part(result.m_collisionObject, result.m_localShapeInfo);
         if (!collider || (mask >> (collider->Layer & 31) & 1) == 0) return m_closestHitFraction;
         if (!IsMesh(*collider) && DistanceToConvex(*collider, origin) <= 0) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float distance = result.m_hitFraction * length;
+        float distance = result.m_hitFraction * length;
+        if (collider->Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btTransform pose = ShapePose(*collider);
+            const btVector3 half = static_cast<const btBoxShape&>(*collider->Shape).getHalfExtentsWithMargin();
+            const auto entry = RayIntoBox(half, pose.invXform(ToBullet(origin)),
+                                          pose.getBasis().transpose() * ToBullet(direction), length);
+            if (!entry) return m_closestHitFraction;
+            distance = entry->Distance;
+            normal = pose.getBasis() * entry->Normal;
+        }
         hits.Add(*collider, origin + direction * distance, Normalized(FromBullet(normal)), distance);
         m_collisionObject = result.m_collisionObject;
-        if (nearestOnly) m_closestHitFraction = result.m_hitFraction;
+        if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, distance / length);
         return m_closestHitFraction;
     }
 

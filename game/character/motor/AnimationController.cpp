@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "game/weapons/controller/WeaponController.h"
 
 namespace Game {
 
@@ -24,6 +25,7 @@ void AnimationController::ComponentInitialize() {
     rbody = Find<RigidBody>();
     if (rbody) defaultDrag = rbody->Drag();
     coll = Find<Collider>();
+    weaponController = Find<Weapons::WeaponController>();
     player = FindPlayer();
     isPlayer = bool(player);
     if (!SurfaceSensor) SurfaceSensor = FindInChildren<Game::SurfaceSensor>();

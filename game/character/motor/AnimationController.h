@@ -19,6 +19,9 @@ namespace Game {
 
 class Player;
 class SurfaceSensor;
+namespace Weapons {
+class WeaponController;
+}
 
 /// The motor of a humanoid body. Whoever drives the body fills one `Input` record per step and hands it to `Move`;
 /// the motor turns it into a state, turning, capsule size, friction, the body's velocity and the animator's
@@ -107,6 +110,13 @@ public:
     bool IsSuperFlying = false;
     bool RDExpInvulOnFly = false;     ///< Flight makes the player immune to explosions.
     bool RDCollInvulOnFly = false;    ///< And to knock-downs by collisions.
+    float SuperFlyDefaultSpeed = 10;  ///< Metres a second; the stats scale it into `SuperFlySpeed`.
+    float SuperFlySpeed = 10;
+    float SuperFlyBackwardsSpeed = 5;
+    float SuperFlyStrafeSpeed = 5;
+    float SuperFlyDefaultSprintSpeed = 30;
+    float SuperFlySprintSpeed = 30;
+    SuperFlyDelegate StartSuperFlyEvent, StopSuperFlyEvent;
     float MaxHigh = 100;              ///< Metres; the player's step loop hurts a flyer above it.
     float OverHighDamagePerTic = 25;  ///< Health a second above `MaxHigh`.
     bool DebugLog = false;
@@ -212,7 +222,8 @@ private:
     // Obstacle vaults (AnimationControllerVault.cpp).
     void CheckForObstacles();
     void StartVault(ObstacleType type);
-    Routine TurnToFace(Quat rotation, float seconds);
+    /// Turns the body to a yaw in degrees over a moment.
+    void TurnToFace(float yaw);
     /// Puts the collider and gravity back, whether or not the vault's end event came.
     void EndVault();
 
@@ -253,7 +264,8 @@ private:
     float defaultDrag = 1;
     Ref<RigidBody> rbody;
     Ref<Collider> coll;
-    Ref<CapsuleCollider> capsule;  ///< The collider when it is a capsule.
+    Ref<Weapons::WeaponController> weaponController;  ///< On the same object.
+    Ref<CapsuleCollider> capsule;                     ///< The collider when it is a capsule.
     Ref<Game::Player> player;
     bool isPlayer = false;
     float meleeWeaponAttackSpeedMultipler = 1;
@@ -274,7 +286,6 @@ private:
     AnimatorKey climbTriggerHash;
     float climbVelocity = 1;
     bool startClimbEvent = false;
-    RoutineId turning;  ///< The turn to face the obstacle.
 
     // ---- State of the animator's parameters.
     bool meleePerformed = false;

@@ -2,6 +2,11 @@
 
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/weapons/aiming/TargetManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/explosions/Explosion.h"
+#include "game/weapons/model/Weapon.h"
 
 namespace Game {
 
@@ -36,22 +41,40 @@ bool AnimationController::SharedGunHolding() const {
     return Human::CheckGunHold;
 }
 
-void AnimationController::SetCrosshairHidden(bool /*hidden*/) {}
+void AnimationController::SetCrosshairHidden(bool hidden) {
+    if (const Ref<Weapons::TargetManager> aim = Weapons::TargetManager::instance) aim->HideCrosshair = hidden;
+}
 
 Vec3 AnimationController::PlayerShotOffset() const {
-    return Vec3(0);
+    return player ? player->NpcShootVectorOffset : Vec3(0);
 }
 
 LayerMask AnimationController::ShootingLayers() const {
-    return LayerMask::All();
+    const Ref<Weapons::TargetManager> aim = Weapons::TargetManager::instance;
+    return aim ? aim->ShootingLayerMask : LayerMask::All();
 }
 
 Vec2 AnimationController::CurrentWeaponAimOffset() const {
-    return Vec2(0);
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players || !players->WeaponController) return Vec2(0);
+    const Ref<Weapons::Weapon> weapon = players->WeaponController->currentWeapon;
+    return weapon ? weapon->AimOffset : Vec2(0);
 }
 
-void AnimationController::InitSmashExplosion(SceneObject& /*blast*/) {}
+void AnimationController::InitSmashExplosion(SceneObject& blast) {
+    if (const Ref<Weapons::Explosion> explosion = blast.Find<Weapons::Explosion>()) {
+        explosion->Init(Find<Human>(), {GetObject()});
+    }
+}
 
-void AnimationController::UpdatePlayerStats() {}
+void AnimationController::UpdatePlayerStats() {
+    if (!isPlayer || !player) return;
+    const StatsManager& stats = player->stats;
+    meleeWeaponAttackSpeedMultipler = stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+    const float flight = stats.GetPlayerStat(StatsList::SuperFlySpeedMult);
+    SuperFlySpeed = SuperFlyDefaultSpeed * flight;
+    SuperFlyStrafeSpeed = SuperFlyBackwardsSpeed = SuperFlySpeed / 2;
+    SuperFlySprintSpeed = SuperFlyDefaultSprintSpeed * flight;
+}
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/tween/Tweens.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/motor/ObstacleHelper.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -36,20 +37,16 @@ void AnimationController::StartVault(ObstacleType type) {
     const bool medium = type == ObstacleType::ObstacleMedium;
     climbVelocity = medium ? advancedSettings.climbVelocityMedium : advancedSettings.climbVelocityLow;
     climbTriggerHash = medium ? ClimbMediumHash : ClimbLowHash;
-    const float yaw = ToEuler(LookRotation(-obstacle.WallNormal)).y;
-    StopRoutine(turning);
-    turning = StartRoutine(TurnToFace(FromEuler(0, yaw, 0), TurnSeconds));
+    TurnToFace(ToEuler(LookRotation(-obstacle.WallNormal)).y);
 }
 
-Routine AnimationController::TurnToFace(Quat rotation, float seconds) {
+void AnimationController::TurnToFace(float yaw) {
     // By the plain difference of the yaw angles, not the shortest way round, as the vault always has.
-    const float from = GetTransform().EulerAngles().y;
-    const float to = ToEuler(rotation).y;
-    for (float elapsed = 0; elapsed < seconds;) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        GetTransform().SetEulerAngles({0, LerpUnclamped(from, to, Clamp01(elapsed / seconds)), 0});
-    }
+    Tweens::Kill(this);
+    const Ref<Transform> body = GetTransform();
+    Tweens::Float(this, GetTransform().EulerAngles().y, yaw, TurnSeconds, [body](float degrees) {
+        body->SetEulerAngles({0, degrees, 0});
+    });
 }
 
 void AnimationController::ClimbStart() {
@@ -66,7 +63,7 @@ void AnimationController::ClimbEnd() {
 }
 
 void AnimationController::EndVault() {
-    StopRoutine(turning);
+    Tweens::Kill(this);
     if (animState == AnimState::Obstacle || startClimbEvent) ClimbEnd();
 }
 

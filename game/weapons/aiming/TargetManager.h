@@ -13,6 +13,8 @@ public:
     bool MoveCrosshair = false;
     bool ColorCrosshair = false;
     Ref<Transform> AutoAimTarget;
+    bool HideCrosshair = false;                      ///< Set while a melee blow is under way.
+    LayerMask ShootingLayerMask = LayerMask::All();  ///< What shots and the motor's robot-in-front ray hit.
 
 private:
     void OnCreate() override { instance = this; }

@@ -32,6 +32,23 @@ TEST_F(Controls, ASliderNotifiesOnEveryRealChangeFromCodeButNotOnRepeatsOrSilent
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.6f);
 }
 
+TEST_F(Controls, ASliderRefusesAValueThatIsNotANumber) {
+    Image& track = AddImage(root, "Slider", {0.5f, 0.5f}, {}, {400, 40});
+    Slider& slider = track.GetObject().Add<Slider>();
+    CanvasRect& fill = AddElement(track.GetObject(), "Fill", {0, 0}, {}, {0, 0});
+    slider.FillRect = fill;
+    slider.SetValue(0.5f);
+    int heard = 0;
+    slider.ValueChanged.Add([&](float) { ++heard; });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    slider.SetValue(nan);
+    slider.SetValue(nan);
+    slider.SetNormalizedValue(nan);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(slider.Value(), 0.5f);
+    EXPECT_EQ(fill.AnchorMax().x, 0.5f);  // The fill keeps its share rather than losing its place.
+}
+
 TEST_F(Controls, AToggleNotifiesOnRealChangesAndATapFlipsIt) {
     Image& box = AddImage(root, "Toggle", {0.5f, 0.5f}, {}, {100, 100});
     Toggle& toggle = box.GetObject().Add<Toggle>();

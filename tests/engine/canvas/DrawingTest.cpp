@@ -208,6 +208,19 @@ TEST_F(Labels, GlyphsAreRasterisedAtTheirScreenSizeAndSitOnWholePixels) {
     for (const OverlayVertex& vertex : overlay.Vertices()) EXPECT_EQ(vertex.Position, glm::round(vertex.Position));
 }
 
+TEST_F(Labels, TextStaysInItsRectangleWhenOnlyThePivotMoves) {
+    Label& label = AddLabel("Pivot", {400, 100});
+    AdvanceFrames(1);
+    // The same size, turned about another point: the rectangle moves, and its text must go with it.
+    label.Rectangle()->SetPivot({0.5f, 0.5f});
+    AdvanceFrames(1);
+    const Rect area = label.Rectangle()->ScreenRect();
+    const Rect text = DrawnBatches()[0].Bounds;
+    EXPECT_NEAR(text.Min.x, area.Min.x, 6);
+    EXPECT_LE(text.Max.y, area.Max.y + 0.5f);
+    EXPECT_GE(text.Min.y, area.Min.y - 0.5f);
+}
+
 TEST_F(Labels, ColourTagsKeepTheLabelsFadeAndBoldUsesTheBoldFont) {
     Label& label = AddLabel("+100<color=#00ff00>$</color> <b>BONUS</b>", {600, 100});
     label.SetColor(Colors::White.WithAlpha(0.5f));

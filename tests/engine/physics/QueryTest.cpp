@@ -41,6 +41,33 @@ TEST_F(QueryTest, CastsSkipAColliderTheyStartInside) {
     EXPECT_TRUE(hit->Body == &car);
 }
 
+TEST_F(QueryTest, RaysLandOnTheSeamBetweenBoxesAndOnTheTopsOfLongTallOnes) {
+    // Two pieces of ground, sharing a face, far from the origin.
+    StaticBox("West", {250, -2, 300}, {100, 4, 160});
+    StaticBox("East", {350, -2, 300}, {100, 4, 160});
+    for (const Vec3& origin : {Vec3(300, 5, 300), Vec3(300, 5, 221), Vec3(210, 5, 377), Vec3(399.5f, 5, 250)}) {
+        auto down = Physics::Raycast(origin, Axis::Down);
+        ASSERT_TRUE(down) << origin.x << " " << origin.z;
+        EXPECT_NEAR(down->Point.y, 0, 1e-3f) << origin.x << " " << origin.z;
+        EXPECT_THAT(down->Normal, IsNear(Axis::Up, 1e-3f));
+    }
+    StaticBox("Street", {177.5f, -1.94f, 0}, {155, 4.12f, 500});
+    for (const Vec3& origin : {Vec3(144.1f, 8.46f, -12.28f), Vec3(149.6f, 15.18f, 70.38f), Vec3(184.3f, 21.9f, 8.8f)}) {
+        auto down = Physics::Raycast(origin, Axis::Down);
+        ASSERT_TRUE(down) << origin.x;
+        EXPECT_NEAR(down->Point.y, 0.12f, 1e-3f) << origin.x;
+    }
+    StaticBox("Tower", {0, 30, -50}, {60, 60, 2});
+    for (const float x : {-29.0f, 0.0f, 15.0f}) {
+        auto top = Physics::Raycast({x, 80, -50}, Axis::Down);
+        ASSERT_TRUE(top) << x;
+        EXPECT_NEAR(top->Point.y, 60, 1e-3f) << x;
+        auto side = Physics::Raycast({x, 1, -20}, Axis::Back);
+        ASSERT_TRUE(side) << x;
+        EXPECT_NEAR(side->Point.z, -49, 1e-3f) << x;
+    }
+}
+
 TEST_F(QueryTest, AllHitsComeNearestFirstOncePerColliderAndFillABuffer) {
     for (int i = 3; i >= 1; --i) StaticBox(fmt::format("Box{}", i), {0, 0, i * 2.0f}, {1, 1, 1});
     const auto all = Physics::RaycastAll({0, 0, 0}, Axis::Forward, 100);

@@ -69,23 +69,40 @@ TEST_F(RagdollTest, ARagdollDroppedFromTenMetresRestsInOnePieceWithinFourSeconds
         links.push_back({object.GetTransform(), connected, connected.PointToLocal(object.GetTransform().Position())});
     }
     Steps(4 * 50);
-    float fastest = 0, total = 0, widestGap = 0;
-    for (auto& [name, bone] : bones) {
-        const float speed = Length(bone->Find<RigidBody>()->Velocity());
-        fastest = std::max(fastest, speed);
-        total += speed;
-    }
+    float fastest = 0, widestGap = 0;
+    for (auto& [name, bone] : bones) fastest = std::max(fastest, Length(bone->Find<RigidBody>()->Velocity()));
     for (const Link& link : links) {
         widestGap = std::max(widestGap, Distance(link.Own->Position(), link.Connected->PointToWorld(link.InConnected)));
     }
-    // Limbs resting against their limits still tremble a little.
-    EXPECT_LT(total / bones.size(), 0.1f);
-    EXPECT_LT(Length(bones.at("Pelvis")->Find<RigidBody>()->Velocity()), 0.1f);
-    EXPECT_LT(fastest, 1);
+    EXPECT_LT(fastest, 0.1f);
     EXPECT_LT(widestGap, 0.05f);
     const float pelvisHeight = bones.at("Pelvis")->GetTransform().Position().y;
     EXPECT_GT(pelvisHeight, 0.05f);
     EXPECT_LT(pelvisHeight, 0.6f) << "lying on the floor";
+}
+
+TEST_F(RagdollTest, BoxesRestingOnTheFloorKeepTheirContactAndFallAsleep) {
+    Floor();
+    std::vector<RigidBody*> crates;
+    for (int i = 0; i < 4; ++i) {
+        RigidBody& crate = Crate(fmt::format("Crate{}", i), {i * 2.0f, 0.3f + i * 0.3f, 0}, {0.3f, 0.2f, 0.5f}, 3);
+        crate.GetTransform().SetRotation(AngleAxis(20.0f * i, Normalized(Vec3(1, 0, 1))));
+        crate.GetObject().Add<TouchLog>();
+        crates.push_back(&crate);
+    }
+    Steps(50);
+    for (RigidBody* crate : crates) crate->GetObject().Find<TouchLog>()->Entries.clear();
+    float fastest = 0;
+    for (int i = 0; i < 3 * 50; ++i) {
+        Steps(1);
+        for (RigidBody* crate : crates) fastest = std::max(fastest, Length(crate->Velocity()));
+    }
+    // A contact lost for a single step lets the box drop a few millimetres and hop back, again and again.
+    for (RigidBody* crate : crates) {
+        EXPECT_EQ(crate->GetObject().Find<TouchLog>()->Count("contact exit"), 0) << crate->Name();
+        EXPECT_TRUE(crate->IsSleeping()) << crate->Name();
+    }
+    EXPECT_LT(fastest, 0.05f);
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ protected:
     }
 };
 
+TEST_F(PauseAndSettings, EscapePausesAndResumesOnADesktop) {
+    Play();
+    fingers->TapKey(Key::Escape);
+    EXPECT_TRUE(Shown(PausePanelName));
+    EXPECT_FALSE(Shown(PauseButtonName));
+    const float gameTime = Time::Now();
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Time::Now(), gameTime) << "one press pauses, and only once";
+
+    fingers->TapKey(Key::Escape);
+    EXPECT_FALSE(Shown(PausePanelName));
+    EXPECT_TRUE(Shown(PauseButtonName));
+    AdvanceSeconds(0.5);
+    EXPECT_GT(Time::Now(), gameTime);
+}
+
 TEST_F(PauseAndSettings, PauseFreezesTheWorldAndAVolumeAndAQualityLevelSurviveARestart) {
     Play();
     RigidBody& ball = ThrowBall();

@@ -52,6 +52,15 @@ TEST_F(Vault, AResetInTheMiddleOfAVaultGivesTheBodyBackItsCollider) {
     EXPECT_GT(Position().y, -0.05f) << "standing, not falling through the ground";
 }
 
+TEST_F(Vault, HeTurnsSquareToTheWallAsTheVaultBegins) {
+    Steer(Vec3(0));
+    hero->GetTransform().SetEulerAngles({0, 25, 0});
+    JumpOnce();
+    ASSERT_EQ(motor->CurAnimState(), AnimState::Obstacle);
+    AdvanceSeconds(0.35);
+    EXPECT_NEAR(DeltaAngle(hero->GetTransform().EulerAngles().y, 0), 0, 1);
+}
+
 TEST_F(Vault, AWallTooHighIsJumpedAtInstead) {
     AddBlock("Tower", {0, 1.5f, 1.0f}, {3, 3.0f, 0.2f}, Layer::SimpleStaticObject);
     JumpOnce();
