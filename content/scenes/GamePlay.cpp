@@ -2,10 +2,10 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
-#include "content/panels/GameControls.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
+#include "content/ui/GameScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
@@ -82,9 +82,9 @@ void Build() {
     const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
-    const Panels::GameBars bars = Panels::BuildGameControls();
-    player.Health.StatDisplay = bars.Health;
-    player.stats.stamina.StatDisplay = bars.Stamina;
+    const Interface::GameScreen screen = Interface::BuildGameScreen();
+    player.Health.StatDisplay = screen.HealthBar;
+    player.stats.stamina.StatDisplay = screen.StaminaBar;
 }
 
 }  // namespace
