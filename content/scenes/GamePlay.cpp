@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "game/character/player/Player.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/StatBar.h"
 #include "game/core/sectors/SectorManager.h"
@@ -70,6 +71,7 @@ Game::Player& Hero(const StartPoint& start) {
         Instantiate(People::HeroTemplate(), {.Position = start.Position, .Rotation = LookRotation(start.Facing)});
     People::MakePlayer(hero);
     SceneObject::Create("PlayerManager").Add<Game::PlayerManager>();
+    SceneObject::Create("PlayerInteractionsManager").Add<Game::PlayerInteractionsManager>();
     return *hero.Find<Game::Player>();
 }
 
