@@ -2,14 +2,15 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
-#include "content/panels/GameControls.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
+#include "content/ui/GameScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/StatBar.h"
@@ -70,6 +71,7 @@ Game::Player& Hero(const StartPoint& start) {
         Instantiate(People::HeroTemplate(), {.Position = start.Position, .Rotation = LookRotation(start.Facing)});
     People::MakePlayer(hero);
     SceneObject::Create("PlayerManager").Add<Game::PlayerManager>();
+    SceneObject::Create("PlayerInteractionsManager").Add<Game::PlayerInteractionsManager>();
     return *hero.Find<Game::Player>();
 }
 
@@ -82,9 +84,9 @@ void Build() {
     const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
-    const Panels::GameBars bars = Panels::BuildGameControls();
-    player.Health.StatDisplay = bars.Health;
-    player.stats.stamina.StatDisplay = bars.Stamina;
+    const Interface::GameScreen screen = Interface::BuildGameScreen();
+    player.Health.StatDisplay = screen.HealthBar;
+    player.stats.stamina.StatDisplay = screen.StaminaBar;
 }
 
 }  // namespace

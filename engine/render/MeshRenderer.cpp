@@ -5,9 +5,9 @@
 namespace Engine {
 
 Material& MeshRenderer::UniqueMaterial() {
-    if (!*ownsMaterial || !SharedMaterial) {
+    if (!SharedMaterial || SharedMaterial != ownMaterial->lock()) {
         SharedMaterial = SharedMaterial ? SharedMaterial->Copy() : std::make_shared<Material>();
-        *ownsMaterial = true;
+        *ownMaterial = SharedMaterial;
     }
     return *SharedMaterial;
 }

@@ -34,7 +34,8 @@ private:
         unsigned Version = 0;
     };
 
-    Transient<bool> ownsMaterial;
+    /// The copy that `UniqueMaterial` made; a material assigned since is shared again.
+    Transient<std::weak_ptr<const Material>> ownMaterial;
     mutable Transient<bool> warnedInvalid;
     mutable Transient<Seen> seen;  ///< The mesh that the cached bounds were computed for.
 };

@@ -13,6 +13,7 @@ struct Group {
     std::vector<Ref<MeshRenderer>> Parts;
     bool CastShadows = true;
     bool ReceiveShadows = true;
+    int Layer = 0;  ///< The parts' layer, which camera and light masks go by.
 };
 
 std::vector<Group> GroupByMaterial(SceneObject& root) {
@@ -25,10 +26,14 @@ std::vector<Group> GroupByMaterial(SceneObject& root) {
         }
         auto group = std::ranges::find_if(groups, [&](const Group& g) {
             return g.Look == renderer->SharedMaterial && g.CastShadows == renderer->CastShadows &&
-                   g.ReceiveShadows == renderer->ReceiveShadows;
+                   g.ReceiveShadows == renderer->ReceiveShadows && g.Layer == renderer->GetObject().Layer();
         });
         if (group == groups.end()) {
-            groups.push_back({renderer->SharedMaterial, {}, renderer->CastShadows, renderer->ReceiveShadows});
+            groups.push_back({renderer->SharedMaterial,
+                              {},
+                              renderer->CastShadows,
+                              renderer->ReceiveShadows,
+                              renderer->GetObject().Layer()});
             group = std::prev(groups.end());
         }
         group->Parts.push_back(renderer);
@@ -50,6 +55,7 @@ int CombineStaticMeshes(SceneObject& root) {
             part->SetEnabled(false);
         }
         SceneObject& holder = root.AddChild("Combined " + group.Look->Name);
+        holder.SetLayer(group.Layer);
         auto& renderer = holder.Add<MeshRenderer>(mesh, group.Look);
         renderer.CastShadows = group.CastShadows;
         renderer.ReceiveShadows = group.ReceiveShadows;

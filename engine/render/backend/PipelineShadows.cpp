@@ -105,7 +105,8 @@ void Pipeline::DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, 
     const Gl::Program* current = nullptr;
     for (const DrawItem& item : casters) {
         if (!item.CastShadows || !item.Look->CastsShadows || item.Geometry != Geometry::Standard) continue;
-        if (item.Look->Blend != BlendMode::Opaque) continue;
+        // Blended surfaces, by mode or by alpha alone, cast none: a faded-out one would leave a solid shadow.
+        if (item.Look->IsBlended()) continue;
         const Gl::Program& program = Get(item.Skin.empty() ? "shadow" : "shadow:skinned");
         if (&program != current) {
             program.Use();

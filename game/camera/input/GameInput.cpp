@@ -1,6 +1,12 @@
 #include "game/camera/input/GameInput.h"
 
 #include "engine/input/PlatformInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/collision/CameraCollision.h"
+#include "game/camera/collision/ViewCollision.h"
 #include "game/camera/input/InputManager.h"
 
 namespace Game {
@@ -32,6 +38,40 @@ bool GameInput::MiddleDoubleClicked() {
 Vec2 GameInput::FilteredMousePosition() {
     mouseFilter.AddSample(PlatformInput::MousePosition());
     return mouseFilter.GetValue();
+}
+
+namespace {
+
+Camera* RenderingCamera() {
+    if (const Ref<CameraManager> manager = CameraManager::Instance()) {
+        if (Camera* camera = manager->GetRenderCamera()) return camera;
+    }
+    return Camera::Main().Get();
+}
+
+bool IsSolid(const Collider& collider) {
+    using ViewCollision::CollisionClass;
+    const Ref<CameraCollision> collision = CameraCollision::Instance();
+    const CollisionClass kind =
+        collision ? collision->GetCollisionClass(collider) : ViewCollision::GetCollisionClass(collider, "", "");
+    return kind == CollisionClass::Collision;
+}
+
+}  // namespace
+
+bool GameInput::FindWaypointPosition(Vec2 screenPosition, Vec3& worldPosition) {
+    worldPosition = Vec3(0);
+    Camera* camera = RenderingCamera();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenPointToRay(screenPosition);
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(ray.Origin, ray.Direction);  // nearest first
+    for (const RaycastHit& hit : hits) {
+        if (hit.Collider && IsSolid(*hit.Collider)) {
+            worldPosition = hit.Point;
+            break;
+        }
+    }
+    return !hits.empty();
 }
 
 }  // namespace Game

@@ -28,7 +28,15 @@ int PlayerInfoManager::GetInfoValue(PlayerInfoType type) {
 
 void PlayerInfoManager::SetInfoValue(PlayerInfoType type, int value) {
     const Bounds bounds = BoundsOf(type);
-    BaseProfile::StoreValue(std::clamp(value, bounds.Min, bounds.Max), KeyOf(type));
+    const int before = GetInfoValue(type);
+    const int stored = std::clamp(value, bounds.Min, bounds.Max);
+    BaseProfile::StoreValue(stored, KeyOf(type));
+    if (stored == before) return;
+    if (const auto handlers = valueChanged.find(type); handlers != valueChanged.end()) handlers->second.Raise(stored);
+}
+
+void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType type, Engine::Callback<int> onValueChanged) {
+    valueChanged[type].Add(std::move(onValueChanged));
 }
 
 void PlayerInfoManager::ClearPlayerInfo() {

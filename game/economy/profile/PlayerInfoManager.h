@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Signal.h"
 #include "game/economy/profile/PlayerInfoType.h"
 
 namespace Game::Character {
@@ -25,6 +27,10 @@ public:
     /// Stores the value, kept within the type's bounds.
     static void SetInfoValue(PlayerInfoType type, int value);
 
+    /// Calls `onValueChanged` with the new value whenever a value of this type is stored and differs from the old
+    /// one; a handler with an owner goes with its owner.
+    static void AddOnValueChangedEvent(PlayerInfoType type, Engine::Callback<int> onValueChanged);
+
     static int Money() { return GetInfoValue(PlayerInfoType::Money); }
     static void SetMoney(int value) { SetInfoValue(PlayerInfoType::Money, value); }
     static int Experience() { return GetInfoValue(PlayerInfoType::Experience); }
@@ -44,6 +50,8 @@ private:
     };
 
     static Bounds BoundsOf(PlayerInfoType type);
+
+    static inline std::map<PlayerInfoType, Engine::Signal<int>> valueChanged;
 };
 
 }  // namespace Game::Character

@@ -18,6 +18,7 @@ namespace {
 using Game::Traffic::RoadGraph;
 using Game::Traffic::RoadPoint;
 using Game::Traffic::TrafficManager;
+using LightColor = Game::Traffic::TrafficLightColor;
 
 /// The shipped city, built in a world of its own, with a traffic manager that has its lane widths.
 class CityTest : public Harness::WorldTest {
@@ -123,16 +124,19 @@ TEST_F(CityTest, LightsRunOppositeOnCrossingStreetsAndStopOnlyTheLanesComingIn) 
     const auto lights = FindAllInScene<Game::Traffic::TrafficLight>();
     ASSERT_GT(lights.size(), 100u);
     AdvanceFrames(3);
+    // Which street a light serves is read off its stop bar, which lies along the street, not off its settings.
+    std::vector<bool> alongZ;
     for (const auto& light : lights) {
-        const bool alongZ = light->RedFirst;
-        // At the start every light along z shows red and every one along x green.
-        EXPECT_EQ(light->CurrentLight(),
-                  alongZ ? Game::Traffic::TrafficLightColor::Red : Game::Traffic::TrafficLightColor::Green)
-            << light->Path();
         const Ref<Transform> bar = light->GetTransform().FindChild("Stop bar");
         ASSERT_TRUE(bar);
-        EXPECT_EQ(bar->GetObject().IsActive(), alongZ) << "stop bars stand for red only";
+        const Vec3 along = bar->Forward();
+        alongZ.push_back(std::abs(along.z) > std::abs(along.x));
+        // At the start every light along z shows red and every one along x green.
+        EXPECT_EQ(light->CurrentLight(), alongZ.back() ? LightColor::Red : LightColor::Green) << light->Path();
+        EXPECT_EQ(bar->GetObject().IsActive(), alongZ.back()) << "stop bars stand for red only";
     }
+    ASSERT_NE(std::ranges::count(alongZ, true), 0);
+    ASSERT_NE(std::ranges::count(alongZ, false), 0);
     // Every incoming lane of a crossroad ends at a stop bar while its light is red, which comes for the streets
     // along x 8 s in; no outgoing lane ever starts in one.
     std::vector<Vec3> incoming, outgoing;
@@ -158,6 +162,65 @@ TEST_F(CityTest, LightsRunOppositeOnCrossingStreetsAndStopOnlyTheLanesComingIn) 
     }
     for (std::size_t k = 0; k < incoming.size(); ++k) EXPECT_TRUE(stopped[k]) << "never stopped " << Where(incoming[k]);
     EXPECT_GT(incoming.size(), 300u);
+}
+
+TEST_F(CityTest, LightsCycleRedYellowGreenWithEqualRedAndGreenAndNeverGreenOnBothStreets) {
+    const auto lights = FindAllInScene<Game::Traffic::TrafficLight>();
+    ASSERT_GT(lights.size(), 100u);
+    std::vector<bool> alongZ;
+    for (const auto& light : lights) {
+        const Vec3 along = light->GetTransform().FindChild("Stop bar")->Forward();
+        alongZ.push_back(std::abs(along.z) > std::abs(along.x));
+    }
+    AdvanceFrames(3);
+    // Two whole cycles, sampled finer than the shortest colour.
+    constexpr float Step = 0.25f;
+    constexpr int Samples = 200;
+    std::vector<std::vector<LightColor>> seen(lights.size());
+    for (int s = 0; s < Samples; ++s) {
+        bool greenAlongZ = false, greenAlongX = false, redAlongZ = true, redAlongX = true;
+        for (std::size_t k = 0; k < lights.size(); ++k) {
+            const LightColor color = lights[k]->CurrentLight();
+            if (seen[k].empty() || seen[k].back() != color) seen[k].push_back(color);
+            (alongZ[k] ? greenAlongZ : greenAlongX) |= color == LightColor::Green;
+            (alongZ[k] ? redAlongZ : redAlongX) &= color == LightColor::Red;
+        }
+        EXPECT_FALSE(greenAlongZ && greenAlongX) << "green on crossing streets at once, sample " << s;
+        EXPECT_TRUE(!greenAlongZ || redAlongX) << "green along z without red along x, sample " << s;
+        EXPECT_TRUE(!greenAlongX || redAlongZ) << "green along x without red along z, sample " << s;
+        AdvanceSeconds(Step);
+    }
+    for (std::size_t k = 0; k < lights.size(); ++k) {
+        ASSERT_GE(seen[k].size(), 5u) << lights[k]->Path();
+        for (std::size_t c = 1; c < seen[k].size(); ++c) {
+            // Red and green are always left through yellow, and yellow leads to the colour not shown before it.
+            if (seen[k][c - 1] != LightColor::Yellow) {
+                EXPECT_EQ(seen[k][c], LightColor::Yellow) << lights[k]->Path();
+            } else if (c >= 2) {
+                EXPECT_NE(seen[k][c], seen[k][c - 2]) << lights[k]->Path();
+            }
+        }
+        const auto& phases = lights[k]->LightAndObjects;
+        EXPECT_EQ(phases[0].TrafficLight, LightColor::Red);
+        EXPECT_EQ(phases[1].TrafficLight, LightColor::Yellow);
+        EXPECT_EQ(phases[2].TrafficLight, LightColor::Green);
+    }
+    // Equal red and green: measured on one light over a whole cycle, and read off the settings of all.
+    const Ref<Game::Traffic::TrafficLight> first = lights.front();
+    int red = 0, green = 0;
+    const float cycle = 2 * (first->LightAndObjects[0].ActiveTime + first->LightAndObjects[2].ActiveTime) +
+                        2 * first->LightAndObjects[1].ActiveTime;
+    ASSERT_GT(cycle, 1);
+    for (int s = 0; s < static_cast<int>(cycle / Step); ++s) {
+        red += first->CurrentLight() == LightColor::Red;
+        green += first->CurrentLight() == LightColor::Green;
+        AdvanceSeconds(Step);
+    }
+    EXPECT_NEAR(red, green, 1);
+    EXPECT_GT(red, 0);
+    for (const auto& light : lights) {
+        EXPECT_EQ(light->LightAndObjects[0].ActiveTime, light->LightAndObjects[2].ActiveTime) << light->Path();
+    }
 }
 
 TEST_F(CityTest, TheNavigationMeshJoinsTheLandmarks) {

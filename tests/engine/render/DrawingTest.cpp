@@ -88,6 +88,13 @@ TEST_F(SunlitGround, ShadowStrengthAndTheQualityLevelGovernShadows) {
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 0);
 }
 
+TEST_F(SunlitGround, AFadedOutCasterLeavesNoShadow) {
+    // The slab's material stays in the opaque mode; its alpha alone makes it blend.
+    FindObject("Box")->Find<MeshRenderer>()->SharedMaterial->BaseColor = Colors::White.WithAlpha(0);
+    EXPECT_THAT(Seen(Draw(), camera, shadowed), IsColor({0.65f, 0.65f, 0.65f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 1);  // The ground alone.
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
@@ -147,6 +154,18 @@ TEST_F(DrawingTest, MaterialsAreSharedUntilARendererTakesItsOwn) {
     EXPECT_THAT(Seen(apart, camera, {-2, 0, 10}), IsColor(Colors::Green));
     EXPECT_THAT(Seen(apart, camera, {2, 0, 10}), IsColor(Colors::White));
     EXPECT_NE(left.SharedMaterial, shared);
+}
+
+TEST_F(DrawingTest, ARendererGivenAnotherSharedMaterialCopiesThatOneWhenItAsksForItsOwn) {
+    const auto first = Unlit(Colors::Red), second = Unlit(Colors::Blue);
+    MeshRenderer& renderer = AddBox({0, 0, 10}, Vec3(1), first);
+    renderer.UniqueMaterial().BaseColor = Colors::Green;
+
+    renderer.SharedMaterial = second;
+    renderer.UniqueMaterial().BaseColor = Colors::White;
+    EXPECT_NE(renderer.SharedMaterial, second);
+    EXPECT_THAT(second->BaseColor, IsColor(Colors::Blue));
+    EXPECT_THAT(renderer.SharedMaterial->BaseColor, IsColor(Colors::White));
 }
 
 TEST_F(DrawingTest, OverlayTextIsDrawnOverTheSceneInsideItsClip) {
@@ -260,6 +279,26 @@ TEST_F(DrawingTest, CombinedStaticMeshesDrawTheSameInOneDraw) {
     EXPECT_EQ(Renderer().LastFrame().Drawn, 2);
     for (float x : {-3.0f, 0.0f, 3.0f}) EXPECT_THAT(Seen(picture, camera, {x, 0, 10}), IsColor(Colors::Red));
     EXPECT_THAT(Seen(picture, camera, {0, 3, 10}), IsColor(Colors::Green));
+}
+
+TEST_F(DrawingTest, CombinedStaticMeshesKeepTheLayersOfTheirParts) {
+    Camera& camera = AddCamera();
+    camera.CullingMask = ~LayerMask{21};
+    SceneObject& sector = SceneObject::Create("Sector");
+    sector.GetTransform().SetPosition({0, 0, 10});
+    const auto red = Unlit(Colors::Red);
+    for (float x : {-3.0f, 3.0f}) {
+        SceneObject& hidden = sector.AddChild("Hidden block", {x, 0, 0});
+        hidden.SetLayer(21);
+        hidden.Add<MeshRenderer>(Mesh::Box(Vec3(1)), red);
+    }
+    for (float y : {-3.0f, 3.0f}) sector.AddChild("Block", {0, y, 0}).Add<MeshRenderer>(Mesh::Box(Vec3(1)), red);
+
+    EXPECT_EQ(CombineStaticMeshes(sector), 4);
+    const Picture picture = Draw();
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 1);
+    for (float x : {-3.0f, 3.0f}) EXPECT_THAT(Seen(picture, camera, {x, 0, 10}), Not(IsColor(Colors::Red)));
+    for (float y : {-3.0f, 3.0f}) EXPECT_THAT(Seen(picture, camera, {0, y, 10}), IsColor(Colors::Red));
 }
 
 TEST_F(DrawingTest, ACameraWithATargetDrawsIntoItAndNotOntoTheScreen) {

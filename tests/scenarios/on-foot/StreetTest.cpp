@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
-#include "content/panels/GameControls.h"
+#include "content/ui/ControlPanels.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -31,8 +31,8 @@ protected:
     float Stamina() const { return player->stats.stamina.Current; }
 
     static Vec2 ButtonCentre(std::string_view name) {
-        for (const Content::Panels::ButtonLayout& button : Content::Panels::OnFootButtons) {
-            if (button.Name == name) return Vec2(1920, 0) + button.Position + Vec2(-button.Size, button.Size) / 2.0f;
+        for (const Content::Interface::ButtonLayout& button : Content::Interface::OnFootButtons) {
+            if (button.Name == name) return Vec2(1920, 0) + button.Centre;
         }
         throw std::out_of_range(std::string(name));
     }
@@ -58,7 +58,8 @@ TEST_F(Street, WithOneThumbOnTheStickAndOneOnTheLookPadHeRunsWhileTheViewTurnsAn
     AdvanceSeconds(1);
 
     EXPECT_GT(Distance(HeroAt(), start), 3) << "he ran";
-    EXPECT_GT(DeltaAngle(startYaw, CameraYaw()), 20) << "the view turned right";
+    EXPECT_GT(DeltaAngle(startYaw, CameraYaw()), 15)
+        << "the view turned right: 200 pixels at the pad's half sensitivity turn about 19 degrees";
     EXPECT_NEAR(HeroAt().y, start.y, 0.3f) << "on the sidewalk";
 
     fingers.Release(0);

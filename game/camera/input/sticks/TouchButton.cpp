@@ -4,31 +4,35 @@
 
 namespace Game {
 
+void TouchButton::OnEnable() {
+    Selectable::OnEnable();
+    button.Register(ButtonName);
+}
+
 void TouchButton::OnDisable() {
-    fingers = 0;
+    Selectable::OnDisable();
     keyHeld = false;
     button.Remove();
 }
 
 void TouchButton::OnFrame() {
-    const bool held = Key != Engine::Key::None && PlatformInput::IsKeyHeld(Key);
-    if (held == keyHeld) return;
-    keyHeld = held;
+    Selectable::OnFrame();  // may let go of fingers, when a group above stopped the button's use
+    keyHeld = Key != Engine::Key::None && PlatformInput::IsKeyHeld(Key);
     Refresh();
 }
 
-void TouchButton::OnPointerDown(PointerEvent& /*pointer*/) {
-    ++fingers;
+void TouchButton::OnPointerDown(PointerEvent& pointer) {
+    Selectable::OnPointerDown(pointer);
     Refresh();
 }
 
-void TouchButton::OnPointerUp(PointerEvent& /*pointer*/) {
-    fingers = std::max(fingers - 1, 0);
+void TouchButton::OnPointerUp(PointerEvent& pointer) {
+    Selectable::OnPointerUp(pointer);
     Refresh();
 }
 
 void TouchButton::Refresh() {
-    if (IsPressed()) {
+    if (IsHolding()) {
         button.Press();
     } else {
         button.Release();

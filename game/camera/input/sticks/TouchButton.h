@@ -2,24 +2,25 @@
 
 #include <string>
 
-#include "engine/canvas/PointerEvent.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/input/Keys.h"
 #include "engine/input/VirtualInput.h"
 #include "game/Game.h"
 
 namespace Game {
 
-/// An on-screen button that holds a named virtual button while a finger presses it. On a keyboard, `Key` holds it
-/// too, so that a desktop plays the same controls. Switched off, it lets go.
-class TouchButton final : public Component, public PointerDownHandler, public PointerUpHandler {
+/// An on-screen button that holds a named virtual button while a finger presses it, and shows it pressed. On a
+/// keyboard, `Key` holds it too, so that a desktop plays the same controls. Switched off, it lets go.
+class TouchButton final : public Selectable {
 public:
     std::string ButtonName;
     Engine::Key Key = Engine::Key::None;
 
-    bool IsPressed() const { return fingers > 0 || keyHeld; }
+    /// A finger or the key holds the virtual button.
+    bool IsHolding() const { return IsPressed() || keyHeld; }
 
 private:
-    void OnEnable() override { button.Register(ButtonName); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
@@ -29,7 +30,6 @@ private:
     void Refresh();
 
     VirtualButton button;
-    int fingers = 0;  ///< Fingers that came down on the button and have not lifted.
     bool keyHeld = false;
 };
 

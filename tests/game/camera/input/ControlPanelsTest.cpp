@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/CanvasButton.h"
 #include "engine/input/VirtualInput.h"
+#include "game/camera/input/panels/ButtonHelpers.h"
 #include "game/camera/input/panels/CharacterControlPanel.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/input/panels/ControlsPanelManager.h"
@@ -189,6 +191,35 @@ TEST_F(CharacterPanel, OpeningSwitchesOnTheMoveStickAndTheLookPadButNotTheAimPad
     EXPECT_TRUE(stick.IsRunning());
     EXPECT_TRUE(look.IsRunning());
     EXPECT_FALSE(aim.IsEnabled());
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+class ButtonHelpers : public ControlsTest {};
+
+TEST_F(ButtonHelpers, AVirtualButtonClicksItsInterfaceButtonAndAPedalSetsItsAxisWhileOn) {
+    SceneObject& exit = AddArea(root, "Exit", {1, 1}, {-100, -100}, {120, 120});
+    CanvasButton& button = exit.Add<CanvasButton>();
+    int clicks = 0;
+    button.Clicked.Add([&] { ++clicks; });
+    exit.Add<InputButton>().InputButtonName = "Action";
+    ControlButtonManager& pedal = exit.Add<ControlButtonManager>();
+    Start();
+
+    VirtualButton action;
+    action.Register("Action");
+    action.Press();
+    AdvanceFrames(3);
+    EXPECT_EQ(clicks, 1) << "once per press";
+
+    pedal.SetAxis(-1);
+    EXPECT_EQ(VirtualInput::Axis("Vertical"), -1);
+    pedal.SetEnabled(false);
+    EXPECT_EQ(VirtualInput::Axis("Vertical"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "tests/game/character/player/PlayerFixture.h"
@@ -71,7 +73,13 @@ TEST_F(MoveStates, TheLookVectorIsTheViewTurnedToPointAheadOfTheBody) {
 }
 
 TEST_F(MoveStates, FlyingTooHighHurtsAndWarnsUntilTheFlyerComesDown) {
-    UI::DangerIndicator& danger = SceneObject::Create("Danger").Add<UI::DangerIndicator>();
+    SceneObject& holder = SceneObject::Create("Danger");
+    holder.SetActive(false);
+    UI::DangerIndicator& danger = holder.Add<UI::DangerIndicator>();
+    danger.Panel = holder.AddChild("Panel");
+    danger.Panel->Add<CanvasRect>();
+    danger.Panel->Add<Image>();
+    holder.SetActive(true);
     player.defMoveState = State::Fly;
     body.GetTransform().SetPosition(Vec3(0, motor.MaxHigh + 5, 0));
     AdvanceSeconds(1);

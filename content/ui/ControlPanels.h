@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/Content.h"
+#include "engine/input/Keys.h"
+
+namespace Content::Interface {
+
+/// The object the controls facade finds its panels on.
+inline constexpr const char* ControlsPath = "UI/Canvas/Game/Controls";
+
+/// A round button of the on-foot panel.
+struct ButtonLayout {
+    const char* Name;  ///< The virtual button it holds, which the input hub reads.
+    char32_t Icon;     ///< A glyph of the icon font.
+    Vec2 Centre;       ///< Canvas units from the screen's bottom right corner.
+    float Size;        ///< Canvas units across.
+    Engine::Key Key;   ///< Holds it on a keyboard.
+};
+
+/// The jump in the right thumb's corner, the others in an arc round it, each clear of the next by a finger's width.
+inline constexpr ButtonLayout OnFootButtons[] = {
+    {"Jump", 0xe5d8, {-200, 200}, 190, Engine::Key::Space},        // an arrow up
+    {"Sprint", 0xe566, {-470, 150}, 150, Engine::Key::LeftShift},  // a runner
+    {"Crouch", 0xe5db, {-200, 470}, 150, Engine::Key::C},          // an arrow down
+    {"Action", 0xe913, {-700, 150}, 150, Engine::Key::F},          // a pointing hand
+};
+
+/// The fire zone's centre, from the bottom right corner, and the key that holds its buttons.
+inline constexpr Vec2 FireZoneCentre{-440, 410};
+inline constexpr Engine::Key FireKey = Engine::Key::E;
+
+/// Builds "Controls" under the game screen: the panel switcher and the control panels, of which only "Character"
+/// is active, with its sub-panel "OnGroundControls" open: the move stick on the left, the look pad over the right,
+/// and the jump, sprint, crouch, action and fire buttons under the right thumb.
+SceneObject& BuildControls(SceneObject& gameScreen);
+
+}  // namespace Content::Interface

@@ -1,0 +1,162 @@
+#include "content/ui/GameScreen.h"
+
+#include "content/ui/ControlPanels.h"
+#include "content/ui/Widgets.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Slider.h"
+#include "game/character/stats/StatBar.h"
+#include "game/ui/feed/FeedBackdrop.h"
+#include "game/ui/feed/FeedLineMotion.h"
+#include "game/ui/feed/InGameLogManager.h"
+#include "game/ui/hud/DangerIndicator.h"
+#include "game/ui/hud/PlayerInfoDisplay.h"
+
+namespace Content::Interface {
+namespace {
+using namespace Widgets;
+namespace Palette = Skin::Palette;
+using Game::Character::PlayerInfoType;
+
+constexpr char32_t HealthIcon = 0xe87d;    // a heart
+constexpr char32_t StaminaIcon = 0xea0b;   // a bolt
+constexpr char32_t MoneyIcon = 0xe227;     // a dollar sign
+constexpr char32_t LevelIcon = 0xe838;     // a star
+constexpr char32_t StandingIcon = 0xef56;  // a police badge
+
+constexpr float Margin = Skin::Size::Margin;
+constexpr float PauseButtonRoom = 132 + 24;  ///< The pause button's width and a gap.
+
+SceneObject& MakeCanvas() {
+    SceneObject& ui = SceneObject::Create("UI");
+    SceneObject& canvasObject = ui.AddChild("Canvas");
+    canvasObject.Add<CanvasRect>();
+    Canvas& canvas = canvasObject.Add<Canvas>();
+    canvas.ReferenceResolution = {1920, 1080};
+    canvas.MatchWidthOrHeight = 1;  // sizes follow the height, so buttons keep their size from 4:3 to 21:9
+    return Cover(canvasObject, "Game").GetObject();
+}
+
+/// A translucent pill with an icon and a value that follows a profile value.
+SceneObject& InfoBadge(SceneObject& parent, std::string name, char32_t icon, Color iconColor, PlayerInfoType info,
+                       Vec2 position, float width) {
+    constexpr float height = 64;
+    Image& back = Element(parent, std::move(name), {1, 1}, position, {width, height}).GetObject().Add<Image>();
+    back.Sprite = Skin::Pill(height);
+    back.Kind = ImageKind::Sliced;
+    back.SetColor(Palette::PanelFill);
+    back.AcceptsPointers = false;
+    SceneObject& badge = back.GetObject();
+    CanvasRect& iconBox = Element(badge, "IconBox", {0, 0.5f}, {10, 0}, Vec2(height - 12));
+    Icon(iconBox.GetObject(), icon, height * 0.62f, iconColor);
+    Label& value = Text(badge, "Value", "0", {0, 0.5f}, {height + 4, 0}, {width - height - 24, height},
+                        Skin::Size::Text, TextAlign::MiddleRight, true);
+    UI::PlayerIntInfoDisplay& display = badge.Add<UI::PlayerIntInfoDisplay>();
+    display.InfoType = info;
+    display.TextLink = value;
+    return badge;
+}
+
+/// The standing with the police: five pips that fill as it sinks, as the wanted level of the police response.
+void StandingGauge(SceneObject& parent, Vec2 position) {
+    constexpr float width = 300, height = 56;
+    Image& back = Element(parent, "Standing", {1, 1}, position, {width, height}).GetObject().Add<Image>();
+    back.Sprite = Skin::Pill(height);
+    back.Kind = ImageKind::Sliced;
+    back.SetColor(Palette::PanelFill);
+    back.AcceptsPointers = false;
+    SceneObject& gauge = back.GetObject();
+    CanvasRect& iconBox = Element(gauge, "IconBox", {0, 0.5f}, {10, 0}, Vec2(height - 10));
+    Icon(iconBox.GetObject(), StandingIcon, height * 0.6f, Palette::Standing);
+    for (int pip = 0; pip < 5; ++pip) {
+        const Vec2 centre(height + 28 + float(pip) * 42, 0);
+        Round(gauge, "Pip" + std::to_string(pip), Skin::Rim(), {0, 0.5f}, centre, 30, Palette::ButtonRim)
+            .AcceptsPointers = false;
+    }
+}
+
+/// A bar that a character stat fills.
+Ref<StatBar> StatBarOf(Slider& slider) {
+    StatBar& bar = slider.GetObject().Add<StatBar>();
+    bar.fillImage = slider.FillRect->Find<Image>();
+    return bar;
+}
+
+void Bars(SceneObject& hud, GameScreen& screen) {
+    screen.HealthBar = StatBarOf(Bar(hud, "HealthBar", HealthIcon, {0, 1}, {Margin, -Margin}, 380, Palette::Health));
+    screen.StaminaBar =
+        StatBarOf(Bar(hud, "StaminaBar", StaminaIcon, {0, 1}, {Margin, -Margin - 52}, 300, Palette::Stamina));
+}
+
+/// The badges stand left of the pause button, which has the top right corner.
+void Badges(SceneObject& hud) {
+    constexpr float right = -Margin - PauseButtonRoom;
+    InfoBadge(hud, "Money", MoneyIcon, Palette::Money, PlayerInfoType::Money, {right, -Margin}, 300);
+    InfoBadge(hud, "Level", LevelIcon, Palette::Level, PlayerInfoType::LvL, {right - 320, -Margin}, 150);
+    StandingGauge(hud, {right, -Margin - 84});
+}
+
+/// The line template: bold text that rises and fades, anchored as the start position is.
+Label& FeedLine() {
+    SceneObject& line = Template("FeedLine", [](SceneObject& root) {
+        root.Add<CanvasRect>().PinTo({0, 0}, {}, {640, 44});
+        Label& text = root.Add<Label>();
+        text.TextFont = Skin::BoldFont();
+        text.FontSize = Skin::Size::Text;
+        text.Alignment = TextAlign::MiddleLeft;
+        text.Wrap = false;
+        text.AcceptsPointers = false;
+        root.Add<GlobalComponent::FeedLineMotion>();
+    });
+    return *line.Find<Label>();
+}
+
+Ref<GlobalComponent::InGameLogManager> Feed(SceneObject& hud) {
+    Image& shade = Element(hud, "InGameLogShade", {0, 0.5f}, {0, 170}, {820, 420}).GetObject().Add<Image>();
+    shade.Sprite = Skin::EdgeShade();
+    shade.AcceptsPointers = false;
+    shade.SetAlpha(0);
+    SceneObject& panel = Element(hud, "InGameLog", {0, 0.5f}, {Margin, 170}, {640, 300}).GetObject();
+    CanvasRect& start = Element(panel, "Start", {0, 0}, {}, {640, 44});
+    GlobalComponent::InGameLogManager& feed = hud.Add<GlobalComponent::InGameLogManager>();
+    GlobalComponent::FeedBackdrop& backdrop = hud.Add<GlobalComponent::FeedBackdrop>();
+    backdrop.Backdrop = shade;
+    backdrop.Feed = feed;
+    feed.InGameLogPanel = panel;
+    feed.StartTextPosition = start;
+    feed.TextSample = FeedLine();
+    return feed;
+}
+
+/// The warning that pulses at the top of the screen: too high, under water.
+void Danger(SceneObject& hud) {
+    SceneObject& holder = Cover(hud, "Danger").GetObject();
+    UI::DangerIndicator& danger = holder.Add<UI::DangerIndicator>();
+    Image& panel = Element(holder, "Panel", {0.5f, 1}, {0, -Margin - 110}, {720, 72}).GetObject().Add<Image>();
+    panel.Sprite = Skin::Pill(72);
+    panel.Kind = ImageKind::Sliced;
+    panel.SetColor(Palette::Warning);
+    panel.AcceptsPointers = false;
+    danger.Panel = panel.GetObject();
+    danger.Text = Text(panel.GetObject(), "Message", "", {0.5f, 0.5f}, {}, {680, 72}, Skin::Size::Text,
+                       TextAlign::MiddleCenter, true);
+    danger.MinAlpha = 0.35f;
+}
+
+}  // namespace
+
+GameScreen BuildGameScreen() {
+    GameScreen screen;
+    SceneObject& game = MakeCanvas();
+    screen.Root = game.GetTransform().Root().GetObject();
+    BuildControls(game);
+    SceneObject& hud = Cover(game, "HUD").GetObject();
+    Bars(hud, screen);
+    Badges(hud);
+    screen.Feed = Feed(hud);
+    Danger(hud);
+    return screen;
+}
+
+}  // namespace Content::Interface

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/ui/Skin.h"
+#include "engine/canvas/Label.h"
+#include "engine/input/Keys.h"
+
+namespace Engine {
+class CanvasRect;
+class Image;
+class Slider;
+}  // namespace Engine
+
+/// The widgets every panel is made of, in the skin's look. Positions and sizes are canvas units; `anchor` is the
+/// point of the parent (and of the element itself) that `position` is measured from, as in `CanvasRect::PinTo`.
+namespace Content::Interface::Widgets {
+
+CanvasRect& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+/// An element that covers its parent.
+CanvasRect& Cover(SceneObject& parent, std::string name);
+/// An element that takes touches without showing anything, for pads and stick areas.
+Image& TouchArea(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+
+/// A round picture of the skin, centred on `centre` (measured from `anchor`).
+Image& Round(SceneObject& parent, std::string name, const std::shared_ptr<const Sprite>& sprite, Vec2 anchor,
+             Vec2 centre, float diameter, Color color);
+
+/// White text in a box; put it on a panel or pill of the skin, so that it reads over any street.
+Label& Text(SceneObject& parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
+            float fontSize = Skin::Size::Text, TextAlign alignment = TextAlign::MiddleLeft, bool bold = false);
+/// One glyph of the icon font, centred in its parent.
+Label& Icon(SceneObject& parent, char32_t codepoint, float size, Color color = Skin::Palette::Ink);
+
+/// A round translucent button with an icon that holds the virtual button `buttonName` while pressed; `key` holds it
+/// on a keyboard. Answers the button's object.
+SceneObject& IconButton(SceneObject& parent, std::string buttonName, char32_t icon, Vec2 anchor, Vec2 centre,
+                        float diameter = Skin::Size::Button, Engine::Key key = Engine::Key::None,
+                        Color fill = Skin::Palette::ButtonFill);
+
+/// A bar that fills from the left in `color`, over a dark track, with an icon at its left end.
+Slider& Bar(SceneObject& parent, std::string name, char32_t icon, Vec2 anchor, Vec2 position, float length,
+            Color color);
+
+/// The UTF-8 of one character.
+std::string Utf8(char32_t codepoint);
+
+}  // namespace Content::Interface::Widgets

@@ -1,0 +1,118 @@
+#include "tools/playtest/Bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "game/character/player/Player.h"
+#include "game/core/sectors/SectorManager.h"
+#include "tools/harness/Picture.h"
+#include "tools/playtest/Route.h"
+
+namespace Playtest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double FrameSeconds = 1.0 / 60;
+constexpr int PictureWidth = 1280, PictureHeight = 720;
+constexpr double TrafficSamplePeriod = 1;  ///< Seconds of game time between counts of the traffic, outside the timing.
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+/// The value below which `share` of the samples lie; the samples are sorted in place.
+double Percentile(std::vector<double>& samples, double share) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())) - 1);
+    return samples[std::min(index, samples.size() - 1)];
+}
+
+/// What the route saw besides the timings.
+struct RouteLog {
+    std::set<int> Sectors;
+    double Distance = 0;  ///< Metres the hero covered, along his path.
+    double VehicleSum = 0, PedestrianSum = 0;
+    int TrafficSamples = 0;
+    int Errors = 0;
+};
+
+void Observe(RouteLog& log, const Ref<Game::Player>& hero, Vec3& lastAt) {
+    if (!hero) return;
+    const Vec3 at = hero->GetTransform().Position();
+    log.Distance += Distance(at, lastAt);
+    lastAt = at;
+    if (const Ref<Game::SectorManager> sectors = Game::SectorManager::Instance())
+        log.Sectors.insert(sectors->GetSector(at));
+}
+
+}  // namespace
+
+int RunBench(const BenchOptions& options) {
+    const Clock::time_point launched = Clock::now();
+    RouteLog log;
+    Log::Redirect([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) ++log.Errors;
+        fmt::print(stderr, "{}{}\n", level == Log::Level::Error ? "error: " : "", message);
+    });
+
+    Harness::Stage stage;
+    EnterGamePlay(stage, options.QualityLevel);
+    if (options.Draw) (void)Harness::Picture::Draw(PictureWidth, PictureHeight);
+    const double loadSeconds = SecondsBetween(launched, Clock::now());
+
+    RoutePlayer route(stage, OnFootRoute());
+    const int frames = static_cast<int>(std::ceil(std::max(route.Length(), 60.0) / FrameSeconds));
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<std::size_t>(frames));
+    const Ref<Game::Player> hero = FindHero();
+    Vec3 lastAt = hero ? hero->GetTransform().Position() : Vec3(0);
+    double timedSeconds = 0;
+    double nextSample = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double now = frame * FrameSeconds;
+        route.Apply(now, FrameSeconds);
+        const Clock::time_point start = Clock::now();
+        stage.AdvanceFrames(1);
+        if (options.Draw) (void)Harness::Picture::Draw(PictureWidth, PictureHeight);
+        const double spent = SecondsBetween(start, Clock::now());
+        timedSeconds += spent;
+        frameMs.push_back(spent * 1000);
+        Observe(log, hero, lastAt);
+        if (now >= nextSample) {
+            const Traffic traffic = CountTraffic();
+            log.VehicleSum += traffic.Vehicles;
+            log.PedestrianSum += traffic.Pedestrians;
+            ++log.TrafficSamples;
+            nextSample += TrafficSamplePeriod;
+        }
+    }
+    const double gameSeconds = frames * FrameSeconds;
+    const double samples = std::max(log.TrafficSamples, 1);
+    const double p50 = Percentile(frameMs, 0.5);
+    const double p999 = Percentile(frameMs, 0.999);
+    stage.Quit();
+    Log::Redirect({});
+
+    fmt::print("route: {:.0f} s of game time, {} frames, {:.0f} m walked through {} sectors, quality {}{}\n",
+               gameSeconds, frames, log.Distance, log.Sectors.size(), options.QualityLevel,
+               options.Draw ? ", drawn at 1280x720" : "");
+    if (log.Errors > 0) fmt::print("{} errors were logged\n", log.Errors);
+    fmt::print(
+        "{{\"realtime_factor\": {:.2f}, \"fps\": {:.1f}, \"frame_ms_p50\": {:.3f}, \"frame_ms_p999\": {:.3f}, "
+        "\"load_s\": {:.3f}, \"peak_rss_mb\": {:.1f}, \"vehicles\": {:.2f}, \"pedestrians\": {:.2f}}}\n",
+        gameSeconds / timedSeconds, frames / timedSeconds, p50, p999, loadSeconds, PeakResidentMegabytes(),
+        log.VehicleSum / samples, log.PedestrianSum / samples);
+    return log.Errors > 0 ? 1 : 0;
+}
+
+}  // namespace Playtest
