@@ -6,7 +6,6 @@
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -41,12 +40,6 @@ protected:
     }
 
     Vec3 Position() const { return hero->GetTransform().Position(); }
-
-    /// Height of the ground under a point, seen from above.
-    static float GroundUnder(Vec3 point) {
-        const auto hit = Physics::Raycast(WithY(point, 50), Axis::Down, 100, LayerMask{Layer::Terrain});
-        return hit ? hit->Point.y : -Infinity;
-    }
 
     SceneObject* hero = nullptr;
     Player* player = nullptr;
