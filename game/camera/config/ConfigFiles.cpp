@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/DeveloperWindows.h"
 #include "engine/scene/World.h"
 #include "game/camera/config/Config.h"
 #include "game/core/save/MerrovanSerializier.h"
@@ -160,7 +161,9 @@ void Config::SaveTheFile() const {
 }
 
 void Config::SaveOnKey() const {
-    if (World::Get<InputSystem>().KeyWentDown(Key::S)) SaveTheFile();
+    // S also walks backwards on a desktop, so it writes only while a developer has the tuning windows open.
+    const DeveloperWindows* windows = World::Find<DeveloperWindows>();
+    if (windows && windows->Shown && World::Get<InputSystem>().KeyWentDown(Key::S)) SaveTheFile();
 }
 
 }  // namespace Game::Character::Config

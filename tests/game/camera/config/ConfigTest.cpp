@@ -3,6 +3,7 @@
 #include "engine/core/BuildKind.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
+#include "engine/render/DeveloperWindows.h"
 #include "tests/game/camera/config/ConfigFixture.h"
 #include "tools/harness/Fingers.h"
 
@@ -206,6 +207,11 @@ TEST_F(ParameterSet, TheSKeyWritesTheDeveloperFileInsideTheDataFolderOfDevelopme
     set.SetFloat("Default", "Distance", 6);
     const std::filesystem::path file = DataFolder() / "CarConfig.txt";
     Harness::Fingers fingers(*this);
+
+    BuildKind::Override(true);
+    fingers.TapKey(Key::S);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "walking backwards writes nothing while the tuning windows are shut";
+    World::Get<DeveloperWindows>().Shown = true;
 
     BuildKind::Override(false);
     fingers.TapKey(Key::S);
