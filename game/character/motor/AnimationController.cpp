@@ -4,7 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/character/sensors/ClimbingSensors.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "game/core/Layers.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Game {
@@ -19,6 +23,12 @@ void AnimationController::OnCreate() {
 void AnimationController::Initialization() {
     ComponentInitialize();
     SetUpAnimator();
+    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+        if (Camera* camera = cameras->GetRenderCamera()) cameraTransform = camera->GetTransform();
+    }
+    SimpleObjectsLH = Layer::SimpleStaticObject;
+    ComplexObjectsLH = Layer::ComplexStaticObject;
+    SmallDynamicLH = Layer::SmallDynamic;
 }
 
 void AnimationController::ComponentInitialize() {
@@ -37,6 +47,7 @@ void AnimationController::ComponentInitialize() {
     } else {
         Log::Error("{} collider cannot be cast to CapsuleCollider", Name());
     }
+    climbingSensors = FindInChildren<ClimbingSensors>();
     initialised = true;
 }
 

@@ -17,6 +17,7 @@ class RigidBody;
 
 namespace Game {
 
+class ClimbingSensors;
 class Player;
 class SurfaceSensor;
 namespace Weapons {
@@ -297,6 +298,10 @@ private:
     bool isGetinOutState = false;
     bool flyNearWalls = false;
     Vec3 collisionNormal;
+    Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.
+    Ref<Transform> cameraTransform;        ///< The camera manager's camera, which flight steers by.
+    /// Layer numbers of the static and small dynamic objects that flight tells apart.
+    int SimpleObjectsLH = -1, ComplexObjectsLH = -1, SmallDynamicLH = -1;
 };
 
 }  // namespace Game
