@@ -88,6 +88,11 @@ void Signal(const CityKit& kit, SceneObject& holder, Arm arm, Vec2 node, const M
     using Game::Traffic::TrafficLightColor;
     // Off until its colours are set, since a light reads them as it wakes.
     holder.SetActive(false);
+    // The holder stands where the light does, so that the stash files it under that sector; its lamps are drawn
+    // about it.
+    holder.GetTransform().SetPosition(Vec3(place[3]));
+    Mat4 aboutHolder = place;
+    aboutHolder[3] = Vec4(0, 0, 0, 1);
     auto& light = holder.Add<Game::Traffic::TrafficLight>();
     // Streets along z run the mirror sequence of those along x.
     light.RedFirst = arm == Arm::North || arm == Arm::South;
@@ -104,7 +109,7 @@ void Signal(const CityKit& kit, SceneObject& holder, Arm arm, Vec2 node, const M
     const float times[] = {10, 2, 10};
     for (int k = 0; k < 3; ++k) {
         Makers::MeshMaker lamps;
-        Props::TrafficLightLamps(lamps, place, LightReach, 2 - k);
+        Props::TrafficLightLamps(lamps, aboutHolder, LightReach, 2 - k);
         SceneObject& lit = holder.AddChild(fmt::format("Lamps {}", k));
         lit.Add<Engine::MeshRenderer>(lamps.Finish("Lamps"), kit.Look.Glow).CastShadows = false;
         light.LightAndObjects[k] = {colors[k], times[k], {&lit}};

@@ -15,6 +15,7 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/StatBar.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/core/sectors/StashManager.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
 namespace Content::Scenes {
@@ -44,6 +45,13 @@ void Traffic(const City::CityModel& city) {
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
+}
+
+/// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
+void StashCity() {
+    const Ref<Game::StashManager> stash = Game::StashManager::Instance();
+    stash->RootCity = FindObject("City");
+    stash->UpdateObjects();
 }
 
 /// Where the hero starts, and the way he faces: on the sidewalk short of the hospital, looking along the street.
@@ -79,6 +87,7 @@ void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
     City::CityModel city = City::BuildCity();
+    StashCity();
     Daylight();
     Traffic(city);
     const StartPoint start = Start(city);

@@ -6,6 +6,7 @@
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/core/sectors/PseudoDynamicObject.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/vehicles/traffic/TrafficLight.h"
 
 namespace Game {
 
@@ -63,6 +64,9 @@ void StashManager::UpdateObjects() {
     }
     for (const Ref<ObjectRespawner>& respawner : FindAllInScene<ObjectRespawner>()) {
         found.emplace_back(respawner->GetObject());
+    }
+    for (const Ref<Traffic::TrafficLight>& light : FindAllInScene<Traffic::TrafficLight>()) {
+        found.emplace_back(light->GetObject());
     }
     std::erase_if(ObjectsToManage, [](const Ref<SceneObject>& object) { return !object; });
     std::erase_if(found, [&](const Ref<SceneObject>& object) {

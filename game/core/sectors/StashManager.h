@@ -21,8 +21,8 @@ public:
     void SectorsToUnstash(const std::vector<int>& sectors) { ToggleSectorsObjects(sectors, true); }
     void SectorsToStash(const std::vector<int>& sectors) { ToggleSectorsObjects(sectors, false); }
 
-    /// For authoring: adds the props under `RootCity` and the respawners of the scene that are not managed yet,
-    /// keeping the managed ones in their order.
+    /// For authoring: adds the props under `RootCity`, and the respawners and traffic lights of the scene, that are
+    /// not managed yet, keeping the managed ones in their order.
     void UpdateObjects();
 
     /// The objects filed under a sector; -1 holds those outside the grid.
