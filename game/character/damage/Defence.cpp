@@ -59,7 +59,8 @@ Defence operator-(const Defence& a, const Defence& b) {
 Defence operator*(const Defence& a, float factor) {
     Defence product;
     product.Set(a);
-    for (const Defence::DefencePrimitive& entry : a.defencePrimitives) {
+    // The copy's own entries: a source holding a kind twice must not have it scaled twice.
+    for (Defence::DefencePrimitive& entry : product.defencePrimitives) {
         product.SetValue(entry.DamageType, product.GetValue(entry.DamageType) * factor);
     }
     return product;

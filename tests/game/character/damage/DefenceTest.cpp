@@ -29,6 +29,10 @@ TEST(Defence, ADoubledKindIsReadFromTheLaterEntryAndWrittenToTheEarlier) {
     defence.SetValue(DamageType::Bullet, 0.9f);
     EXPECT_FLOAT_EQ(defence.defencePrimitives[0].DefenceMultiplier, 0.9f);
     EXPECT_FLOAT_EQ(defence.GetValue(DamageType::Bullet), 0.6f);
+
+    // A scaled copy holds one entry of the kind, scaled once.
+    const Defence halved = With({{DamageType::Bullet, 0.2f}, {DamageType::Bullet, 0.8f}}) * 0.5f;
+    EXPECT_FLOAT_EQ(halved.GetValue(DamageType::Bullet), 0.4f);
 }
 
 TEST(Defence, SetTakesTheSourcesLimitsBeforeItsValuesAndKeepsKindsItLacks) {
