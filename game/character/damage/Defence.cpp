@@ -20,6 +20,14 @@ void Defence::SetValue(DamageType type, float value) {
     }
 }
 
+std::vector<DamageType> Defence::Kinds() const {
+    std::vector<DamageType> kinds;
+    for (const DefencePrimitive& entry : defencePrimitives) {
+        if (std::ranges::find(kinds, entry.DamageType) == kinds.end()) kinds.push_back(entry.DamageType);
+    }
+    return kinds;
+}
+
 void Defence::Set(const Defence& other) {
     MinLimit = other.MinLimit;
     MaxLimit = other.MaxLimit;
@@ -29,17 +37,13 @@ void Defence::Set(const Defence& other) {
 void Defence::Add(const Defence& other) {
     MinLimit += other.MinLimit;
     MaxLimit += other.MaxLimit;
-    for (const DefencePrimitive& entry : other.defencePrimitives) {
-        SetValue(entry.DamageType, GetValue(entry.DamageType) + entry.DefenceMultiplier);
-    }
+    for (DamageType type : other.Kinds()) SetValue(type, GetValue(type) + other.GetValue(type));
 }
 
 void Defence::Sub(const Defence& other) {
     MinLimit -= other.MinLimit;
     MaxLimit -= other.MaxLimit;
-    for (const DefencePrimitive& entry : other.defencePrimitives) {
-        SetValue(entry.DamageType, GetValue(entry.DamageType) - entry.DefenceMultiplier);
-    }
+    for (DamageType type : other.Kinds()) SetValue(type, GetValue(type) - other.GetValue(type));
 }
 
 Defence operator+(const Defence& a, const Defence& b) {
@@ -59,7 +63,8 @@ Defence operator-(const Defence& a, const Defence& b) {
 Defence operator*(const Defence& a, float factor) {
     Defence product;
     product.Set(a);
-    for (const Defence::DefencePrimitive& entry : a.defencePrimitives) {
+    // The copy's own entries: a source holding a kind twice must not have it scaled twice.
+    for (Defence::DefencePrimitive& entry : product.defencePrimitives) {
         product.SetValue(entry.DamageType, product.GetValue(entry.DamageType) * factor);
     }
     return product;

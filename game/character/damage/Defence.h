@@ -29,9 +29,12 @@ public:
     float GetValue(DamageType type) const;
     void SetValue(DamageType type, float value);
 
+    /// The kinds listed, each once, in the order of their first entries.
+    std::vector<DamageType> Kinds() const;
+
     /// Takes the other's limits, then writes each of its entries; entries of kinds it lacks stay.
     void Set(const Defence& other);
-    /// Adds the other's limits, then each of its entries to the value of the same kind.
+    /// Adds the other's limits, then the other's value of each kind it lists to the value of the same kind.
     void Add(const Defence& other);
     void Sub(const Defence& other);
 

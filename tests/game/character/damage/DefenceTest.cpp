@@ -29,6 +29,13 @@ TEST(Defence, ADoubledKindIsReadFromTheLaterEntryAndWrittenToTheEarlier) {
     defence.SetValue(DamageType::Bullet, 0.9f);
     EXPECT_FLOAT_EQ(defence.defencePrimitives[0].DefenceMultiplier, 0.9f);
     EXPECT_FLOAT_EQ(defence.GetValue(DamageType::Bullet), 0.6f);
+
+    // Combining with a list that holds a kind twice uses the value read from it, once.
+    const Defence doubledKind = With({{DamageType::Bullet, 0.2f}, {DamageType::Bullet, 0.3f}}, 0, 0.5f);
+    const Defence base = With({{DamageType::Bullet, 0.5f}});
+    EXPECT_FLOAT_EQ((doubledKind * 0.5f).GetValue(DamageType::Bullet), 0.15f);
+    EXPECT_FLOAT_EQ((base + doubledKind).GetValue(DamageType::Bullet), 0.8f);
+    EXPECT_FLOAT_EQ((base - doubledKind).GetValue(DamageType::Bullet), 0.2f);
 }
 
 TEST(Defence, SetTakesTheSourcesLimitsBeforeItsValuesAndKeepsKindsItLacks) {
