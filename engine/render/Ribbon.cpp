@@ -42,4 +42,15 @@ const std::shared_ptr<Material>& DefaultLineMaterial() {
     return material;
 }
 
+void GatherRibbon(DrawItem base, const Mesh* mesh, const std::shared_ptr<Material>& material,
+                  std::vector<DrawItem>& items) {
+    if (!mesh || mesh->Indices.empty()) return;
+    base.Shape = mesh;
+    base.Look = (material ? material : DefaultLineMaterial()).get();
+    base.Model = Mat4(1);
+    base.Geometry = Geometry::Ribbon;
+    base.Dynamic = true;
+    items.push_back(base);
+}
+
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -14,5 +15,9 @@ void BuildRibbon(Mesh& mesh, std::span<const Vec3> points, const std::function<s
 
 /// Unlit, blended and seen from both sides: the material that lines and trails share unless given their own.
 const std::shared_ptr<Material>& DefaultLineMaterial();
+
+/// Adds the strip to what is drawn, unless it is empty. `base` is the renderer's own item; `material` may be none.
+void GatherRibbon(DrawItem base, const Mesh* mesh, const std::shared_ptr<Material>& material,
+                  std::vector<DrawItem>& items);
 
 }  // namespace Engine

@@ -34,14 +34,7 @@ void TrailRenderer::Rebuild() {
 }
 
 void TrailRenderer::Gather(std::vector<DrawItem>& items) const {
-    if (!*mesh || (*mesh)->Indices.empty()) return;
-    DrawItem item = BaseItem();
-    item.Shape = mesh->get();
-    item.Look = (SharedMaterial ? SharedMaterial : DefaultLineMaterial()).get();
-    item.Model = Mat4(1);
-    item.Geometry = Geometry::Ribbon;
-    item.Dynamic = true;
-    items.push_back(item);
+    GatherRibbon(BaseItem(), mesh->get(), SharedMaterial, items);
 }
 
 Bounds TrailRenderer::ComputeWorldBounds() const {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "content/Content.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/quality/QualityManager.h"
 #include "tools/harness/Picture.h"
@@ -46,6 +47,16 @@ int MakeGallery(const std::filesystem::path& folder, const std::string& prefix) 
 bool AddToGallery(GallerySet set) {
     Sets().push_back(std::move(set));
     return true;
+}
+
+Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float fieldOfView) {
+    using namespace Engine;
+    SceneObject& object = SceneObject::Create("Camera");
+    object.GetTransform().SetPose(position, LookRotation(target - position));
+    Camera& camera = object.Add<Camera>();
+    camera.FieldOfView = fieldOfView;
+    camera.Clear = ClearMode::Sky;
+    return camera;
 }
 
 int DrawGallery(const std::filesystem::path& folder) {

@@ -7,6 +7,10 @@
 
 #include "tools/harness/Stage.h"
 
+namespace Engine {
+class Camera;
+}
+
 /// Named pictures of the game drawn off screen, for people to look at.
 namespace Playtest {
 
@@ -36,5 +40,8 @@ bool AddToGallery(GallerySet set);
 
 /// Draws every picture at 1280 x 720 into `folder` as "<name>.png"; returns the number written.
 int DrawGallery(const std::filesystem::path& folder);
+
+/// A camera of its own at `position`, looking at `target`, with the sky behind what it sees.
+Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float fieldOfView);
 
 }  // namespace Playtest

@@ -45,15 +45,6 @@ void SetTheScene() {
     sun.Add<Light>().ShadowStrength = 0.6f;
 }
 
-Camera& LookFrom(Vec3 position, Vec3 target, float fieldOfView) {
-    SceneObject& object = SceneObject::Create("Camera");
-    object.GetTransform().SetPose(position, LookRotation(target - position));
-    Camera& camera = object.Add<Camera>();
-    camera.FieldOfView = fieldOfView;
-    camera.Clear = ClearMode::Sky;
-    return camera;
-}
-
 std::vector<Outfit> LineUp() {
     std::vector<Outfit> outfits = {HeroOutfit(), PoliceOutfit(), GreenGangOutfit(), PurpleGangOutfit()};
     for (const Outfit& civilian : CivilianOutfits()) outfits.push_back(civilian);
