@@ -2,11 +2,14 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "engine/physics/Collider.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/Layers.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Content::People {
@@ -31,6 +34,18 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
+/// The trigger that pick-ups, metro stations and gems recognise the player by, round his waist.
+void AddCharacterSensor(SceneObject& hero, Player& player) {
+    SceneObject& holder = hero.AddChild("CharacterSensor");
+    holder.SetLayer(Layer::CollisionSensor);
+    holder.SetTag(Tags::Player);
+    SphereCollider& trigger = holder.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.45f);
+    trigger.SetCenter({0, 1, 0});
+    player.CharacterSensor = holder.Add<CharacterSensor>();
+}
+
 }  // namespace
 
 void MakePlayer(SceneObject& hero) {
@@ -46,6 +61,7 @@ void MakePlayer(SceneObject& hero) {
     weapons.Weapons = {fists};
 
     UsePlayerSurfaceSensor(hero, player);
+    AddCharacterSensor(hero, player);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

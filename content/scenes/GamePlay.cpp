@@ -2,6 +2,7 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
+#include "content/economy/EconomyScene.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
@@ -87,15 +88,17 @@ void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
     City::CityModel city = City::BuildCity();
+    const StartPoint start = Start(city);
+    Economy::PlacePickUps(city, {start.Position, start.Facing});
     StashCity();
     Daylight();
     Traffic(city);
-    const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Economy::AddEconomy(screen);
 }
 
 }  // namespace
