@@ -2,6 +2,7 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
+#include "content/economy/DeathScreen.h"
 #include "content/economy/EconomyScene.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
@@ -99,6 +100,7 @@ void Build() {
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen);
+    Economy::AddDeathScreen(city.Places);
 }
 
 }  // namespace
