@@ -58,7 +58,7 @@ SceneObject& InfoBadge(SceneObject& parent, std::string name, char32_t icon, Col
     return badge;
 }
 
-/// The standing with the police: five pips that fill as it sinks, as the wanted level of the police response.
+/// Room for the standing with the police: five empty pips, which a relations view will fill as the standing sinks.
 void StandingGauge(SceneObject& parent, Vec2 position) {
     constexpr float width = 300, height = 56;
     Image& back = Element(parent, "Standing", {1, 1}, position, {width, height}).GetObject().Add<Image>();
