@@ -55,6 +55,20 @@ TEST_F(Sensors, OverlappingWaterVolumesAreCountedOnceEachAndNeverBelowZero) {
     EXPECT_FALSE(surface.InWater());
 }
 
+TEST_F(Sensors, ASensorSwitchedBackOnInsideTheWaterCountsItAgain) {
+    probe.GetTransform().SetPosition(Vec3(0, -1, 0));
+    Volume("Pond", Vec3(0, 0, 0), Layer::Water, true);
+    AdvanceFrames(3);
+    ASSERT_EQ(surface.WaterTriggersCount(), 1);
+
+    probe.SetActive(false);
+    AdvanceFrames(2);
+    probe.SetActive(true);
+    AdvanceFrames(3);
+    EXPECT_EQ(surface.WaterTriggersCount(), 1);
+    EXPECT_TRUE(surface.InWater());
+}
+
 TEST_F(Sensors, TheProbeTakesTheHighestGroundAndKeepsItWhenItFindsNone) {
     Volume("Street", Vec3(0, 0, 0), Layer::Terrain, false);
     Volume("Kerb", Vec3(0, 0.5f, 0), Layer::Terrain, false);
