@@ -141,6 +141,8 @@ void Danger(SceneObject& hud) {
     danger.Panel = panel.GetObject();
     danger.Text = Text(panel.GetObject(), "Message", "", {0.5f, 0.5f}, {}, {680, 72}, Skin::Size::Text,
                        TextAlign::MiddleCenter, true);
+    // The pulse turns back at the two alphas, so it starts from the panel's own.
+    danger.MaxAlpha = Palette::Warning.A;
     danger.MinAlpha = 0.35f;
 }
 
