@@ -215,10 +215,13 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
     AddBox({1, 0, 10}, Vec3(1), Unlit(Colors::Green)).GetObject().SetLayer(7);
     Renderer().SetQuality(9);
     AddBox({0, 0, 250}, Vec3(0.5f), Unlit(Colors::Red));  // Small and in view, but too far away.
+    // Large ones that keep to their own draw distance, measured to their nearest face.
+    AddBox({0, 0, 60}, Vec3(8), Unlit(Colors::Red)).DrawDistance = 50;
+    AddBox({-8, 0, 48}, Vec3(8), Unlit(Colors::Red)).DrawDistance = 45;
     const Picture picture = Draw();
 
-    EXPECT_EQ(Renderer().LastFrame().Drawn, 1);
-    EXPECT_EQ(Renderer().LastFrame().Culled, 4);
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 2);
+    EXPECT_EQ(Renderer().LastFrame().Culled, 5);
     EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
 }
 
