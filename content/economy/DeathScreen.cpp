@@ -44,6 +44,7 @@ Animator& DeadPanel(SceneObject& game, Game::PlayerDieManager& deaths) {
 void AddDeathScreen(const City::CityPlaces& places) {
     Game::PlayerDieManager& deaths = SceneObject::Create("PlayerDieManager").Add<Game::PlayerDieManager>();
     deaths.DeadMessage = DeadMessage;
+    deaths.BlackScreenLevel = 0.6f;  // dark enough for the message, light enough to see the body
     deaths.TextTypingDelay = 0.12f;
     deaths.HospitalRessurectPoint = RespawnPoint("HospitalRessurectPoint", places.Hospital);
     deaths.PoliceRessurectPoint = RespawnPoint("PoliceRessurectPoint", places.PoliceStation);

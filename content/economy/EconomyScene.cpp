@@ -1,6 +1,7 @@
 #include "content/economy/EconomyScene.h"
 
 #include "content/city/CityBuilder.h"
+#include "content/economy/Catalogue.h"
 #include "content/economy/EconomySounds.h"
 #include "content/economy/PickUps.h"
 #include "content/ui/GameScreen.h"
@@ -110,6 +111,7 @@ void PlacePickUps(const City::CityModel& city, Lookout start) {
 
 void AddEconomy(const Interface::GameScreen& /*screen*/) {
     SceneObject::Create("PlayerInfoManager").Add<Character::PlayerInfoManager>();
+    AddCatalogue();
     AddPickUpManager();
     if (const Ref<SceneObject> hud = FindObject("UI/Canvas/Game/HUD")) AddPickUpButton(*hud);
 }

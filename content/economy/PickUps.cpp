@@ -34,13 +34,33 @@ std::shared_ptr<Material> GlowOf(Color color) {
     return material;
 }
 
-/// A flat ring on the ground and a faint cone of light up through the model.
+/// One band of a surface of revolution, from radius `r0` at height `y0` to `r1` at `y1`, without end caps. The
+/// glow adds light, so a darker `shade` is a fainter glow.
+void Band(MeshMaker& glow, float r0, float y0, float r1, float y1, float shade) {
+    constexpr int segments = 24;
+    const Color color(shade, shade, shade, 1);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2 * Pi * static_cast<float>(i) / segments, a1 = 2 * Pi * static_cast<float>(i + 1) / segments;
+        const Vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+        const Vec3 normal = Normalized(d0 + d1);
+        glow.Quad(
+            {d0 * r0 + Vec3(0, y0, 0), d1 * r0 + Vec3(0, y0, 0), d1 * r1 + Vec3(0, y1, 0), d0 * r1 + Vec3(0, y1, 0)},
+            normal, color);
+    }
+}
+
+/// A bright ring on the ground, soft at both edges, and a column of light that fades as it rises through the model.
 std::shared_ptr<Mesh> GlowMesh(const std::string& name) {
     MeshMaker glow;
-    const Ring ring[] = {{0.62f, 0.02f}, {0.7f, 0.03f}};
-    glow.Lathe(Vec3(0), ring, 24, Colors::White);
-    const Ring cone[] = {{0.55f, 0.04f}, {0.12f, 1.7f}};
-    glow.Lathe(Vec3(0), cone, 16, Color(1, 1, 1, 0.35f));
+    Band(glow, 0.4f, 0.02f, 0.56f, 0.02f, 0.35f);
+    Band(glow, 0.56f, 0.02f, 0.66f, 0.02f, 0.9f);
+    Band(glow, 0.66f, 0.02f, 0.78f, 0.02f, 0.3f);
+    const float shades[] = {0.28f, 0.16f, 0.08f, 0.03f};
+    for (int step = 0; step < 4; ++step) {
+        const float y0 = 0.4f * static_cast<float>(step), y1 = y0 + 0.4f;
+        Band(glow, 0.6f - 0.09f * static_cast<float>(step), y0, 0.6f - 0.09f * static_cast<float>(step + 1), y1,
+             shades[step]);
+    }
     return glow.Finish(name + "Glow");
 }
 

@@ -1,6 +1,7 @@
 // Pictures of money and pick-ups in the city, played through the keys and the screen as a player would.
 #include "engine/render/RenderSystem.h"
 #include "game/character/player/Player.h"
+#include "game/economy/profile/PlayerInfoManager.h"
 #include "tools/harness/Fingers.h"
 #include "tools/playtest/Gallery.h"
 
@@ -37,6 +38,34 @@ void PickUpTaken(Harness::Stage& stage) {
     fingers.Tap({1280 - 760 * 720 / 1080.0f, 420 * 720 / 1080.0f});
     stage.AdvanceSeconds(0.6);
 }
+
+/// A police officer's shot: the screen darkens, the message is typed and the camera circles the body.
+class Officer final : public Game::HitEntity {};
+
+/// The hero, kept from before his death: his object is off while he lies as a ragdoll.
+Ref<Game::Player> theHero;
+
+void KilledByThePolice(Harness::Stage& stage) {
+    World::Get<RenderSystem>().AssumeScreenSize({1280, 720});
+    Game::Character::PlayerInfoManager::SetMoney(1500);
+    Officer& officer = SceneObject::Create("Officer").Add<Officer>();
+    officer.Faction = Game::Factions::Faction::Police;
+    theHero = FindInScene<Game::Player>();
+    Game::Player& hero = *theHero;
+    hero.OnHit(Game::DamageType::Bullet, officer, 10'000, hero.GetTransform().Position(), Vec3(0, 0, 1));
+    stage.AdvanceSeconds(1.4);
+}
+
+/// Back on his feet at the police station, the fee in the feed and off the cash.
+void AwakeAtTheStation(Harness::Stage& stage) {
+    (void)stage.AdvanceUntil([] { return !theHero->Dead; }, 10);
+    stage.AdvanceSeconds(0.8);
+}
+
+const bool death = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"death-screen", KilledByThePolice}, {"death-respawn-at-the-station", AwakeAtTheStation}},
+});
 
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",

@@ -10,6 +10,7 @@
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/camera/input/panels/ControlsType.h"
+#include "game/character/CameraLink.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -152,11 +153,21 @@ void PlayerDieManager::ReportDeath(const Player& player) {
 void PlayerDieManager::RessurectPlayer() {
     Player* player = ThePlayer();
     if (!player) return;
-    player->Resurrect();
     const auto [point, fee] = RespawnPoint(*player);
-    if (point) player->GetTransform().SetPose(point->GetTransform().Position(), point->GetTransform().Rotation());
+    if (point) MovePlayerTo(*player, *point);
+    player->Resurrect();
     if (!player->IsTransformer) ChargeFee(fee);
     if (PlayerResurrectEvent) PlayerResurrectEvent(Time::Now());
+}
+
+// He is moved before he rises, because rising gives the camera back to him and its mode starts from where he stands
+// then. The camera moves with him, so that it does not sweep across the city to find him.
+void PlayerDieManager::MovePlayerTo(Player& player, const SceneObject& point) {
+    const Vec3 to = point.GetTransform().Position();
+    if (const Ref<Transform> camera = CameraLink::CameraTransform()) {
+        camera->SetPosition(camera->Position() + to - player.GetTransform().Position());
+    }
+    player.GetTransform().SetPose(to, point.GetTransform().Rotation());
 }
 
 // A drowned player wakes at the nearest port, or at the hospital when the scene has no port.

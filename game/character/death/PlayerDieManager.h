@@ -83,6 +83,7 @@ private:
     /// The point and fee of the respawn, by how the player died.
     std::pair<Ref<SceneObject>, int> RespawnPoint(Player& player) const;
     Ref<SceneObject> NearestPort(Vec3 from) const;
+    static void MovePlayerTo(Player& player, const SceneObject& point);
     void ChargeFee(int fee) const;
     float BlackScreenAlpha() const;
     void SetBlackScreenAlpha(float alpha) const;

@@ -17,16 +17,17 @@ T First(std::span<const std::any> parametrs) {
 }  // namespace
 
 void GameItemWeapon::Init() {
-    if (!Weapon) return;
-    if (minAttackDelay == 0 || Weapon->AttackDelay < minAttackDelay) minAttackDelay = Weapon->AttackDelay;
+    const Ref<const Weapons::Weapon> weapon = Weapon ? Weapon->Find<Weapons::Weapon>() : nullptr;
+    if (!weapon) return;
+    if (minAttackDelay == 0 || weapon->AttackDelay < minAttackDelay) minAttackDelay = weapon->AttackDelay;
 }
 
 bool GameItemWeapon::SameParametrWithOther(std::span<const std::any> parametrs) const {
-    return !parametrs.empty() && First<Ref<const Weapons::Weapon>>(parametrs) == Weapon;
+    return !parametrs.empty() && First<Ref<const SceneObject>>(parametrs) == Weapon;
 }
 
 void GameItemAmmo::Init() {
-    Weapons::AmmoManager::Instance().CreateContainer(*this);
+    if (const Ref<Weapons::AmmoManager> reserves = Weapons::AmmoManager::Instance()) reserves->CreateContainer(*this);
 }
 
 bool GameItemAmmo::SameParametrWithOther(std::span<const std::any> parametrs) const {
@@ -50,6 +51,10 @@ bool GameItemBonus::SameParametrWithOther(std::span<const std::any> parametrs) c
         return First<BonusTypes>(parametrs) == BonusType && std::any_cast<int>(parametrs[1]) == BonusValue;
     }
     return false;
+}
+
+bool GameItemVehicle::SameParametrWithOther(std::span<const std::any> parametrs) const {
+    return !parametrs.empty() && First<Ref<const SceneObject>>(parametrs) == VehiclePrefab;
 }
 
 bool GameItemPack::SameParametrWithOther(std::span<const std::any> parametrs) const {

@@ -2,46 +2,19 @@
 
 #include <vector>
 
-#include "game/economy/items/GameItem.h"
-#include "game/weapons/ammo/AmmoTypes.h"
-
-namespace Game::Weapons {
-class Weapon;
-}
+#include "game/economy/items/GameItemAmmo.h"
+#include "game/economy/items/GameItemWeapon.h"
 
 namespace Game::Items {
 
 /// The kinds of bonus an item grants by being bought.
 enum class BonusTypes { VIP = 0, Money = 1, WeaponSlot = 2, EXP = 3, Gems = 4 };
 
-/// A weapon for the player's weapon set.
-class GameItemWeapon final : public GameItem {
-public:
-    /// The attack delay bar of the shop is drawn against the shortest delay of the catalogue.
-    static inline float minAttackDelay = 0;
-
-    Ref<const Weapons::Weapon> Weapon;  ///< The weapon's template.
-
-    void Init() override;
-    /// The parameter is the weapon's template.
-    bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
-};
-
-/// Ammunition of one kind; owning it is the reserve, counted in the money table.
-class GameItemAmmo final : public GameItem {
-public:
-    Weapons::AmmoTypes AmmoType = Weapons::AmmoTypes::mm9;
-    Ref<const SceneObject> ammoPrefab;
-
-    /// Makes the reserve of the kind.
-    void Init() override;
-    /// The parameter is an `AmmoTypes`.
-    bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
-};
-
 /// A bonus: VIP level, cash, a weapon slot, experience or gems.
 class GameItemBonus final : public GameItem {
 public:
+    GameItemBonus() { Type = ItemsTypes::Bonus; }
+
     BonusTypes BonusType = BonusTypes::Money;
     int BonusValue = 0;
 
@@ -51,9 +24,31 @@ public:
     bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
 };
 
+/// A vehicle for the garage: owning and equipping it makes it the player's main vehicle.
+class GameItemVehicle final : public GameItem {
+public:
+    Ref<const SceneObject> VehiclePrefab;
+
+    GameItemVehicle() { Type = ItemsTypes::Vehicle; }
+    /// The parameter is the vehicle's template.
+    bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
+};
+
+/// A timed boost, switched on and off by equipping it.
+class GameItemPowerUp : public GameItem {
+public:
+    bool isActive = false;
+
+    GameItemPowerUp() { Type = ItemsTypes::PowerUp; }
+    virtual void Activate() { isActive = true; }
+    virtual void Deactivate() { isActive = false; }
+};
+
 /// Several items sold as one.
 class GameItemPack final : public GameItem {
 public:
+    GameItemPack() { Type = ItemsTypes::Pack; }
+
     std::vector<Ref<GameItem>> PackedItems;
 
     /// The parameter is the packed list itself.

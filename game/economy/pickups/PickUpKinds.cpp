@@ -26,6 +26,10 @@ Player* ThePlayer() {
     return players ? players->Player.Get() : nullptr;
 }
 
+void AddAmmo(Weapons::AmmoTypes type) {
+    if (const Ref<Weapons::AmmoManager> reserves = Weapons::AmmoManager::Instance()) reserves->AddAmmo(type);
+}
+
 void Announce(MessageType type, std::string_view text) {
     InGameLogManager::Instance().RegisterNewMessage(type, text);
 }
@@ -56,7 +60,7 @@ void EnergyPickup::TakePickUp() {
 }
 
 void BulletsPickup::TakePickUp() {
-    Weapons::AmmoManager::Instance().AddAmmo(BulletType);
+    AddAmmo(BulletType);
     Announce(MessageType::Bullets, NameOf(BulletType));
     PickUp::TakePickUp();
 }
@@ -67,7 +71,9 @@ void WeaponPickup::TakePickUp() {
     const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
     if (WeaponItem && shop) {
         if (!Shop::ShopManager::BoughtAlredy(*WeaponItem)) shop->Give(*WeaponItem, false);
-        if (WeaponItem->Weapon) Weapons::AmmoManager::Instance().AddAmmo(WeaponItem->Weapon->AmmoType);
+        const Ref<const Weapons::Weapon> weapon =
+            WeaponItem->Weapon ? WeaponItem->Weapon->Find<Weapons::Weapon>() : nullptr;
+        if (weapon) AddAmmo(weapon->AmmoType);
         shop->Equip(*WeaponItem, true);
         Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
         const PickUpManager& manager = PickUpManager::Instance();
@@ -82,7 +88,7 @@ void PlayerPickupWeapon::OnEnable() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     if (!players || !players->Player || !players->WeaponController) return;
     const Ref<Weapons::Weapon> current = players->WeaponController->currentWeapon;
-    if (current) Weapons::AmmoManager::Instance().AddAmmo(current->AmmoType);
+    if (current) AddAmmo(current->AmmoType);
 }
 
 }  // namespace Game::PickUps

@@ -10,6 +10,7 @@
 #include "game/economy/loadout/StuffManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/weapons/ammo/AmmoManager.h"
+#include "game/weapons/ammo/JointAmmoContainer.h"
 
 namespace Game::Shop {
 
@@ -47,8 +48,8 @@ void SaveTable(const ShopManager::BoughtTable& table, std::string_view keysName,
 void StoreReserveOf(const GameItem& item) {
     const auto* ammo = dynamic_cast<const Items::GameItemAmmo*>(&item);
     if (!ammo) return;
-    if (const Ref<Weapons::JointAmmoContainer> reserve =
-            Weapons::AmmoManager::Instance().GetContainer(ammo->AmmoType)) {
+    const Ref<Weapons::AmmoManager> reserves = Weapons::AmmoManager::Instance();
+    if (const Ref<Weapons::JointAmmoContainer> reserve = reserves ? reserves->GetContainer(ammo->AmmoType) : nullptr) {
         reserve->SaveAmmo();
     }
 }

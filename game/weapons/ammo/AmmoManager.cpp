@@ -1,31 +1,14 @@
 #include "game/weapons/ammo/AmmoManager.h"
 
 #include "engine/core/EnumNames.h"
-#include "game/economy/items/GameItemKinds.h"
-#include "game/economy/shop/ShopManager.h"
+#include "game/economy/items/GameItemAmmo.h"
+#include "game/weapons/ammo/JointAmmoContainer.h"
 
 namespace Game::Weapons {
 
-AmmoTypes JointAmmoContainer::AmmoType() const {
-    return GameItemAmmo ? GameItemAmmo->AmmoType : AmmoTypes::None;
-}
-
-int JointAmmoContainer::PerStackAmount() const {
-    return GameItemAmmo ? GameItemAmmo->ShopVariables.PerStackAmount : 0;
-}
-
-void JointAmmoContainer::SaveAmmo() const {
-    if (GameItemAmmo) Shop::ShopManager::SetBIValue(GameItemAmmo->ID, GetAmmoCount());
-}
-
-void JointAmmoContainer::UpdateAmmo() {
-    if (GameItemAmmo) ammoCount = Shop::ShopManager::GetBIValue(GameItemAmmo->ID, false);
-}
-
-AmmoManager& AmmoManager::Instance() {
+Ref<AmmoManager> AmmoManager::Instance() {
     if (!instance) instance = FindInScene<AmmoManager>();
-    if (!instance) SceneObject::Create("AmmoManager").Add<AmmoManager>();
-    return *instance;
+    return instance;
 }
 
 void AmmoManager::Init() {
@@ -41,7 +24,7 @@ void AmmoManager::Init() {
 Ref<JointAmmoContainer> AmmoManager::GetContainer(AmmoTypes type) {
     Init();
     for (const Ref<JointAmmoContainer>& container : ammoContainers) {
-        if (container && container->AmmoType() == type) return container;
+        if (container && container->GameItemAmmo && container->GameItemAmmo->AmmoType == type) return container;
     }
     return nullptr;
 }
@@ -50,7 +33,7 @@ void AmmoManager::AddAmmo(AmmoTypes type) {
     if (type == AmmoTypes::None) return;
     const Ref<JointAmmoContainer> container = GetContainer(type);
     if (!container) return;
-    container->SetAmmoCount(container->GetAmmoCount() + container->PerStackAmount());
+    container->SetAmmoCount(container->AmmoCount() + container->GameItemAmmo->ShopVariables.PerStackAmount);
     container->SaveAmmo();
 }
 

@@ -11,39 +11,23 @@ class GameItemAmmo;
 
 namespace Game::Weapons {
 
-/// The player's reserve of one kind of ammunition, which every gun of that kind draws on. It is stored as the
-/// bought-item count of the kind's shop item.
-class JointAmmoContainer : public Component {
-public:
-    Ref<Items::GameItemAmmo> GameItemAmmo;
-    int ammoCount = 0;  ///< Rounds in reserve.
+class JointAmmoContainer;
 
-    virtual int GetAmmoCount() const { return ammoCount; }
-    void SetAmmoCount(int count) { ammoCount = count; }
-    AmmoTypes AmmoType() const;
-    int PerStackAmount() const;
-
-    /// Writes the reserve to the shop's table.
-    void SaveAmmo() const;
-    /// Reads the reserve from the shop's table.
-    void UpdateAmmo();
-};
-
-/// Holds one reserve container for each kind of ammunition the catalogue sells, as its children.
+/// Keeps one reserve per kind of ammunition for the player, as its children.
 class AmmoManager final : public Component {
 public:
     std::vector<Ref<JointAmmoContainer>> ammoContainers;
 
-    /// The manager of the scene; an empty one is made when there is none.
-    static AmmoManager& Instance();
+    /// The manager of the scene, found on first use; none when there is none.
+    static Ref<AmmoManager> Instance();
 
-    /// The reserve of the kind; none when no item sells it.
+    /// The first container for that kind, if any.
     Ref<JointAmmoContainer> GetContainer(AmmoTypes type);
-    /// One shop stack more, stored at once, so that a restart keeps the rounds that were picked up.
+    /// Adds one stack to the reserve of that kind and stores it, so that no picked-up round is lost.
     void AddAmmo(AmmoTypes type);
-    /// A reserve for the item's kind, holding one stack, unless the kind has one.
+    /// A container for the item's kind, one stack full, unless one exists.
     void CreateContainer(Items::GameItemAmmo& item);
-    /// Reads the kind's reserve from the shop's table.
+    /// Reads that kind's reserve back from the shop's table.
     void UpdateAmmo(AmmoTypes type);
 
 private:

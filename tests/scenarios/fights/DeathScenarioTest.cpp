@@ -38,6 +38,8 @@ TEST_F(Death, KilledByThePoliceTheHeroSeesTheDeathScreenAndWakesAtTheStationForT
 
     ASSERT_TRUE(AdvanceUntil([&] { return !player->Dead; }, 10));
     AdvanceSeconds(0.5);
+    EXPECT_LT(Distance(FindInScene<Camera>()->GetTransform().Position(), HeroAt()), 6)
+        << "the camera is back behind him, not where he fell";
     EXPECT_LT(Distance(HeroAt(), PointOf("PoliceRessurectPoint")), 1.0f);
     EXPECT_EQ(ScreenText("HUD/Money/Value/Text"), "500");
     EXPECT_THAT(FeedLines(), Contains("-1000$"));
