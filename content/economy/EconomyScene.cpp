@@ -1,6 +1,7 @@
 #include "content/economy/EconomyScene.h"
 
 #include "content/city/CityBuilder.h"
+#include "content/economy/CashMachine.h"
 #include "content/economy/Catalogue.h"
 #include "content/economy/EconomySounds.h"
 #include "content/economy/PickUps.h"
@@ -109,11 +110,15 @@ void PlacePickUps(const City::CityModel& city, Lookout start) {
     AcrossTheCity(root, city);
 }
 
-void AddEconomy(const Interface::GameScreen& /*screen*/) {
+void AddEconomy(const Interface::GameScreen& /*screen*/, Lookout start) {
     SceneObject::Create("PlayerInfoManager").Add<Character::PlayerInfoManager>();
     AddCatalogue();
     AddPickUpManager();
     if (const Ref<SceneObject> hud = FindObject("UI/Canvas/Game/HUD")) AddPickUpButton(*hud);
+    // Against the hospital's front, on the left of the way he faces, its screen towards the sidewalk.
+    const Vec3 ahead = Normalized(Vec3(start.Facing.x, 0, start.Facing.z));
+    const Vec3 left = -Cross(Axis::Up, ahead);
+    AddCashMachine(start.Position + ahead * 9.0f + left * 2.6f, -left);
 }
 
 }  // namespace Content::Economy

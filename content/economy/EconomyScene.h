@@ -22,8 +22,8 @@ struct Lookout {
 /// cash, health and energy on sidewalks all over the island. Call before the city is handed to the stash manager.
 void PlacePickUps(const City::CityModel& city, Lookout start);
 
-/// The services of money and things: the profile values, the pick-up manager with its templates and sounds, and
-/// the pick-up button on the game screen.
-void AddEconomy(const Interface::GameScreen& screen);
+/// The services of money and things: the profile values, the catalogue and the shop, the pick-up manager with its
+/// templates and sounds, the pick-up button on the game screen, and a cash machine a few steps from the start.
+void AddEconomy(const Interface::GameScreen& screen, Lookout start);
 
 }  // namespace Content::Economy

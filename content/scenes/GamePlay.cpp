@@ -99,7 +99,7 @@ void Build() {
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
-    Economy::AddEconomy(screen);
+    Economy::AddEconomy(screen, {start.Position, start.Facing});
     Economy::AddDeathScreen(city.Places);
 }
 

@@ -77,9 +77,8 @@ void WeaponPickup::TakePickUp() {
         shop->Equip(*WeaponItem, true);
         Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
         const PickUpManager& manager = PickUpManager::Instance();
-        if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance()) {
-            sounds->PlaySoundAtPoint(GetTransform().Position(), manager.WeaponItemPickupSound, 1);
-        }
+        const Ref<PointSoundManager> sounds = manager.WeaponItemPickupSound ? PointSoundManager::Instance() : nullptr;
+        if (sounds) sounds->PlaySoundAtPoint(GetTransform().Position(), manager.WeaponItemPickupSound, 1);
     }
     PickUp::TakePickUp();
 }

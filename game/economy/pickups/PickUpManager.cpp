@@ -118,7 +118,7 @@ void PickUpManager::PlayTakeSound(const PickUp& pickUp) const {
     if (dynamic_cast<const MoneyPickup*>(&pickUp)) clip = &MoneyPickupSound;
     if (dynamic_cast<const BulletsPickup*>(&pickUp)) clip = &BulletsPickupSound;
     if (dynamic_cast<const HealthPickup*>(&pickUp)) clip = &HealthPackPickupSound;
-    const Ref<PointSoundManager> sounds = clip ? PointSoundManager::Instance() : nullptr;
+    const Ref<PointSoundManager> sounds = clip && *clip ? PointSoundManager::Instance() : nullptr;
     if (sounds) sounds->PlaySoundAtPoint(pickUp.GetTransform().Position(), *clip, 1);
 }
 
