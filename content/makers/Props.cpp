@@ -85,7 +85,7 @@ void Palm(const PropMakers& makers, const Mat4& place, float height, int variant
             const Vec3 a = turn * Vec4(0, 0, 0, 1), b = turn * Vec4(0.5f, 0.1f, 2.6f, 1),
                        c = turn * Vec4(0, -0.9f, 3.4f, 1), d = turn * Vec4(-0.5f, 0.1f, 2.6f, 1);
             makers.Plain.Quad({a, b, c, d}, Axis::Up, Color::Hex(0x4f9a3c));
-            makers.Plain.Quad({a, d, c, b}, Axis::Down, Color::Hex(0x3f7f31));
+            makers.Plain.Leaf({a, d, c, b}, Axis::Down, Axis::Up, Color::Hex(0x3f8a33));
         }
     });
 }
