@@ -2,6 +2,7 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "content/sounds/OneShotSounds.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
@@ -31,6 +32,15 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
+/// His steps on land, and the splashes that take their place while he swims.
+void GiveFootsteps(Player& player) {
+    player.footsteps = Sounds::Footsteps();
+    player.SwimSplashes.clear();
+    for (const PointSoundManager::AudioClipConfig& sound : Sounds::OneShotClips()) {
+        if (sound.name == "Splash") player.SwimSplashes.push_back(sound.clip);
+    }
+}
+
 }  // namespace
 
 void MakePlayer(SceneObject& hero) {
@@ -39,6 +49,7 @@ void MakePlayer(SceneObject& hero) {
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
+    GiveFootsteps(player);
 
     Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
