@@ -3,11 +3,13 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
 #include "content/sounds/OneShotSounds.h"
+#include "engine/audio/AudioSource.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Content::People {
@@ -32,8 +34,11 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
-/// His steps on land, and the splashes that take their place while he swims.
-void GiveFootsteps(Player& player) {
+/// His steps on land, and the splashes that take their place while he swims, on a source that follows the game-sound
+/// volume (which pausing mutes).
+void GiveFootsteps(SceneObject& hero, Player& player) {
+    if (!hero.Find<AudioSource>()) hero.Add<AudioSource>();
+    hero.Add<BaseSoundController>().IsInGameSound = true;
     player.footsteps = Sounds::Footsteps();
     player.SwimSplashes.clear();
     for (const PointSoundManager::AudioClipConfig& sound : Sounds::OneShotClips()) {
@@ -49,7 +54,7 @@ void MakePlayer(SceneObject& hero) {
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
-    GiveFootsteps(player);
+    GiveFootsteps(hero, player);
 
     Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();

@@ -1,5 +1,6 @@
 #include "content/sounds/OneShotSounds.h"
 #include "engine/audio/AudioSource.h"
+#include "game/core/sound/SoundManager.h"
 #include "tests/scenarios/on-foot/OnFootScene.h"
 
 namespace Game::Scenarios {
@@ -21,15 +22,19 @@ protected:
         hands.PressKey(Key::W);
         for (double gone = 0; gone < seconds; gone += Time::PhysicsStep) {
             AdvanceSeconds(Time::PhysicsStep);
-            if (player->AudioSource && player->AudioSource->IsPlaying())
-                heard.insert(player->AudioSource->Clip().Name());
+            if (!player->AudioSource || !player->AudioSource->IsPlaying()) continue;
+            heard.insert(player->AudioSource->Clip().Name());
+            volumes.insert(player->AudioSource->Volume());
         }
         hands.ReleaseKey(Key::W);
         return heard;
     }
+
+    std::set<float> volumes;  ///< Of his body's source while it played.
 };
 
-TEST_F(Footsteps, AreHeardAsHeWalksAndTurnToSplashesWhenHeSwims) {
+TEST_F(Footsteps, AreHeardAtTheSoundVolumeAsHeWalksAndTurnToSplashesWhenHeSwims) {
+    SoundManager::Instance().SetSoundValue(0.25f);
     std::set<std::string> steps;
     for (const AudioClip& clip : Content::Sounds::Footsteps()) steps.insert(clip.Name());
 
@@ -43,6 +48,7 @@ TEST_F(Footsteps, AreHeardAsHeWalksAndTurnToSplashesWhenHeSwims) {
     ASSERT_TRUE(player->IsSwiming);
     const std::set<std::string> inWater = HeardWhileGoingAhead(3);
     EXPECT_TRUE(std::ranges::any_of(inWater, [](const std::string& name) { return name.starts_with("splash"); }));
+    EXPECT_THAT(volumes, testing::ElementsAre(0.25f)) << "the sound volume holds for his body's sounds";
 }
 
 }  // namespace
