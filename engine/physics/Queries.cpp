@@ -70,14 +70,15 @@ float DistanceToTriangle(const ColliderRecord& record, int triangle, Vec3 point)
     return nearest;
 }
 
-struct BoxEntry {
+struct LocalEntry {
     float Distance;
     btVector3 Normal;  ///< In the box's frame.
 };
 
 /// Where a ray from outside first enters a box, in the box's frame; a ray along a face, as down the seam between two
-/// boxes, enters it. The library's ray against convex shapes converges loosely and lands centimetres off long boxes.
-std::optional<BoxEntry> RayIntoBox(const btVector3& half, const btVector3& from, const btVector3& along, float length) {
+/// boxes, enters it.
+std::optional<LocalEntry> RayIntoLocalBox(const btVector3& half, const btVector3& from, const btVector3& along,
+                                          float length) {
     float enter = 0, leave = length;
     int face = -1;
     float side = 0;
@@ -96,7 +97,7 @@ std::optional<BoxEntry> RayIntoBox(const btVector3& half, const btVector3& from,
     if (face < 0) return std::nullopt;  // It starts inside.
     btVector3 normal(0, 0, 0);
     normal[face] = side;
-    return BoxEntry{enter, normal};
+    return LocalEntry{enter, normal};
 }
 
 bool IsMesh(const ColliderRecord& record) {
@@ -174,13 +175,9 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     }
 
     void AddBoxHit(ColliderRecord& collider) const {
-        const btTransform pose = ShapePose(collider);
-        const btVector3 half = static_cast<const btBoxShape&>(*collider.Shape).getHalfExtentsWithMargin();
-        const auto entry = RayIntoBox(half, pose.invXform(ToBullet(origin)),
-                                      pose.getBasis().transpose() * ToBullet(direction), length);
-        if (!entry) return;
-        const btVector3 normal = pose.getBasis() * entry->Normal;
-        hits.Add(collider, origin + direction * entry->Distance, Normalized(FromBullet(normal)), entry->Distance);
+        if (const auto entry = RayIntoBox(collider, origin, direction, length)) {
+            hits.Add(collider, origin + direction * entry->Distance, entry->Normal, entry->Distance);
+        }
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -192,13 +189,10 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         float distance = result.m_hitFraction * length;
         if (collider->Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            const btTransform pose = ShapePose(*collider);
-            const btVector3 half = static_cast<const btBoxShape&>(*collider->Shape).getHalfExtentsWithMargin();
-            const auto entry = RayIntoBox(half, pose.invXform(ToBullet(origin)),
-                                          pose.getBasis().transpose() * ToBullet(direction), length);
+            const auto entry = RayIntoBox(*collider, origin, direction, length);
             if (!entry) return m_closestHitFraction;
             distance = entry->Distance;
-            normal = pose.getBasis() * entry->Normal;
+            normal = ToBullet(entry->Normal);
         }
         hits.Add(*collider, origin + direction * distance, Normalized(FromBullet(normal)), distance);
         m_collisionObject = result.m_collisionObject;
@@ -323,6 +317,15 @@ std::vector<Ref<Collider>> Owners(const std::vector<ColliderRecord*>& records) {
 }
 
 }  // namespace
+
+std::optional<BoxEntry> RayIntoBox(const ColliderRecord& box, Vec3 origin, Vec3 direction, float length) {
+    const btTransform pose = ShapePose(box);
+    const btVector3 half = static_cast<const btBoxShape&>(*box.Shape).getHalfExtentsWithMargin();
+    const auto entry = RayIntoLocalBox(half, pose.invXform(ToBullet(origin)),
+                                       pose.getBasis().transpose() * ToBullet(direction), length);
+    if (!entry) return std::nullopt;
+    return BoxEntry{entry->Distance, Normalized(FromBullet(pose.getBasis() * entry->Normal))};
+}
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
     if (!*record) return point;
