@@ -85,6 +85,26 @@ TEST_F(QueryTest, AShortRayFindsTheTopOfAHugeThinBoxAndNotTheGroundBelowIt) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(QueryTest, ASphereCastMeetsAHugeBoxFarOutAndRoundsTheEdgesOfASmallOne) {
+    StaticBox("Bed", {0, -8.5f, 0}, {6000, 1, 6000});
+    int wrong = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 origin{-2900.0f + i * 19.3f, -7.5f, 1400.0f - i * 9.7f};
+        const auto hit = Physics::SphereCast(origin, 0.2f, Axis::Down, 2);
+        if (!hit || std::abs(hit->Distance - 0.3f) > 1e-3f || hit->Normal.y < 0.999f) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "of 300";
+    // Past the side of a cube, a sphere comes down onto its top edge.
+    StaticBox("Cube", {0, 0, 0}, {2, 2, 2});
+    const auto edge = Physics::SphereCast({1.3f, 5, 0}, 0.5f, Axis::Down, 10);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->Collider->Name(), "Cube");
+    EXPECT_NEAR(edge->Distance, 5 - 1.4f, 1e-3f);
+    EXPECT_THAT(edge->Normal, IsNear({0.6f, 0.8f, 0}, 1e-3f));
+    EXPECT_THAT(edge->Point, IsNear({1, 1, 0}, 1e-3f));
+    EXPECT_FALSE(Physics::SphereCast({1.6f, 5, 0}, 0.5f, Axis::Down, 10)) << "clear of it";
+}
+
 TEST_F(QueryTest, AllHitsComeNearestFirstOncePerColliderAndFillABuffer) {
     for (int i = 3; i >= 1; --i) StaticBox(fmt::format("Box{}", i), {0, 0, i * 2.0f}, {1, 1, 1});
     const auto all = Physics::RaycastAll({0, 0, 0}, Axis::Forward, 100);
