@@ -70,6 +70,8 @@ float DistanceToTriangle(const ColliderRecord& record, int triangle, Vec3 point)
     return nearest;
 }
 
+constexpr float SeamTolerance = 1e-4f;  ///< Metres.
+
 struct LocalEntry {
     float Distance;
     btVector3 Normal;  ///< In the box's frame.
@@ -84,7 +86,9 @@ std::optional<LocalEntry> RayIntoLocalBox(const btVector3& half, const btVector3
     float side = 0;
     for (int axis = 0; axis < 3; ++axis) {
         if (along[axis] == 0) {
-            if (std::abs(from[axis]) > half[axis]) return std::nullopt;
+            // Down the seam between two boxes, rounding in the move to each box's frame can put the ray a hair
+            // outside both.
+            if (std::abs(from[axis]) > half[axis] + SeamTolerance) return std::nullopt;
             continue;
         }
         float near = (-half[axis] - from[axis]) / along[axis], far = (half[axis] - from[axis]) / along[axis];

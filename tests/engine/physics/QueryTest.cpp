@@ -51,6 +51,14 @@ TEST_F(QueryTest, RaysLandOnTheSeamBetweenBoxesAndOnTheTopsOfLongTallOnes) {
         EXPECT_NEAR(down->Point.y, 0, 1e-3f) << origin.x << " " << origin.z;
         EXPECT_THAT(down->Normal, IsNear(Axis::Up, 1e-3f));
     }
+    // A seam at an uneven place, where each box's own frame rounds the ray a hair outside it.
+    StaticBox("Pavement", {-361.35f, -0.5f, -230}, {76.7f, 1, 90.3f});
+    StaticBox("Kerb", {-301.15f, -0.5f, -230}, {43.7f, 1, 90.3f});
+    for (float z = -270; z < -190; z += 1.3f) {
+        auto down = Physics::Raycast({-323, 2, z}, Axis::Down, 5);
+        ASSERT_TRUE(down) << "the seam at " << z;
+        EXPECT_NEAR(down->Point.y, 0, 1e-3f) << z;
+    }
     StaticBox("Street", {177.5f, -1.94f, 0}, {155, 4.12f, 500});
     for (const Vec3& origin : {Vec3(144.1f, 8.46f, -12.28f), Vec3(149.6f, 15.18f, 70.38f), Vec3(184.3f, 21.9f, 8.8f)}) {
         auto down = Physics::Raycast(origin, Axis::Down);
