@@ -218,10 +218,14 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
     // Large ones that keep to their own draw distance, measured to their nearest face.
     AddBox({0, 0, 60}, Vec3(8), Unlit(Colors::Red)).DrawDistance = 50;
     AddBox({-8, 0, 48}, Vec3(8), Unlit(Colors::Red)).DrawDistance = 45;
+    // A detailed box and its stand-in farther out: only one of them is drawn on either side of the change.
+    MeshRenderer& detailed = AddBox({-20, 0, 80}, Vec3(4), Unlit(Colors::Red));
+    MeshRenderer& standIn = AddBox({-20, 0, 80}, Vec3(4), Unlit(Colors::Red));
+    detailed.DrawDistance = standIn.DrawBeyond = 70;
     const Picture picture = Draw();
 
-    EXPECT_EQ(Renderer().LastFrame().Drawn, 2);
-    EXPECT_EQ(Renderer().LastFrame().Culled, 5);
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 3);
+    EXPECT_EQ(Renderer().LastFrame().Culled, 6);
     EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
 }
 
