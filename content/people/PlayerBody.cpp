@@ -2,6 +2,7 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "content/weapons/Arsenal.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
@@ -40,10 +41,7 @@ void MakePlayer(SceneObject& hero) {
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
 
-    Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
-    Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    fists.AttackDelay = 0.45f;
-    weapons.Weapons = {fists};
+    Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
 
