@@ -3,6 +3,7 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
 #include "content/sounds/OneShotSounds.h"
+#include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -56,10 +57,7 @@ void MakePlayer(SceneObject& hero) {
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
     GiveFootsteps(hero, player);
 
-    Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
-    Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    fists.AttackDelay = 0.45f;
-    weapons.Weapons = {fists};
+    Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/npc/factions/Faction.h"
+
 namespace Game::Factions {
 
 /// How factions stand to each other and to the player, and the player's saved standings.
@@ -13,6 +15,11 @@ public:
 
     /// Clears both saved arrays, so that the next scene starts from the authored standings.
     static void ClearPlayerRelations();
+
+    /// How `entityFaction` stands with `targetFaction`: none is neutral to all, a faction is its own friend, the
+    /// player stands as its standing says (neutral until a standing is kept), and the others as the relation table
+    /// says, in which civilians and police are friends.
+    static Relations GetRelations(Faction entityFaction, Faction targetFaction);
 };
 
 }  // namespace Game::Factions
