@@ -5,6 +5,10 @@
 #include "game/character/body/Human.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
 
 namespace Game::Enemy {
 
@@ -18,12 +22,56 @@ void RagdollWakeUper::Init(SceneObject& body, float maxHp, float currentHp, cons
     state = RagdollState::Ragdolled;
     canWakeUp = true;
     lyingSince = Time::Now();
+    if (SceneObject* ragdoll = Ragdoll()) {
+        if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
+            status->wakeUper = this;
+            status->Init(maxHp, currentHp, defence, *ragdoll, faction);
+        }
+    }
+}
+
+// The ragdoll is the tree this component hangs in: a pooled ragdoll is a root while it is in use.
+SceneObject* RagdollWakeUper::Ragdoll() const {
+    const Transform* node = &GetTransform();
+    while (node->Parent()) node = node->Parent().Get();
+    return node == &GetTransform() ? nullptr : &node->GetObject();
+}
+
+bool RagdollWakeUper::IsPlayer() const {
+    return origin && origin->Find<Player>();
+}
+
+Ref<HitEntity> RagdollWakeUper::OriginHitEntity() const {
+    return origin ? origin->Find<HitEntity>() : nullptr;
+}
+
+void RagdollWakeUper::OnHealthChange(float amount) {
+    if (!origin) return;
+    if (const Ref<Player> player = origin->Find<Player>()) {
+        player->Health.Change(-amount);
+    } else {
+        canWakeUp = true;
+        state = RagdollState::Ragdolled;
+        lyingSince = Time::Now();
+    }
+}
+
+void RagdollWakeUper::SetupRagdollMark(SceneObject& hips) {
+    hips.FindOrAdd<RagdollMark>();
 }
 
 // A ragdoll whose body died stays down, and the player's camera turns to the dead view.
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool /*callOnDieEvent*/, bool instantly) {
     if (state != RagdollState::Ragdolled) return;
     canWakeUp = false;
+    if (const Ref<HumanoidStatusNPC> npc = origin ? origin->Find<HumanoidStatusNPC>() : nullptr) {
+        if (mainObjectDead) {
+            EndAsCorpse(*npc);
+        } else {
+            StandNpcUp(*npc);
+        }
+        return;
+    }
     if (!mainObjectDead && instantly) WakeUp();
     if (mainObjectDead && origin && origin->Find<Player>()) CameraLink::SetDeadMode();
 }
@@ -33,7 +81,44 @@ void RagdollWakeUper::OnPhysicsStep() {
     if (Time::Now() - lyingSince < WakeUpDelay) return;
     const Ref<RigidBody> hipsBody = FindInParents<RigidBody>();
     if (hipsBody && Length(hipsBody->Velocity()) > StillSpeed) return;
+    if (const Ref<HumanoidStatusNPC> npc = origin->Find<HumanoidStatusNPC>()) {
+        StandNpcUp(*npc);
+        return;
+    }
     WakeUp();
+}
+
+// A dead NPC's ragdoll lies as a corpse for its destroy time, then goes back to its pool.
+void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc) {
+    state = RagdollState::Animated;
+    origin = nullptr;
+    SceneObject* ragdoll = Ragdoll();
+    if (!ragdoll) return;
+    if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) status->DeInit();
+    SetupRagdollMark(GetTransform().Parent()->GetObject());
+    if (npc.RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(*ragdoll, npc.RagdollDestroyTime);
+    PoolManager::Instance().ReturnToPool(GetObject());
+}
+
+// A living NPC stands where its hips lie, facing the way its body lay, with the health the ragdoll kept.
+void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
+    state = RagdollState::Animated;
+    SceneObject& body = npc.GetObject();
+    const Transform& hipsPose = GetTransform();
+    const Vec3 facing = Flat(hipsPose.Forward());
+    body.GetTransform().SetPosition(WithY(hipsPose.Position(), hipsPose.Position().y - 0.9f));
+    if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
+    SceneObject* ragdoll = Ragdoll();
+    if (ragdoll) {
+        if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
+            npc.Health.Current = status->Health.Current;
+            status->DeInit();
+        }
+    }
+    origin = nullptr;
+    body.SetActive(true);
+    PoolManager::Instance().ReturnToPool(GetObject());
+    if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }
 
 // The body stands where the hips lie, facing the way they face, and takes back the camera.

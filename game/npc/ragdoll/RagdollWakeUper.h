@@ -5,7 +5,13 @@
 #include "game/npc/factions/Faction.h"
 #include "game/npc/ragdoll/RagdollState.h"
 
+namespace Game {
+class HitEntity;
+}
+
 namespace Game::Enemy {
+
+class HumanoidStatusNPC;
 
 /// Lets a knocked-down ragdoll stand up again: once it has lain still for a while, its body takes the ragdoll's
 /// place and the ragdoll is put away.
@@ -23,12 +29,23 @@ public:
     void Init(SceneObject& origin, float maxHp, float currentHp, const Game::Defence& defence,
               Factions::Faction faction);
     void SetRagdollWakeUpStatus(bool wakeUp) { canWakeUp = wakeUp; }
-    /// Ends the ragdoll. A body that lives on stands up at once when asked `instantly`.
+    /// Ends the ragdoll. A body that lives on stands up at once when asked `instantly`; a dead NPC's ragdoll stays
+    /// as a corpse for its destroy time.
     void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent = true, bool instantly = false);
+    /// A hit on the lying body: the player loses as much health; an NPC that was standing up falls again.
+    void OnHealthChange(float amount);
+    static void SetupRagdollMark(SceneObject& hips);
+
+    bool IsPlayer() const;
+    Ref<HitEntity> OriginHitEntity() const;
 
 private:
     void OnPhysicsStep() override;
     void WakeUp();
+
+    SceneObject* Ragdoll() const;
+    void StandNpcUp(HumanoidStatusNPC& npc);
+    void EndAsCorpse(HumanoidStatusNPC& npc);
 
     Ref<SceneObject> origin;
     RagdollState state = RagdollState::Animated;
