@@ -1,6 +1,7 @@
 #include "content/npc/NpcGraph.h"
 
 #include "content/Content.h"
+#include "content/people/GetUpClips.h"
 #include "content/people/Locomotion.h"
 
 namespace Content::Npc {
@@ -51,6 +52,19 @@ void AddGroundStates(AnimatorLayer& layer, const LocomotionClips& clips) {
     stroll.AddTransition("Grounded").When("Walk", Test::IsClear).Duration = 0.3f;
 }
 
+/// A body that a ragdoll hands back starts lying as the ragdoll lay, and plays to its end before it walks again.
+void AddGetUps(AnimatorLayer& layer) {
+    const People::GetUpClips& clips = People::GetUp();
+    for (const auto& [state, clip] :
+         {std::pair{"GetUpFromBack", clips.FromBack}, std::pair{"GetUpFromChest", clips.FromChest}}) {
+        Transition& fall = layer.AddTransitionFromAnyState(state).When(state);
+        fall.Duration = 0;
+        Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
+        done.ExitTime = 1;
+        done.Duration = 0.2f;
+    }
+}
+
 std::shared_ptr<const AnimatorGraph> MakeGraph() {
     auto graph = std::make_shared<AnimatorGraph>();
     AddParameters(*graph);
@@ -58,6 +72,7 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     base.KinematicsPass = true;
     base.DefaultState = "Grounded";
     AddGroundStates(base, People::Locomotion());
+    AddGetUps(base);
     return graph;
 }
 

@@ -54,10 +54,22 @@ void ShotPedestrianRagdoll(Harness::Stage& stage) {
     LookFrom(from, at + push * 1.5f, 45);
 }
 
+/// Knocked down by a hard push, lying still, and halfway back on his feet.
+void PedestrianGettingUp(Harness::Stage& stage) {
+    const Ref<Game::Enemy::BaseNPC> npc = NearestPedestrian(stage);
+    if (!npc) return;
+    const Ref<Game::Enemy::HumanoidStatusNPC> status = npc->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
+    status->ReplaceOnRagdoll(true, Game::DamageType::Collision);
+    (void)stage.AdvanceUntil([&] { return npc->GetObject().IsActive(); }, 10);
+    stage.AdvanceSeconds(0.8);
+    Frame(npc->GetTransform(), 4);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"pedestrian-on-the-sidewalk", PedestrianOnTheSidewalk},
-                 {"pedestrian-shot-ragdoll", ShotPedestrianRagdoll}},
+                 {"pedestrian-shot-ragdoll", ShotPedestrianRagdoll},
+                 {"pedestrian-getting-up", PedestrianGettingUp}},
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/CameraLink.h"
 #include "game/character/body/Human.h"
@@ -100,15 +101,22 @@ void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc) {
     PoolManager::Instance().ReturnToPool(GetObject());
 }
 
-// A living NPC stands where its hips lie, facing the way its body lay, with the health the ragdoll kept.
+// A living NPC takes the ragdoll's place lying as it lay, on its back when the belly faces up, and gets up from
+// there: its root stands under the hips with the head on the side that the get-up clip expects, and it keeps the
+// health that the ragdoll kept.
 void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
     state = RagdollState::Animated;
     SceneObject& body = npc.GetObject();
     const Transform& hipsPose = GetTransform();
-    const Vec3 facing = Flat(hipsPose.Forward());
-    body.GetTransform().SetPosition(WithY(hipsPose.Position(), hipsPose.Position().y - 0.9f));
-    if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
+    const bool onBack = hipsPose.Forward().y > 0;
     SceneObject* ragdoll = Ragdoll();
+    const Ref<Transform> head = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Head") : nullptr;
+    const Vec3 towardsHead = Flat(head ? head->Position() - hipsPose.Position() : hipsPose.Up());
+    const Vec3 facing = onBack ? -towardsHead : towardsHead;
+    const Vec3 hips = hipsPose.Position();
+    const auto ground = Physics::Raycast(hips + Vec3(0, 0.2f, 0), Axis::Down, 3, RayLayerMask);
+    body.GetTransform().SetPosition(ground ? ground->Point : WithY(hips, hips.y - 0.15f));
+    if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
     if (ragdoll) {
         if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
             npc.Health.Current = status->Health.Current;
@@ -117,6 +125,7 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
     }
     origin = nullptr;
     body.SetActive(true);
+    npc.PlayGetUp(onBack);
     PoolManager::Instance().ReturnToPool(GetObject());
     if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }

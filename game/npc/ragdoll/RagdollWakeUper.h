@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/character/damage/Defence.h"
+#include "game/core/Layers.h"
 #include "game/npc/factions/Faction.h"
 #include "game/npc/ragdoll/RagdollState.h"
 
@@ -19,6 +20,7 @@ class RagdollWakeUper final : public Component {
 public:
     float WakeUpDelay = 2;    ///< Seconds of game time before it may stand up.
     float StillSpeed = 0.5f;  ///< Metres a second of the hips below which the ragdoll lies still.
+    LayerMask RayLayerMask{Layer::Terrain, Layer::Default, Layer::SimpleStaticObject};  ///< What a body stands up on.
     float MaxHp = 100, CurrentHp = 100;
     Game::Defence Defence;
     Factions::Faction Faction = Factions::Faction::NoneFaction;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -181,6 +182,17 @@ void HumanoidStatusNPC::CopyTransformRecurse(const Transform& source, SceneObjec
         const Ref<Transform> match = source.FindChild(child->Name());
         if (match) CopyTransformRecurse(*match, child->GetObject());
     }
+}
+
+// The flag is let go soon after, so that the get-up plays once.
+void HumanoidStatusNPC::PlayGetUp(bool fromBack) {
+    const Ref<Animator> animator = BaseNPC ? BaseNPC->NPCAnimator : nullptr;
+    if (!animator) return;
+    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
+    animator->SetBool(flag, true);
+    CallAfter("GetUp", 0.2f, [animator, flag] {
+        if (animator) animator->SetBool(flag, false);
+    });
 }
 
 Ref<Transform> HumanoidStatusNPC::GetRagdollHips() const {

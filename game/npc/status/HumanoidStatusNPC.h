@@ -35,6 +35,9 @@ public:
     void ReplaceOnRagdoll(float health, Ref<SceneObject>& initedRagdoll);
     void ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType);
 
+    /// Plays the get-up from the back or from the chest, as a body handed back by its ragdoll does.
+    void PlayGetUp(bool fromBack);
+
     /// None without a ragdoll.
     Ref<Transform> GetRagdollHips() const;
     Ref<SceneObject> CurrentRagdoll() const { return currentRagdoll; }
