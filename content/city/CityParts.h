@@ -13,6 +13,9 @@ struct CityKit {
     const StreetPlan& Plan;
     const CityLook& Look;
     Makers::SectorBatches& Batches;
+    /// Small street props (lamps, benches, bins, signs, railings, bollards), merged in finer cells that are drawn
+    /// only near the camera: beyond that they would be specks that still cost every triangle.
+    Makers::SectorBatches& Details;
     Makers::StaticColliders& Colliders;
     SceneObject& Root;  ///< Holds what cannot be merged: objects that switch on and off.
 };

@@ -167,7 +167,11 @@ void MeshMaker::Lathe(Vec3 centre, std::span<const Ring> outline, int segments, 
             const bool flipped = degenerate ? Winding(p0, p2, p3, outward)[1] != 1 : !forward;
             const std::array<std::uint32_t, 6> order = flipped ? std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2}
                                                                : std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3};
-            for (std::uint32_t i : order) indices.push_back(base + i);
+            // Where the band meets the axis one of its triangles has no area; a rasteriser would still pay for it.
+            const bool firstEmpty = degenerate || b.Radius == 0, secondEmpty = a.Radius == 0;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (i < 3 ? !firstEmpty : !secondEmpty) indices.push_back(base + order[i]);
+            }
         }
     }
     // Flat ends where the outline leaves the axis.

@@ -25,7 +25,7 @@ void SectorBatches::Emit(SceneObject& parent, int layer) {
         if (!sector) sector = &parent.AddChild(fmt::format("Sector {}", key.Sector));
         SceneObject& drawn = sector->AddChild(key.Material);
         drawn.SetLayer(layer);
-        drawn.Add<Engine::MeshRenderer>(batch.Maker.Finish(key.Material), batch.Material);
+        drawn.Add<Engine::MeshRenderer>(batch.Maker.Finish(key.Material), batch.Material).DrawDistance = drawDistance;
     }
     batches.clear();
 }

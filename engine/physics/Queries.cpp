@@ -162,7 +162,26 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask); }
+    /// A box of its own is met here, exactly: the library's ray against one can miss it altogether, as a short ray
+    /// over a large box does, and then find whatever lies below.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!Accepts(proxy, mask)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        ColliderRecord* collider = Part(object, nullptr);
+        if (collider && (mask >> (collider->Layer & 31) & 1) != 0) AddBoxHit(*collider);
+        return false;
+    }
+
+    void AddBoxHit(ColliderRecord& collider) const {
+        const btTransform pose = ShapePose(collider);
+        const btVector3 half = static_cast<const btBoxShape&>(*collider.Shape).getHalfExtentsWithMargin();
+        const auto entry = RayIntoBox(half, pose.invXform(ToBullet(origin)),
+                                      pose.getBasis().transpose() * ToBullet(direction), length);
+        if (!entry) return;
+        const btVector3 normal = pose.getBasis() * entry->Normal;
+        hits.Add(collider, origin + direction * entry->Distance, Normalized(FromBullet(normal)), entry->Distance);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderRecord* collider = Part(result.m_collisionObject, result.m_localShapeInfo);

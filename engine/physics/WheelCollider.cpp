@@ -82,6 +82,14 @@ float WheelCollider::Rpm() const {
     return *record ? (*record)->Spin * 60 / (2 * Pi) : 0;
 }
 
+float WheelCollider::SuspensionTravel() const {
+    return *record && (*record)->Body ? (*record)->Travel : SuspensionDistance;
+}
+
+float WheelCollider::SpinAngle() const {
+    return *record ? (*record)->SpinAngle : 0;
+}
+
 Vec3 WheelCollider::WorldPosition() const {
     if (!*record || !(*record)->Body) return GetTransform().Position() - GetTransform().Up() * SuspensionDistance;
     return (*record)->Position;

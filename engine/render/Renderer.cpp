@@ -4,6 +4,12 @@
 
 namespace Engine {
 
+bool Renderer::InReachOf(Vec3 eye) const {
+    if (DrawDistance <= 0) return true;
+    const Bounds& bounds = WorldBounds();
+    return Distance(glm::clamp(eye, bounds.Min, bounds.Max), eye) <= DrawDistance;
+}
+
 const Bounds& Renderer::WorldBounds() const {
     if (cache->Stale || ShapeChanged()) {
         cache->World = ComputeWorldBounds();

@@ -26,8 +26,6 @@ namespace Game {
 
 namespace {
 
-constexpr std::string_view HipsPath = "metarig/rig:Hips";
-
 void DebugLine(std::string_view line) {
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("{}", line);
 }

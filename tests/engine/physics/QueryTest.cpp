@@ -68,6 +68,23 @@ TEST_F(QueryTest, RaysLandOnTheSeamBetweenBoxesAndOnTheTopsOfLongTallOnes) {
     }
 }
 
+TEST_F(QueryTest, AShortRayFindsTheTopOfAHugeThinBoxAndNotTheGroundBelowIt) {
+    // A sea bed 6 km across and 1 m thick, and a raised street over a road, probed as a foot does: from just above.
+    StaticBox("Bed", {0, -8.5f, 0}, {6000, 1, 6000});
+    StaticBox("Road", {800, -2, 0}, {300, 4.04f, 900});
+    StaticBox("Street", {800, -1.94f, 0}, {300, 4.12f, 900});
+    int wrong = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 bed{-2900.0f + i * 19.3f, -7.5f, 1400.0f - i * 9.7f};
+        const Vec3 street{660.0f + (i % 20) * 14.1f, 2, -440.0f + (i / 20) * 58.3f};
+        const auto onBed = Physics::Raycast(bed, Axis::Down, 2);
+        const auto onStreet = Physics::Raycast(street, Axis::Down, 5);
+        if (!onBed || std::abs(onBed->Point.y + 8) > 1e-3f) ++wrong;
+        if (!onStreet || onStreet->Collider->Name() != "Street" || std::abs(onStreet->Point.y - 0.12f) > 1e-3f) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(QueryTest, AllHitsComeNearestFirstOncePerColliderAndFillABuffer) {
     for (int i = 3; i >= 1; --i) StaticBox(fmt::format("Box{}", i), {0, 0, i * 2.0f}, {1, 1, 1});
     const auto all = Physics::RaycastAll({0, 0, 0}, Axis::Forward, 100);
