@@ -51,6 +51,7 @@ void GiveFootsteps(SceneObject& hero, Player& player) {
 
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
+    player.Faction = Factions::Faction::Player;
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();

@@ -2,6 +2,7 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
+#include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
@@ -47,6 +48,7 @@ void Traffic(const City::CityModel& city) {
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
+    Npc::AddPedestrians(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
@@ -88,6 +90,7 @@ Game::Player& Hero(const StartPoint& start) {
 void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
+    Npc::AddFactions();
     City::CityModel city = City::BuildCity();
     StashCity();
     Daylight();
