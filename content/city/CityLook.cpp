@@ -236,6 +236,12 @@ CityLook CityLook::Make() {
     look.Water = Textured("Water", WaterTexture(), Palette::Water.WithAlpha(0.88f));
     look.Water->Blend = Engine::BlendMode::Transparent;
     look.Water->CastsShadows = false;
+    // The ground lies flat under everything: its shadows would fall on nothing, yet the shadow pass would pay for
+    // every street of the view again.
+    for (const auto& ground : {look.Road, look.Junction, look.Pavement, look.Kerb, look.Grass, look.Sand, look.Yard,
+                               look.Quay, look.Paint}) {
+        ground->CastsShadows = false;
+    }
     return look;
 }
 

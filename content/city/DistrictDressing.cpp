@@ -16,6 +16,11 @@ PropMakers MakersAt(const CityKit& kit, Vec2 position) {
     return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
 }
 
+/// For props too small to be seen far off.
+PropMakers DetailsAt(const CityKit& kit, Vec2 position) {
+    return {kit.Details.At(position, kit.Look.Plain), kit.Details.At(position, kit.Look.Glow)};
+}
+
 void Trunk(const CityKit& kit, Vec2 at, float height) {
     kit.Colliders.Box({{at.x - 0.2f, 0, at.y - 0.2f}, {at.x + 0.2f, height, at.y + 0.2f}}, Layer::ComplexStaticObject,
                       Tags::CameraTransparent);
@@ -31,7 +36,7 @@ void Path(const CityKit& kit, Rect strip) {
 }
 
 void FlowerBed(const CityKit& kit, Vec2 at, RandomStream& random) {
-    MeshMaker& plain = kit.Batches.At(at, kit.Look.Plain);
+    MeshMaker& plain = kit.Details.At(at, kit.Look.Plain);
     const Makers::Ring soil[] = {{3, 0}, {3, 0.25f}, {2.8f, 0.3f}};
     plain.Lathe({at.x, Street::KerbHeight, at.y}, soil, 12, Color::Hex(0x6e5138));
     const Color flowers[] = {Color::Hex(0xe4572e), Color::Hex(0xf6ae2d), Color::Hex(0xd1495b), Color::Hex(0xf2f2f2),
@@ -67,15 +72,15 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
         const Vec2 at = area.Min + Vec2(random.Range(2.0f, size.x - 2), random.Range(2.0f, size.y - 2));
         const Vec2 off = glm::abs(at - centre);
         if (Distance(at, centre) < 17 || off.x < path + 2.5f || off.y < path + 2.5f) continue;
-        Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
-                    random.Range(7.0f, 11.0f), random.Range(0, 6));
+        PlantTree(kit, at, Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
+                  random.Range(7.0f, 11.0f), random.Range(0, 6));
         Trunk(kit, at, 4);
     }
     for (int k = 0; k < 4; ++k) {
         const float yaw = 90.0f * static_cast<float>(k);
         const Vec2 out(std::sin(Radians(yaw)), std::cos(Radians(yaw)));
         const Vec2 at = centre + out * 9.0f;
-        Props::Bench(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, yaw + 180));
+        Props::Bench(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, yaw + 180));
     }
 }
 
@@ -142,9 +147,9 @@ void Beach(const CityKit& kit, RandomStream& random) {
     for (float x = beach.Min.x + 10; x < beach.Max.x - 10; x += random.Range(9.0f, 15.0f)) {
         const float z = beach.Max.y - random.Range(6.0f, 16.0f);
         const float y = kit.Plan.BeachHeight(z);
-        Props::Umbrella(MakersAt(kit, {x, z}), Props::Place({x, y, z}, 0), umbrellas[random.Range(0, 4)]);
+        Props::Umbrella(DetailsAt(kit, {x, z}), Props::Place({x, y, z}, 0), umbrellas[random.Range(0, 4)]);
         const Color towel = umbrellas[random.Range(0, 4)].Shaded(0.9f);
-        kit.Batches.At({x, z}, kit.Look.Plain)
+        kit.Details.At({x, z}, kit.Look.Plain)
             .Quad({Vec3(x + 0.6f, y + 0.03f, z - 1.6f), Vec3(x + 0.6f, y + 0.03f, z + 0.2f),
                    Vec3(x + 1.5f, y + 0.03f, z + 0.2f), Vec3(x + 1.5f, y + 0.03f, z - 1.6f)},
                   Axis::Up, towel);
@@ -170,7 +175,7 @@ void Railing(const CityKit& kit, const GroundStep& step) {
     const Color metal = Color::Hex(0x40566b);
     auto bar = [&](Vec2 from, Vec2 to, float y0, float y1, float half) {
         const Vec2 lo = glm::min(from, to) - Vec2(half), hi = glm::max(from, to) + Vec2(half);
-        kit.Batches.At((from + to) / 2.0f, kit.Look.Plain).Box({{lo.x, y0, lo.y}, {hi.x, y1, hi.y}}, metal);
+        kit.Details.At((from + to) / 2.0f, kit.Look.Plain).Box({{lo.x, y0, lo.y}, {hi.x, y1, hi.y}}, metal);
     };
     for (float d = 0; d <= length; d += 4) bar(a + along * d, a + along * d, top, top + 1.05f, 0.04f);
     bar(a, b, top + 1.0f, top + 1.08f, 0.04f);
@@ -186,7 +191,7 @@ void Bollards(const CityKit& kit, const GroundStep& step) {
     const Makers::Ring bollard[] = {{0.22f, 0}, {0.18f, 0.45f}, {0.28f, 0.55f}, {0.2f, 0.62f}};
     for (float d = 5; d < length - 2; d += 12) {
         const Vec2 at = step.From + along * d + inward * 0.9f;
-        kit.Batches.At(at, kit.Look.Plain).Lathe({at.x, Street::KerbHeight, at.y}, bollard, 7, Color::Hex(0x2b2f33));
+        kit.Details.At(at, kit.Look.Plain).Lathe({at.x, Street::KerbHeight, at.y}, bollard, 7, Color::Hex(0x2b2f33));
         kit.Colliders.Box({{at.x - 0.25f, Street::KerbHeight, at.y - 0.25f}, {at.x + 0.25f, 0.8f, at.y + 0.25f}},
                           Layer::ComplexStaticObject);
     }
@@ -204,8 +209,8 @@ void Promenade(const CityKit& kit, const GroundStep& step, RandomStream& random)
         Trunk(kit, palm, 5);
         const Vec2 bench = step.From + along * (d + 14) + inward * 2.2f;
         if (d + 14 < length - 3) {
-            Props::Bench(MakersAt(kit, bench), Props::Place({bench.x, Street::KerbHeight, bench.y},
-                                                            Degrees(std::atan2(step.Outward.x, step.Outward.y))));
+            Props::Bench(DetailsAt(kit, bench), Props::Place({bench.x, Street::KerbHeight, bench.y},
+                                                             Degrees(std::atan2(step.Outward.x, step.Outward.y))));
         }
     }
 }
@@ -220,8 +225,8 @@ void Gardens(const CityKit& kit, Rect area, const std::vector<Building>& buildin
     for (int k = 0; k < 8; ++k) {
         const Vec2 at = area.Min + Vec2(random.Range(3.0f, size.x - 3), random.Range(3.0f, size.y - 3));
         if (std::ranges::any_of(near, [&](const Rect& r) { return r.Contains(at); })) continue;
-        Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
-                    random.Range(5.0f, 8.0f), random.Range(0, 6));
+        PlantTree(kit, at, Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
+                  random.Range(5.0f, 8.0f), random.Range(0, 6));
         Trunk(kit, at, 3.5f);
         near.push_back(Rect::Around(at, Vec2(5)));
     }

@@ -16,8 +16,9 @@ namespace Props = Makers::Props;
 constexpr float ClearOfCrossroads = 15;  ///< Metres from a crossroad's centre kept free for zebras and lights.
 constexpr float LampSpacing = 32;
 
-PropMakers MakersAt(const CityKit& kit, Vec2 position) {
-    return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
+/// For props too small to be seen far off.
+PropMakers DetailsAt(const CityKit& kit, Vec2 position) {
+    return {kit.Details.At(position, kit.Look.Plain), kit.Details.At(position, kit.Look.Glow)};
 }
 
 Vec2 ArmDirection(Arm arm) {
@@ -55,17 +56,17 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         const float d = ClearOfCrossroads + spacing * static_cast<float>(k);
         const Vec2 at = kerbLine + along * d;
         if ((k + (side > 0)) % 2 == 0) {
-            Props::Lamp(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
+            Props::Lamp(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
             Post(kit, at, 0.25f, 6);
         } else if (const float pick = random.Value(); pick < 0.3f) {
             // Every so often a spot stays empty, so the street does not look furnished by rule.
         } else if (pick < 0.65f) {
-            Props::Bin(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, 0));
+            Props::Bin(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, 0));
             kit.Colliders.Box({{at.x - 0.32f, Street::KerbHeight, at.y - 0.32f}, {at.x + 0.32f, 1.1f, at.y + 0.32f}},
                               Layer::ComplexStaticObject);
         } else {
             // A bench by the kerb, looking at the shops.
-            Props::Bench(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(across * side)));
+            Props::Bench(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(across * side)));
             const Vec2 half = Vec2(std::abs(along.x), std::abs(along.y)) * 0.95f +
                               Vec2(std::abs(across.x), std::abs(across.y)) * 0.32f;
             kit.Colliders.Box({{at.x - half.x, Street::KerbHeight, at.y - half.y}, {at.x + half.x, 1, at.y + half.y}},
@@ -73,9 +74,8 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         }
         if (trees && k < lamps) {
             const Vec2 tree = kerbLine + along * (d + spacing / 2);
-            Props::Tree(MakersAt(kit, tree),
-                        Props::Place({tree.x, Street::KerbHeight, tree.y}, random.Range(0.0f, 360.0f)),
-                        random.Range(6.5f, 8.5f), random.Range(0, 6));
+            PlantTree(kit, tree, Props::Place({tree.x, Street::KerbHeight, tree.y}, random.Range(0.0f, 360.0f)),
+                      random.Range(6.5f, 8.5f), random.Range(0, 6));
             Post(kit, tree, 0.4f, 3.5f);
         }
     }
@@ -127,7 +127,7 @@ void TrafficLights(const CityKit& kit, SceneObject& lights, int i, int j) {
         const Vec2 along = ArmDirection(arm), across(along.y, -along.x);
         const Vec2 at = node + along * (Street::StopLine + 0.8f) - across * Street::FurnitureLine;
         const Mat4 place = Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(along));
-        Props::TrafficLight(MakersAt(kit, at), place, LightReach);
+        Props::TrafficLight(DetailsAt(kit, at), place, LightReach);
         Post(kit, at, 0.25f, 5.6f);
         Signal(kit, lights.AddChild(fmt::format("Traffic Light {} {} {}", i, j, static_cast<int>(arm))), arm, node,
                place);
@@ -141,13 +141,18 @@ void Signs(const CityKit& kit, int i, int j, RandomStream& random) {
         const Vec2 along = ArmDirection(arm), across(along.y, -along.x);
         const Vec2 at = node + along * 16.5f + across * Street::FurnitureLine;
         const bool speed = random.Chance(0.5f);
-        Props::Sign(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(-along)),
+        Props::Sign(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, YawOf(-along)),
                     speed ? Colors::White : Color::Hex(0x2e6fb7), speed ? Color::Hex(0xd1343b) : Colors::White);
         Post(kit, at, 0.1f, 2.8f);
     }
 }
 
 }  // namespace
+
+void PlantTree(const CityKit& kit, Vec2 at, const Mat4& place, float height, int variant) {
+    Props::Tree({kit.Trees.At(at, kit.Look.Plain), kit.Trees.At(at, kit.Look.Glow)}, place, height, variant);
+    Props::FarTree({kit.FarTrees.At(at, kit.Look.Plain), kit.FarTrees.At(at, kit.Look.Glow)}, place, height, variant);
+}
 
 void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed) {
     RandomStream random(seed);

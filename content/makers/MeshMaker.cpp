@@ -47,6 +47,13 @@ void MeshMaker::Quad(const std::array<Vec3, 4>& corners, Vec3 normal, Color colo
     Quad(corners, normal, color, mapped);
 }
 
+void MeshMaker::Leaf(const std::array<Vec3, 4>& corners, Vec3 facing, Vec3 lit, Color color) {
+    const auto first = static_cast<std::ptrdiff_t>(normals.size());
+    Quad(corners, facing, color);
+    const Vec3 carried = Normalized(Vec3(Transform * Vec4(lit, 0)));
+    for (auto normal = normals.begin() + first; normal != normals.end(); ++normal) *normal = carried;
+}
+
 void MeshMaker::Triangle(const std::array<Vec3, 3>& corners, Vec3 normal, Color color, const UvMap& uv) {
     const auto base = static_cast<std::uint32_t>(positions.size());
     for (Vec3 corner : corners) Vertex(corner, normal, PlanarUv(corner, normal, uv), color);
@@ -167,7 +174,11 @@ void MeshMaker::Lathe(Vec3 centre, std::span<const Ring> outline, int segments, 
             const bool flipped = degenerate ? Winding(p0, p2, p3, outward)[1] != 1 : !forward;
             const std::array<std::uint32_t, 6> order = flipped ? std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2}
                                                                : std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3};
-            for (std::uint32_t i : order) indices.push_back(base + i);
+            // Where the band meets the axis one of its triangles has no area; a rasteriser would still pay for it.
+            const bool firstEmpty = degenerate || b.Radius == 0, secondEmpty = a.Radius == 0;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (i < 3 ? !firstEmpty : !secondEmpty) indices.push_back(base + order[i]);
+            }
         }
     }
     // Flat ends where the outline leaves the axis.

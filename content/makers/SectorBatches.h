@@ -13,8 +13,10 @@ namespace Content::Makers {
 /// both pay for every draw. Solids go to the sector of the point they are filed at.
 class SectorBatches {
 public:
-    /// The grid of square sectors of `size` metres, `count` along each side, centred on the origin.
-    explicit SectorBatches(float size = 100, int count = 10) : size(size), count(count) {}
+    /// The grid of square sectors of `size` metres, `count` along each side, centred on the origin. Their meshes are
+    /// drawn out to `drawDistance` metres from the camera (at any distance for 0) and beyond `drawBeyond`.
+    explicit SectorBatches(float size = 100, int count = 10, float drawDistance = 0, float drawBeyond = 0)
+        : size(size), count(count), drawDistance(drawDistance), drawBeyond(drawBeyond) {}
 
     MeshMaker& At(Vec2 position, const std::shared_ptr<Engine::Material>& material);
 
@@ -22,6 +24,8 @@ public:
     void Emit(SceneObject& parent, int layer);
 
     int TriangleCount() const;
+    /// Metres along each side of the whole grid.
+    float Extent() const { return size * static_cast<float>(count); }
     int SectorOf(Vec2 position) const;
 
 private:
@@ -37,6 +41,7 @@ private:
 
     float size;
     int count;
+    float drawDistance, drawBeyond;
     std::map<Key, Batch> batches;
 };
 

@@ -3,6 +3,7 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
 #include "content/sounds/OneShotSounds.h"
+#include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -50,16 +51,14 @@ void GiveFootsteps(SceneObject& hero, Player& player) {
 
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
+    player.Faction = Factions::Faction::Player;
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
     GiveFootsteps(hero, player);
 
-    Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
-    Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    fists.AttackDelay = 0.45f;
-    weapons.Weapons = {fists};
+    Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
 

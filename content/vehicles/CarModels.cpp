@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/vehicles/CarMeshes.h"
+#include "content/vehicles/WheelTyre.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -123,6 +124,7 @@ void AddWheels(SceneObject& root, const CarMeshes& meshes, const CarLayout& l, b
         collider.Damper = l.Damper;
         // Forces a little above the ground point keep a tall car from leaning far into a turn.
         collider.ForceAppPointDistance = 0.1f;
+        wheel.Add<WheelTyre>();
     }
 }
 

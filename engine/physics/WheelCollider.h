@@ -40,6 +40,10 @@ public:
     bool IsGrounded() const;
     /// Revolutions per minute, positive rolling forward.
     float Rpm() const;
+    /// Metres from the top of the travel down to the wheel's centre.
+    float SuspensionTravel() const;
+    /// Radians that the tyre has turned about its axle, forward positive, within one turn.
+    float SpinAngle() const;
     /// The wheel's centre and its steered, spinning rotation.
     Vec3 WorldPosition() const;
     Quat WorldRotation() const;

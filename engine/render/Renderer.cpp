@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+bool Renderer::InReachOf(Vec3 eye) const {
+    if (DrawDistance <= 0 && DrawBeyond <= 0) return true;
+    const Bounds& bounds = WorldBounds();
+    const float distance = Distance(glm::clamp(eye, bounds.Min, bounds.Max), eye);
+    return (DrawDistance <= 0 || distance <= DrawDistance) && distance > DrawBeyond;
+}
+
 const Bounds& Renderer::WorldBounds() const {
     if (cache->Stale || ShapeChanged()) {
         cache->World = ComputeWorldBounds();

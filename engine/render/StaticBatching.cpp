@@ -14,6 +14,7 @@ struct Group {
     bool CastShadows = true;
     bool ReceiveShadows = true;
     int Layer = 0;  ///< The parts' layer, which camera and light masks go by.
+    float DrawDistance = 0, DrawBeyond = 0;
 };
 
 std::vector<Group> GroupByMaterial(SceneObject& root) {
@@ -26,14 +27,17 @@ std::vector<Group> GroupByMaterial(SceneObject& root) {
         }
         auto group = std::ranges::find_if(groups, [&](const Group& g) {
             return g.Look == renderer->SharedMaterial && g.CastShadows == renderer->CastShadows &&
-                   g.ReceiveShadows == renderer->ReceiveShadows && g.Layer == renderer->GetObject().Layer();
+                   g.ReceiveShadows == renderer->ReceiveShadows && g.Layer == renderer->GetObject().Layer() &&
+                   g.DrawDistance == renderer->DrawDistance && g.DrawBeyond == renderer->DrawBeyond;
         });
         if (group == groups.end()) {
             groups.push_back({renderer->SharedMaterial,
                               {},
                               renderer->CastShadows,
                               renderer->ReceiveShadows,
-                              renderer->GetObject().Layer()});
+                              renderer->GetObject().Layer(),
+                              renderer->DrawDistance,
+                              renderer->DrawBeyond});
             group = std::prev(groups.end());
         }
         group->Parts.push_back(renderer);
@@ -59,6 +63,8 @@ int CombineStaticMeshes(SceneObject& root) {
         auto& renderer = holder.Add<MeshRenderer>(mesh, group.Look);
         renderer.CastShadows = group.CastShadows;
         renderer.ReceiveShadows = group.ReceiveShadows;
+        renderer.DrawDistance = group.DrawDistance;
+        renderer.DrawBeyond = group.DrawBeyond;
         merged += static_cast<int>(group.Parts.size());
     }
     return merged;

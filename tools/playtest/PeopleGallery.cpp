@@ -56,10 +56,14 @@ void DrawLineUp(const std::filesystem::path& folder) {
     SetTheScene();
     const std::vector<Outfit> outfits = LineUp();
     const float spacing = 1.3f, first = -spacing * float(outfits.size() - 1) / 2;
+    std::vector<Transform*> people;
     for (std::size_t i = 0; i < outfits.size(); ++i) {
-        PoseAt(Person(outfits[i], {first + spacing * float(i), 0, 0}, 180), *Locomotion().Idle, 0);
+        SceneObject& person = Person(outfits[i], {first + spacing * float(i), 0, 0}, 180);
+        PoseAt(person, *Locomotion().Idle, 0);
+        people.push_back(&person.GetTransform());
     }
-    Camera& camera = LookFrom({0, 1.4f, -9}, {0, 0.95f, 0}, 34);
+    const Vec3 front{0, 1.4f, -9}, middle{0, 0.95f, 0};
+    Camera& camera = LookFrom(front, middle, 34);
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / "people-lineup.png", 1600, 600);
     camera.GetTransform().SetPose({first - 0.6f, 1.65f, -1.3f},
@@ -67,7 +71,10 @@ void DrawLineUp(const std::filesystem::path& folder) {
     camera.FieldOfView = 30;
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / "people-hero-face.png", 800, 800);
-    camera.GetTransform().SetPose({-14, 1.2f, 0}, LookRotation(Axis::Right));
+    // Everyone turned to face the right of the picture, side by side: profiles, noses and feet.
+    for (Transform* person : people) person->SetRotation(FromEuler(0, 90, 0));
+    camera.GetTransform().SetPose(front, LookRotation(middle - front));
+    camera.FieldOfView = 34;
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / "people-lineup-side.png", 1600, 600);
 }

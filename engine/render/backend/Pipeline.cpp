@@ -95,7 +95,7 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
     pass.Environment = scene.Environment;
     pass.Shadows = FitShadow(camera, scene, pass.LightMatrix);
     if (pass.Shadows) {
-        DrawShadowMap(scene, pass.LightMatrix, stats);
+        DrawShadowMap(scene, pass.LightMatrix, pass.CameraPosition, stats);
         pass.ShadowTexel = Vec2(1.0f / float(shadowSize));
     }
 
@@ -127,7 +127,8 @@ void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, Fra
         const Vec3 size = bounds.Size();
         const bool small = std::max({size.x, size.y, size.z}) < smallObjectSize;
         if (!camera.CullingMask.Contains(renderer->GetObject().Layer()) || !frustum.Intersects(bounds) ||
-            (small && smallDistance > 0 && Distance(bounds.Center(), eye) > smallDistance)) {
+            (small && smallDistance > 0 && Distance(bounds.Center(), eye) > smallDistance) ||
+            !renderer->InReachOf(eye)) {
             ++stats.Culled;
             continue;
         }

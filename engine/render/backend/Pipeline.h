@@ -58,7 +58,7 @@ private:
 
     void GatherVisible(const Camera& camera, const SceneInputs& scene, FrameStats& stats);
     bool FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& lightMatrix) const;
-    void DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, FrameStats& stats);
+    void DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, Vec3 eye, FrameStats& stats);
     void DrawSky(const Camera& camera, const Engine::Environment& environment);
     void DrawList(std::vector<DrawItem>& items, const Pass& pass, bool blended, FrameStats& stats);
     void SetPassUniforms(const Gl::Program& program, const Pass& pass);

@@ -84,13 +84,13 @@ void Pipeline::EnsureShadowMap(int size) {
     shadowSize = size;
 }
 
-void Pipeline::DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, FrameStats& stats) {
+void Pipeline::DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, Vec3 eye, FrameStats& stats) {
     EnsureShadowMap(scene.Quality->ShadowMapSize);
     casters.clear();
     const Frustum frustum = Frustum::FromMatrix(lightMatrix);
     for (const Renderer* renderer : *scene.Renderers) {
         if (!renderer->CastShadows || !scene.Sun->CullingMask.Contains(renderer->GetObject().Layer())) continue;
-        if (!frustum.Intersects(renderer->WorldBounds())) continue;
+        if (!renderer->InReachOf(eye) || !frustum.Intersects(renderer->WorldBounds())) continue;
         renderer->Gather(casters);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.Id);

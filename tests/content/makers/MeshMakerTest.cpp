@@ -7,20 +7,25 @@
 namespace Content::Makers {
 namespace {
 
-/// Every triangle must face the way its normals say, or the renderer culls the wrong side.
+/// Every triangle must face the way its normals say, or the renderer culls the wrong side; and none may be without
+/// area, since a rasteriser pays for it all the same.
 void ExpectFacesOutwards(const Engine::Mesh& mesh, const std::string& what) {
     ASSERT_GT(mesh.TriangleCount(), 0) << what;
-    int wrong = 0;
+    int wrong = 0, empty = 0;
     for (std::size_t t = 0; t < mesh.Indices.size(); t += 3) {
         const Vec3 a = mesh.Positions[mesh.Indices[t]], b = mesh.Positions[mesh.Indices[t + 1]],
                    c = mesh.Positions[mesh.Indices[t + 2]];
         const Vec3 face = Cross(b - a, c - a);
-        if (LengthSquared(face) < 1e-10f) continue;
+        if (LengthSquared(face) < 1e-10f) {
+            ++empty;
+            continue;
+        }
         const Vec3 normal =
             mesh.Normals[mesh.Indices[t]] + mesh.Normals[mesh.Indices[t + 1]] + mesh.Normals[mesh.Indices[t + 2]];
         wrong += Dot(face, normal) <= 0;
     }
     EXPECT_EQ(wrong, 0) << what << ": triangles wound against their normals";
+    EXPECT_EQ(empty, 0) << what << ": triangles without area";
 }
 
 TEST(MeshMaker, EverySolidFacesOutwardsAlsoWhenCarriedAndTurned) {

@@ -182,6 +182,30 @@ TEST_P(Driving, RestsAtGroundLevelStartsTurnsAtFullLockUprightAndStopsOnTheBrake
     EXPECT_TRUE(AdvanceUntil([&] { return Length(body->Velocity()) < 0.05f; }, 4)) << "it stops on the brake";
 }
 
+TEST_P(Driving, TyresDropSteerAndSpinWithTheirWheels) {
+    auto expectOnWheels = [&](const char* when) {
+        for (WheelCollider* wheel : wheels) {
+            const Transform& tyre = *wheel->GetTransform().Children().front();
+            const Quat pose = wheel->WorldRotation();
+            EXPECT_LT(Distance(tyre.Position(), wheel->WorldPosition()), 0.05f) << wheel->Name() << when;
+            EXPECT_LT(AngleBetween(tyre.Forward(), pose * Axis::Forward), 2) << wheel->Name() << when;
+            EXPECT_LT(AngleBetween(tyre.Up(), pose * Axis::Up), 2) << wheel->Name() << when;
+        }
+    };
+    AdvanceSeconds(1);
+    expectOnWheels(" at rest");
+    const Transform& tyre = *front[0]->GetTransform().Children().front();
+    const Vec3 restUp = tyre.Up();
+
+    Each([](WheelCollider& wheel) { wheel.MotorTorque = 150; });
+    for (WheelCollider* wheel : front) wheel->SteerAngle = 25;
+    AdvanceSeconds(1);
+    expectOnWheels(" rolling");
+    // The axle turns with the steer, whatever the spin.
+    EXPECT_NEAR(AngleBetween(tyre.Right(), body->GetTransform().Right()), 25, 2) << "it steers";
+    EXPECT_GT(AngleBetween(tyre.Up(), restUp), 1) << "it spins";
+}
+
 std::vector<std::string> ModelNames() {
     std::vector<std::string> names;
     for (const CarModel& model : CarModels()) names.push_back(model.Name);
