@@ -229,6 +229,23 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
     EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
 }
 
+TEST_F(DrawingTest, TheQualityLevelSetsTheResolutionTheSceneIsDrawnAt) {
+    AddCamera();
+    AddBox({-4.97f, 0, 10}, {10, 20, 1}, Unlit(Colors::White));  // An upright edge just off a pixel's border.
+    auto blurred = [&](int level) {
+        Renderer().SetQuality(level);
+        const Picture picture = Draw(fmt::format("-{}", level));
+        int between = 0;
+        for (int x = 0; x < Width; ++x)
+            between += picture.At(x, Height / 2).R > 0.05f && picture.At(x, Height / 2).R < 0.95f;
+        return between;
+    };
+    EXPECT_EQ(blurred(9), 0) << "drawn at the screen's own pixels";
+    EXPECT_GT(blurred(6), 0) << "drawn at three quarters and scaled up";
+    EXPECT_GT(blurred(0), 0);
+    EXPECT_EQ(blurred(8), 0);
+}
+
 TEST_F(DrawingTest, AScreenEffectTintsThePictureAndKeepsItsLayout) {
     Camera& camera = AddCamera();
     AddBox({-5, 0, 10}, {10, 20, 1}, Unlit(Colors::White));  // White at the left, grey at the right.
