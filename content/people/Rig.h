@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "engine/animation/Skeleton.h"
+#include "game/character/body/Human.h"
 
 /// The one humanoid rig that every person of the city shares: an object "metarig" under the model, holding a chain of
 /// bones named "rig:...". Bones face +z at rest, with the arms hanging at the sides, and the feet on the model's
@@ -13,7 +14,7 @@
 namespace Content::People {
 
 /// From the model to the hips.
-inline constexpr std::string_view HipsPath = "metarig/rig:Hips";
+inline constexpr std::string_view HipsPath = Game::Human::HipsPath;
 
 namespace Bone {
 inline constexpr const char* Hips = "rig:Hips";

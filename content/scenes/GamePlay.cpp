@@ -2,10 +2,13 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/city/CityBuilder.h"
+#include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/weapons/Arsenal.h"
+#include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
@@ -45,6 +48,7 @@ void Traffic(const City::CityModel& city) {
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
+    Npc::AddPedestrians(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
@@ -86,6 +90,7 @@ Game::Player& Hero(const StartPoint& start) {
 void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
+    Npc::AddFactions();
     City::CityModel city = City::BuildCity();
     StashCity();
     Daylight();
@@ -96,6 +101,9 @@ void Build() {
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Content::Weapons::AddCombatEffects();
+    Content::Weapons::AddAmmoReserves();
+    Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
 }
 
 }  // namespace

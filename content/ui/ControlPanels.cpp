@@ -53,8 +53,9 @@ Joystick& AddMoveStick(SceneObject& panel) {
     return stick;
 }
 
-/// The fire zone: while held it holds "Aim" and "Fire" and stops the look pad; its ring and crosshair follow the
-/// finger. They live on a point pinned to the bottom right corner, which is where the aim pad measures from.
+/// The fire zone: while held it holds "Aim" and "Fire" and stops the look pad; its ring and crosshair jump to where
+/// the finger came down. They live on a point pinned to the bottom right corner, which is where the aim pad measures
+/// from.
 JoyPad& AddFireZone(SceneObject& panel) {
     SceneObject& corner = Element(panel, "AimCorner", {1, 0}, {}, {0, 0}).GetObject();
     Image& base = Round(corner, "Base", Skin::Disc(), {0.5f, 0.5f}, FireAt, Skin::Size::Button, Palette::ButtonFill);

@@ -58,7 +58,7 @@ SceneObject& InfoBadge(SceneObject& parent, std::string name, char32_t icon, Col
     return badge;
 }
 
-/// The standing with the police: five pips that fill as it sinks, as the wanted level of the police response.
+/// Room for the standing with the police: five empty pips, which a relations view will fill as the standing sinks.
 void StandingGauge(SceneObject& parent, Vec2 position) {
     constexpr float width = 300, height = 56;
     Image& back = Element(parent, "Standing", {1, 1}, position, {width, height}).GetObject().Add<Image>();
@@ -141,6 +141,8 @@ void Danger(SceneObject& hud) {
     danger.Panel = panel.GetObject();
     danger.Text = Text(panel.GetObject(), "Message", "", {0.5f, 0.5f}, {}, {680, 72}, Skin::Size::Text,
                        TextAlign::MiddleCenter, true);
+    // The pulse turns back at the two alphas, so it starts from the panel's own.
+    danger.MaxAlpha = Palette::Warning.A;
     danger.MinAlpha = 0.35f;
 }
 

@@ -55,11 +55,16 @@ void PhysicsWorld::SweepFastMove(BodyRecord& record) {
     const btQuaternion turn = body.getWorldTransform().getRotation();
     world->convexSweepTest(&sphere, btTransform(turn, from), btTransform(turn, to), block);
     if (!block.hasHit()) return;
-    // Stop where the sphere touched; the next step's contacts take the speed away.
+    // Stop where the sphere touched, without the speed into the surface: the body may stop a little short of it, and
+    // a contact that would take that speed away is only found once the two touch. Kept, the speed would carry the body
+    // past the surface in every later step, to be stopped short again, hovering and ever faster.
     btTransform pose = body.getWorldTransform();
     pose.setOrigin(from.lerp(to, block.m_closestHitFraction));
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
+    const btVector3 velocity = body.getLinearVelocity();
+    const btScalar into = velocity.dot(block.m_hitNormalWorld);
+    if (into < 0) body.setLinearVelocity(velocity - block.m_hitNormalWorld * into);
     world->updateSingleAabb(&body);
 }
 

@@ -103,6 +103,12 @@ void SameLine(float offsetFromStart) {
 void Separator() {
     ImGui::Separator();
 }
+IdScope::IdScope(const std::string& name) {
+    ImGui::PushID(name.c_str());
+}
+IdScope::~IdScope() {
+    ImGui::PopID();
+}
 }  // namespace Dev
 
 }  // namespace Engine

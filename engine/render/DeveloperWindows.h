@@ -52,6 +52,15 @@ bool InputText(const std::string& label, std::string& value);
 /// Continues the line, at `offsetFromStart` pixels from the window's left edge when it is above 0.
 void SameLine(float offsetFromStart = 0);
 void Separator();
+
+/// Widgets made while it lives tell their labels apart from the same labels under another scope.
+class IdScope {
+public:
+    explicit IdScope(const std::string& name);
+    ~IdScope();
+    IdScope(const IdScope&) = delete;
+    IdScope& operator=(const IdScope&) = delete;
+};
 }  // namespace Dev
 
 }  // namespace Engine

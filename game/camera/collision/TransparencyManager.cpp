@@ -54,7 +54,7 @@ void TransparencyManager::UpdateObject(SceneObject& object) {
 
 void TransparencyManager::OnFrame() {
     const float dt = Time::Delta();
-    objects.EraseIf([](const auto& entry) { return !entry.first; });
+    if (objects.EraseIf([](const auto& entry) { return !entry.first; }) > 0) RestoreUnusedMaterials();
     for (auto& [object, entry] : objects) {
         entry.fadeoutTimer += dt;
         if (entry.fadeoutTimer > fadeoutTimerMax) entry.fadeIn = false;
@@ -76,16 +76,32 @@ void TransparencyManager::OnFrame() {
 void TransparencyManager::Forget(const Ref<SceneObject>& object) {
     const std::shared_ptr<Material> material = MaterialOf(*object);
     objects.erase(object);
-    const bool shared = std::ranges::any_of(
-        objects, [&](const auto& entry) { return entry.first && MaterialOf(*entry.first) == material; });
-    if (!shared) {
+    if (!IsUsed(material)) {
         std::erase_if(originalAlphas, [&](const auto& known) { return known.first.lock() == material; });
     }
 }
 
+bool TransparencyManager::IsUsed(const std::shared_ptr<Material>& material) const {
+    return std::ranges::any_of(objects,
+                               [&](const auto& entry) { return entry.first && MaterialOf(*entry.first) == material; });
+}
+
+// A faded object that is gone takes no part in the fading any more, but its material, which others may share,
+// outlives it.
+void TransparencyManager::RestoreUnusedMaterials() {
+    std::erase_if(originalAlphas, [&](const auto& known) {
+        const std::shared_ptr<Material> material = known.first.lock();
+        if (!material) return true;
+        if (IsUsed(material)) return false;
+        material->BaseColor.A = known.second;
+        return true;
+    });
+}
+
+// Through the materials, so that those of objects already gone get their alpha back too.
 void TransparencyManager::RestoreAll() {
-    for (auto& [object, entry] : objects) {
-        if (object) SetAlpha(*object, entry.originalAlpha);
+    for (const auto& [known, alpha] : originalAlphas) {
+        if (const std::shared_ptr<Material> material = known.lock()) material->BaseColor.A = alpha;
     }
     objects.clear();
     originalAlphas.clear();

@@ -51,6 +51,9 @@ private:
     /// The alpha the object's material had before any fading.
     float OriginalAlphaOf(const SceneObject& object);
     void Forget(const Ref<SceneObject>& object);
+    /// Whether an object still fading has this material.
+    bool IsUsed(const std::shared_ptr<Material>& material) const;
+    void RestoreUnusedMaterials();
     void RestoreAll();
 
     static inline Ref<TransparencyManager> instance;

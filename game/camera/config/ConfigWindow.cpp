@@ -64,6 +64,7 @@ void Config::GUIWindow(int /*id*/) {
 
 bool Config::DrawMode(const std::string& mode) {
     GUIUtils::Separator(mode, TitleHeight);
+    const Dev::IdScope scope(mode);  // Every mode lists the same keys.
     for (auto& [key, param] : Params.at(mode)) {
         if (DrawParam(key, *param)) return true;  // The table changed under the loop: the rest waits a pass.
     }

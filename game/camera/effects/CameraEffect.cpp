@@ -83,7 +83,7 @@ void CameraEffect::PostUpdate() {
 }
 
 float CameraEffect::Envelope(float amplitude) const {
-    return Eased(0, amplitude, amplitude);
+    return Eased(amplitude, amplitude, amplitude);
 }
 
 float CameraEffect::Eased(float rising, float falling, float full) const {

@@ -21,12 +21,12 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 
 namespace Game {
 
 namespace {
-
-constexpr std::string_view HipsPath = "metarig/rig:Hips";
 
 void DebugLine(std::string_view line) {
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("{}", line);

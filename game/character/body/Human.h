@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -39,6 +40,8 @@ public:
     static constexpr float MinVelocityToFall = 22;  ///< Metres a second across, over a speed check.
     static constexpr float CheckSpeedTime = 2;      ///< Seconds without speed checks after being enabled.
     static constexpr float MinPlayerHealthToHealthPack = 50;
+    /// From a body's model to its hips bone; every person of the city shares the rig.
+    static constexpr std::string_view HipsPath = "metarig/rig:Hips";
 
     /// Whether the gun of the body that formed the latest attack state wants the holding animation.
     static inline bool CheckGunHold = false;

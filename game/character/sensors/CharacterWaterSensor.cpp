@@ -25,7 +25,9 @@ void CharacterWaterSensor::OnPhysicsStep() {
 void CharacterWaterSensor::SlowUpdate() {
     if (!currentHitEntity) return;
     HitEntity& body = *currentHitEntity;
-    if (body.GetTransform().Position().y + DepthForDrowning > waterHeight) {
+    // The surface height stays at the last volume entered, so out of every volume the body is out of the water, even
+    // on ground lower than that water.
+    if (!InWater() || body.GetTransform().Position().y + DepthForDrowning > waterHeight) {
         body.IsInWater = false;
     } else {
         body.Drowning(waterHeight - DepthForDrowning, 1);

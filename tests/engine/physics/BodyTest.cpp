@@ -119,6 +119,22 @@ TEST_F(BodyTest, AFastBodyDoesNotPassAThinWall) {
     EXPECT_LT(shot.Position().z, 10);
 }
 
+TEST_F(BodyTest, AFastBodyStoppedShortOfTheFloorLandsOnItAndSleeps) {
+    // Fast enough at the floor for the sweep to stop them short of it.
+    Floor();
+    RigidBody& forearm = Crate("Forearm", {0, 1, 0}, {0.26f, 0.08f, 0.08f}, 1.5f);
+    forearm.GetTransform().SetRotation(AngleAxis(10, Axis::Right));
+    RigidBody& pebble = Ball("Pebble", {2, 3, 0}, 0.05f, 0.1f);
+    Steps(2 * 50);
+    for (RigidBody* body : {&forearm, &pebble}) {
+        EXPECT_NEAR(body->Position().y, body == &forearm ? 0.04f : 0.05f, 0.003f) << body->Name();
+        EXPECT_LT(Length(body->Velocity()), 0.01f) << body->Name() << " is not hovering, ever faster";
+    }
+    Steps(2 * 50);
+    EXPECT_TRUE(forearm.IsSleeping());
+    EXPECT_TRUE(pebble.IsSleeping());
+}
+
 TEST_F(BodyTest, ChangesFromInsideAContactHookTakeEffect) {
     class Shrinker final : public Component {
         void OnContactEnter(const Contact&) override {

@@ -236,16 +236,41 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
     EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
 }
 
-TEST_F(DrawingTest, AScreenEffectTintsThePicture) {
+TEST_F(DrawingTest, TheQualityLevelSetsTheResolutionTheSceneIsDrawnAt) {
+    AddCamera();
+    AddBox({-4.97f, 0, 10}, {10, 20, 1}, Unlit(Colors::White));  // An upright edge just off a pixel's border.
+    auto blurred = [&](int level) {
+        Renderer().SetQuality(level);
+        const Picture picture = Draw(fmt::format("-{}", level));
+        int between = 0;
+        for (int x = 0; x < Width; ++x)
+            between += picture.At(x, Height / 2).R > 0.05f && picture.At(x, Height / 2).R < 0.95f;
+        return between;
+    };
+    EXPECT_EQ(blurred(9), 0) << "drawn at the screen's own pixels";
+    EXPECT_GT(blurred(6), 0) << "drawn at three quarters and scaled up";
+    EXPECT_GT(blurred(0), 0);
+    EXPECT_EQ(blurred(8), 0);
+}
+
+TEST_F(DrawingTest, AScreenEffectTintsThePictureAndKeepsItsLayout) {
     Camera& camera = AddCamera();
-    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::White));
+    AddBox({-5, 0, 10}, {10, 20, 1}, Unlit(Colors::White));  // White at the left, grey at the right.
+    AddBox({5, 0, 10}, {10, 20, 1}, Unlit(Color{0.5f, 0.5f, 0.5f}));
+    AddBox({0, 5, 9}, {20, 10, 1}, Unlit(Colors::Red));  // And red across the top.
     ScreenEffect& effect = camera.GetObject().Add<ScreenEffect>();
     effect.Tint = {0.2f, 0.6f, 1};
-    EXPECT_THAT(Draw("-tint").At(Width / 2, Height / 2), IsColor({0.2f, 0.6f, 1}));
+    Picture tinted = Draw("-tint");
+    EXPECT_THAT(tinted.At(Width / 4, Height / 4), IsColor({0.2f, 0.6f, 1}));
+    EXPECT_THAT(tinted.At(3 * Width / 4, Height / 4), IsColor({0.1f, 0.3f, 0.5f}, 0.03f));
+    EXPECT_THAT(tinted.At(Width / 4, 3 * Height / 4), IsColor({0.2f, 0, 0}));
 
     effect.Shader = "vec4 Effect(vec4 colour, vec2 uv) { return vec4(uGain.rgb * colour.rgb, 1.0); }";
     effect.Parameters["uGain"] = {1, 0.5f, 0, 0};
-    EXPECT_THAT(Draw("-shader").At(Width / 2, Height / 2), IsColor({1, 0.5f, 0}));
+    Picture shaded = Draw("-shader");
+    EXPECT_THAT(shaded.At(Width / 4, Height / 4), IsColor({1, 0.5f, 0}));
+    EXPECT_THAT(shaded.At(3 * Width / 4, Height / 4), IsColor({0.5f, 0.25f, 0}, 0.03f));
+    EXPECT_THAT(shaded.At(3 * Width / 4, 3 * Height / 4), IsColor({1, 0, 0}));
 }
 
 TEST_F(DrawingTest, ALineFacesTheCameraAcrossItsWidth) {
@@ -337,19 +362,26 @@ TEST_F(DrawingTest, ACameraWithATargetDrawsIntoItAndNotOntoTheScreen) {
 namespace Harness {
 namespace {
 
-TEST_F(DrawingTest, AScreenshotIsThePictureAtAMultipleOfTheScreensSize) {
+TEST_F(DrawingTest, AScreenshotIsThePictureAtAMultipleOfTheScreensSizeTheRightWayUp) {
     AddCamera();
-    AddBox({0, 0, 10}, {20, 20, 1}, Unlit(Colors::Red));
+    AddBox({0, 2.5f, 10}, {20, 5, 1}, Unlit(Colors::Red));  // The top half, with blue below and green at the left.
+    AddBox({0, -2.5f, 10}, {20, 5, 1}, Unlit(Colors::Blue));
+    AddBox({-10, 0, 9}, {6, 20, 1}, Unlit(Colors::Green));
     Picture::Draw(100, 50);  // The off-screen window now has this size.
-    const auto path = DataFolder() / "screen.png";
-    Renderer().RequestScreenshot(path, 2);
-    EXPECT_FALSE(std::filesystem::exists(path));
-    AdvanceFrames(1);
+    for (const int scale : {1, 2}) {
+        const auto path = DataFolder() / fmt::format("screen{}.png", scale);
+        Renderer().RequestScreenshot(path, scale);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        AdvanceFrames(1);
 
-    const auto shot = Texture::LoadPng(path);
-    EXPECT_EQ(shot->Width(), 200);
-    EXPECT_EQ(shot->Height(), 100);
-    EXPECT_THAT(shot->PixelAt(100, 50), IsColor(Colors::Red));
+        const auto shot = Texture::LoadPng(path);  // Rows from the bottom up.
+        ASSERT_TRUE(shot) << scale;
+        EXPECT_EQ(shot->Width(), 100 * scale);
+        EXPECT_EQ(shot->Height(), 50 * scale);
+        EXPECT_THAT(shot->PixelAt(60 * scale, 40 * scale), IsColor(Colors::Red)) << scale;
+        EXPECT_THAT(shot->PixelAt(60 * scale, 10 * scale), IsColor(Colors::Blue)) << scale;
+        EXPECT_THAT(shot->PixelAt(2 * scale, 25 * scale), IsColor(Colors::Green)) << scale;
+    }
 }
 
 TEST_F(DrawingTest, DeveloperWindowsDrawOverEverythingOnlyWhileShown) {

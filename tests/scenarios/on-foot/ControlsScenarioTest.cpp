@@ -5,6 +5,7 @@
 #include "content/ui/GameScreen.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Window.h"
@@ -17,6 +18,7 @@
 #include "game/core/camera/CameraInstance.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/ui/feed/InGameLogManager.h"
+#include "game/ui/hud/DangerIndicator.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Picture.h"
@@ -146,6 +148,22 @@ TEST_F(OnFootControls, TouchingAButtonHoldsItsSlotAndTheLookPadStaysStill) {
     fingers.Release(1);
     AdvanceFrames(2);
     EXPECT_FALSE(Slot(InputType::Fire));
+}
+
+TEST_F(OnFootControls, TheDangerWarningPulsesWhileItIsUp) {
+    const Ref<UI::DangerIndicator> danger = UI::DangerIndicator::Instance();
+    ASSERT_TRUE(danger);
+    const Ref<Image> panel = danger->Panel->Find<Image>();
+    danger->Activate("Too high!");
+    AdvanceSeconds(0.1);
+    float lowest = panel->Alpha(), highest = lowest;
+    for (int frame = 0; frame < 150; ++frame) {  // a second and a half: down, and on the way up again
+        AdvanceSeconds(0.02);
+        lowest = std::min(lowest, panel->Alpha());
+        highest = std::max(highest, panel->Alpha());
+    }
+    EXPECT_LT(lowest, danger->MaxAlpha - 0.3f);
+    EXPECT_GT(panel->Alpha(), lowest + 0.1f) << "it turns back";
 }
 
 /// The screen rectangles of everything a player sees on the game screen: buttons, the stick, badges, bars.

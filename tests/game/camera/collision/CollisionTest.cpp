@@ -216,3 +216,31 @@ TEST_F(Occlusion, WhenTheFadingEndsWithTheSceneFadedMaterialsGetTheirAlphaBack) 
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+// A faded object may be gone before the fading ends: destroyed while in the way, or torn down with the scene ahead
+// of the fading itself. Its material, which outlives it, must not stay see-through.
+TEST_F(Occlusion, AFadedThingThatIsDestroyedGivesItsMaterialItsAlphaBack) {
+    for (const bool fadingGoesToo : {false, true}) {
+        const auto leaves = Material::Make(Colors::Green.WithAlpha(0.9f), "Leaves");
+        SceneObject& tree = AddBox("Tree", {0, 1.6f, -2}, {1, 3, 1}, leaves).GetObject();
+        tree.SetTag(Tags::CameraTransparent);
+        for (int frame = 0; frame < 10; ++frame) {
+            Allowed(5);
+            AdvanceFrames(1);
+        }
+        ASSERT_LT(leaves->BaseColor.A, 0.8f);
+        DestroyNow(tree);
+        if (fadingGoesToo) {
+            DestroyNow(TransparencyManager::Instance().GetObject());
+        } else {
+            AdvanceFrames(1);
+        }
+        EXPECT_FLOAT_EQ(leaves->BaseColor.A, 0.9f) << (fadingGoesToo ? "with the scene" : "on its own");
+    }
+}
+
+}  // namespace
+}  // namespace Game

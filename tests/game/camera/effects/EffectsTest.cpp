@@ -162,3 +162,32 @@ TEST_F(Effects, APauseFreezesEffectsThatMoveTheCamera) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+// The swing of a shake or a gesture rises from nothing to its full size over the fade-in, as the spring effects do.
+TEST_F(Effects, ShakesAndGesturesSwellThroughTheirFadeIn) {
+    mode.WritesRotation = false;
+    FramesPerSecond = 10;
+    Yes& nod = effects.Create<Yes>();
+    nod.Angle = 6;
+    nod.Speed = 12;
+    nod.Play();
+    AdvanceFrames(2);  // 0.2 s into a fade-in of 0.5 s: the size is 6 x 0.256.
+    EXPECT_NEAR(Pitch(), 6 * 0.256f * std::sin(0.2f * 12), 1e-3f);
+    nod.Stop();
+
+    camera.GetTransform().SetRotation(NoRotation);
+    Earthquake& quake = effects.Create<Earthquake>();
+    quake.Size = 2;
+    quake.Play();
+    AdvanceFrames(2);
+    const Vec3 turn = camera.GetTransform().EulerAngles();
+    const float shaken =
+        std::abs(DeltaAngle(0, turn.x)) + std::abs(DeltaAngle(0, turn.y)) + std::abs(DeltaAngle(0, turn.z));
+    EXPECT_GT(shaken, 0.05f) << "the quake shakes already";
+}
+
+}  // namespace
+}  // namespace Game

@@ -180,6 +180,8 @@ TEST_F(Sticks, TheFireZoneHoldsAimAndFireAndStopsTheLookPadWhileHeld) {
     fingers.MoveTo(0, {1800, 250});
     AdvanceFrames(1);
     EXPECT_EQ(VirtualInput::Axis("Horizontal"), 0) << "but writes no axis";
+    EXPECT_THAT(aim.Thumb->GetTransform().Position(), Harness::IsNear({1700, 250, 0}))
+        << "and its crosshair stays where the finger landed";
 
     fingers.Release(0);
     AdvanceFrames(1);

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/character/damage/HitEntity.h"
+#include "game/character/sensors/CharacterWaterSensor.h"
 #include "game/character/sensors/ClimbingSensors.h"
 #include "game/character/sensors/SurfaceSensor.h"
 #include "game/core/Layers.h"
@@ -9,6 +11,13 @@
 
 namespace Game {
 namespace {
+
+/// Counts the drowning calls it gets.
+class Swimmer final : public HitEntity {
+public:
+    void Drowning(float /*waterHeight*/, float /*multiplier*/) override { ++drownings; }
+    int drownings = 0;
+};
 
 class Sensors : public Harness::WorldTest {
 protected:
@@ -53,6 +62,42 @@ TEST_F(Sensors, OverlappingWaterVolumesAreCountedOnceEachAndNeverBelowZero) {
     AdvanceFrames(3);
     EXPECT_EQ(surface.WaterTriggersCount(), 0);
     EXPECT_FALSE(surface.InWater());
+}
+
+TEST_F(Sensors, ASensorSwitchedBackOnInsideTheWaterCountsItAgain) {
+    probe.GetTransform().SetPosition(Vec3(0, -1, 0));
+    Volume("Pond", Vec3(0, 0, 0), Layer::Water, true);
+    AdvanceFrames(3);
+    ASSERT_EQ(surface.WaterTriggersCount(), 1);
+
+    probe.SetActive(false);
+    AdvanceFrames(2);
+    probe.SetActive(true);
+    AdvanceFrames(3);
+    EXPECT_EQ(surface.WaterTriggersCount(), 1);
+    EXPECT_TRUE(surface.InWater());
+}
+
+TEST_F(Sensors, ABodyDrownsOnlyDeepInsideWaterNotBelowTheLevelOfWaterItHasLeft) {
+    SceneObject& lake = Volume("Lake", Vec3(0, 5, 0), Layer::Water, true);
+    SceneObject& body = SceneObject::Create("Body");
+    body.GetTransform().SetPosition(Vec3(0, 3, 0));
+    body.SetLayer(Layer::CollisionSensor);
+    body.Add<SphereCollider>().SetTrigger(true);
+    Swimmer& swimmer = body.Add<Swimmer>();
+    CharacterWaterSensor& sensor = body.Add<CharacterWaterSensor>();
+    sensor.Init(swimmer);
+    AdvanceSeconds(0.6);
+    EXPECT_GT(swimmer.drownings, 0) << "2 m under the surface";
+
+    swimmer.drownings = 0;
+    lake.GetTransform().SetPosition(Vec3(100, 5, 0));  // the street beside the lake, 5 m below its surface
+    body.GetTransform().SetPosition(Vec3(0, 0, 0));
+    swimmer.IsInWater = true;
+    AdvanceSeconds(0.6);
+    EXPECT_FALSE(sensor.InWater());
+    EXPECT_EQ(swimmer.drownings, 0);
+    EXPECT_FALSE(swimmer.IsInWater);
 }
 
 TEST_F(Sensors, TheProbeTakesTheHighestGroundAndKeepsItWhenItFindsNone) {
