@@ -2,6 +2,7 @@
 
 #include "content/npc/NpcGraph.h"
 #include "content/npc/NpcVoice.h"
+#include "content/npc/NpcWeapons.h"
 #include "content/people/Hero.h"
 #include "content/people/HeroRagdoll.h"
 #include "content/people/Outfits.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/character/sensors/NPCSensor.h"
 #include "game/core/Layers.h"
+#include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
@@ -38,6 +40,7 @@ struct Person {
     float Health = 100;
     float Experience = 100;
     float VoicePitch = 120;  ///< Hz of the speaking voice.
+    bool Armed = false;      ///< Carries a pistol besides the fists.
 };
 
 const SceneObject& RagdollFor(const Person& person) {
@@ -75,6 +78,7 @@ void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     links.RightHand = bones.FindDescendant(People::Bone::RightHand);
     links.ModelColliders = {capsule};
     links.SmartActionType = person.Temper;
+    links.UsingWeapons = person.Armed ? &GunmanWeaponsTemplate() : &FistsWeaponsTemplate();
     shell.RootModel = model;
     shell.SpecificNpcLinks = links;
 }
@@ -154,6 +158,7 @@ const SceneObject& PedestrianControllerTemplate() {
 const SceneObject& SmartControllerTemplate() {
     return Template("SmartController", [](SceneObject& root) {
         Enemy::SmartHumanoidController& brain = root.Add<Enemy::SmartHumanoidController>();
+        brain.WeaponController = root.Add<Enemy::SmartHumanoidWeaponController>();
         SceneObject& eyes = root.AddChild("TargetSensor");
         eyes.SetLayer(Layer::CollisionSensor);
         SphereCollider& sight = eyes.Add<SphereCollider>();
@@ -199,7 +204,8 @@ const SceneObject& PoliceTemplate() {
                                 .Temper = ActionType::Agressive,
                                 .Health = 150,
                                 .Experience = 150,
-                                .VoicePitch = 105};
+                                .VoicePitch = 105,
+                                .Armed = true};
     return NpcTemplate(officer);
 }
 
@@ -211,14 +217,16 @@ std::vector<Ref<SceneObject>> GangTemplates() {
          .Temper = ActionType::Agressive,
          .Health = 120,
          .Experience = 150,
-         .VoicePitch = 100},
+         .VoicePitch = 100,
+         .Armed = true},
         {.Name = "PurpleGangster",
          .Look = People::PurpleGangOutfit(),
          .Side = Faction::Mafia,
          .Temper = ActionType::Agressive,
          .Health = 120,
          .Experience = 150,
-         .VoicePitch = 125},
+         .VoicePitch = 125,
+         .Armed = true},
     });
 }
 
