@@ -2,11 +2,15 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "content/sounds/OneShotSounds.h"
+#include "content/weapons/Arsenal.h"
+#include "engine/audio/AudioSource.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Content::People {
@@ -31,6 +35,18 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
+/// His steps on land, and the splashes that take their place while he swims, on a source that follows the game-sound
+/// volume (which pausing mutes).
+void GiveFootsteps(SceneObject& hero, Player& player) {
+    if (!hero.Find<AudioSource>()) hero.Add<AudioSource>();
+    hero.Add<BaseSoundController>().IsInGameSound = true;
+    player.footsteps = Sounds::Footsteps();
+    player.SwimSplashes.clear();
+    for (const PointSoundManager::AudioClipConfig& sound : Sounds::OneShotClips()) {
+        if (sound.name == "Splash") player.SwimSplashes.push_back(sound.clip);
+    }
+}
+
 }  // namespace
 
 void MakePlayer(SceneObject& hero) {
@@ -40,11 +56,9 @@ void MakePlayer(SceneObject& hero) {
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
+    GiveFootsteps(hero, player);
 
-    Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
-    Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    fists.AttackDelay = 0.45f;
-    weapons.Weapons = {fists};
+    Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
 

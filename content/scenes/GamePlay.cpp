@@ -7,6 +7,8 @@
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/weapons/Arsenal.h"
+#include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
@@ -99,6 +101,9 @@ void Build() {
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Content::Weapons::AddCombatEffects();
+    Content::Weapons::AddAmmoReserves();
+    Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
 }
 
 }  // namespace

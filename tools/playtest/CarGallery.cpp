@@ -2,10 +2,13 @@
 // open and the front wheels steered, one from the side, and the wrecks.
 
 #include "content/vehicles/CarModels.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Layers.h"
 #include "tools/harness/Picture.h"
 #include "tools/harness/Stage.h"
 #include "tools/playtest/Gallery.h"
@@ -99,7 +102,32 @@ void DrawCloseUps(const std::filesystem::path& folder) {
     }
 }
 
+/// A car driven in a tight circle on its physics: its tyres steer, roll and ride on their springs as the body leans.
+void DrawDriving(const std::filesystem::path& folder) {
+    Harness::Stage stage;
+    SetTheScene();
+    SceneObject& ground = SceneObject::Create("Solid ground");
+    ground.SetLayer(Game::Layer::Terrain);
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.Add<BoxCollider>().SetSize({120, 1, 120});
+    SceneObject& car = Instantiate(CarTemplate(FindCarModel("SportsCar")), {.Position = Vec3(0, 0.05f, 0)});
+    for (const Ref<WheelCollider>& wheel : car.FindAllInChildren<WheelCollider>()) {
+        wheel->MotorTorque = 260;
+        if (wheel->Name().starts_with("WheelFront")) wheel->SteerAngle = 30;
+    }
+    stage.AdvanceSeconds(3);
+    const Transform& body = car.GetTransform();
+    const Vec3 at = body.Position();
+    Camera& camera =
+        LookFrom(at + body.Forward() * 5.5f - body.Right() * 3.5f + Vec3(0, 1.3f, 0), at + Vec3(0, 0.5f, 0), 40);
+    Draw(stage, folder / "car-driving.png");
+    Aim(camera, at + body.Forward() * 0.8f - body.Right() * 4.5f + Vec3(0, 0.6f, 0), at + body.Forward() * 1.3f);
+    camera.FieldOfView = 30;
+    Draw(stage, folder / "car-driving-wheel.png");
+}
+
 const bool lineUp = AddToGallery("cars-lineup", DrawLineUp);
+const bool driving = AddToGallery("cars-driving", DrawDriving);
 const bool closeUps = AddToGallery("cars-closeups", DrawCloseUps);
 
 }  // namespace

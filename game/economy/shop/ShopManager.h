@@ -16,6 +16,11 @@ public:
     /// Clears the stored item IDs of the money table and, unless `coinsOnly`, of the gems table. The counts stay,
     /// but without IDs they are never read; the tables in memory are rebuilt by the next load.
     static void ClearBI(bool coinsOnly);
+
+    /// The owned count of an item in the money table: for ammunition, the reserve. `fallback` when none is kept.
+    static int GetBIValue(int itemId, int fallback = 0);
+    /// Keeps the count of an item in the money table and stores the table at once.
+    static void SetBIValue(int itemId, int value);
 };
 
 }  // namespace Game::Shop

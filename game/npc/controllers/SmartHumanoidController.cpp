@@ -39,7 +39,7 @@ constexpr LayerMask SightBlockers{Layer::Default, Layer::Terrain, Layer::SimpleS
                                   Layer::BigDynamic};
 
 Relations RelationsBetween(Factions::Faction own, Factions::Faction other) {
-    return FactionsManager::Exists() ? FactionsManager::Instance().GetRelations(own, other) : Relations::Neutral;
+    return FactionsManager::RelationsOrNeutral(own, other);
 }
 
 /// Squared metres from a point to the nearest point of the entity's main collider, or to its position.

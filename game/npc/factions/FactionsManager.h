@@ -31,6 +31,10 @@ public:
     /// Throws when no manager has woken.
     static FactionsManager& Instance();
     static bool Exists() { return bool(instance); }
+    /// As `GetRelations` of the scene's manager; neutral in a scene without one.
+    static Relations RelationsOrNeutral(Faction entityFaction, Faction targetFaction) {
+        return Exists() ? Instance().GetRelations(entityFaction, targetFaction) : Relations::Neutral;
+    }
 
     Relations GetRelations(Faction entityFaction, Faction targetFaction) const;
     Relations GetPlayerRelations(Faction faction) const;

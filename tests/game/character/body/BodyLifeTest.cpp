@@ -3,6 +3,8 @@
 #include "game/character/sensors/CharacterWaterSensor.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/game/character/player/PlayerFixture.h"
 
 namespace Game {
@@ -50,7 +52,9 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
 
     Walker& gunman = SceneObject::Create("Gunman").Add<Walker>();
     Weapons::WeaponController& holder = gunman.GetObject().Add<Weapons::WeaponController>();
-    holder.Weapons = {gunman.GetObject().AddChild("Pistol").Add<Weapons::RangedWeapon>()};
+    SceneObject& gun = gunman.GetObject().AddChild("Pistol");
+    gun.AddChild(Weapons::RangedWeapon::MuzzleName);
+    holder.Weapons = {gun.Add<Weapons::RangedWeapon>()};
     holder.Initialization();
     gunman.Initialization();
     player.Health.Current = 51;
@@ -61,7 +65,10 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
 TEST_F(BodyLife, ASwimmerPutsHisGunAwayForTheFists) {
     Weapons::WeaponController& holder = body.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = body.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    Weapons::RangedWeapon& pistol = body.AddChild("Pistol").Add<Weapons::RangedWeapon>();
+    SceneObject& gun = body.AddChild("Pistol");
+    gun.AddChild(Weapons::RangedWeapon::MuzzleName);
+    Weapons::RangedWeapon& pistol = gun.Add<Weapons::RangedWeapon>();
+    pistol.AmmoOutOfCartridgeCount = 12;
     holder.Weapons = {fists, pistol};
     holder.Initialization();
     ASSERT_TRUE(holder.ActivateWeaponByType(Weapons::WeaponArchetype::Ranged));
