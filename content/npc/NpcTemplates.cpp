@@ -7,6 +7,7 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -78,7 +79,7 @@ void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     links.RightHand = bones.FindDescendant(People::Bone::RightHand);
     links.ModelColliders = {capsule};
     links.SmartActionType = person.Temper;
-    links.UsingWeapons = person.Armed ? &GunmanWeaponsTemplate() : &FistsWeaponsTemplate();
+    if (person.Armed) links.UsingWeapons = &GunmanWeaponsTemplate();
     shell.RootModel = model;
     shell.SpecificNpcLinks = links;
 }
@@ -130,6 +131,7 @@ const SceneObject& NpcTemplate(const Person& person) {
         AddModel(root, person, shell, status);
         AddBody(root, shell);
         AddVoice(root, person, shell);
+        Weapons::AddFists(root);
     });
 }
 
@@ -158,7 +160,11 @@ const SceneObject& PedestrianControllerTemplate() {
 const SceneObject& SmartControllerTemplate() {
     return Template("SmartController", [](SceneObject& root) {
         Enemy::SmartHumanoidController& brain = root.Add<Enemy::SmartHumanoidController>();
-        brain.WeaponController = root.Add<Enemy::SmartHumanoidWeaponController>();
+        Enemy::SmartHumanoidWeaponController& hands = root.Add<Enemy::SmartHumanoidWeaponController>();
+        hands.WeaponAudio = root.Add<AudioSource>();
+        hands.WeaponAudio->SetPositional(true);
+        hands.WeaponAudio->SetDistances(3, 60);
+        brain.WeaponController = hands;
         SceneObject& eyes = root.AddChild("TargetSensor");
         eyes.SetLayer(Layer::CollisionSensor);
         SphereCollider& sight = eyes.Add<SphereCollider>();

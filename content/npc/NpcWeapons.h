@@ -4,9 +4,7 @@
 
 namespace Content::Npc {
 
-/// A pistol in the right hand and the fists, for police and gang members.
+/// A pistol for the right hand of police and gang members; their fists are on their bodies.
 const SceneObject& GunmanWeaponsTemplate();
-/// The fists alone, for townspeople.
-const SceneObject& FistsWeaponsTemplate();
 
 }  // namespace Content::Npc

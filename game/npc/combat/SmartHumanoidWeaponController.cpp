@@ -2,18 +2,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "game/character/damage/HitEntity.h"
-#include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/combat/WeaponForSmartHumanoidNPC.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/npc/status/BaseStatusNPC.h"
-#include "game/weapons/model/Weapon.h"
+#include "game/weapons/controller/WeaponManager.h"
+#include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 
 namespace Game::Enemy {
 
@@ -21,21 +19,7 @@ using Weapons::MeleeWeapon;
 using Weapons::RangedWeapon;
 using Weapons::WeaponArchetype;
 
-namespace {
-/// What stops a bullet on its way: the ground, buildings, street furniture, vehicles and people.
-constexpr LayerMask BulletStoppers{
-    Layer::Default,    Layer::Terrain,   Layer::SimpleStaticObject, Layer::ComplexStaticObject,
-    Layer::BigDynamic, Layer::Character, Layer::SmallDynamic};
-
-float Reach(Vec3 from, const HitEntity& target) {
-    if (target.MainCollider) {
-        const Bounds box = target.MainCollider->WorldBounds();
-        return Distance(glm::clamp(from, box.Min, box.Max), from);
-    }
-    return Distance(target.GetTransform().Position(), from);
-}
-}  // namespace
-
+// The model's own weapons, such as the fists on its hands, join those of the set.
 void SmartHumanoidWeaponController::Init(BaseNPC& controlledNPC) {
     controllerOwner = controlledNPC.StatusNpc;
     const Ref<SpecificNPCLinks> links = controlledNPC.SpecificNpcLinks;
@@ -43,8 +27,15 @@ void SmartHumanoidWeaponController::Init(BaseNPC& controlledNPC) {
         SceneObject& set = PoolManager::Instance().GetFromPool(*links->UsingWeapons);
         set.GetTransform().SetParent(GetTransform());
         set.GetTransform().SetLocalPose(Vec3(0), NoRotation);
+        set.GetTransform().SetLocalScale(Vec3(1) / GetTransform().LocalScale());
         currentInitedWeapons = set.Find<WeaponForSmartHumanoidNPC>();
         if (currentInitedWeapons) currentInitedWeapons->Init(controlledNPC, *this);
+    }
+    for (Transform* child : controlledNPC.GetTransform().Children()) {
+        if (const Ref<Weapons::Weapon> own = child->Find<Weapons::Weapon>()) {
+            own->GetObject().SetActive(false);
+            Weapons.push_back(own);
+        }
     }
     if (Weapons.size() == 1) {
         ChangeWeapon(Weapons.front());
@@ -57,7 +48,6 @@ void SmartHumanoidWeaponController::DeInit() {
     controllerOwner = nullptr;
     victim = nullptr;
     DeInitWeapon();
-    reloadDoneTime = -1;
     if (currentInitedWeapons) {
         currentInitedWeapons->DeInit();
         PoolManager::Instance().ReturnToPool(currentInitedWeapons->GetObject());
@@ -76,7 +66,7 @@ bool SmartHumanoidWeaponController::ActivateWeaponByType(WeaponArchetype newWeap
     for (const Ref<Weapons::Weapon>& weapon : Weapons) {
         if (!weapon || weapon->Archetype != newWeaponArchetype) continue;
         const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
-        if (gun && gun->AmmoCount() == 0 && !gun->IsRecharging) continue;
+        if (gun && gun->AmmoCount() == 0) continue;
         ChangeWeapon(weapon);
         return true;
     }
@@ -91,28 +81,46 @@ void SmartHumanoidWeaponController::ChangeWeapon(const Ref<Weapons::Weapon>& new
 
 void SmartHumanoidWeaponController::InitWeapon(const Ref<Weapons::Weapon>& weapon) {
     currentWeapon = weapon;
-    if (weapon) weapon->GetObject().SetActive(true);
+    if (!weapon) return;
+    weapon->GetObject().SetActive(true);
+    weapon->Init();
+    weapon->PerformAttackEvent = {this, [this](Weapons::Weapon& attacker) { PerformAttackEvent(attacker); }};
+    weapon->InflictDamageEvent = {
+        this, [this](Weapons::Weapon& attacker, const Ref<HitEntity>& owner, const Ref<HitEntity>& target, Vec3 hitPos,
+                     Vec3 hitVector, float defenceReduction) {
+            InflictDamageEvent(attacker, owner, target, hitPos, hitVector, defenceReduction);
+        }};
+    if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>()) {
+        gun->RechargeStartedEvent.Add(this, [this](Weapons::Weapon& reloading) { RechargeStartedEvent(reloading); });
+    }
 }
 
 void SmartHumanoidWeaponController::DeInitWeapon() {
-    if (currentWeapon) currentWeapon->GetObject().SetActive(false);
+    if (!currentWeapon) return;
+    currentWeapon->PerformAttackEvent = nullptr;
+    currentWeapon->InflictDamageEvent = nullptr;
+    currentWeapon->DeInit();
+    if (const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>()) gun->RechargeStartedEvent.RemoveAllOf(this);
+    currentWeapon->GetObject().SetActive(false);
     currentWeapon = nullptr;
 }
 
 bool SmartHumanoidWeaponController::CheckCurrentWeaponAmmoExist() const {
     const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
-    return !gun || gun->AmmoCount() > 0 || gun->IsRecharging;
+    return !gun || gun->AmmoCount() != 0;
 }
 
 AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
     attackState = {};
+    attackState.MeleeAttackState = MeleeAttackState::None;
+    attackState.RangedAttackState = RangedAttackState::None;
+    attackState.MeleeWeaponType = Weapons::MeleeWeaponType{0};
     attackState.RangedWeaponType = Weapons::RangedWeaponType{-1};
     const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
     if (gun) attackState.RangedWeaponType = gun->RangedWeaponType;
     if (!attack || !currentWeapon) return attackState;
     if (gun) {
         attackState.RangedAttackState = gun->GetRangedAttackState();
-        attackState.Aim = true;
         attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
     } else if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>()) {
         attackState.MeleeWeaponType = melee->MeleeType;
@@ -124,67 +132,34 @@ AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
 }
 
 void SmartHumanoidWeaponController::InvokedAttack() {
-    if (!currentWeapon || !victim || !controllerOwner) return;
-    if (currentWeapon.As<RangedWeapon>()) {
-        Shoot(*victim);
-    } else {
-        Strike(*victim);
-    }
+    if (currentWeapon && controllerOwner) currentWeapon->Attack(controllerOwner, victim);
 }
 
-// A bullet leaves the NPC's shoulder towards the victim's aim point with some scatter, and hurts whatever it meets
-// first, if that is the victim or another damageable thing.
-void SmartHumanoidWeaponController::Shoot(HitEntity& target) {
-    const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
-    gun->Attack();
-    if (const Ref<AudioSource> bang = gun->Find<AudioSource>()) {
-        bang->Play();
-    } else if (WeaponAudio) {
-        WeaponAudio->Play();
-    }
-    const Vec3 from = controllerOwner->GetTransform().Position() + controllerOwner->NPCShootVectorOffset();
-    const Vec3 aim = target.GetTransform().Position() + target.NPCShootVectorOffset();
-    Vec3 direction = Normalized(aim - from);
-    direction = Normalized(direction + Vec3(Random().Range(-Scatter, Scatter), Random().Range(-Scatter, Scatter),
-                                            Random().Range(-Scatter, Scatter)));
-    const float range = Distance(aim, from) + 2;
-    for (const RaycastHit& hit : Physics::RaycastAll(from, direction, range, BulletStoppers)) {
-        if (hit.Collider->IsTrigger()) continue;
-        const Ref<HitEntity> hurt = hit.Collider->FindInParents<HitEntity>();
-        if (hurt == controllerOwner) continue;
-        if (hurt) hurt->OnHit(DamageType::Bullet, controllerOwner, RangedDamage, hit.Point, direction, 0, true);
-        break;
-    }
-    if (gun->AmmoCount() <= 0 && !gun->IsRecharging) {
-        gun->IsRecharging = true;
-        reloadDoneTime = Time::Now() + ReloadTime;
-    }
+void SmartHumanoidWeaponController::MeleeWeaponAttack(int attackState) {
+    if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>()) melee->MeleeAttack(attackState);
 }
 
-void SmartHumanoidWeaponController::Strike(HitEntity& target) {
-    currentWeapon->Attack();
-    if (Reach(controllerOwner->GetTransform().Position(), target) > MeleeReach) return;
-    const Vec3 direction =
-        Normalized(Flat(target.GetTransform().Position() - controllerOwner->GetTransform().Position()));
-    target.OnHit(DamageType::MeleeHit, controllerOwner, MeleeDamage,
-                 target.GetTransform().Position() + Vec3(0, 1.3f, 0), direction, 0, true);
+void SmartHumanoidWeaponController::PerformAttackEvent(Weapons::Weapon& weapon) {
+    weapon.PlayAttackSound(WeaponAudio.Get());
+    const auto* gun = dynamic_cast<RangedWeapon*>(&weapon);
+    const Ref<Weapons::WeaponManager> effects = Weapons::WeaponManager::Instance();
+    if (gun && gun->Muzzle && effects) effects->StartShootSFX(*gun->Muzzle, gun->ShotSfx);
 }
 
-void SmartHumanoidWeaponController::OnFrame() {
-    const Ref<RangedWeapon> empty = currentWeapon.As<RangedWeapon>();
-    if (empty && empty->AmmoCount() <= 0 && !empty->IsRecharging) {
-        empty->IsRecharging = true;
-        reloadDoneTime = Time::Now() + ReloadTime;
-    }
-    if (reloadDoneTime < 0 || Time::Now() < reloadDoneTime) return;
-    reloadDoneTime = -1;
-    if (const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>()) gun->FinishReload();
+void SmartHumanoidWeaponController::InflictDamageEvent(Weapons::Weapon& weapon, const Ref<HitEntity>& owner,
+                                                       const Ref<HitEntity>& target, Vec3 hitPos, Vec3 hitVector,
+                                                       float defenceReduction) {
+    if (target) target->OnHit(weapon.WeaponDamageType, owner, weapon.Damage, hitPos, hitVector, defenceReduction, true);
+}
+
+void SmartHumanoidWeaponController::RechargeStartedEvent(Weapons::Weapon& weapon) {
+    if (auto* gun = dynamic_cast<RangedWeapon*>(&weapon)) gun->PlayRechargeSound(WeaponAudio.Get());
 }
 
 // A gun put away empty comes back loaded.
 void SmartHumanoidWeaponController::OnEnable() {
     const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
-    if (gun && gun->Ammo == 0) gun->FinishReload();
+    if (gun && gun->AmmoInCartridgeCount() == 0) gun->RechargeFinish();
 }
 
 void SmartHumanoidWeaponController::HideWeapon() {

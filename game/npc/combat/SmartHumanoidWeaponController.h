@@ -24,17 +24,13 @@ class BaseNPC;
 class WeaponForSmartHumanoidNPC;
 
 /// The weapons of a fighting NPC: it owns the model's weapon set while the combat controller is attached, picks a
-/// weapon by archetype, says each frame what the current weapon can do, and fires it at the chosen victim.
+/// weapon by archetype, says each frame what the current weapon can do, and fires it at the chosen victim when the
+/// NPC's shooting or striking animation calls back.
 class SmartHumanoidWeaponController final : public Component {
 public:
     bool DebugLog = false;
-    Ref<AudioSource> WeaponAudio;
+    Ref<AudioSource> WeaponAudio;  ///< Attack and reload sounds.
     std::vector<Ref<Weapons::Weapon>> Weapons;
-    float RangedDamage = 8;   ///< Per bullet that lands.
-    float MeleeDamage = 10;   ///< Per blow that lands.
-    float MeleeReach = 2.2f;  ///< Metres from the NPC to the victim's nearest point that a blow reaches.
-    float Scatter = 0.035f;   ///< Radians of random spread of each bullet.
-    float ReloadTime = 1.5f;  ///< Seconds to refill a cartridge.
 
     void Init(BaseNPC& controlledNPC);
     void DeInit();
@@ -48,27 +44,30 @@ public:
     /// Performs the pending attack with the current weapon.
     void InvokedAttack();
     void AttackWithWeapon() { InvokedAttack(); }
+    /// The blow that the striking animation started.
+    void MeleeWeaponAttack(int attackState);
     void HideWeapon();
     void ShowWeapon();
 
     Ref<Weapons::Weapon> CurrentWeapon() const { return currentWeapon; }
     Weapons::WeaponArchetype CurrentArchetype() const;
+    Ref<HitEntity> PendingVictim() const { return victim; }
 
 private:
     void OnEnable() override;
-    void OnFrame() override;
 
     void InitWeapon(const Ref<Weapons::Weapon>& weapon);
     void DeInitWeapon();
-    void Shoot(HitEntity& target);
-    void Strike(HitEntity& target);
+    void PerformAttackEvent(Weapons::Weapon& weapon);
+    void InflictDamageEvent(Weapons::Weapon& weapon, const Ref<HitEntity>& owner, const Ref<HitEntity>& target,
+                            Vec3 hitPos, Vec3 hitVector, float defenceReduction);
+    void RechargeStartedEvent(Weapons::Weapon& weapon);
 
     Ref<HitEntity> controllerOwner;
     Ref<WeaponForSmartHumanoidNPC> currentInitedWeapons;
     Ref<Weapons::Weapon> currentWeapon;
     Ref<HitEntity> victim;
     AttackState attackState;
-    float reloadDoneTime = -1;  ///< Game time at which a reload started now ends; negative when none runs.
 };
 
 }  // namespace Game::Enemy

@@ -3,7 +3,7 @@
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
-#include "game/weapons/model/Weapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 
 namespace Game::Enemy {
 
@@ -12,15 +12,14 @@ void WeaponForSmartHumanoidNPC::RecordOrRestoreAmmo() {
         weaponsInCase = FindAllInChildren<Weapons::Weapon>(Inactive::Include);
         for (const Ref<Weapons::Weapon>& weapon : weaponsInCase) {
             const Ref<Weapons::RangedWeapon> gun = weapon.As<Weapons::RangedWeapon>();
-            weaponsStartAmmo.push_back(gun ? gun->Ammo : 0);
+            weaponsStartAmmo.push_back(gun ? gun->AmmoOutOfCartridgeCount : 0);
             weapon->GetObject().SetActive(false);
         }
         return;
     }
     for (std::size_t i = 0; i < weaponsInCase.size(); ++i) {
         if (const Ref<Weapons::RangedWeapon> gun = weaponsInCase[i].As<Weapons::RangedWeapon>()) {
-            gun->Ammo = weaponsStartAmmo[i];
-            gun->IsRecharging = false;
+            gun->AmmoOutOfCartridgeCount = weaponsStartAmmo[i];
         }
     }
 }

@@ -30,7 +30,7 @@ private:
     void RecordOrRestoreAmmo();
 
     std::vector<Ref<Weapons::Weapon>> weaponsInCase;
-    std::vector<int> weaponsStartAmmo;  ///< The cartridge of each gun when first seen; 0 for the others.
+    std::vector<int> weaponsStartAmmo;  ///< The reserve of each gun when first seen; 0 for the others.
     Ref<SmartHumanoidWeaponController> currentWeaponController;
 };
 

@@ -33,6 +33,11 @@ const AnimatorKey TurnKey("Turn");
 const AnimatorKey DoMeleeKey("DoMelee");
 const AnimatorKey MeleeKey("Melee");
 const AnimatorKey WalkKey("Walk");
+const AnimatorKey MeleeTypeKey("MeleeWeaponType");
+const AnimatorKey RangedIdleKey("RangedWeaponIdle");
+const AnimatorKey RangedTypeKey("RangedWeaponType");
+const AnimatorKey RangedShootKey("RangedWeaponShoot");
+const AnimatorKey RangedRechargeKey("RangedWeaponRecharge");
 
 /// What blocks the sight of an NPC: the ground, buildings and heavy things, not people or ragdolls.
 constexpr LayerMask SightBlockers{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
@@ -93,7 +98,11 @@ void SmartHumanoidController::DeInit() {
         animator.SetFloat(ForwardKey, 0);
         animator.SetFloat(TurnKey, 0);
         animator.SetBool(DoMeleeKey, false);
+        animator.SetBool(RangedIdleKey, false);
+        animator.SetBool(RangedShootKey, false);
+        animator.SetBool(RangedRechargeKey, false);
     }
+    currentAttackState = {.MeleeAttackState = MeleeAttackState::None, .RangedAttackState = RangedAttackState::None};
     if (WeaponController) WeaponController->DeInit();
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(false);
     currentStatus = nullptr;
@@ -317,12 +326,6 @@ void SmartHumanoidController::UpdateAttack() {
     }
     if (!currentAttackState.CanAttack || !enemyTarget) return;
     WeaponController->Attack(enemyTarget);
-    WeaponController->InvokedAttack();
-    if (const Ref<Animator> animator = CurrentControlledNpc->NPCAnimator) {
-        const bool melee = currentAttackState.MeleeAttackState != MeleeAttackState::None;
-        animator->SetBool(DoMeleeKey, melee);
-        if (melee) animator->SetInt(MeleeKey, static_cast<int>(currentAttackState.MeleeAttackState));
-    }
     if (DebugLog && EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Attack {}", enemyTarget->Name());
 }
 
@@ -342,6 +345,24 @@ void SmartHumanoidController::SwitchOnComfortWeapon(float rangeToClosestTarget) 
     }
 }
 
+// The upper body's layer aims, shoots, reloads and strikes as the weapon's state for this frame says; its states call
+// the weapon holder back.
+void SmartHumanoidController::WriteAttack(Animator& animator) const {
+    const AttackState& attack = currentAttackState;
+    const bool gun = WeaponController && WeaponController->CurrentArchetype() == Weapons::WeaponArchetype::Ranged;
+    animator.SetBool(RangedIdleKey, gun && (attackEnemy || moveToDestination) && enemyTarget);
+    animator.SetInt(RangedTypeKey, static_cast<int>(attack.RangedWeaponType));
+    animator.SetBool(RangedShootKey, attack.RangedAttackState == RangedAttackState::Shoot && attack.CanAttack);
+    animator.SetBool(RangedRechargeKey, attack.RangedAttackState == RangedAttackState::Recharge);
+    const bool blow =
+        attack.MeleeAttackState != MeleeAttackState::None && attack.MeleeAttackState != MeleeAttackState::Idle;
+    animator.SetBool(DoMeleeKey, blow);
+    if (blow) {
+        animator.SetInt(MeleeKey, static_cast<int>(attack.MeleeAttackState));
+        animator.SetInt(MeleeTypeKey, static_cast<int>(attack.MeleeWeaponType));
+    }
+}
+
 // The body walks by its clips: the controller turns it and asks for a gait, 0.4 a walk, 0.8 a run and 1 a sprint.
 void SmartHumanoidController::Move(Vec3 direction, float speed, Vec3 lookPoint) {
     Transform& body = CurrentControlledNpc->GetTransform();
@@ -356,7 +377,7 @@ void SmartHumanoidController::Move(Vec3 direction, float speed, Vec3 lookPoint) 
     if (!animator) return;
     const float gait = speed <= 0.01f ? 0 : std::clamp(0.8f * smoothedSpeed / std::max(RunSpeed, 0.01f), 0.0f, 1.0f);
     animator->SetFloat(ForwardKey, gait, 0.1f, Time::Delta());
-    if (currentAttackState.MeleeAttackState == MeleeAttackState::None) animator->SetBool(DoMeleeKey, false);
+    WriteAttack(*animator);
 }
 
 }  // namespace Game::Enemy

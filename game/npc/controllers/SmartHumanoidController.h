@@ -81,6 +81,7 @@ private:
     void SwitchOnComfortWeapon(float rangeToClosestTarget);
     bool ChangeWeaponType(Weapons::WeaponArchetype archetype);
     void Move(Vec3 direction, float speed, Vec3 lookPoint);
+    void WriteAttack(Animator& animator) const;
     float RangeToPoint(Vec3 point) const;
     bool IsFriendly(const HitEntity& target) const;
 
@@ -98,7 +99,8 @@ private:
     float BackToTargetSearching = 0;
     bool changeOnDummy = false;
     float SearchingStartTime = 0;
-    AttackState currentAttackState;
+    AttackState currentAttackState{.MeleeAttackState = MeleeAttackState::None,
+                                   .RangedAttackState = RangedAttackState::None};
     SlowUpdateProc slowUpdateProc;
 };
 
