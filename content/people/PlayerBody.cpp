@@ -2,6 +2,7 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "game/camera/events/CameraTrigger.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
@@ -35,6 +36,8 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
 
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
+    // Camera volumes in the level answer the player's capsule.
+    hero.FindOrAdd<Game::Character::Events::CameraTrigger>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
