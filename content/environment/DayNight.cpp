@@ -8,6 +8,7 @@
 #include "game/core/daynight/DayNightManager.h"
 #include "game/core/daynight/LightMapsManager.h"
 #include "game/core/daynight/MaterialModifier.h"
+#include "game/core/daynight/SkyAnchor.h"
 
 namespace Content::Environment {
 
@@ -63,23 +64,27 @@ void NightGlow(Game::MaterialModifier& modifier, const City::CityLook& look) {
         {.mat = look.LampPool, .col = Color(1, 0.86f, 0.6f), .tex = look.LampPool->EmissionTexture});
 }
 
-/// A dome of stars high over the island, all lit at once when the night starts.
+/// A dome of stars over the camera, all lit at once when the night starts. It keeps above the rooftops of the view,
+/// and near enough for the night haze to leave it clear.
 Engine::ParticleSystem& Stars(SceneObject& sky) {
-    SceneObject& holder = sky.AddChild("Stars");
-    holder.GetTransform().SetPosition({0, 260, 0});
-    // The sphere the stars start in is flattened into a slab over the island.
-    holder.GetTransform().SetLocalScale({1, 0.14f, 1});
+    SceneObject& anchor = sky.AddChild("Star dome");
+    anchor.Add<Game::SkyAnchor>();
+    SceneObject& holder = anchor.AddChild("Stars");
+    holder.GetTransform().SetLocalPosition({0, 100, 0});
+    // The sphere the stars start in is flattened into a slab overhead.
+    holder.GetTransform().SetLocalScale({1, 0.3f, 1});
     auto& stars = holder.Add<Engine::ParticleSystem>();
+    stars.Space = Engine::ParticleSpace::Local;
     stars.PlayOnEnable = false;
     stars.Looping = false;
     stars.Duration = 1;
     stars.Rate = 0;
-    stars.Bursts = {{.Time = 0, .Count = 900}};
-    stars.MaxParticles = 900;
+    stars.Bursts = {{.Time = 0, .Count = 700}};
+    stars.MaxParticles = 700;
     stars.Lifetime = {1e7f, 1e7f};
     stars.Speed = {0, 0};
-    stars.Size = {1.2f, 2.6f};
-    stars.Radius = 560;
+    stars.Size = {0.7f, 1.5f};
+    stars.Radius = 170;
     stars.ConeAngle = 180;
     stars.StartColor = Color(1, 0.97f, 0.9f, 0.95f);
     return stars;

@@ -29,6 +29,23 @@ std::function<void(Harness::Stage&)> AtSunAngle(float degrees) {
     return [=](Harness::Stage& stage) { RunDayTo(stage, degrees); };
 }
 
+/// The hero's view turned up at the night sky over the street.
+void LookingUp(Harness::Stage& stage) {
+    Transform& camera = FindObject(Content::Scenes::MainCameraName)->GetTransform();
+    Game::CameraManager::Instance()->SetEnabled(false);
+    const Vec3 ahead = Normalized(Flat(camera.Forward()));
+    camera.SetRotation(LookRotation(ahead + Vec3(0, 0.75f, 0)));
+    stage.AdvanceFrames(1);
+}
+
+/// Back to the hero's camera.
+std::function<void(Harness::Stage&)> GameCameraAt(float degrees) {
+    return [=](Harness::Stage& stage) {
+        Game::CameraManager::Instance()->SetEnabled(true);
+        RunDayTo(stage, degrees);
+    };
+}
+
 /// The camera under the sea by the quay, looking along the wall at the light from above.
 void UnderTheSea(Harness::Stage& stage) {
     RunDayTo(stage, 90);
@@ -52,8 +69,8 @@ void DrawDay(const std::filesystem::path& folder) {
     stage.EnterScene("GamePlay");
     stage.AdvanceFrames(30);
     const std::pair<const char*, std::function<void(Harness::Stage&)>> moments[] = {
-        {"daynight-day", AtSunAngle(70)},  {"daynight-dusk", AtSunAngle(168)},   {"daynight-night", AtSunAngle(250)},
-        {"daynight-dawn", AtSunAngle(12)}, {"daynight-underwater", UnderTheSea},
+        {"daynight-day", AtSunAngle(70)},  {"daynight-dusk", AtSunAngle(168)},  {"daynight-night", AtSunAngle(250)},
+        {"daynight-night-sky", LookingUp}, {"daynight-dawn", GameCameraAt(12)}, {"daynight-underwater", UnderTheSea},
     };
     for (const auto& [name, arrange] : moments) {
         arrange(stage);
