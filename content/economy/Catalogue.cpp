@@ -5,7 +5,6 @@
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
-#include "game/weapons/ammo/AmmoManager.h"
 
 namespace Content::Economy {
 
@@ -53,11 +52,11 @@ void Ammunition(SceneObject& root) {
         AmmoTypes Type;
         int Price, Stack, Most;
     };
-    for (const Row& row : {Row{201, "9 mm Rounds", AmmoTypes::mm9, 60, 24, 480},
-                           Row{202, "5.56 mm Rounds", AmmoTypes::NATO556mm, 120, 60, 600},
-                           Row{203, "12 Gauge Shells", AmmoTypes::cal12, 100, 16, 160},
-                           Row{204, "7.62 mm Belt", AmmoTypes::mm762, 250, 200, 2000},
-                           Row{205, "Energy Cells", AmmoTypes::Battery, 150, 50, 500}}) {
+    // The IDs and stacks are those of the reserves the arsenal keeps; the energy gun draws on stamina instead.
+    for (const Row& row : {Row{301, "9 mm Rounds", AmmoTypes::mm9, 60, 24, 480},
+                           Row{302, "7.62 mm Rounds", AmmoTypes::mm762, 120, 60, 600},
+                           Row{303, "12 Gauge Shells", AmmoTypes::cal12, 100, 12, 144},
+                           Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000}}) {
         GameItemAmmo& ammo = Entry<GameItemAmmo>(category, row.Id, row.Name, row.Price, "A stack for the reserve.");
         ammo.AmmoType = row.Type;
         ammo.ShopVariables.PerStackAmount = row.Stack;
@@ -68,34 +67,34 @@ void Ammunition(SceneObject& root) {
 
 void Clothes(SceneObject& root) {
     SceneObject& category = root.AddChild("Clothes");
-    GameItemClothes& hoodie = Entry<GameItemClothes>(category, 301, "Harbour Hoodie", 400, "Warm, and it fits.");
+    GameItemClothes& hoodie = Entry<GameItemClothes>(category, 401, "Harbour Hoodie", 400, "Warm, and it fits.");
     hoodie.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms};
-    GameItemClothes& cargo = Entry<GameItemClothes>(category, 302, "Cargo Trousers", 300, "Pockets for everything.");
+    GameItemClothes& cargo = Entry<GameItemClothes>(category, 402, "Cargo Trousers", 300, "Pockets for everything.");
     cargo.OccupiedSlots = {SkinSlot::Thighs, SkinSlot::Shins};
-    GameItemClothes& trainers = Entry<GameItemClothes>(category, 303, "Trainers", 200, "Light on the feet.");
+    GameItemClothes& trainers = Entry<GameItemClothes>(category, 403, "Trainers", 200, "Light on the feet.");
     trainers.OccupiedSlots = {SkinSlot::Foots};
     trainers.StatAttributes = {{StatsList::Stamina, 10}};
     GameItemClothes& jacket =
-        Entry<GameItemClothes>(category, 304, "Padded Jacket", 1200, "Takes the edge off a blow.");
+        Entry<GameItemClothes>(category, 404, "Padded Jacket", 1200, "Takes the edge off a blow.");
     jacket.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Forearms};
     jacket.StatAttributes = {{StatsList::Health, 20}};
 }
 
 void Accessories(SceneObject& root) {
     SceneObject& category = root.AddChild("Accessories");
-    Entry<GameItemAccessory>(category, 401, "Cap", 150, "Keeps the sun off.").OccupiedSlots = {SkinSlot::Hat};
-    Entry<GameItemAccessory>(category, 402, "Sunglasses", 120, "For the beach.").OccupiedSlots = {SkinSlot::Glass};
-    Entry<GameItemAccessory>(category, 403, "Bracelet", 90, "A little shine.").OccupiedSlots = {SkinSlot::LeftBracelet};
+    Entry<GameItemAccessory>(category, 501, "Cap", 150, "Keeps the sun off.").OccupiedSlots = {SkinSlot::Hat};
+    Entry<GameItemAccessory>(category, 502, "Sunglasses", 120, "For the beach.").OccupiedSlots = {SkinSlot::Glass};
+    Entry<GameItemAccessory>(category, 503, "Bracelet", 90, "A little shine.").OccupiedSlots = {SkinSlot::LeftBracelet};
 }
 
 void Abilities(SceneObject& root) {
     SceneObject& category = root.AddChild("Abilities");
     GameItemSuperLanding& landing =
-        Entry<GameItemSuperLanding>(category, 501, "Hard Landing", 5000, "Falls from any height hurt nothing.");
+        Entry<GameItemSuperLanding>(category, 601, "Hard Landing", 5000, "Falls from any height hurt nothing.");
     landing.ShopVariables.playerLvl = 3;
-    GameItemRope& rope = Entry<GameItemRope>(category, 502, "Grapple Rope", 4000, "Pulls you up to a ledge.");
+    GameItemRope& rope = Entry<GameItemRope>(category, 602, "Grapple Rope", 4000, "Pulls you up to a ledge.");
     rope.IsActive = true;
-    GameItemFly& flight = Entry<GameItemFly>(category, 503, "Flight", 300, "Up, up and away.");
+    GameItemFly& flight = Entry<GameItemFly>(category, 603, "Flight", 300, "Up, up and away.");
     flight.IsActive = true;
     flight.ShopVariables.gemPrice = true;
     flight.ShopVariables.playerLvl = 10;
@@ -103,7 +102,7 @@ void Abilities(SceneObject& root) {
 
 void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starter) {
     SceneObject& packs = root.AddChild("Packs");
-    GameItemPack& pack = Entry<GameItemPack>(packs, 601, "Starter Pack", 1000, "A pistol, two stacks and a cap.");
+    GameItemPack& pack = Entry<GameItemPack>(packs, 701, "Starter Pack", 1000, "A pistol, two stacks and a cap.");
     pack.PackedItems = starter;
     pack.ShopVariables.InstantEquip = true;
 
@@ -116,10 +115,10 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
         bool Gems;
     };
     for (const Row& row :
-         {Row{701, "VIP 1", BonusTypes::VIP, 1, 50, true}, Row{702, "VIP 2", BonusTypes::VIP, 2, 150, true},
-          Row{703, "Bag of Cash", BonusTypes::Money, 1000, 20, true},
-          Row{704, "Experience Boost", BonusTypes::EXP, 500, 30, true},
-          Row{705, "Extra Weapon Slot", BonusTypes::WeaponSlot, 1, 1500, false}}) {
+         {Row{801, "VIP 1", BonusTypes::VIP, 1, 50, true}, Row{802, "VIP 2", BonusTypes::VIP, 2, 150, true},
+          Row{803, "Bag of Cash", BonusTypes::Money, 1000, 20, true},
+          Row{804, "Experience Boost", BonusTypes::EXP, 500, 30, true},
+          Row{805, "Extra Weapon Slot", BonusTypes::WeaponSlot, 1, 1500, false}}) {
         GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, "");
         bonus.BonusType = row.Kind;
         bonus.BonusValue = row.Value;
@@ -132,15 +131,14 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
 
 void Others(SceneObject& root) {
     SceneObject& powerUps = root.AddChild("PowerUps");
-    Entry<GameItemPowerUp>(powerUps, 801, "Adrenaline", 300, "Run further for a while.").ShopVariables.MaxAmount = 0;
+    Entry<GameItemPowerUp>(powerUps, 901, "Adrenaline", 300, "Run further for a while.").ShopVariables.MaxAmount = 0;
     SceneObject& vehicles = root.AddChild("Vehicles");
-    Entry<GameItemVehicle>(vehicles, 901, "Sports Car", 25000, "Your own car in the garage.");
+    Entry<GameItemVehicle>(vehicles, 1001, "Sports Car", 25000, "Your own car in the garage.");
 }
 
 }  // namespace
 
 void AddCatalogue() {
-    SceneObject::Create("AmmoManager").Add<Weapons::AmmoManager>();
     SceneObject& root = SceneObject::Create("Items");
     root.Add<ItemsManager>();
     Weapons(root);

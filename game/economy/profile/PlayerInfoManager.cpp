@@ -74,8 +74,13 @@ std::string PlayerInfoManager::KeyOf(PlayerInfoType type) {
     return NameOf(type).append(SavedInfoSubstring);
 }
 
+// A manager found in the scene before its own creation hook has run (another service asked first in the scene's
+// start) reads its values at once, so that it always answers.
 Ref<PlayerInfoManager> PlayerInfoManager::Instance() {
-    if (!instance) instance = FindInScene<PlayerInfoManager>();
+    if (!instance) {
+        instance = FindInScene<PlayerInfoManager>();
+        if (instance && instance->InfoItems.empty()) instance->InitInfoDictionary();
+    }
     if (!instance) SceneObject::Create("PlayerInfoManager").Add<PlayerInfoManager>();
     return instance;
 }
@@ -176,11 +181,12 @@ void PlayerInfoManager::OnCreate() {
         Destroy(GetObject());
         return;
     }
+    const bool readAlready = instance == this && !InfoItems.empty();
     instance = this;
     Scenes::Loaded().Add(Callback<const std::string&>(Ref<PlayerInfoManager>(this), &PlayerInfoManager::OnSceneLoaded));
     Scenes::Unloaded().Add(
         Callback<const std::string&>(Ref<PlayerInfoManager>(this), &PlayerInfoManager::OnSceneUnloaded));
-    InitInfoDictionary();
+    if (!readAlready) InitInfoDictionary();
     GetObject().KeepAcrossScenes();
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/System.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/economy/items/GameItemKinds.h"
@@ -56,6 +58,27 @@ void StoreReserveOf(const GameItem& item) {
 
 }  // namespace
 
+/// The tables live as long as the world, which stands for one run of the program, so a new run reads them afresh.
+struct ShopManager::Tables final : System {
+    BoughtTable Coins;
+    BoughtTable Gems;
+    bool Loaded = false;
+};
+
+ShopManager::Tables& ShopManager::TheTables() {
+    Tables& tables = World::Get<Tables>();
+    if (!tables.Loaded) LoadBI();
+    return tables;
+}
+
+ShopManager::BoughtTable& ShopManager::BoughtItemsCoins() {
+    return TheTables().Coins;
+}
+
+ShopManager::BoughtTable& ShopManager::BoughtItemsGems() {
+    return TheTables().Gems;
+}
+
 Ref<ShopManager> ShopManager::Instance() {
     if (!instance) instance = FindInScene<ShopManager>();
     return instance;
@@ -78,11 +101,10 @@ void ShopManager::Init() {
 // ---- Tables
 
 ShopManager::BoughtTable& ShopManager::TableOf(const GameItem& item) {
-    return item.ShopVariables.gemPrice ? BoughtItemsGems : BoughtItemsCoins;
+    return item.ShopVariables.gemPrice ? BoughtItemsGems() : BoughtItemsCoins();
 }
 
 bool ShopManager::BoughtAlredy(const GameItem& gameItem) {
-    if (!tablesLoaded) LoadBI();
     return TableOf(gameItem).contains(gameItem.ID);
 }
 
@@ -93,32 +115,34 @@ bool ShopManager::BoughtAlredy(int gameItemID) {
 }
 
 int ShopManager::GetBIValue(int ID, bool inGems) {
-    if (!tablesLoaded) LoadBI();
-    const int* count = (inGems ? BoughtItemsGems : BoughtItemsCoins).Find(ID);
+    const int* count = (inGems ? BoughtItemsGems() : BoughtItemsCoins()).Find(ID);
     return count ? *count : 0;
 }
 
+bool ShopManager::HasBIValue(int ID, bool inGems) {
+    return (inGems ? BoughtItemsGems() : BoughtItemsCoins()).contains(ID);
+}
+
 void ShopManager::SetBIValue(int ID, int value) {
-    if (!tablesLoaded) LoadBI();
-    BoughtItemsCoins[ID] = value;
+    BoughtItemsCoins()[ID] = value;
     SaveBI();
 }
 
 void ShopManager::DeleteFromBI(int ID, bool fromGems) {
-    if (!tablesLoaded) LoadBI();
-    (fromGems ? BoughtItemsGems : BoughtItemsCoins).erase(ID);
+    (fromGems ? BoughtItemsGems() : BoughtItemsCoins()).erase(ID);
     SaveBI();
 }
 
 void ShopManager::SaveBI() {
-    SaveTable(BoughtItemsCoins, BIKeysArrayName, BIValuesArrayName);
-    SaveTable(BoughtItemsGems, GemsKey(BIKeysArrayName), GemsKey(BIValuesArrayName));
+    SaveTable(BoughtItemsCoins(), BIKeysArrayName, BIValuesArrayName);
+    SaveTable(BoughtItemsGems(), GemsKey(BIKeysArrayName), GemsKey(BIValuesArrayName));
 }
 
 void ShopManager::LoadBI() {
-    LoadTable(BoughtItemsCoins, BIKeysArrayName, BIValuesArrayName);
-    LoadTable(BoughtItemsGems, GemsKey(BIKeysArrayName), GemsKey(BIValuesArrayName));
-    tablesLoaded = true;
+    Tables& tables = World::Get<Tables>();
+    tables.Loaded = true;
+    LoadTable(tables.Coins, BIKeysArrayName, BIValuesArrayName);
+    LoadTable(tables.Gems, GemsKey(BIKeysArrayName), GemsKey(BIValuesArrayName));
 }
 
 void ShopManager::ClearBI(bool coinsOnly) {
@@ -170,7 +194,6 @@ bool ShopManager::Buy(GameItem& item) {
 }
 
 void ShopManager::Give(GameItem& item, bool onBuy) {
-    if (!tablesLoaded) LoadBI();
     BoughtTable& table = TableOf(item);
     if (int* count = table.Find(item.ID)) {
         if (item.ShopVariables.MaxAmount == 1) return;

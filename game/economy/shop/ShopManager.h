@@ -24,9 +24,10 @@ public:
     static constexpr std::string_view BIValuesArrayName = "BoughtItemsValues";
     static constexpr std::string_view GemsPrefix = "Gems";
 
-    /// Owned items by currency. The money table also holds every ammunition reserve, whatever its currency.
-    static inline BoughtTable BoughtItemsCoins;
-    static inline BoughtTable BoughtItemsGems;
+    /// Owned items by currency, kept for the whole run across scene loads and read from the store on first use.
+    /// The money table also holds every ammunition reserve, whatever its currency.
+    static BoughtTable& BoughtItemsCoins();
+    static BoughtTable& BoughtItemsGems();
 
     bool ShowDebug = false;
     Ref<SceneObject> buyButtonAnimation;  ///< Shown after a purchase.
@@ -41,6 +42,8 @@ public:
     static bool BoughtAlredy(int gameItemID);
     /// The count in one table; 0 when absent. Loads the tables when no shop has yet.
     static int GetBIValue(int ID, bool inGems);
+    /// Whether one table keeps a count for the item at all, 0 included.
+    static bool HasBIValue(int ID, bool inGems);
     /// Sets the count in the money table, then saves both tables.
     static void SetBIValue(int ID, int value);
     static void DeleteFromBI(int ID, bool fromGems);
@@ -72,8 +75,10 @@ private:
     static BoughtTable& TableOf(const Items::GameItem& item);
     static int SaleOf(const Items::GameItem& item);
 
+    struct Tables;
+    static Tables& TheTables();
+
     static inline Ref<ShopManager> instance;
-    static inline bool tablesLoaded = false;
     bool inited = false;
 };
 

@@ -27,12 +27,15 @@ public:
     void AddAmmo(AmmoTypes type);
     /// A container for the item's kind, one stack full, unless one exists.
     void CreateContainer(Items::GameItemAmmo& item);
+    /// One more stack in the item's container, which is made when missing.
+    void AddContainer(Items::GameItemAmmo& item);
     /// Reads that kind's reserve back from the shop's table.
     void UpdateAmmo(AmmoTypes type);
 
 private:
     void OnCreate() override { instance = this; }
     void Init();
+    static void RefreshAmmoText(AmmoTypes type);
 
     static inline Ref<AmmoManager> instance;
     bool inited = false;

@@ -2,6 +2,9 @@
 
 #include "game/Game.h"
 
+namespace Game {
+class CharacterStat;
+}
 namespace Game::Items {
 class GameItemAmmo;
 }
@@ -21,8 +24,20 @@ public:
 
     /// Stores the count as the item's owned count.
     void SaveAmmo() const;
-    /// Reads the count back.
+    /// Reads the count back, and shows it when the player's gun draws on this container.
     void UpdateAmmo();
+};
+
+/// A reserve that is the player's stamina, for energy guns.
+class EnergyAmmoContainer final : public JointAmmoContainer {
+public:
+    bool IsPlayer = false;
+
+    int GetAmmoCount() const override;
+
+private:
+    void OnCreate() override;
+    const CharacterStat* Stamina() const;
 };
 
 }  // namespace Game::Weapons

@@ -4,6 +4,8 @@
 #include "game/economy/pickups/PickUpKinds.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/game/character/player/PlayerFixture.h"
 
 namespace Game {
@@ -70,7 +72,9 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
 
     Walker& gunman = SceneObject::Create("Gunman").Add<Walker>();
     Weapons::WeaponController& holder = gunman.GetObject().Add<Weapons::WeaponController>();
-    Weapons::RangedWeapon& pistol = gunman.GetObject().AddChild("Pistol").Add<Weapons::RangedWeapon>();
+    SceneObject& gun = gunman.GetObject().AddChild("Pistol");
+    gun.AddChild(Weapons::RangedWeapon::MuzzleName);
+    Weapons::RangedWeapon& pistol = gun.Add<Weapons::RangedWeapon>();
     pistol.AmmoType = Weapons::AmmoTypes::mm9;
     holder.Weapons = {pistol};
     holder.Initialization();
@@ -83,7 +87,10 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
 TEST_F(BodyLife, ASwimmerPutsHisGunAwayForTheFists) {
     Weapons::WeaponController& holder = body.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = body.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    Weapons::RangedWeapon& pistol = body.AddChild("Pistol").Add<Weapons::RangedWeapon>();
+    SceneObject& gun = body.AddChild("Pistol");
+    gun.AddChild(Weapons::RangedWeapon::MuzzleName);
+    Weapons::RangedWeapon& pistol = gun.Add<Weapons::RangedWeapon>();
+    pistol.AmmoOutOfCartridgeCount = 12;
     holder.Weapons = {fists, pistol};
     holder.Initialization();
     ASSERT_TRUE(holder.ActivateWeaponByType(Weapons::WeaponArchetype::Ranged));
