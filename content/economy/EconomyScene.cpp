@@ -8,11 +8,17 @@
 #include "content/ui/GameScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasButton.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/Slider.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
+#include "game/core/startup/GameEvent.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/ui/hud/CurrentRelationsView.h"
 
 namespace Content::Economy {
 
@@ -102,6 +108,41 @@ void AddPickUpButton(SceneObject& hud) {
     button.SetActive(false);
 }
 
+/// One layer of pips over the standing gauge, filled from the left by a slider; the fill clips the pips it holds.
+Ref<Slider> PipLayer(SceneObject& gauge, const std::string& name, Color color) {
+    constexpr float pipSpacing = 42, pipSize = 30, firstCentre = 56 + 28;
+    CanvasRect& area = Element(gauge, name, {0, 0.5f}, {firstCentre - pipSpacing / 2, 0}, {5 * pipSpacing, pipSize});
+    CanvasRect& fill = Cover(area.GetObject(), "Fill");
+    fill.GetObject().Add<RectMask>();
+    for (int pip = 0; pip < 5; ++pip) {
+        const Vec2 centre(pipSpacing / 2 + pipSpacing * static_cast<float>(pip), 0);
+        Round(fill.GetObject(), "Pip" + std::to_string(pip), Interface::Skin::Disc(), {0, 0.5f}, centre, pipSize - 6,
+              color)
+            .AcceptsPointers = false;
+    }
+    Slider& slider = area.GetObject().Add<Slider>();
+    slider.FillRect = fill;
+    slider.SetInteractable(false);
+    return slider;
+}
+
+/// The standing with the police fills the gauge's pips, half a pip a point below zero, as it changes.
+void LiveStandingGauge() {
+    const Ref<SceneObject> gauge = FindObject("UI/Canvas/Game/HUD/Standing");
+    const Ref<Factions::FactionsManager> found = FindInScene<Factions::FactionsManager>();
+    if (!gauge || !found) return;
+    Factions::FactionsManager& factions = *found;
+    if (!factions.m_RelationChangeEvent) factions.m_RelationChangeEvent = std::make_shared<GameEvent>();
+    UI::CurrentRelationsView& view = gauge->Add<UI::CurrentRelationsView>();
+    view.RelationSubSlider =
+        PipLayer(*gauge, "Shown", Color(Palette::Standing.R, Palette::Standing.G, Palette::Standing.B, 0.4f));
+    view.RelationSlider = PipLayer(*gauge, "Whole", Palette::Standing);
+    view.Setup();
+    GameEventListener& listener = gauge->Add<GameEventListener>();
+    listener.Event = factions.m_RelationChangeEvent;
+    listener.Response.Add([shown = Ref(view)] { shown->UpdateValues(); });
+}
+
 }  // namespace
 
 void PlacePickUps(const City::CityModel& city, Lookout start) {
@@ -115,6 +156,7 @@ void AddEconomy(const Interface::GameScreen& /*screen*/, Lookout start) {
     AddCatalogue();
     AddPickUpManager();
     if (const Ref<SceneObject> hud = FindObject("UI/Canvas/Game/HUD")) AddPickUpButton(*hud);
+    LiveStandingGauge();
     // Against the hospital's front, on the left of the way he faces, its screen towards the sidewalk.
     const Vec3 ahead = Normalized(Vec3(start.Facing.x, 0, start.Facing.z));
     const Vec3 left = -Cross(Axis::Up, ahead);
