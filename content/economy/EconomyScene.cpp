@@ -29,7 +29,8 @@ namespace Palette = Interface::Skin::Palette;
 constexpr char32_t PickUpIcon = 0xe925;        // an open hand
 constexpr Vec2 PickUpButtonCentre{-760, 420};  ///< From the bottom right, clear of the fire zone and the action.
 constexpr float RespawnSeconds = 90;
-constexpr int SidewalkStride = 7;  ///< Every so many sidewalk points gets a pick-up.
+constexpr int SidewalkStride = 7;                   ///< Every so many sidewalk points gets a pick-up.
+constexpr int MacheteItem = 103, PistolItem = 104;  ///< Weapon items of the catalogue.
 
 void SpawnPoint(SceneObject& parent, const SceneObject& prefab, Vec3 position) {
     SceneObject& point = parent.AddChild(prefab.Name() + "Point");
@@ -50,7 +51,11 @@ void AheadOfStart(SceneObject& root, Lookout start) {
     SpawnPoint(root, HealthPickupTemplate(PickUps::HealthPackType::Medium),
                start.Position + ahead * 14.0f + side * 1.5f);
     SpawnPoint(root, EnergyPickupTemplate(), start.Position + ahead * 14.0f - side * 1.5f);
-    SpawnPoint(root, BulletsPickupTemplate(Weapons::AmmoTypes::mm9), start.Position + ahead * 17.0f);
+    SpawnPoint(root, BulletsPickupTemplate(Game::Weapons::AmmoTypes::mm9), start.Position + ahead * 17.0f);
+    SpawnPoint(root, WeaponPickupTemplate(MacheteItem, Content::Weapons::Model::Machete),
+               start.Position + ahead * 20.0f + side * 0.5f);
+    SpawnPoint(root, WeaponPickupTemplate(PistolItem, Content::Weapons::Model::Pistol),
+               start.Position + ahead * 23.0f - side * 0.5f);
 }
 
 /// Mostly cash, now and then a first-aid kit or an energy can, on the sidewalks of every district.
@@ -69,14 +74,16 @@ void AcrossTheCity(SceneObject& root, const City::CityModel& city) {
 
 void AddPickUpManager() {
     PickUps::PickUpManager& manager = SceneObject::Create("PickUpManager").Add<PickUps::PickUpManager>();
-    manager.Pickups = {MoneyPickupTemplate(), EnergyPickupTemplate()};
+    manager.Pickups = {MoneyPickupTemplate(), EnergyPickupTemplate(),
+                       WeaponPickupTemplate(MacheteItem, Content::Weapons::Model::Machete),
+                       WeaponPickupTemplate(PistolItem, Content::Weapons::Model::Pistol)};
     for (const PickUps::HealthPackType size :
          {PickUps::HealthPackType::Small, PickUps::HealthPackType::Medium, PickUps::HealthPackType::Large}) {
         manager.Pickups.emplace_back(HealthPickupTemplate(size));
     }
-    for (const Weapons::AmmoTypes ammo :
-         {Weapons::AmmoTypes::mm9, Weapons::AmmoTypes::NATO556mm, Weapons::AmmoTypes::cal12, Weapons::AmmoTypes::mm762,
-          Weapons::AmmoTypes::Battery}) {
+    for (const Game::Weapons::AmmoTypes ammo :
+         {Game::Weapons::AmmoTypes::mm9, Game::Weapons::AmmoTypes::NATO556mm, Game::Weapons::AmmoTypes::cal12,
+          Game::Weapons::AmmoTypes::mm762, Game::Weapons::AmmoTypes::Battery}) {
         manager.Pickups.emplace_back(BulletsPickupTemplate(ammo));
     }
     manager.MoneyPickupSound = CashSound();
