@@ -5,6 +5,7 @@
 #include "content/weapons/WeaponSounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/core/Layers.h"
 #include "game/weapons/melee/MeleeDamageTrigger.h"
 #include "game/weapons/melee/MeleeWeapon.h"
@@ -60,6 +61,7 @@ void Tune(RangedWeapon& gun, const GunTuning& t, const WeaponModel& model) {
     gun.holdingAnim = t.TwoHanded;
     gun.image = model.Icon;
     gun.Tracer = &gun.GetObject();
+    if (t.TwoHanded) gun.GetTransform().FindChild("ForeGrip")->GetObject().Add<IKanimations::IKPointOnGun>();
 }
 
 template <class Gun>
