@@ -2,12 +2,16 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "content/sounds/OneShotSounds.h"
 #include "content/weapons/Arsenal.h"
+#include "engine/audio/AudioSource.h"
+#include "game/camera/events/CameraTrigger.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Content::People {
@@ -32,14 +36,30 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
+/// His steps on land, and the splashes that take their place while he swims, on a source that follows the game-sound
+/// volume (which pausing mutes).
+void GiveFootsteps(SceneObject& hero, Player& player) {
+    if (!hero.Find<AudioSource>()) hero.Add<AudioSource>();
+    hero.Add<BaseSoundController>().IsInGameSound = true;
+    player.footsteps = Sounds::Footsteps();
+    player.SwimSplashes.clear();
+    for (const PointSoundManager::AudioClipConfig& sound : Sounds::OneShotClips()) {
+        if (sound.name == "Splash") player.SwimSplashes.push_back(sound.clip);
+    }
+}
+
 }  // namespace
 
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
+    player.Faction = Factions::Faction::Player;
+    // Camera volumes in the level answer the player's capsule.
+    hero.FindOrAdd<Game::Character::Events::CameraTrigger>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
+    GiveFootsteps(hero, player);
 
     Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 

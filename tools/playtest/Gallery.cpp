@@ -1,5 +1,6 @@
 #include "tools/playtest/Gallery.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -59,10 +60,13 @@ Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float field
     return camera;
 }
 
-int DrawGallery(const std::filesystem::path& folder) {
+int DrawGallery(const std::filesystem::path& folder, const std::string& prefix) {
     std::filesystem::create_directories(folder);
     int written = 0;
     for (const GallerySet& set : Sets()) {
+        const bool wanted = std::ranges::any_of(
+            set.Pictures, [&](const GalleryPicture& picture) { return picture.Name.starts_with(prefix); });
+        if (!wanted) continue;
         Harness::Stage stage;
         Content::RegisterScenes();
         // The pictures show the game at its best quality, and only after the scene's own start has applied it.
@@ -72,6 +76,7 @@ int DrawGallery(const std::filesystem::path& folder) {
         // pictures arrange the camera after that.
         stage.AdvanceFrames(30);
         for (const GalleryPicture& picture : set.Pictures) {
+            if (!picture.Name.starts_with(prefix)) continue;
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
             const std::filesystem::path file = folder / (picture.Name + ".png");

@@ -38,8 +38,9 @@ struct GallerySet {
 /// Each gallery file adds its sets as it is loaded.
 bool AddToGallery(GallerySet set);
 
-/// Draws every picture at 1280 x 720 into `folder` as "<name>.png"; returns the number written.
-int DrawGallery(const std::filesystem::path& folder);
+/// Draws every picture whose name starts with `prefix` at 1280 x 720 into `folder` as "<name>.png"; returns the
+/// number written.
+int DrawGallery(const std::filesystem::path& folder, const std::string& prefix = "");
 
 /// A camera of its own at `position`, looking at `target`, with the sky behind what it sees.
 Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float fieldOfView);

@@ -184,7 +184,7 @@ const CastResult& TargetManager::CastWithRay(const Ref<HitEntity>& owner, const 
     castResult.HitEntity = entity;
     if (!entity || entity->Dead) return castResult;
     const Factions::Faction ownFaction = owner ? owner->Faction : Factions::Faction::NoneFaction;
-    if (Factions::FactionsManager::GetRelations(ownFaction, entity->Faction) == Factions::Relations::Friendly) {
+    if (Factions::FactionsManager::RelationsOrNeutral(ownFaction, entity->Faction) == Factions::Relations::Friendly) {
         return castResult;
     }
     castResult.TargetType = TargetType::Enemy;

@@ -43,7 +43,8 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     if (!victim || victim == owner || !parentWeapon) return;
     if (std::find(hitedObjectsList.begin(), hitedObjectsList.end(), victim) != hitedObjectsList.end()) return;
     const Factions::Faction ownFaction = owner ? owner->Faction : Factions::Faction::NoneFaction;
-    if (Factions::FactionsManager::GetRelations(ownFaction, victim->Faction) == Factions::Relations::Friendly) return;
+    if (Factions::FactionsManager::RelationsOrNeutral(ownFaction, victim->Faction) == Factions::Relations::Friendly)
+        return;
     if (DebugLog || EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" #_ Take damage someone.");
     const Vec3 at = GetTransform().Position();
     const Vec3 toward = Normalized(victim->GetTransform().Position() + victim->NPCShootVectorOffset() - at);

@@ -117,7 +117,7 @@ bool RangedWeapon::FriendInLineOfFire() const {
     for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction, AttackDistance, {Layer::Character})) {
         const Ref<HitEntity> entity = hit.Collider->FindInParents<HitEntity>();
         if (!entity || entity == owner) continue;
-        return Factions::FactionsManager::GetRelations(entity->Faction, owner->Faction) ==
+        return Factions::FactionsManager::RelationsOrNeutral(entity->Faction, owner->Faction) ==
                Factions::Relations::Friendly;
     }
     return false;
