@@ -6,6 +6,7 @@
 #include "game/character/damage/HitEntity.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/support/WorldTest.h"
@@ -15,11 +16,12 @@ namespace Game::Weapons {
 /// Anything that takes hits, standing on its own capsule.
 class Target final : public HitEntity {};
 
-/// A world with pools, the aiming service and room to stand people and guns in.
+/// A world with pools, factions, the aiming service and room to stand people and guns in.
 class WeaponBench : public Harness::WorldTest {
 protected:
     WeaponBench() {
         SceneObject::Create("Pools").Add<PoolManager>();
+        SceneObject::Create("Factions").Add<Factions::FactionsManager>();
         aiming = &SceneObject::Create("TargetManager").Add<TargetManager>();
         AdvanceFrames(1);
     }
