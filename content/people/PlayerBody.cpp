@@ -5,6 +5,7 @@
 #include "content/sounds/OneShotSounds.h"
 #include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
+#include "game/camera/events/CameraTrigger.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
@@ -52,6 +53,8 @@ void GiveFootsteps(SceneObject& hero, Player& player) {
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.Faction = Factions::Faction::Player;
+    // Camera volumes in the level answer the player's capsule.
+    hero.FindOrAdd<Game::Character::Events::CameraTrigger>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();

@@ -1,7 +1,10 @@
 #include "content/scenes/GamePlay.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/camera/CameraVolumes.h"
 #include "content/city/CityBuilder.h"
+#include "content/environment/DayNight.h"
+#include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
@@ -10,9 +13,10 @@
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "game/camera/events/CameraEvent.h"
+#include "game/camera/events/UnderwaterEffect.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -25,21 +29,22 @@ namespace Content::Scenes {
 
 namespace {
 
-/// A harbour afternoon: a warm sun from the south-west, high enough for short soft shadows.
-void Daylight() {
-    SceneObject& sun = SceneObject::Create("Sun");
-    sun.GetTransform().SetEulerAngles({48, 35, 0});
-    Engine::Light& light = sun.Add<Engine::Light>();
-    light.Color = Color::Hex(0xfff0d6);
-    light.Intensity = 0.95f;
-    light.ShadowStrength = 0.6f;
+/// The sky over the harbour through a whole day, starting on a clear morning.
+void Sky(const City::CityModel& city) {
     Engine::Environment& environment = World::Get<Engine::RenderSystem>().Environment;
     environment = {};
     // The haze hides the far clip, so that a street view draws only the nearer sectors.
     environment.FogStart = 120;
     environment.FogEnd = 560;
-    // Beyond the far clip the sky below the horizon shows; it takes the fog's colour so the sea runs into it.
-    environment.SkyGround = environment.FogColor;
+    Environment::AddDayNight(city.Look);
+}
+
+/// Between the stacks of containers of the port the camera draws in behind the hero, so that the stacks do not keep
+/// cutting across the view.
+void CameraVolumes(const City::CityModel& city) {
+    const Vec3 port = city.Places.Port;
+    Camera::MakeCameraVolume("Container yard camera", Bounds::Around(port + Vec3(0, 4, 0), {70, 8, 70}), "Distance",
+                             2.2f, 0.6f);
 }
 
 void Traffic(const City::CityModel& city) {
@@ -93,11 +98,14 @@ void Build() {
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
     StashCity();
-    Daylight();
+    Sky(city);
+    Game::UnderwaterEffect& underwater = Environment::AddUnderwaterLook();
+    CameraVolumes(city);
     Traffic(city);
     const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
+    Environment::AddUnderwaterDistortion(underwater, *FindObject(Camera::CameraName, Inactive::Include));
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;

@@ -90,9 +90,11 @@ struct WeaponPanel {
 
 /// The weapon's icon on a translucent pill above the fire zone, with the ammunition beside it.
 WeaponPanel AddWeaponPanel(SceneObject& hud, WeaponController& weapons) {
-    constexpr Vec2 size{330, 120};
-    const Vec2 centre = Interface::FireZoneCentre + Vec2(40, 300);
-    Image& back = Element(hud, "WeaponPanel", {1, 0}, centre, size).GetObject().Add<Image>();
+    constexpr Vec2 size{300, 110};
+    // Under the standing gauge, which sits left of the pause button in the top right corner.
+    constexpr float margin = Interface::Skin::Size::Margin;
+    const Vec2 corner{-margin - 156, -margin - 84 - 56 - 20};
+    Image& back = Element(hud, "WeaponPanel", {1, 1}, corner, size).GetObject().Add<Image>();
     back.Sprite = Interface::Skin::Pill(size.y);
     back.Kind = ImageKind::Sliced;
     back.SetColor(Palette::PanelFill);

@@ -130,8 +130,11 @@ void AddCombatEffects() {
     Sparks(hits);
 }
 
-const SceneObject& ExplosionTemplate() {
-    return Template("Explosion", [](SceneObject& root) {
+namespace {
+
+/// Fire, smoke, sparks, a flash and a boom, which play as soon as the pooled copy is switched on.
+const SceneObject& ExplosionFxTemplate() {
+    return Template("ExplosionFx", [](SceneObject& root) {
         ParticleSystem& fire = Burst(root, "Fire", 40);
         fire.Lifetime = {0.4f, 0.9f};
         fire.Speed = {2, 7};
@@ -164,11 +167,32 @@ const SceneObject& ExplosionTemplate() {
         flash.Size = {7, 7};
         flash.StartColor = Color{1, 0.9f, 0.6f, 0.6f};
         flash.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
+        for (const Ref<ParticleSystem>& particles : root.FindAllInChildren<ParticleSystem>(Inactive::Include)) {
+            particles->PlayOnEnable = true;
+        }
         AudioSource& boom = root.Add<AudioSource>();
         boom.SetClip(Sounds().Explosion);
         boom.SetPositional(true);
         boom.SetDistances(5, 150);
-        root.Add<Explosion>();
+        boom.SetPlaysOnEnable(true);
+    });
+}
+
+}  // namespace
+
+const SceneObject& ExplosionTemplate() {
+    return Template("Explosion", [](SceneObject& root) {
+        Explosion& blast = root.Add<Explosion>();
+        blast.ExplosionFxPrefab = &ExplosionFxTemplate();
+        blast.AffectedLayerMask = {Layer::Default,    Layer::Character,          Layer::SmallDynamic,
+                                   Layer::BigDynamic, Layer::SimpleStaticObject, Layer::ComplexStaticObject};
+        blast.ExplosionBlockerLayerMask = {Layer::Default, Layer::SimpleStaticObject};
+        blast.ExplosionRange = 8;
+        blast.MaxDamage = 150;
+        blast.MaxForce = 1000;
+        blast.ChangeHumanOnRagdoll = true;
+        // Metres a second that a body at the centre flies off at, per unit of force: people are thrown, not shot.
+        blast.ForceMultipliers.human = blast.ForceMultipliers.ragdoll = 0.01f;
     });
 }
 
