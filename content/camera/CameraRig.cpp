@@ -5,6 +5,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/CollisionConfig.h"
+#include "game/camera/config/ModeConfigs.h"
 #include "game/camera/config/ThirdPersonConfig.h"
 #include "game/camera/effects/EffectManager.h"
 #include "game/camera/effects/FireKick.h"
@@ -13,6 +14,8 @@
 #include "game/camera/effects/SpringEffects.h"
 #include "game/camera/input/InputManager.h"
 #include "game/camera/input/presets/ThirdPersonInput.h"
+#include "game/camera/modes/DeadCameraMode.h"
+#include "game/camera/modes/FPSCameraMode.h"
 #include "game/camera/modes/ThirdPersonCameraMode.h"
 
 namespace Content::Camera {
@@ -108,6 +111,8 @@ SceneObject& MakeCameraRig(Ref<Transform> target) {
     Effects(rig);
     auto& onFoot = AddMode<ThirdPersonCameraMode, Game::Character::Config::ThirdPersonConfig>(rig, "ThirdPerson");
     AddMode<ThirdPersonCameraModeBIG, Game::Character::Config::ThirdPersonConfigBIG>(rig, "ThirdPersonBig");
+    AddMode<Game::Character::Modes::DeadCameraMode, Game::Character::Config::DeadConfig>(rig, "Dead");
+    AddMode<Game::Character::Modes::FPSCameraMode, Game::Character::Config::FPSConfig>(rig, "FPS");
     // Last, so that the modes it registers are in place, and started only once it knows them.
     SceneObject& holder = rig.AddChild("CameraManager");
     holder.SetActive(false);

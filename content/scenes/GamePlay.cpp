@@ -3,6 +3,8 @@
 #include "content/camera/CameraRig.h"
 #include "content/camera/CameraVolumes.h"
 #include "content/city/CityBuilder.h"
+#include "content/economy/DeathScreen.h"
+#include "content/economy/EconomyScene.h"
 #include "content/environment/DayNight.h"
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
@@ -97,18 +99,21 @@ void Build() {
     AddCoreServices();
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
+    const StartPoint start = Start(city);
+    Economy::PlacePickUps(city, {start.Position, start.Facing});
     StashCity();
     Sky(city);
     Game::UnderwaterEffect& underwater = Environment::AddUnderwaterLook();
     CameraVolumes(city);
     Traffic(city);
-    const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
     Environment::AddUnderwaterDistortion(underwater, *FindObject(Camera::CameraName, Inactive::Include));
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Economy::AddDeathScreen(city.Places);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
     Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
