@@ -57,8 +57,11 @@ void LaserTracer::OnFrame() {
 void LaserTracer::ClearLine(Ref<LineRenderer>& line, bool giveBack) const {
     if (!line) return;
     line->Positions.clear();
-    if (giveBack) PoolManager::Instance().ReturnToPool(line->GetObject());
-    if (giveBack) line = nullptr;
+    if (!giveBack) return;
+    // At the end of the frame, which a scene that is going never reaches.
+    const Ref<PoolManager> pools = FindInScene<PoolManager>();
+    if (pools && pools->IsRunning()) pools->ReturnToPoolWithDelay(line->GetObject(), 0);
+    line = nullptr;
 }
 
 void LaserTracer::OnDisable() {
