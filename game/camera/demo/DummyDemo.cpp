@@ -41,6 +41,8 @@ constexpr ModeButton ModeTable[] = {
     {"Dead", Type::Dead, InputPreset::ThirdPerson, MobileControls::Layout::Empty},
     {"FPS", Type::FPS, InputPreset::FPS, MobileControls::Layout::FPS},
     {"Debug", Type::Debug, InputPreset::ThirdPerson, MobileControls::Layout::Empty},
+    {"Shop", Type::Shop, InputPreset::ThirdPerson, MobileControls::Layout::Empty},
+    {"Empty", Type::None, InputPreset::ThirdPerson, MobileControls::Layout::Empty},
 };
 
 constexpr const char* EffectNames[] = {"Earthquake", "Yes", "No", "FireKick", "Stomp", "Fall", "Explosion"};
@@ -91,7 +93,11 @@ void DummyDemo::ApplyMode(Type type, InputPreset preset) {
     if (!manager) return;
     manager->SetCameraTarget(player);
     // A scene may leave out modes; their buttons then only switch the preset.
-    if (manager->FindCameraModeByType(type)) manager->SetMode(type);
+    if (const Ref<CameraManager::CameraMode> mode = manager->FindCameraModeByType(type)) {
+        manager->SetMode(type);
+        // The shop presents its item rather than the character.
+        if (type == Type::Shop && showcase) mode->SetCameraTarget(showcase);
+    }
     InputManager::Instance().InputPreset = preset;
     if (type == Type::ThirdPerson || type == Type::FPS) {
         CursorLocking::Lock();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/Game.h"
 #include "game/camera/input/InputPreset.h"
 #include "game/camera/modes/ModesType.h"
@@ -11,8 +13,10 @@ namespace Game {
 /// input preset, and lays out the touch controls that suit the preset.
 class DummyDemo final : public Component {
 public:
-    Ref<Transform> player;       ///< The demo character.
-    Vec2 effectsGUIPos{10, 10};  ///< Pixels from the top left.
+    Ref<Transform> player;                  ///< The demo character.
+    Ref<Transform> showcase;                ///< The item that the shop mode presents.
+    std::string StartMode = "ThirdPerson";  ///< The mode button that the first frame presses.
+    Vec2 effectsGUIPos{10, 10};             ///< Pixels from the top left.
     Vec2 gameModesGUIPos{170, 10};
     bool displayEffects = false;
     bool showGameModes = true;
@@ -24,6 +28,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override { SelectMode(StartMode); }
     void OnFrame() override;
 
     void ModeButtons();
