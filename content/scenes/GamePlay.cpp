@@ -41,12 +41,12 @@ void Sky(const City::CityModel& city) {
     Environment::AddDayNight(city.Look);
 }
 
-/// Between the stacks of containers of the port the camera draws in behind the hero, so that the stacks do not keep
-/// cutting across the view.
+/// Among the stacked containers of the port's first yard, which begin a few metres in from the sidewalk before its
+/// shed, the camera draws in behind the hero, so that the stacks do not keep cutting across the view.
 void CameraVolumes(const City::CityModel& city) {
-    const Vec3 port = city.Places.Port;
-    Camera::MakeCameraVolume("Container yard camera", Bounds::Around(port + Vec3(0, 4, 0), {70, 8, 70}), "Distance",
-                             2.2f, 0.6f);
+    const Vec3 entrance = city.Places.Port;
+    Camera::MakeCameraVolume("Container yard camera", {entrance + Vec3(-30, 0, 6), entrance + Vec3(30, 8, 46)},
+                             "Distance", 2.2f, 0.6f);
 }
 
 void Traffic(const City::CityModel& city) {
