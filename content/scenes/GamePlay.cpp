@@ -1,12 +1,14 @@
 #include "content/scenes/GamePlay.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/city/AmbientZones.h"
 #include "content/city/CityBuilder.h"
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/ui/RadioPanel.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
@@ -93,6 +95,7 @@ void Build() {
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
     StashCity();
+    City::PlaceAmbientZones(city);
     Daylight();
     Traffic(city);
     const StartPoint start = Start(city);
@@ -103,7 +106,9 @@ void Build() {
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
-    Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
+    SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
+    Content::Weapons::AddCombatScreen(hud, player);
+    Interface::AddRadio(hud);
 }
 
 }  // namespace
