@@ -2,6 +2,7 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/camera/CameraVolumes.h"
+#include "content/city/AmbientZones.h"
 #include "content/city/CityBuilder.h"
 #include "content/economy/DeathScreen.h"
 #include "content/economy/EconomyScene.h"
@@ -12,6 +13,7 @@
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/ui/RadioPanel.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
@@ -102,6 +104,7 @@ void Build() {
     const StartPoint start = Start(city);
     Economy::PlacePickUps(city, {start.Position, start.Facing});
     StashCity();
+    City::PlaceAmbientZones(city);
     Sky(city);
     Game::UnderwaterEffect& underwater = Environment::AddUnderwaterLook();
     CameraVolumes(city);
@@ -116,7 +119,9 @@ void Build() {
     Economy::AddDeathScreen(city.Places);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
-    Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
+    SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
+    Content::Weapons::AddCombatScreen(hud, player);
+    Interface::AddRadio(hud);
 }
 
 }  // namespace
