@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Texture.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/economy/items/GameItemAmmo.h"
@@ -133,6 +134,10 @@ WeaponController& ArmPlayer(SceneObject& hero) {
             {.WeaponSlotType = plan.Kind, .WeaponPrefab = &WeaponTemplate(plan.Weapon), .Placeholder = grip});
     }
     weapons.StartSlot = PistolSlot;
+    // The left hand's grip on two-handed guns, with the elbow kept down and out.
+    ShootinIKHandler& leftHand = hero.Add<ShootinIKHandler>();
+    leftHand.leftIKHandTarget = hero.AddChild("LeftHandIKTarget").GetTransform();
+    leftHand.leftIKHandHint = hero.AddChild("LeftHandIKHint", {-0.45f, 0.9f, 0.25f}).GetTransform();
     return weapons;
 }
 
