@@ -149,10 +149,10 @@ void AddAmmoReserves() {
         Items::GameItemAmmo& item = reserve.Add<Items::GameItemAmmo>();
         item.ID = plan.Id;
         item.AmmoType = plan.Kind;
-        item.PerStackAmount = plan.Stack;
+        item.ShopVariables.PerStackAmount = plan.Stack;
         reserve.Add<JointAmmoContainer>().GameItemAmmo = item;
         // A new player has something to shoot with; afterwards the stored reserve stands.
-        if (Shop::ShopManager::GetBIValue(plan.Id, -1) < 0)
+        if (!Shop::ShopManager::HasBIValue(plan.Id, false))
             Shop::ShopManager::SetBIValue(plan.Id, plan.Stack * plan.StartStacks);
     }
 }
