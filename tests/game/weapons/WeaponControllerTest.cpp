@@ -95,7 +95,7 @@ protected:
     Reserves() {
         item.ID = 301;
         item.AmmoType = AmmoTypes::mm9;
-        item.PerStackAmount = 24;
+        item.ShopVariables.PerStackAmount = 24;
         Shop::ShopManager::SetBIValue(item.ID, 30);
         manager.CreateContainer(item);
         manager.UpdateAmmo(AmmoTypes::mm9);
@@ -112,7 +112,7 @@ TEST_F(Reserves, GunsOfOneCalibreShareTheReserveAndAPickedUpStackIsStoredAtOnce)
     EXPECT_FALSE(manager.GetContainer(AmmoTypes::cal12));
 
     manager.AddAmmo(AmmoTypes::mm9);
-    EXPECT_EQ(Shop::ShopManager::GetBIValue(item.ID), 54) << "stored with the pick-up, not at the next reload";
+    EXPECT_EQ(Shop::ShopManager::GetBIValue(item.ID, false), 54) << "stored with the pick-up, not at the next reload";
     manager.AddAmmo(AmmoTypes::None);
     manager.AddAmmo(AmmoTypes::cal12);
     EXPECT_EQ(reserve->AmmoCount(), 54);
