@@ -4,8 +4,11 @@
 #include "content/weapons/CombatClips.h"
 #include "content/weapons/WeaponSounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/core/Layers.h"
+#include "game/weapons/effects/LaserTracer.h"
 #include "game/weapons/melee/MeleeDamageTrigger.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 #include "game/weapons/ranged/RangedWeaponVariants.h"
@@ -17,6 +20,8 @@ using namespace Game::Weapons;
 using Shop::WeaponNameList;
 
 constexpr const char* GripName = "RightHandGrip";
+
+const SceneObject& LaserLine();
 
 const std::shared_ptr<Material>& WeaponMaterial() {
     static const auto material = Material::Make(Colors::White, "Weapon");
@@ -60,6 +65,7 @@ void Tune(RangedWeapon& gun, const GunTuning& t, const WeaponModel& model) {
     gun.holdingAnim = t.TwoHanded;
     gun.image = model.Icon;
     gun.Tracer = &gun.GetObject();
+    if (t.TwoHanded) gun.GetTransform().FindChild("ForeGrip")->GetObject().Add<IKanimations::IKPointOnGun>();
 }
 
 template <class Gun>
@@ -139,6 +145,8 @@ void Build(SceneObject& root, Model model) {
             gun.ShotSfx = ShotSFXType::Laser;
             gun.EnergyPerShot = 8;
             gun.IsFiniteAmmo = false;
+            gun.Tracer = nullptr;  // the beam is its trace
+            root.Add<LaserTracer>().LaserPrefab = &LaserLine();
             break;
         }
         case Model::Bat:
@@ -151,6 +159,17 @@ void Build(SceneObject& root, Model model) {
             break;
         case Model::Fists: break;
     }
+}
+
+/// The energy gun's beam: a thin bright line, pooled.
+const SceneObject& LaserLine() {
+    return Template("LaserLine", [](SceneObject& root) {
+        LineRenderer& line = root.Add<LineRenderer>();
+        line.StartWidth = 0.06f;
+        line.EndWidth = 0.03f;
+        line.StartColor = Color::Hex(0xbffcff);
+        line.EndColor = Color::Hex(0x42e8ff, 0.6f);
+    });
 }
 
 const char* TemplateName(Model model) {

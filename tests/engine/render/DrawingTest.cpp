@@ -95,6 +95,13 @@ TEST_F(SunlitGround, AFadedOutCasterLeavesNoShadow) {
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 1);  // The ground alone.
 }
 
+TEST_F(SunlitGround, OnlyCastersUpTheSunlightFromTheViewAreDrawnIntoTheShadowMap) {
+    // Behind the camera, inside the map's square but over nothing that the view shows.
+    AddBox({0, 1, -6}, Vec3(1), Lit(Colors::White));
+    EXPECT_THAT(Seen(Draw(), camera, shadowed), IsColor({0.15f, 0.15f, 0.15f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 2);  // The ground and the slab.
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
