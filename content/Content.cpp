@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/scenes/CameraKit.h"
 #include "content/scenes/GamePlay.h"
 
 namespace Content {
 
 void RegisterScenes() {
     Scenes::RegisterGamePlay();
+    Scenes::RegisterCameraKit();
 }
 
 }  // namespace Content

@@ -14,6 +14,8 @@ constexpr float BatchCell = 50;
 constexpr float DetailCell = 25;  ///< Metres along a side of a cell of merged small props.
 /// Metres within which small props are drawn: a lamp post there is still two pixels wide at 720 lines.
 constexpr float DetailDistance = 150;
+/// Metres within which trees are drawn in full; beyond, fog and distance hide that their crowns are plainer.
+constexpr float TreeDistance = 160;
 
 }  // namespace
 
@@ -30,8 +32,10 @@ CityModel BuildCity(std::uint64_t seed) {
     const CityLook& look = city.Look;
     Makers::SectorBatches batches(BatchCell, static_cast<int>(std::ceil(WorldExtent / BatchCell)));
     Makers::SectorBatches details(DetailCell, static_cast<int>(std::ceil(WorldExtent / DetailCell)), DetailDistance);
+    const int fine = static_cast<int>(std::ceil(WorldExtent / DetailCell));
+    Makers::SectorBatches trees(DetailCell, fine, TreeDistance), farTrees(DetailCell, fine, 0, TreeDistance);
     Makers::StaticColliders colliders;
-    const CityKit kit{city.Plan, look, batches, details, colliders, root};
+    const CityKit kit{city.Plan, look, batches, details, trees, farTrees, colliders, root};
     BuildGround(kit, city.Ground, root);
     BuildBuildings(kit, city.Buildings);
     BuildStreetFurniture(kit, seed + 2);
@@ -42,6 +46,8 @@ CityModel BuildCity(std::uint64_t seed) {
 
     batches.Emit(root.AddChild("Drawn"), Layer::Default);
     details.Emit(root.AddChild("Details"), Layer::Default);
+    trees.Emit(root.AddChild("Trees"), Layer::Default);
+    farTrees.Emit(root.AddChild("Far Trees"), Layer::Default);
     city.Solids = colliders.Boxes();
     colliders.Emit(root.AddChild("Colliders"));
     return city;

@@ -16,9 +16,15 @@ struct CityKit {
     /// Small street props (lamps, benches, bins, signs, railings, bollards), merged in finer cells that are drawn
     /// only near the camera: beyond that they would be specks that still cost every triangle.
     Makers::SectorBatches& Details;
+    /// Trees in full near the camera, and their plainer stand-ins beyond, in the same cells.
+    Makers::SectorBatches& Trees;
+    Makers::SectorBatches& FarTrees;
     Makers::StaticColliders& Colliders;
     SceneObject& Root;  ///< Holds what cannot be merged: objects that switch on and off.
 };
+
+/// A tree standing at `at`, carried by `place`, in full near the camera and as its stand-in beyond.
+void PlantTree(const CityKit& kit, Vec2 at, const Mat4& place, float height, int variant);
 
 /// Streets, pavements, ramps, kerbs, quay walls, markings, the beach, the sea bed and the sea.
 void BuildGround(const CityKit& kit, const Ground& ground, SceneObject& root);

@@ -72,8 +72,8 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
         const Vec2 at = area.Min + Vec2(random.Range(2.0f, size.x - 2), random.Range(2.0f, size.y - 2));
         const Vec2 off = glm::abs(at - centre);
         if (Distance(at, centre) < 17 || off.x < path + 2.5f || off.y < path + 2.5f) continue;
-        Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
-                    random.Range(7.0f, 11.0f), random.Range(0, 6));
+        PlantTree(kit, at, Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
+                  random.Range(7.0f, 11.0f), random.Range(0, 6));
         Trunk(kit, at, 4);
     }
     for (int k = 0; k < 4; ++k) {
@@ -225,8 +225,8 @@ void Gardens(const CityKit& kit, Rect area, const std::vector<Building>& buildin
     for (int k = 0; k < 8; ++k) {
         const Vec2 at = area.Min + Vec2(random.Range(3.0f, size.x - 3), random.Range(3.0f, size.y - 3));
         if (std::ranges::any_of(near, [&](const Rect& r) { return r.Contains(at); })) continue;
-        Props::Tree(MakersAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
-                    random.Range(5.0f, 8.0f), random.Range(0, 6));
+        PlantTree(kit, at, Props::Place({at.x, Street::KerbHeight, at.y}, random.Range(0.0f, 360.0f)),
+                  random.Range(5.0f, 8.0f), random.Range(0, 6));
         Trunk(kit, at, 3.5f);
         near.push_back(Rect::Around(at, Vec2(5)));
     }

@@ -16,10 +16,6 @@ namespace Props = Makers::Props;
 constexpr float ClearOfCrossroads = 15;  ///< Metres from a crossroad's centre kept free for zebras and lights.
 constexpr float LampSpacing = 32;
 
-PropMakers MakersAt(const CityKit& kit, Vec2 position) {
-    return {kit.Batches.At(position, kit.Look.Plain), kit.Batches.At(position, kit.Look.Glow)};
-}
-
 /// For props too small to be seen far off.
 PropMakers DetailsAt(const CityKit& kit, Vec2 position) {
     return {kit.Details.At(position, kit.Look.Plain), kit.Details.At(position, kit.Look.Glow)};
@@ -91,9 +87,8 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         }
         if (trees && k < lamps) {
             const Vec2 tree = kerbLine + along * (d + spacing / 2);
-            Props::Tree(MakersAt(kit, tree),
-                        Props::Place({tree.x, Street::KerbHeight, tree.y}, random.Range(0.0f, 360.0f)),
-                        random.Range(6.5f, 8.5f), random.Range(0, 6));
+            PlantTree(kit, tree, Props::Place({tree.x, Street::KerbHeight, tree.y}, random.Range(0.0f, 360.0f)),
+                      random.Range(6.5f, 8.5f), random.Range(0, 6));
             Post(kit, tree, 0.4f, 3.5f);
         }
     }
@@ -166,6 +161,11 @@ void Signs(const CityKit& kit, int i, int j, RandomStream& random) {
 }
 
 }  // namespace
+
+void PlantTree(const CityKit& kit, Vec2 at, const Mat4& place, float height, int variant) {
+    Props::Tree({kit.Trees.At(at, kit.Look.Plain), kit.Trees.At(at, kit.Look.Glow)}, place, height, variant);
+    Props::FarTree({kit.FarTrees.At(at, kit.Look.Plain), kit.FarTrees.At(at, kit.Look.Glow)}, place, height, variant);
+}
 
 void BuildStreetFurniture(const CityKit& kit, std::uint64_t seed) {
     RandomStream random(seed);

@@ -47,6 +47,13 @@ void MeshMaker::Quad(const std::array<Vec3, 4>& corners, Vec3 normal, Color colo
     Quad(corners, normal, color, mapped);
 }
 
+void MeshMaker::Leaf(const std::array<Vec3, 4>& corners, Vec3 facing, Vec3 lit, Color color) {
+    const auto first = static_cast<std::ptrdiff_t>(normals.size());
+    Quad(corners, facing, color);
+    const Vec3 carried = Normalized(Vec3(Transform * Vec4(lit, 0)));
+    for (auto normal = normals.begin() + first; normal != normals.end(); ++normal) *normal = carried;
+}
+
 void MeshMaker::Triangle(const std::array<Vec3, 3>& corners, Vec3 normal, Color color, const UvMap& uv) {
     const auto base = static_cast<std::uint32_t>(positions.size());
     for (Vec3 corner : corners) Vertex(corner, normal, PlanarUv(corner, normal, uv), color);

@@ -33,6 +33,9 @@ public:
     void Quad(const std::array<Vec3, 4>& corners, Vec3 normal, Color color, const std::array<Vec2, 4>& uvs);
     void Quad(const std::array<Vec3, 4>& corners, Vec3 normal, Color color, const UvMap& uv = {});
     void Triangle(const std::array<Vec3, 3>& corners, Vec3 normal, Color color, const UvMap& uv = {});
+    /// A quad that faces along `facing` but is lit as if it faced `lit`: the underside of a leaf, which the sky shines
+    /// through, would otherwise take only the ground's dim light.
+    void Leaf(const std::array<Vec3, 4>& corners, Vec3 facing, Vec3 lit, Color color);
 
     /// An axis-aligned box, all six faces unless the bottom is left out.
     void Box(const Bounds& box, Color color, const UvMap& uv = {}, bool bottom = false);

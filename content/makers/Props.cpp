@@ -44,7 +44,10 @@ void Lamp(const PropMakers& makers, const Mat4& place) {
     });
 }
 
-void Tree(const PropMakers& makers, const Mat4& place, float height, int variant) {
+namespace {
+
+/// A tree whose crowns have `bands` bands from top to bottom: 4 near by, 2 far off. Their widest ring is the same.
+void TreeOf(const PropMakers& makers, const Mat4& place, float height, int variant, int bands) {
     const Color leaves[] = {Color::Hex(0x5fa84a), Color::Hex(0x79c25f), Color::Hex(0x4a9450)};
     const Color leaf = leaves[variant % 3];
     Placed(makers, place, [&] {
@@ -52,11 +55,22 @@ void Tree(const PropMakers& makers, const Mat4& place, float height, int variant
         const Ring trunk[] = {{0.2f, 0}, {0, height * 0.75f}};
         makers.Plain.Lathe({0, 0, 0}, trunk, 4, Color::Hex(0x7a5236));
         const float crown = height * 0.32f;
-        makers.Plain.Blob({0, height * 0.68f, 0}, crown, crown * 1.7f, leaf, 5 + variant % 2);
+        makers.Plain.Blob({0, height * 0.68f, 0}, crown, crown * 1.7f, leaf, 5 + variant % 2, bands);
         if (variant % 3 == 0) {
-            makers.Plain.Blob({crown * 0.5f, height * 0.55f, crown * 0.2f}, crown * 0.65f, crown, leaf.Shaded(0.9f), 5);
+            makers.Plain.Blob({crown * 0.5f, height * 0.55f, crown * 0.2f}, crown * 0.65f, crown, leaf.Shaded(0.9f), 5,
+                              bands);
         }
     });
+}
+
+}  // namespace
+
+void Tree(const PropMakers& makers, const Mat4& place, float height, int variant) {
+    TreeOf(makers, place, height, variant, 4);
+}
+
+void FarTree(const PropMakers& makers, const Mat4& place, float height, int variant) {
+    TreeOf(makers, place, height, variant, 2);
 }
 
 void Palm(const PropMakers& makers, const Mat4& place, float height, int variant) {
@@ -71,7 +85,7 @@ void Palm(const PropMakers& makers, const Mat4& place, float height, int variant
             const Vec3 a = turn * Vec4(0, 0, 0, 1), b = turn * Vec4(0.5f, 0.1f, 2.6f, 1),
                        c = turn * Vec4(0, -0.9f, 3.4f, 1), d = turn * Vec4(-0.5f, 0.1f, 2.6f, 1);
             makers.Plain.Quad({a, b, c, d}, Axis::Up, Color::Hex(0x4f9a3c));
-            makers.Plain.Quad({a, d, c, b}, Axis::Down, Color::Hex(0x3f7f31));
+            makers.Plain.Leaf({a, d, c, b}, Axis::Down, Axis::Up, Color::Hex(0x3f8a33));
         }
     });
 }
@@ -98,8 +112,11 @@ void Sign(const PropMakers& makers, const Mat4& place, Color face, Color rim) {
         const Mat4 kept = makers.Plain.Transform;
         makers.Plain.Transform =
             kept * glm::rotate(glm::translate(Mat4(1), Vec3(0, 2.4f, 0.06f)), Pi / 2, Vec3(1, 0, 0));
-        const Ring disc[] = {{0.33f, -0.02f}, {0.33f, 0.02f}};
-        makers.Plain.Lathe({0, 0, 0}, disc, 7, rim);
+        // A bare metal plate, painted on its front only: the rim, and the face over it.
+        const Ring plate[] = {{0.33f, -0.02f}, {0.33f, 0.02f}};
+        makers.Plain.Lathe({0, 0, 0}, plate, 7, PoleGrey.Shaded(1.4f));
+        const Ring paint[] = {{0.33f, 0.021f}, {0, 0.021f}};
+        makers.Plain.Lathe({0, 0, 0}, paint, 7, rim);
         const Ring inner[] = {{0.25f, 0.025f}, {0, 0.025f}};
         makers.Plain.Lathe({0, 0, 0}, inner, 7, face);
         makers.Plain.Transform = kept;

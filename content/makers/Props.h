@@ -19,6 +19,9 @@ Mat4 Place(Vec3 position, float yawDegrees);
 void Lamp(const PropMakers& makers, const Mat4& place);
 /// A round-crowned tree of about `height`; `variant` shapes and colours it.
 void Tree(const PropMakers& makers, const Mat4& place, float height, int variant);
+/// The same tree for far off: its crown a double pyramid of the same width and height, so that both versions have
+/// the same bounds.
+void FarTree(const PropMakers& makers, const Mat4& place, float height, int variant);
 void Palm(const PropMakers& makers, const Mat4& place, float height, int variant);
 /// A bench whose seat faces +z.
 void Bench(const PropMakers& makers, const Mat4& place);

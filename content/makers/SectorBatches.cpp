@@ -25,7 +25,9 @@ void SectorBatches::Emit(SceneObject& parent, int layer) {
         if (!sector) sector = &parent.AddChild(fmt::format("Sector {}", key.Sector));
         SceneObject& drawn = sector->AddChild(key.Material);
         drawn.SetLayer(layer);
-        drawn.Add<Engine::MeshRenderer>(batch.Maker.Finish(key.Material), batch.Material).DrawDistance = drawDistance;
+        auto& renderer = drawn.Add<Engine::MeshRenderer>(batch.Maker.Finish(key.Material), batch.Material);
+        renderer.DrawDistance = drawDistance;
+        renderer.DrawBeyond = drawBeyond;
     }
     batches.clear();
 }

@@ -14,9 +14,9 @@ namespace Content::Makers {
 class SectorBatches {
 public:
     /// The grid of square sectors of `size` metres, `count` along each side, centred on the origin. Their meshes are
-    /// drawn out to `drawDistance` metres from the camera, or at any distance for 0.
-    explicit SectorBatches(float size = 100, int count = 10, float drawDistance = 0)
-        : size(size), count(count), drawDistance(drawDistance) {}
+    /// drawn out to `drawDistance` metres from the camera (at any distance for 0) and beyond `drawBeyond`.
+    explicit SectorBatches(float size = 100, int count = 10, float drawDistance = 0, float drawBeyond = 0)
+        : size(size), count(count), drawDistance(drawDistance), drawBeyond(drawBeyond) {}
 
     MeshMaker& At(Vec2 position, const std::shared_ptr<Engine::Material>& material);
 
@@ -41,7 +41,7 @@ private:
 
     float size;
     int count;
-    float drawDistance;
+    float drawDistance, drawBeyond;
     std::map<Key, Batch> batches;
 };
 

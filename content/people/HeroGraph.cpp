@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/people/Locomotion.h"
+#include "content/weapons/CombatLayer.h"
 
 namespace Content::People {
 namespace {
@@ -159,6 +160,7 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     AddGroundStates(base, clips);
     AddAirStates(base, clips);
     AddVaults(base, clips);
+    Weapons::AddCombatLayer(*graph);
     return graph;
 }
 

@@ -74,20 +74,22 @@ void AddJoint(SceneObject& bone, const Part& part) {
 
 }  // namespace
 
+void BuildRagdoll(SceneObject& root, const Outfit& outfit, std::string_view boneTag) {
+    DressModel(root, outfit);
+    root.SetLayerOfTree(Layer::SmallDynamic);
+    for (const Part& part : parts) {
+        SceneObject& bone = root.GetTransform().FindDescendant(part.Bone)->GetObject();
+        bone.SetTag(boneTag);
+        AddShape(bone, part);
+        RigidBody& body = bone.Add<RigidBody>();
+        body.SetMass(part.Mass);
+        body.SetAngularDrag(2);
+    }
+    for (const Part& part : parts) AddJoint(root.GetTransform().FindDescendant(part.Bone)->GetObject(), part);
+}
+
 const SceneObject& HeroRagdollTemplate() {
-    return Template("HeroRagdoll", [](SceneObject& root) {
-        DressModel(root, HeroOutfit());
-        root.SetLayerOfTree(Layer::SmallDynamic);
-        for (const Part& part : parts) {
-            SceneObject& bone = root.GetTransform().FindDescendant(part.Bone)->GetObject();
-            bone.SetTag(Tags::Player);
-            AddShape(bone, part);
-            RigidBody& body = bone.Add<RigidBody>();
-            body.SetMass(part.Mass);
-            body.SetAngularDrag(2);
-        }
-        for (const Part& part : parts) AddJoint(root.GetTransform().FindDescendant(part.Bone)->GetObject(), part);
-    });
+    return Template("HeroRagdoll", [](SceneObject& root) { BuildRagdoll(root, HeroOutfit(), Tags::Player); });
 }
 
 const SceneObject& RagdollWakeUperTemplate() {

@@ -2,12 +2,19 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "content/sounds/OneShotSounds.h"
+#include "content/weapons/Arsenal.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/camera/events/CameraTrigger.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/Layers.h"
+#include "game/core/sound/BaseSoundController.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Content::People {
@@ -32,23 +39,47 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
+/// The trigger that pick-ups, metro stations and gems recognise the player by, round his waist.
+void AddCharacterSensor(SceneObject& hero, Player& player) {
+    SceneObject& holder = hero.AddChild("CharacterSensor");
+    holder.SetLayer(Layer::CollisionSensor);
+    holder.SetTag(Tags::Player);
+    SphereCollider& trigger = holder.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.45f);
+    trigger.SetCenter({0, 1, 0});
+    player.CharacterSensor = holder.Add<CharacterSensor>();
+}
+
+/// His steps on land, and the splashes that take their place while he swims, on a source that follows the game-sound
+/// volume (which pausing mutes).
+void GiveFootsteps(SceneObject& hero, Player& player) {
+    if (!hero.Find<AudioSource>()) hero.Add<AudioSource>();
+    hero.Add<BaseSoundController>().IsInGameSound = true;
+    player.footsteps = Sounds::Footsteps();
+    player.SwimSplashes.clear();
+    for (const PointSoundManager::AudioClipConfig& sound : Sounds::OneShotClips()) {
+        if (sound.name == "Splash") player.SwimSplashes.push_back(sound.clip);
+    }
+}
+
 }  // namespace
 
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
+    player.Faction = Factions::Faction::Player;
     // Camera volumes in the level answer the player's capsule.
     hero.FindOrAdd<Game::Character::Events::CameraTrigger>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
+    GiveFootsteps(hero, player);
 
-    Weapons::WeaponController& weapons = hero.Add<Weapons::WeaponController>();
-    Weapons::MeleeWeapon& fists = hero.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    fists.AttackDelay = 0.45f;
-    weapons.Weapons = {fists};
+    Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
+    AddCharacterSensor(hero, player);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

@@ -2,13 +2,20 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/camera/CameraVolumes.h"
+#include "content/city/AmbientZones.h"
 #include "content/city/CityBuilder.h"
+#include "content/economy/DeathScreen.h"
+#include "content/economy/EconomyScene.h"
 #include "content/environment/DayNight.h"
 #include "content/environment/Underwater.h"
+#include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/ui/RadioPanel.h"
+#include "content/weapons/Arsenal.h"
+#include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
@@ -50,6 +57,7 @@ void Traffic(const City::CityModel& city) {
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
+    Npc::AddPedestrians(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
@@ -91,19 +99,29 @@ Game::Player& Hero(const StartPoint& start) {
 void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
+    Npc::AddFactions();
     City::CityModel city = City::BuildCity();
+    const StartPoint start = Start(city);
+    Economy::PlacePickUps(city, {start.Position, start.Facing});
     StashCity();
+    City::PlaceAmbientZones(city);
     Sky(city);
     Game::UnderwaterEffect& underwater = Environment::AddUnderwaterLook();
     CameraVolumes(city);
     Traffic(city);
-    const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
     Environment::AddUnderwaterDistortion(underwater, *FindObject(Camera::CameraName, Inactive::Include));
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Economy::AddDeathScreen(city.Places);
+    Content::Weapons::AddCombatEffects();
+    Content::Weapons::AddAmmoReserves();
+    SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
+    Content::Weapons::AddCombatScreen(hud, player);
+    Interface::AddRadio(hud);
 }
 
 }  // namespace

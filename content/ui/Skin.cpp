@@ -65,6 +65,37 @@ std::shared_ptr<const Sprite> Pill(float height) {
     return sized;
 }
 
+namespace {
+
+/// A white rounded square that slices: filled, or only its rim `stroke` pixels wide.
+std::shared_ptr<const Sprite> Rounded(std::string name, float stroke) {
+    constexpr int size = 96;
+    constexpr float radius = 36;
+    Makers::Painter painter(size, size, Colors::Clear);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+            const Vec2 nearest = glm::clamp(p, Vec2(radius), Vec2(size - radius));
+            const float inside = radius - Length(p - nearest);
+            const float alpha = Coverage(inside) * (stroke > 0 ? Coverage(stroke - inside) : 1);
+            painter.Set(x, y, {1, 1, 1, alpha});
+        }
+    }
+    return Sprite::Of(painter.ToTexture(std::move(name)), Insets::All(radius + 2));
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> Card() {
+    static const auto card = Rounded("UiCard", 0);
+    return card;
+}
+
+std::shared_ptr<const Sprite> CardRim() {
+    static const auto rim = Rounded("UiCardRim", 6);
+    return rim;
+}
+
 std::shared_ptr<const Sprite> EdgeShade() {
     static const std::shared_ptr<const Sprite> shade = [] {
         constexpr int width = 256, height = 64;

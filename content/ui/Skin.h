@@ -26,7 +26,10 @@ inline constexpr Color Money{0.6f, 0.92f, 0.5f, 1};
 inline constexpr Color Level{0.55f, 0.78f, 1, 1};
 inline constexpr Color Standing{0.5f, 0.65f, 1, 1};
 inline constexpr Color Warning{0.86f, 0.16f, 0.2f, 0.8f};
-inline constexpr Color Accent{1, 0.6f, 0.2f, 0.6f};  ///< The jump button's fill: the one the thumb looks for.
+inline constexpr Color Accent{1, 0.6f, 0.2f, 0.6f};       ///< The jump button's fill: the one the thumb looks for.
+inline constexpr Color Choice{1, 0.66f, 0.25f, 1};        ///< A slider's filled part and the ring of a chosen option.
+inline constexpr Color QuietInk{0.78f, 0.83f, 0.88f, 1};  ///< Captions, under the white of what can be touched.
+inline constexpr Color Dim{0.02f, 0.03f, 0.05f, 0.55f};   ///< Over the world while a panel holds the game.
 }  // namespace Palette
 
 namespace Size {
@@ -35,6 +38,8 @@ inline constexpr float BigButton = 190;  ///< The jump.
 inline constexpr float Margin = 48;      ///< From the screen's edges, clear of rounded corners and notches.
 inline constexpr float Text = 34;
 inline constexpr float SmallText = 28;
+inline constexpr float Title = 64;
+inline constexpr float Choice = 100;  ///< Height of a text button: a thumb's width, less the room a row needs.
 }  // namespace Size
 
 /// A filled disc with a smooth edge.
@@ -43,6 +48,10 @@ std::shared_ptr<const Sprite> Disc();
 std::shared_ptr<const Sprite> Rim();
 /// A rectangle with fully rounded ends, to be sliced to any length at this height.
 std::shared_ptr<const Sprite> Pill(float height);
+
+/// A rectangle with rounded corners that slices to any size, and its outline alone.
+std::shared_ptr<const Sprite> Card();
+std::shared_ptr<const Sprite> CardRim();
 
 /// Dark on the left, fading out to the right and at the top and bottom: a shade behind text at a screen's edge.
 std::shared_ptr<const Sprite> EdgeShade();

@@ -1,5 +1,6 @@
 #include "content/ui/Widgets.h"
 
+#include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
@@ -105,6 +106,84 @@ SceneObject& IconButton(SceneObject& parent, std::string buttonName, char32_t ic
     control.TargetGraphic = face;
     control.PressedTint = {1.25f, 1.25f, 1.25f, 1.6f};  // a pressed button lights up instead of darkening
     return button;
+}
+
+CanvasButton& RoundButton(SceneObject& parent, std::string name, char32_t icon, Vec2 anchor, Vec2 centre,
+                          float diameter) {
+    Image& face = Round(parent, std::move(name), Skin::Disc(), anchor, centre, diameter, Skin::Palette::ButtonFill);
+    SceneObject& object = face.GetObject();
+    Round(object, "Rim", Skin::Rim(), {0.5f, 0.5f}, {}, diameter, Skin::Palette::ButtonRim).AcceptsPointers = false;
+    Icon(object, icon, diameter * 0.46f);
+    CanvasButton& button = object.Add<CanvasButton>();
+    button.TargetGraphic = face;
+    button.PressedTint = {1.25f, 1.25f, 1.25f, 1.6f};
+    return button;
+}
+
+namespace {
+
+Image& Plate(CanvasRect& rect, const std::shared_ptr<const Sprite>& sprite, Color color) {
+    Image& image = rect.GetObject().Add<Image>();
+    image.Sprite = sprite;
+    image.Kind = ImageKind::Sliced;
+    image.SetColor(color);
+    return image;
+}
+
+CanvasRect& Centred(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size) {
+    CanvasRect& rect = Element(parent, std::move(name), anchor, centre, size);
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetAnchoredPosition(centre);
+    return rect;
+}
+
+}  // namespace
+
+CanvasButton& TextButton(SceneObject& parent, std::string name, std::string_view text, Vec2 anchor, Vec2 centre,
+                         Vec2 size) {
+    CanvasRect& rect = Centred(parent, std::move(name), anchor, centre, size);
+    Image& plate = Plate(rect, Skin::Card(), Skin::Palette::ButtonFill);
+    Plate(Cover(rect.GetObject(), "Rim"), Skin::CardRim(), Skin::Palette::ButtonRim.WithAlpha(0.35f)).AcceptsPointers =
+        false;
+    PlainText(rect.GetObject(), "Text", text, Skin::Size::Text, TextAlign::MiddleCenter, Skin::Palette::Ink, true);
+    CanvasRect& current = Cover(rect.GetObject(), "Current");
+    Plate(current, Skin::CardRim(), Skin::Palette::Choice).AcceptsPointers = false;
+    current.GetObject().SetActive(false);
+    CanvasButton& button = rect.GetObject().Add<CanvasButton>();
+    button.TargetGraphic = plate;
+    button.PressedTint = {1.25f, 1.25f, 1.25f, 1.6f};
+    return button;
+}
+
+CanvasRect& Card(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size) {
+    CanvasRect& card = Centred(parent, std::move(name), anchor, centre, size);
+    Plate(card, Skin::Card(), Skin::Palette::PanelFill.WithAlpha(0.86f));
+    Plate(Cover(card.GetObject(), "Rim"), Skin::CardRim(), Skin::Palette::ButtonRim.WithAlpha(0.25f)).AcceptsPointers =
+        false;
+    return card;
+}
+
+Slider& ValueSlider(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size) {
+    CanvasRect& track = Centred(parent, std::move(name), anchor, centre, size);
+    Image& back = track.GetObject().Add<Image>();
+    back.Sprite = Skin::Pill(size.y);
+    back.Kind = ImageKind::Sliced;
+    back.SetColor(Skin::Palette::Track);
+    CanvasRect& fill = Cover(track.GetObject(), "Fill");
+    Image& fillImage = fill.GetObject().Add<Image>();
+    fillImage.Sprite = Skin::Pill(size.y);
+    fillImage.Kind = ImageKind::Sliced;
+    fillImage.SetColor(Skin::Palette::Choice);
+    fillImage.AcceptsPointers = false;
+    const float handle = size.y * 2.6f;
+    Image& knob = Round(track.GetObject(), "Handle", Skin::Disc(), {0, 0.5f}, {}, handle, Skin::Palette::Ink);
+    knob.AcceptsPointers = false;
+    Round(knob.GetObject(), "Rim", Skin::Rim(), {0.5f, 0.5f}, {}, handle, Skin::Palette::Choice).AcceptsPointers =
+        false;
+    Slider& slider = track.GetObject().Add<Slider>();
+    slider.FillRect = fill;
+    slider.HandleRect = knob.GetObject().Find<CanvasRect>();
+    return slider;
 }
 
 Slider& Bar(SceneObject& parent, std::string name, char32_t icon, Vec2 anchor, Vec2 position, float length,

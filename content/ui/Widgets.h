@@ -8,6 +8,7 @@
 #include "engine/input/Keys.h"
 
 namespace Engine {
+class CanvasButton;
 class CanvasRect;
 class Image;
 class Slider;
@@ -38,6 +39,20 @@ Label& Icon(SceneObject& parent, char32_t codepoint, float size, Color color = S
 SceneObject& IconButton(SceneObject& parent, std::string buttonName, char32_t icon, Vec2 anchor, Vec2 centre,
                         float diameter = Skin::Size::Button, Engine::Key key = Engine::Key::None,
                         Color fill = Skin::Palette::ButtonFill);
+
+/// A button that raises `Clicked` when tapped, in the look of `IconButton`: for panels, which act at once rather
+/// than hold a virtual button.
+CanvasButton& RoundButton(SceneObject& parent, std::string name, char32_t icon, Vec2 anchor, Vec2 centre,
+                          float diameter = Skin::Size::Button);
+/// A rounded plate with a word on it, and a ring in the choice colour ("Current", switched off) for when it is the
+/// option in use.
+CanvasButton& TextButton(SceneObject& parent, std::string name, std::string_view text, Vec2 anchor, Vec2 centre,
+                         Vec2 size);
+/// A dark translucent card with a light rim, centred on `centre`, for a panel's rows.
+CanvasRect& Card(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size);
+/// A slider that a finger drags: a rounded track filling in the choice colour, with a round handle. `size` is the
+/// track's; the handle stands out above and below it, for a thumb.
+Slider& ValueSlider(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size);
 
 /// A bar that fills from the left in `color`, over a dark track, with an icon at its left end.
 Slider& Bar(SceneObject& parent, std::string name, char32_t icon, Vec2 anchor, Vec2 position, float length,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -131,6 +132,15 @@ struct JointRecord {
 };
 
 /// The physics of the current world: it owns the library's world and every record, and runs the fixed steps.
+/// Where a ray first enters a box collider, in world space. The library's ray against a box converges loosely: it
+/// lands centimetres off a long box, and a short ray over a large one can miss it altogether.
+struct BoxEntry {
+    float Distance;  ///< Metres along the direction.
+    Vec3 Normal;
+};
+/// None when the ray misses the box or starts inside it.
+std::optional<BoxEntry> RayIntoBox(const ColliderRecord& box, Vec3 origin, Vec3 direction, float length);
+
 class PhysicsWorld final : public System {
 public:
     PhysicsWorld();

@@ -70,20 +70,25 @@ float DistanceToTriangle(const ColliderRecord& record, int triangle, Vec3 point)
     return nearest;
 }
 
-struct BoxEntry {
+constexpr float SeamTolerance = 1e-4f;  ///< Metres.
+
+struct LocalEntry {
     float Distance;
     btVector3 Normal;  ///< In the box's frame.
 };
 
 /// Where a ray from outside first enters a box, in the box's frame; a ray along a face, as down the seam between two
-/// boxes, enters it. The library's ray against convex shapes converges loosely and lands centimetres off long boxes.
-std::optional<BoxEntry> RayIntoBox(const btVector3& half, const btVector3& from, const btVector3& along, float length) {
+/// boxes, enters it.
+std::optional<LocalEntry> RayIntoLocalBox(const btVector3& half, const btVector3& from, const btVector3& along,
+                                          float length) {
     float enter = 0, leave = length;
     int face = -1;
     float side = 0;
     for (int axis = 0; axis < 3; ++axis) {
         if (along[axis] == 0) {
-            if (std::abs(from[axis]) > half[axis]) return std::nullopt;
+            // Down the seam between two boxes, rounding in the move to each box's frame can put the ray a hair
+            // outside both.
+            if (std::abs(from[axis]) > half[axis] + SeamTolerance) return std::nullopt;
             continue;
         }
         float near = (-half[axis] - from[axis]) / along[axis], far = (half[axis] - from[axis]) / along[axis];
@@ -96,7 +101,47 @@ std::optional<BoxEntry> RayIntoBox(const btVector3& half, const btVector3& from,
     if (face < 0) return std::nullopt;  // It starts inside.
     btVector3 normal(0, 0, 0);
     normal[face] = side;
-    return BoxEntry{enter, normal};
+    return LocalEntry{enter, normal};
+}
+
+/// The first distance, up to `length`, at which a sphere moving from outside along the unit `along` touches a box:
+/// against its faces pushed out by the radius, the rounded edges and the rounded corners, all in the box's frame.
+std::optional<float> SphereIntoLocalBox(Vec3 half, Vec3 from, Vec3 along, float radius, float length) {
+    float first = Infinity;
+    auto consider = [&](float distance) {
+        if (distance >= 0 && distance <= length) first = std::min(first, distance);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const float side : {-1.0f, 1.0f}) {
+            if (along[axis] == 0) break;
+            const float distance = (side * (half[axis] + radius) - from[axis]) / along[axis];
+            const Vec3 centre = from + along * distance;
+            if (std::abs(centre[u]) <= half[u] && std::abs(centre[v]) <= half[v]) consider(distance);
+        }
+        // The edges along this axis, as circles in the plane across it.
+        const float a = along[u] * along[u] + along[v] * along[v];
+        for (const float su : {-1.0f, 1.0f}) {
+            for (const float sv : {-1.0f, 1.0f}) {
+                if (a < 1e-12f) continue;
+                const float du = from[u] - su * half[u], dv = from[v] - sv * half[v];
+                const float b = du * along[u] + dv * along[v];
+                const float disc = b * b - a * (du * du + dv * dv - radius * radius);
+                if (disc < 0) continue;
+                const float distance = (-b - std::sqrt(disc)) / a;
+                if (std::abs(from[axis] + along[axis] * distance) <= half[axis]) consider(distance);
+            }
+        }
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset =
+            from - Vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z);
+        const float b = Dot(offset, along);
+        const float disc = b * b - (Dot(offset, offset) - radius * radius);
+        if (disc >= 0) consider(-b - std::sqrt(disc));
+    }
+    if (first == Infinity) return std::nullopt;
+    return first;
 }
 
 bool IsMesh(const ColliderRecord& record) {
@@ -155,6 +200,18 @@ private:
     std::vector<std::pair<ColliderRecord*, RaycastHit>> hits;
 };
 
+/// Whether the library should meet what `proxy` holds. A box of its own is met by `meet` instead, exactly, and the
+/// library is told to leave it.
+template <class Meet>
+bool LeaveBoxesToUs(btBroadphaseProxy* proxy, std::uint32_t mask, const Meet& meet) {
+    if (!Accepts(proxy, mask)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    ColliderRecord* collider = Part(object, nullptr);
+    if (collider && (mask >> (collider->Layer & 31) & 1) != 0) meet(*collider);
+    return false;
+}
+
 struct RayHits final : btCollisionWorld::RayResultCallback {
     RayHits(Vec3 origin, Vec3 direction, float length, std::uint32_t mask, HitList& hits, bool nearestOnly)
         : origin(origin), direction(direction), length(length), mask(mask), hits(hits), nearestOnly(nearestOnly) {
@@ -165,22 +222,13 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     /// A box of its own is met here, exactly: the library's ray against one can miss it altogether, as a short ray
     /// over a large box does, and then find whatever lies below.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!Accepts(proxy, mask)) return false;
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
-        ColliderRecord* collider = Part(object, nullptr);
-        if (collider && (mask >> (collider->Layer & 31) & 1) != 0) AddBoxHit(*collider);
-        return false;
+        return LeaveBoxesToUs(proxy, mask, [this](ColliderRecord& box) { AddBoxHit(box); });
     }
 
     void AddBoxHit(ColliderRecord& collider) const {
-        const btTransform pose = ShapePose(collider);
-        const btVector3 half = static_cast<const btBoxShape&>(*collider.Shape).getHalfExtentsWithMargin();
-        const auto entry = RayIntoBox(half, pose.invXform(ToBullet(origin)),
-                                      pose.getBasis().transpose() * ToBullet(direction), length);
-        if (!entry) return;
-        const btVector3 normal = pose.getBasis() * entry->Normal;
-        hits.Add(collider, origin + direction * entry->Distance, Normalized(FromBullet(normal)), entry->Distance);
+        if (const auto entry = RayIntoBox(collider, origin, direction, length)) {
+            hits.Add(collider, origin + direction * entry->Distance, entry->Normal, entry->Distance);
+        }
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -192,13 +240,10 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         float distance = result.m_hitFraction * length;
         if (collider->Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            const btTransform pose = ShapePose(*collider);
-            const btVector3 half = static_cast<const btBoxShape&>(*collider->Shape).getHalfExtentsWithMargin();
-            const auto entry = RayIntoBox(half, pose.invXform(ToBullet(origin)),
-                                          pose.getBasis().transpose() * ToBullet(direction), length);
+            const auto entry = RayIntoBox(*collider, origin, direction, length);
             if (!entry) return m_closestHitFraction;
             distance = entry->Distance;
-            normal = pose.getBasis() * entry->Normal;
+            normal = ToBullet(entry->Normal);
         }
         hits.Add(*collider, origin + direction * distance, Normalized(FromBullet(normal)), distance);
         m_collisionObject = result.m_collisionObject;
@@ -224,7 +269,24 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
           hits(hits),
           nearestOnly(nearestOnly) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask); }
+    /// A box of its own is met here, exactly: the library's sweep can pass through a large one far from the origin.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return LeaveBoxesToUs(proxy, mask, [this](ColliderRecord& box) { AddBoxHit(box); });
+    }
+
+    void AddBoxHit(ColliderRecord& collider) const {
+        if (DistanceToConvex(collider, origin) <= radius) return;
+        const btTransform pose = ShapePose(collider);
+        const Vec3 half = FromBullet(static_cast<const btBoxShape&>(*collider.Shape).getHalfExtentsWithMargin());
+        const Vec3 from = FromBullet(pose.invXform(ToBullet(origin)));
+        const Vec3 along = FromBullet(pose.getBasis().transpose() * ToBullet(direction));
+        const auto distance = SphereIntoLocalBox(half, from, along, radius, length);
+        if (!distance) return;
+        const Vec3 centre = from + along * *distance;
+        const Vec3 touch = glm::clamp(centre, -half, half);
+        hits.Add(collider, FromBullet(pose(ToBullet(touch))),
+                 Normalized(FromBullet(pose.getBasis() * ToBullet(centre - touch))), *distance);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         ColliderRecord* collider = Part(result.m_hitCollisionObject, result.m_localShapeInfo);
@@ -323,6 +385,15 @@ std::vector<Ref<Collider>> Owners(const std::vector<ColliderRecord*>& records) {
 }
 
 }  // namespace
+
+std::optional<BoxEntry> RayIntoBox(const ColliderRecord& box, Vec3 origin, Vec3 direction, float length) {
+    const btTransform pose = ShapePose(box);
+    const btVector3 half = static_cast<const btBoxShape&>(*box.Shape).getHalfExtentsWithMargin();
+    const auto entry = RayIntoLocalBox(half, pose.invXform(ToBullet(origin)),
+                                       pose.getBasis().transpose() * ToBullet(direction), length);
+    if (!entry) return std::nullopt;
+    return BoxEntry{entry->Distance, Normalized(FromBullet(pose.getBasis() * entry->Normal))};
+}
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
     if (!*record) return point;

@@ -14,12 +14,34 @@ constexpr float BearingDrag = 0.1f;
 
 /// The nearest solid ground under a wheel: neither its own body nor a trigger, and on a layer that its layer meets.
 struct GroundRay final : btCollisionWorld::ClosestRayResultCallback {
-    GroundRay(const btVector3& from, const btVector3& to, const BodyRecord& own, std::uint32_t mask)
-        : ClosestRayResultCallback(from, to), own(own), mask(mask) {}
+    GroundRay(Vec3 top, Vec3 down, float reach, const BodyRecord& own, std::uint32_t mask)
+        : ClosestRayResultCallback(ToBullet(top), ToBullet(top + down * reach)),
+          top(top),
+          down(down),
+          reach(reach),
+          own(own),
+          mask(mask) {}
 
+    /// A box of its own is met here, exactly, as casts meet it.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Proxy* other = PhysicsWorld::ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return other && !other->Trigger && other->Body != &own && (other->Layers & mask) != 0;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Proxy* other = PhysicsWorld::ProxyOf(object);
+        if (!other || other->Trigger || other->Body == &own || (other->Layers & mask) == 0) return false;
+        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        const_cast<GroundRay&>(*this).MeetBox(*object);
+        return false;
+    }
+
+    void MeetBox(const btCollisionObject& object) {
+        ColliderRecord* collider = PhysicsWorld::ColliderOf(&object, -1);
+        if (!collider || (mask >> (collider->Layer & 31) & 1) == 0) return;
+        const auto entry = RayIntoBox(*collider, top, down, reach);
+        if (!entry || entry->Distance / reach >= m_closestHitFraction) return;
+        m_closestHitFraction = entry->Distance / reach;
+        m_collisionObject = &object;
+        m_hitNormalWorld = ToBullet(entry->Normal);
+        m_hitPointWorld = ToBullet(top + down * entry->Distance);
+        hit = collider;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -31,6 +53,8 @@ struct GroundRay final : btCollisionWorld::ClosestRayResultCallback {
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 
+    Vec3 top, down;  ///< World space: the top of the wheel's travel, and the way down its suspension.
+    float reach;     ///< Metres: the travel and the radius.
     const BodyRecord& own;
     std::uint32_t mask;
     ColliderRecord* hit = nullptr;
@@ -187,7 +211,7 @@ bool PhysicsWorld::SenseGround(const BodyRecord& record, WheelRecord& wheel) {
     const Vec3 top = node.Position();
     const Vec3 up = node.Up();
     const float reach = owner.SuspensionDistance + owner.Radius;
-    GroundRay ray(ToBullet(top), ToBullet(top - up * reach), record, CollisionMask(owner.GetObject().Layer()));
+    GroundRay ray(top, -up, reach, record, CollisionMask(owner.GetObject().Layer()));
     world->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     wheel.GroundBody = nullptr;
     wheel.Grounded = ray.hasHit() && ray.hit;

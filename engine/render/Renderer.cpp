@@ -5,9 +5,10 @@
 namespace Engine {
 
 bool Renderer::InReachOf(Vec3 eye) const {
-    if (DrawDistance <= 0) return true;
+    if (DrawDistance <= 0 && DrawBeyond <= 0) return true;
     const Bounds& bounds = WorldBounds();
-    return Distance(glm::clamp(eye, bounds.Min, bounds.Max), eye) <= DrawDistance;
+    const float distance = Distance(glm::clamp(eye, bounds.Min, bounds.Max), eye);
+    return (DrawDistance <= 0 || distance <= DrawDistance) && distance > DrawBeyond;
 }
 
 const Bounds& Renderer::WorldBounds() const {

@@ -15,8 +15,11 @@ public:
     /// Metres from the camera to the nearest point of its bounds beyond which neither pass draws it; 0 draws it at
     /// any distance. Lets merged clusters of small props drop out where they would be specks yet cost full price.
     float DrawDistance = 0;
+    /// Metres, measured the same way, within which it is not drawn: for a plainer stand-in that takes over from a
+    /// detailed version whose `DrawDistance` this is. The two have the same bounds, so exactly one of them is drawn.
+    float DrawBeyond = 0;
 
-    /// Whether it is within `DrawDistance` of `eye`.
+    /// Whether `eye` lies within `DrawDistance` and beyond `DrawBeyond`.
     bool InReachOf(Vec3 eye) const;
 
     /// The world box around what it draws, cached while its object stays where it is.

@@ -14,7 +14,7 @@ struct Group {
     bool CastShadows = true;
     bool ReceiveShadows = true;
     int Layer = 0;  ///< The parts' layer, which camera and light masks go by.
-    float DrawDistance = 0;
+    float DrawDistance = 0, DrawBeyond = 0;
 };
 
 std::vector<Group> GroupByMaterial(SceneObject& root) {
@@ -28,7 +28,7 @@ std::vector<Group> GroupByMaterial(SceneObject& root) {
         auto group = std::ranges::find_if(groups, [&](const Group& g) {
             return g.Look == renderer->SharedMaterial && g.CastShadows == renderer->CastShadows &&
                    g.ReceiveShadows == renderer->ReceiveShadows && g.Layer == renderer->GetObject().Layer() &&
-                   g.DrawDistance == renderer->DrawDistance;
+                   g.DrawDistance == renderer->DrawDistance && g.DrawBeyond == renderer->DrawBeyond;
         });
         if (group == groups.end()) {
             groups.push_back({renderer->SharedMaterial,
@@ -36,7 +36,8 @@ std::vector<Group> GroupByMaterial(SceneObject& root) {
                               renderer->CastShadows,
                               renderer->ReceiveShadows,
                               renderer->GetObject().Layer(),
-                              renderer->DrawDistance});
+                              renderer->DrawDistance,
+                              renderer->DrawBeyond});
             group = std::prev(groups.end());
         }
         group->Parts.push_back(renderer);
@@ -63,6 +64,7 @@ int CombineStaticMeshes(SceneObject& root) {
         renderer.CastShadows = group.CastShadows;
         renderer.ReceiveShadows = group.ReceiveShadows;
         renderer.DrawDistance = group.DrawDistance;
+        renderer.DrawBeyond = group.DrawBeyond;
         merged += static_cast<int>(group.Parts.size());
     }
     return merged;

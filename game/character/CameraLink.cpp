@@ -68,6 +68,15 @@ void UseStartMode(Character::Modes::Type type) {
     }
 }
 
+Ref<Character::Modes::CameraMode> StartMode() {
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    return manager ? manager->ActivateModeOnStart : nullptr;
+}
+
+void SetStartMode(const Ref<Character::Modes::CameraMode>& mode) {
+    if (const Ref<CameraManager> manager = CameraManager::Instance()) manager->ActivateModeOnStart = mode;
+}
+
 void SetCollisionConfig(std::string_view name) {
     if (const Ref<CameraCollision> collision = CameraCollision::Instance()) {
         collision->SetCollisionConfig(std::string(name));

@@ -6,6 +6,10 @@
 #include "game/camera/input/InputType.h"
 #include "game/camera/modes/ModesType.h"
 
+namespace Game::Character::Modes {
+class CameraMode;
+}
+
 // What the characters ask of the camera rig and of the on-screen controls. Every request goes through here, so that
 // the bodies and the player name each one once.
 namespace Game::CameraLink {
@@ -22,6 +26,10 @@ void ResetCameraMode();
 void ResetToStartMode();
 /// The start mode becomes the registered mode of this kind when it is of another.
 void UseStartMode(Character::Modes::Type type);
+/// The camera manager's start mode, or none without a camera manager.
+Ref<Character::Modes::CameraMode> StartMode();
+/// Makes this the start mode again.
+void SetStartMode(const Ref<Character::Modes::CameraMode>& mode);
 /// The occlusion handler takes this collision config.
 void SetCollisionConfig(std::string_view name);
 /// The camera's transform, or none when there is no camera.

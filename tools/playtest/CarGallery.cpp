@@ -2,10 +2,13 @@
 // open and the front wheels steered, one from the side, and the wrecks.
 
 #include "content/vehicles/CarModels.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Layers.h"
 #include "tools/harness/Picture.h"
 #include "tools/harness/Stage.h"
 #include "tools/playtest/Gallery.h"
@@ -19,7 +22,9 @@ constexpr float Spacing = 2.7f;  ///< Metres between neighbours in the line-up.
 constexpr float Apart = 10;      ///< Metres between the close-ups, so that no neighbour stands in the view.
 
 void SetTheScene() {
-    SceneObject::Create("Ground").Add<MeshRenderer>(Mesh::Plane({120, 120}), Material::Make(Color::Hex(0x8d9096)));
+    // Asphalt darker than the haze at the horizon, under every close-up, so that a car seen from the side stands on
+    // something.
+    SceneObject::Create("Ground").Add<MeshRenderer>(Mesh::Plane({400, 400}), Material::Make(Color::Hex(0x5f646c)));
     for (int line = -12; line <= 12; ++line) {
         SceneObject& mark = SceneObject::Create("Mark");
         mark.GetTransform().SetPosition({float(line) * Spacing + Spacing / 2, 0.003f, 0});
@@ -69,7 +74,8 @@ void DrawLineUp(const std::filesystem::path& folder) {
     Draw(stage, folder / "cars-lineup.png");
     Aim(camera, {6, 7, -21}, {-1, 0.6f, 0});
     Draw(stage, folder / "cars-lineup-back.png");
-    Aim(camera, {0, 1.2f, 22}, {0, 0.9f, 0});
+    // Far enough back for all of them, end to end, at the long lens that keeps their faces square on.
+    Aim(camera, {0, 1.2f, 30}, {0, 0.9f, 0});
     camera.FieldOfView = 26;
     Draw(stage, folder / "cars-lineup-front.png");
 }
@@ -99,7 +105,32 @@ void DrawCloseUps(const std::filesystem::path& folder) {
     }
 }
 
+/// A car driven in a tight circle on its physics: its tyres steer, roll and ride on their springs as the body leans.
+void DrawDriving(const std::filesystem::path& folder) {
+    Harness::Stage stage;
+    SetTheScene();
+    SceneObject& ground = SceneObject::Create("Solid ground");
+    ground.SetLayer(Game::Layer::Terrain);
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.Add<BoxCollider>().SetSize({120, 1, 120});
+    SceneObject& car = Instantiate(CarTemplate(FindCarModel("SportsCar")), {.Position = Vec3(0, 0.05f, 0)});
+    for (const Ref<WheelCollider>& wheel : car.FindAllInChildren<WheelCollider>()) {
+        wheel->MotorTorque = 260;
+        if (wheel->Name().starts_with("WheelFront")) wheel->SteerAngle = 30;
+    }
+    stage.AdvanceSeconds(3);
+    const Transform& body = car.GetTransform();
+    const Vec3 at = body.Position();
+    Camera& camera =
+        LookFrom(at + body.Forward() * 5.5f - body.Right() * 3.5f + Vec3(0, 1.3f, 0), at + Vec3(0, 0.5f, 0), 40);
+    Draw(stage, folder / "car-driving.png");
+    Aim(camera, at + body.Forward() * 0.8f - body.Right() * 4.5f + Vec3(0, 0.6f, 0), at + body.Forward() * 1.3f);
+    camera.FieldOfView = 30;
+    Draw(stage, folder / "car-driving-wheel.png");
+}
+
 const bool lineUp = AddToGallery("cars-lineup", DrawLineUp);
+const bool driving = AddToGallery("cars-driving", DrawDriving);
 const bool closeUps = AddToGallery("cars-closeups", DrawCloseUps);
 
 }  // namespace

@@ -49,7 +49,8 @@ GallerySet Pictures() {
                 {"city-housing", Look(Eye(1, m - 2, {9, -10}), Eye(3, m - 2, {0, -14}, 3))},
                 {"city-port", Look(Eye(n, 1, {-14, -4}), Eye(n, 2, {20, 0}, 6))},
                 {"city-park", Look(Eye(ci - 2, cj, {9, 9}), Eye(ci - 1, cj + 1, {-20, -15}, 4))},
-                {"city-beach", Look(Eye(1, 0, {4, -20}, 2.2f), Eye(5, 0, {0, -50}, 0))},
+                // From the promenade between two palms, along the sand.
+                {"city-beach", Look(Eye(1, 0, {11, -22}, 2.2f), Eye(5, 0, {0, -52}, 0))},
             }};
 }
 

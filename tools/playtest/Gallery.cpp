@@ -1,5 +1,6 @@
 #include "tools/playtest/Gallery.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -14,6 +15,8 @@
 namespace Playtest {
 
 namespace {
+
+constexpr const char* GalleryCameraName = "Gallery camera";
 
 std::map<std::string, PictureMaker>& Makers() {
     static std::map<std::string, PictureMaker> makers;
@@ -51,18 +54,27 @@ bool AddToGallery(GallerySet set) {
 
 Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float fieldOfView) {
     using namespace Engine;
-    SceneObject& object = SceneObject::Create("Camera");
-    object.GetTransform().SetPose(position, LookRotation(target - position));
-    Camera& camera = object.Add<Camera>();
-    camera.FieldOfView = fieldOfView;
-    camera.Clear = ClearMode::Sky;
-    return camera;
+    Ref<SceneObject> object = FindObject(GalleryCameraName);
+    if (!object) object = SceneObject::Create(GalleryCameraName);
+    object->GetTransform().SetPose(position, LookRotation(target - position));
+    Ref<Camera> camera = object->Find<Camera>();
+    if (!camera) camera = object->Add<Camera>();
+    camera->FieldOfView = fieldOfView;
+    camera->Clear = ClearMode::Sky;
+    // Any other camera would draw its own picture underneath, and be paid for in the figures.
+    for (const Ref<Camera>& other : FindAllInScene<Camera>()) {
+        if (other != camera) other->SetEnabled(false);
+    }
+    return *camera;
 }
 
-int DrawGallery(const std::filesystem::path& folder) {
+int DrawGallery(const std::filesystem::path& folder, const std::string& prefix) {
     std::filesystem::create_directories(folder);
     int written = 0;
     for (const GallerySet& set : Sets()) {
+        const bool wanted = std::ranges::any_of(
+            set.Pictures, [&](const GalleryPicture& picture) { return picture.Name.starts_with(prefix); });
+        if (!wanted) continue;
         Harness::Stage stage;
         Content::RegisterScenes();
         // The pictures show the game at its best quality, and only after the scene's own start has applied it.
@@ -72,6 +84,7 @@ int DrawGallery(const std::filesystem::path& folder) {
         // pictures arrange the camera after that.
         stage.AdvanceFrames(30);
         for (const GalleryPicture& picture : set.Pictures) {
+            if (!picture.Name.starts_with(prefix)) continue;
             picture.Arrange(stage);
             stage.AdvanceFrames(1);
             const std::filesystem::path file = folder / (picture.Name + ".png");

@@ -28,12 +28,12 @@ std::optional<long> NumberAfter(int& index, int argc, char** argv) {
     return value;
 }
 
-// playtest gallery FOLDER [PREFIX]: draws the pictures of the scenes, then the registered pictures of content whose
+// playtest gallery FOLDER [PREFIX]: draws the pictures of the scenes, then the registered pictures of content, whose
 // names start with PREFIX, into FOLDER.
 int Gallery(int argc, char** argv) {
     if (argc < 3) return Fail();
     const std::string prefix = argc > 3 ? argv[3] : "";
-    const int drawn = prefix.empty() ? Playtest::DrawGallery(argv[2]) : 0;
+    const int drawn = Playtest::DrawGallery(argv[2], prefix);
     return drawn + Playtest::MakeGallery(argv[2], prefix) > 0 ? 0 : 1;
 }
 

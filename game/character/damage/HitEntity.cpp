@@ -4,7 +4,7 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/missions/quests/GameEventManager.h"
 #include "game/npc/registry/EntityManager.h"
-#include "game/weapons/effects/HitEffectPlayer.h"
+#include "game/weapons/effects/HitEffects.h"
 
 namespace Game {
 

@@ -58,10 +58,7 @@ void Player::Initialization(bool setUpHealth) {
         agent->SetEnabled(false);
     }
     cam = CameraLink::CameraTransform();
-    if (weaponController) {
-        weaponController->OwnerIsPlayer = true;
-        weaponController->Hold();
-    }
+    if (weaponController) weaponController->Hold();
     UpdateOnFallImpact();
     state = MoveState::Default;
     if (animController) {

@@ -37,6 +37,11 @@ void PlayerManager::SetDefualtPlayer() {
     const Ref<PlayerInitializer> initializer =
         defaultHelper ? defaultHelper->Initializer : Player->FindInChildren<PlayerInitializer>();
     if (initializer) initializer->Initialaize();
+    KeepDefaultCameraMode();
+}
+
+void PlayerManager::KeepDefaultCameraMode() {
+    if (!defaulCameraMode) defaulCameraMode = CameraLink::StartMode();
 }
 
 Ref<PlayerSetuperHelper> PlayerManager::GetDefaultHelper() {
@@ -70,6 +75,7 @@ void PlayerManager::ReplaceRagdoll(const Ref<const SceneObject>& ragdollTemplate
 }
 
 void PlayerManager::SwitchPlayer(const SceneObject& newPlayerPrefab) {
+    if (IsOriginalPlayer()) KeepDefaultCameraMode();
     LeaveCurrentPlayer();
     const Transform& old = currPlayerInstance->GetTransform();
     const Vec3 position = old.Position();
@@ -108,7 +114,7 @@ void PlayerManager::ResetPlayer() {
     } else {
         Player = defaultPlayer;
     }
-    CameraLink::UseStartMode(Character::Modes::Type::ThirdPerson);
+    if (defaulCameraMode) CameraLink::SetStartMode(defaulCameraMode);
     CameraLink::ResetCameraMode();
     CameraLink::SetCollisionConfig("Default");
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) events->RefreshQwestArrow();

@@ -6,6 +6,9 @@ namespace Game {
 
 class AnimationController;
 class HitEntity;
+namespace Character::Modes {
+class CameraMode;
+}
 class Player;
 class PlayerSetuperHelper;
 
@@ -56,6 +59,8 @@ private:
     void LeaveCurrentPlayer();
     void UseSetUp(PlayerSetuperHelper& helper);
     void ReplaceRagdoll(const Ref<const SceneObject>& ragdollTemplate);
+    /// Keeps the camera's start mode of the scene's own player, once there is one to keep.
+    void KeepDefaultCameraMode();
 
     static inline Ref<PlayerManager> instance;
 
@@ -63,6 +68,9 @@ private:
     Ref<PlayerSetuperHelper> defaultHelper;
     Ref<SceneObject> defaultPlayerInstance, currPlayerInstance;
     Ref<SceneObject> defaultRagdollInstance, playerRagdollInstance;
+    /// The start mode of the scene's own player. The camera rig may be built after this manager, so it is also kept
+    /// at the first switch, before the new model's mode replaces it.
+    Ref<Character::Modes::CameraMode> defaulCameraMode;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
 #include "game/ui/hud/UIGame.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/ranged/RangedWeaponVariants.h"
 
 namespace Game {
 

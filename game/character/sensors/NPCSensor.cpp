@@ -10,7 +10,7 @@
 namespace Game {
 
 bool NPCSensor::Listening() const {
-    return SmartNpcController && SmartNpcController->IsInited;
+    return SmartNpcController && SmartNpcController->IsInited();
 }
 
 void NPCSensor::OnTriggerEnter(Collider& other) {

@@ -1,10 +1,15 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/CameraLink.h"
 #include "game/character/body/Human.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
 
 namespace Game::Enemy {
 
@@ -18,12 +23,56 @@ void RagdollWakeUper::Init(SceneObject& body, float maxHp, float currentHp, cons
     state = RagdollState::Ragdolled;
     canWakeUp = true;
     lyingSince = Time::Now();
+    if (SceneObject* ragdoll = Ragdoll()) {
+        if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
+            status->wakeUper = this;
+            status->Init(maxHp, currentHp, defence, *ragdoll, faction);
+        }
+    }
+}
+
+// The ragdoll is the tree this component hangs in: a pooled ragdoll is a root while it is in use.
+SceneObject* RagdollWakeUper::Ragdoll() const {
+    const Transform* node = &GetTransform();
+    while (node->Parent()) node = node->Parent().Get();
+    return node == &GetTransform() ? nullptr : &node->GetObject();
+}
+
+bool RagdollWakeUper::IsPlayer() const {
+    return origin && origin->Find<Player>();
+}
+
+Ref<HitEntity> RagdollWakeUper::OriginHitEntity() const {
+    return origin ? origin->Find<HitEntity>() : nullptr;
+}
+
+void RagdollWakeUper::OnHealthChange(float amount) {
+    if (!origin) return;
+    if (const Ref<Player> player = origin->Find<Player>()) {
+        player->Health.Change(-amount);
+    } else {
+        canWakeUp = true;
+        state = RagdollState::Ragdolled;
+        lyingSince = Time::Now();
+    }
+}
+
+void RagdollWakeUper::SetupRagdollMark(SceneObject& hips) {
+    hips.FindOrAdd<RagdollMark>();
 }
 
 // A ragdoll whose body died stays down, and the player's camera turns to the dead view.
-void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool /*callOnDieEvent*/, bool instantly) {
+void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
     if (state != RagdollState::Ragdolled) return;
     canWakeUp = false;
+    if (const Ref<HumanoidStatusNPC> npc = origin ? origin->Find<HumanoidStatusNPC>() : nullptr) {
+        if (mainObjectDead) {
+            EndAsCorpse(*npc, callOnDieEvent);
+        } else {
+            StandNpcUp(*npc);
+        }
+        return;
+    }
     if (!mainObjectDead && instantly) WakeUp();
     if (mainObjectDead && origin && origin->Find<Player>()) CameraLink::SetDeadMode();
 }
@@ -33,7 +82,55 @@ void RagdollWakeUper::OnPhysicsStep() {
     if (Time::Now() - lyingSince < WakeUpDelay) return;
     const Ref<RigidBody> hipsBody = FindInParents<RigidBody>();
     if (hipsBody && Length(hipsBody->Velocity()) > StillSpeed) return;
+    if (const Ref<HumanoidStatusNPC> npc = origin->Find<HumanoidStatusNPC>()) {
+        StandNpcUp(*npc);
+        return;
+    }
     WakeUp();
+}
+
+// A dead NPC's ragdoll lies as a corpse for its destroy time, then goes back to its pool.
+// A body that had not died yet dies now, when asked, and its death finds this ragdoll already ended.
+void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc, bool callOnDieEvent) {
+    state = RagdollState::Animated;
+    origin = nullptr;
+    SceneObject* ragdoll = Ragdoll();
+    if (ragdoll) {
+        if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) status->DeInit();
+        SetupRagdollMark(GetTransform().Parent()->GetObject());
+        if (npc.RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(*ragdoll, npc.RagdollDestroyTime);
+    }
+    if (callOnDieEvent && !npc.Dead) npc.OnDieEventCaller();
+    PoolManager::Instance().ReturnToPool(GetObject());
+}
+
+// A living NPC takes the ragdoll's place lying as it lay, on its back when the belly faces up, and gets up from
+// there: its root stands under the hips with the head on the side that the get-up clip expects, and it keeps the
+// health that the ragdoll kept.
+void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
+    state = RagdollState::Animated;
+    SceneObject& body = npc.GetObject();
+    const Transform& hipsPose = GetTransform();
+    const bool onBack = hipsPose.Forward().y > 0;
+    SceneObject* ragdoll = Ragdoll();
+    const Ref<Transform> head = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Head") : nullptr;
+    const Vec3 towardsHead = Flat(head ? head->Position() - hipsPose.Position() : hipsPose.Up());
+    const Vec3 facing = onBack ? -towardsHead : towardsHead;
+    const Vec3 hips = hipsPose.Position();
+    const auto ground = Physics::Raycast(hips + Vec3(0, 0.2f, 0), Axis::Down, 3, RayLayerMask);
+    body.GetTransform().SetPosition(ground ? ground->Point : WithY(hips, hips.y - 0.15f));
+    if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
+    if (ragdoll) {
+        if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
+            npc.Health.Current = status->Health.Current;
+            status->DeInit();
+        }
+    }
+    origin = nullptr;
+    body.SetActive(true);
+    npc.PlayGetUp(onBack);
+    PoolManager::Instance().ReturnToPool(GetObject());
+    if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }
 
 // The body stands where the hips lie, facing the way they face, and takes back the camera.

@@ -18,6 +18,13 @@ void TrafficManager::OnCreate() {
 
 void TrafficManager::OnFirstFrame() {
     awaked = LoadGraphs();
+    if (!awaked) return;
+    InitDistribution();
+    slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, 0.5f);
+}
+
+void TrafficManager::OnPhysicsStep() {
+    if (awaked) slowUpdateProc.ProceedOnPhysicsStep();
 }
 
 bool TrafficManager::LoadGraphs() {

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/timing/SlowUpdateProc.h"
+#include "game/vehicles/traffic/PrefabDistribution.h"
 #include "game/vehicles/traffic/RoadGraph.h"
+
+namespace Game::Enemy {
+class BaseNPC;
+}
 
 namespace Game::Traffic {
 
@@ -28,6 +34,12 @@ public:
     // Density, which the graphics quality sets.
     int MaxCountVehicles = 5;     ///< Traffic vehicles kept alive around the camera.
     int MaxCountPedestrians = 5;  ///< Pedestrians kept alive around the camera.
+
+    // Spawning.
+    static constexpr float MinSpawnDistance = 45;   ///< Metres from the camera; nearer points are never used.
+    static constexpr float MaxSpawnDistance = 120;  ///< Metres; farther points are never used.
+    Ref<SceneObject> CiviliansWeightPoints;         ///< Its descendants carry the pedestrian mixes.
+    LayerMask CollisionDetectionLayes;              ///< What keeps a spawn lane's start busy.
 
     /// The manager of the scene, or none.
     static Ref<TrafficManager> Instance();
@@ -77,12 +89,30 @@ public:
     /// The nearest sidewalk point of the world sector that holds `pos`; none when it has none.
     Ref<RoadPoint> FindClosestPedestrianPoint(Vec3 pos) const;
 
+    // Pedestrians.
+
+    /// Places one pedestrian of the mix on a free lane of the point; answers how many it placed.
+    int SpawnPedestrtianAtPoint(const Ref<RoadPoint>& point);
+    int CurrentPedestrianCount() const { return currentPedestrianCount; }
+    const std::vector<Ref<Enemy::BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
+    /// The mix of pedestrian templates that walk the sidewalks.
+    const PrefabDistribution& PedestrianDistribution() const { return pedestrianDistribution; }
+    /// Reads the mixes of the weight markers again and prepares the pools of their templates.
+    void InitDistribution();
+
 private:
     using SectorPoints = std::map<int, std::vector<Ref<RoadPoint>>>;
 
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
+    void OnPhysicsStep() override;
+
+    void SlowUpdate();
+    using SpawnAtPoint = int (TrafficManager::*)(const Ref<RoadPoint>&);
+    int SpawnTraffic(int countToSpawn, const std::map<int, std::vector<Ref<RoadPoint>>>& sectorToPoints,
+                     SpawnAtPoint spawnAtPoint);
+    void StartPedestrian(Enemy::BaseNPC& npc, const Ref<RoadPoint>& point, const Ref<RoadPoint>& to, int line);
 
     /// Appends the points to the full list and to the lists of their sectors; -1 holds those outside the grid.
     static void AddPoints(const RoadGraph& graph, std::vector<Ref<RoadPoint>>& all, SectorPoints& bySector);
@@ -95,6 +125,11 @@ private:
     SectorPoints sectorToSidewalkPoints;
 
     bool awaked = false;
+    SlowUpdateProc slowUpdateProc;
+    PrefabDistribution pedestrianDistribution;
+    int currentPedestrianCount = 0;
+    std::vector<Ref<Enemy::BaseNPC>> spawnedNpcs;
+    std::vector<int> currentActiveSectors;  ///< Reused by every spawn walk.
 
     static inline Ref<TrafficManager> instance;
 };

@@ -1,66 +1,128 @@
 #pragma once
 
-#include <optional>
-#include <variant>
 #include <vector>
 
+#include "game/Game.h"
+#include "game/weapons/controller/WeaponSet.h"
+#include "game/weapons/model/ShotSFXType.h"
 #include "game/weapons/model/Weapon.h"
 
 namespace Engine {
+class AudioSource;
+class Image;
 class Label;
-}
+}  // namespace Engine
 
 namespace Game {
 class HitEntity;
+class Player;
+class PlayerStoreProfile;
+namespace Items {
+class GameItemWeapon;
 }
+}  // namespace Game
 
 namespace Game::Weapons {
 
-/// The weapons a humanoid carries, one of them current. An attack is recorded as pending and carried out when the
-/// body's animation reaches its strike.
+class RangedWeapon;
+
+/// What the holder's next attack aims at. It stays after the attack, so every later strike of the animation repeats
+/// it until another request overwrites it.
+struct AttackTargetParameters {
+    Weapons::AttackMethod AttackMethod = AttackMethod::None;
+    Ref<HitEntity> Victim;
+    Vec3 Direction;
+};
+
+/// The player's weapon holder: the loadout's slots, the weapon in hand, the attack the player asked for, and the
+/// weapon's icon and ammunition on the game screen. The attack itself waits for the shooting animation's strike.
 class WeaponController final : public Component {
 public:
-    /// A pending attack: at nobody in particular, at a victim, or along a direction.
-    using PendingAttack = std::variant<std::monostate, Ref<HitEntity>, Vec3>;
+    static inline Ref<WeaponController> Instance;
 
-    std::vector<Ref<Weapon>> Weapons;  ///< The slots; the first holds the fists.
-    bool LockedWeaponSet = false;      ///< The slots may not be switched.
+    bool DebugLog = false;
+    Ref<Engine::AudioSource> AudioSource;  ///< Attack and reload sounds.
+    Ref<HitEntity> Owner;
+    Ref<Label> AmmoText;
+    Ref<Image> WeaponImage, ControllerWeaponImage;
+    std::vector<Ref<Weapon>> Weapons;  ///< A flat list beside the slots, filled by the scene.
+    Ref<Weapon> StartWeapon;
+    Weapons::WeaponSet WeaponSet;
+    int StartSlot = -1;  ///< The slot in hand when the game starts; the fists when none.
     Ref<Weapon> currentWeapon;
-    Ref<Label> AmmoText;  ///< The player's ammunition count on the game screen.
-    bool OwnerIsPlayer = false;
+    int currentSlotIndex = -1;
+    int currentWeaponIndex = 0;
+    AttackTargetParameters attackTargetParameters;
+    float meleeWeaponDamageMultipler = 1;
+
+    const Ref<Weapon>& CurrentWeapon() const { return currentWeapon; }
 
     void Initialization();
+    void Deinitialization();
+    void OnExitToMenu();
 
-    void Attack() { Record(std::monostate()); }
-    void Attack(const Ref<HitEntity>& victim) { Record(victim); }
-    void Attack(Vec3 direction) { Record(direction); }
-    /// The attack that waits for the animation, if any.
-    const std::optional<PendingAttack>& Pending() const { return pending; }
-    /// One attack with the current weapon, for the animation's strike.
+    void Attack();
+    void Attack(const Ref<HitEntity>& victim);
+    void Attack(Vec3 direction);
+    /// Carries out the recorded attack, for the shooting animation's strike.
     void AttackWithWeapon();
-
-    /// Makes the fists current.
-    void ActivateFists();
-    /// Makes the first weapon of that archetype current (for guns, only one with ammunition); false when there is
-    /// at most one weapon or none fits.
-    bool ActivateWeaponByType(WeaponArchetype archetype);
+    /// A blow of the current melee weapon, for the melee animation that plays it.
+    void MeleeWeaponAttack(int attackState);
     void Aim() {}
     void Hold() {}
-    bool CheckIsThisWeaponControllerWeapon(const Weapon& weapon) const { return currentWeapon == &weapon; }
-    /// Finishes the reload of an empty gun at once.
+    void LostCurrentWeapon() {}
+
+    /// Puts the item's weapon in the slot; answers the item the slot held (0 for none), or -1 when refused.
+    int EquipWeapon(const Items::GameItemWeapon& weaponItem, int slotIndex, bool temporary);
+    void UnEquipWeapon(int slotIndex);
+    void ChooseSlot(int slotIndex);
+    /// The next slot that holds a weapon, round from the current one.
+    void ChooseNextSlot();
+    void ActivateFists();
+    static WeaponSlotTypes GetTargetSlot(const Weapon& weapon);
+    bool WeaponSlotIsEmpty(int slotIndex) const { return WeaponSet.SlotIsEmpty(slotIndex); }
+    void LockWeponSet() { WeaponSet.Locked = true; }
+    void UnlockWeponSet() { WeaponSet.Locked = false; }
+    void HideWeapon();
+    void ShowWeapon();
+    /// Loads an empty gun at once, as after getting up or out of a car.
     void CheckReloadOnWakeUp();
-    void HideWeapon() { ShowCurrent(false); }
-    void ShowWeapon() { ShowCurrent(true); }
-    void UpdatePlayerStats() {}
-    /// Shows the gun's ammunition count, for the player's holder.
+    void UpdatePlayerStats();
+    void UpdateAmmoText();
     void UpdateAmmoText(const RangedWeapon& gun);
+    bool CheckIsThisWeaponControllerWeapon(const Weapon& weapon) const { return currentWeapon == &weapon; }
+    static bool CheckWeaponHolding() { return Instance && Instance->currentWeapon; }
+
+    // The flat list.
+    void SwitchWeapon(bool right);
+    void GetWeapon(std::string_view name);
+    void GetWeapon(int index);
+    void InitWeapon(int index);
+    void AddWeaponInList(const Ref<Weapon>& weapon);
+    void RemoveWeaponFromList(const Ref<Weapon>& weapon);
+    bool ActivateWeaponByType(WeaponArchetype archetype);
 
 private:
-    void Record(PendingAttack attack);
-    void MakeCurrent(const Ref<Weapon>& weapon);
-    void ShowCurrent(bool shown);
+    void OnCreate() override;
+    /// The cartridge goes back into the stored reserve, so that no round is lost by quitting.
+    void OnQuit() override { Deinitialization(); }
+    void Record(AttackMethod method, const Ref<HitEntity>& victim, Vec3 direction);
+    void InvokedAttack();
+    void InitWeapon();
+    void DeInitWeapon(const Ref<Weapon>& weapon);
+    void UpdateWeaponSlotPlaceholder(int slotIndex);
+    void ShowIcon(const Weapon& weapon);
 
-    std::optional<PendingAttack> pending;
+    // What the weapon in hand reports.
+    void OnPerformAttack(Weapon& weapon);
+    void OnInflictDamage(Weapon& weapon, const Ref<HitEntity>& owner, const Ref<HitEntity>& victim, Vec3 hitPos,
+                         Vec3 hitVector, float defenceReduction);
+    void AmmoChanged(Weapon& weapon);
+    void RechargeStarted(Weapon& weapon);
+    void MakeShotFlash(const Ref<Transform>& muzzle, ShotSFXType type);
+    void MakeShotFireKick(float kickPower);
+
+    Ref<Game::Player> player;
 };
 
 }  // namespace Game::Weapons

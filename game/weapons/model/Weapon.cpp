@@ -1,40 +1,45 @@
 #include "game/weapons/model/Weapon.h"
 
-#include "engine/math/Random.h"
-#include "game/character/player/Player.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/character/damage/HitEntity.h"
+#include "game/core/sound/PointSoundManager.h"
 
 namespace Game::Weapons {
 
-void Weapon::Attack() {
-    lastAttackTime = Time::Now();
-    attacked = true;
+void Weapon::OnCreate() {
+    if (AttackDistance <= 0) AttackDistance = Archetype == WeaponArchetype::Melee ? 1 : FarClipDistance();
+    if (Damage <= 0) Damage = 1;
+    if (AttackDelay <= 0) AttackDelay = 1;
 }
 
-RangedAttackState RangedWeapon::GetRangedAttackState() const {
-    if (IsRecharging || AmmoCount() <= 0) return RangedAttackState::Recharge;
-    return IsOnCooldown() ? RangedAttackState::Idle : RangedAttackState::Shoot;
+float Weapon::FarClipDistance() {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->RenderCamera) return cameras->RenderCamera->FarClip;
+    const Ref<Camera> camera = FindInScene<Camera>();
+    return camera ? camera->FarClip : 1000;
 }
 
-void RangedWeapon::Attack() {
-    if (GetRangedAttackState() != RangedAttackState::Shoot) return;
-    Weapon::Attack();
-    --Ammo;
+void Weapon::Init() {
+    weaponOwner = FindInParents<HitEntity>();
 }
 
-void RangedWeapon::FinishReload() {
-    Ammo = CartridgeSize;
-    IsRecharging = false;
+bool Weapon::IsOnCooldown() const {
+    return Time::Now() - lastAttackTime < AttackDelay;
 }
 
-int EnergyAmmoRangedWeapon::AmmoCount() const {
-    const Ref<Player> holder = FindInParents<Player>();
-    return holder ? FloorToInt(holder->stats.stamina.Current) : 0;
+void Weapon::PlaySound(AudioSource* source, const AudioClip& clip) {
+    if (!source || !clip) return;
+    source->SetClip(clip);
+    source->Play();
 }
 
-MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {
-    if (IsOnCooldown()) return MeleeAttackState::Idle;
-    if (MeleeAnimations.empty()) return MeleeAttackState::None;
-    return Random().Pick(MeleeAnimations);
+void Weapon::PlayHitSound(Vec3 position) const {
+    if (!SoundHit) return;
+    if (const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>()) {
+        sounds->Play3DSoundOnPoint(position, SoundHit);
+    }
 }
 
 }  // namespace Game::Weapons

@@ -84,9 +84,8 @@ TEST_F(CityTest, SidewalkLinksAreClearAndTheirKerbsRamped) {
         const int samples = static_cast<int>(Distance(start, end) / 0.5f);
         for (int k = 0; k <= samples; ++k) {
             const Vec3 p = Lerp(start, end, static_cast<float>(k) / static_cast<float>(std::max(samples, 1)));
-            // A ray straight down the seam where two ground boxes meet finds neither, though nothing could fall
-            // through it; the probe keeps a millimetre off the seams of the plan's bands.
-            const auto ground = Physics::Raycast(p + Vec3(0.001f, 2, 0.001f), Axis::Down, 5, LayerMask{Layer::Terrain});
+            // Also straight down the seams where the plan's bands of ground meet.
+            const auto ground = Physics::Raycast(p + Vec3(0, 2, 0), Axis::Down, 5, LayerMask{Layer::Terrain});
             ASSERT_TRUE(ground) << "no ground " << Where(p);
             if (!std::isnan(last)) {
                 EXPECT_LT(std::abs(ground->Point.y - last), 0.08f)

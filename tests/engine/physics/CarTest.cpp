@@ -115,3 +115,32 @@ TEST_F(CarTest, AFreeWheelRollsWithLightResistance) {
 
 }  // namespace
 }  // namespace Harness
+
+namespace Harness {
+namespace {
+
+TEST_F(CarTest, ItsWheelsFindTheTopOfLargeGroundBoxesWhereverItStands) {
+    // A raised street over a road, and a sea bed 6 km across and 1 m thick, as the city lays its ground.
+    StaticBox("Road", {800, -2, 0}, {300, 4.04f, 900});
+    StaticBox("Street", {800, -1.94f, 0}, {300, 4.12f, 900});
+    StaticBox("Bed", {0, -8.5f, 0}, {6000, 1, 6000});
+    int wrong = 0;
+    for (int i = 0; i < 20; ++i) {
+        const bool onBed = i % 2;
+        const Vec3 at = onBed ? Vec3(-2900.0f + i * 140.6f, -8, 1400.0f - i * 71.4f)
+                              : Vec3(660.0f + (i % 10) * 28.1f, 0.12f, -440.0f + (i / 2) * 88.3f);
+        body->GetTransform().SetPosition(at);
+        body->SetVelocity({});
+        Steps(50);
+        for (WheelCollider* wheel : wheels) {
+            WheelHit hit;
+            const bool right = wheel->GetGroundHit(hit) && hit.Ground->Name() == (onBed ? "Bed" : "Street") &&
+                               std::abs(hit.Point.y - at.y) < 0.005f;
+            wrong += !right;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of 80 wheels";
+}
+
+}  // namespace
+}  // namespace Harness

@@ -51,6 +51,14 @@ TEST_F(QueryTest, RaysLandOnTheSeamBetweenBoxesAndOnTheTopsOfLongTallOnes) {
         EXPECT_NEAR(down->Point.y, 0, 1e-3f) << origin.x << " " << origin.z;
         EXPECT_THAT(down->Normal, IsNear(Axis::Up, 1e-3f));
     }
+    // A seam at an uneven place, where each box's own frame rounds the ray a hair outside it.
+    StaticBox("Pavement", {-361.35f, -0.5f, -230}, {76.7f, 1, 90.3f});
+    StaticBox("Kerb", {-301.15f, -0.5f, -230}, {43.7f, 1, 90.3f});
+    for (float z = -270; z < -190; z += 1.3f) {
+        auto down = Physics::Raycast({-323, 2, z}, Axis::Down, 5);
+        ASSERT_TRUE(down) << "the seam at " << z;
+        EXPECT_NEAR(down->Point.y, 0, 1e-3f) << z;
+    }
     StaticBox("Street", {177.5f, -1.94f, 0}, {155, 4.12f, 500});
     for (const Vec3& origin : {Vec3(144.1f, 8.46f, -12.28f), Vec3(149.6f, 15.18f, 70.38f), Vec3(184.3f, 21.9f, 8.8f)}) {
         auto down = Physics::Raycast(origin, Axis::Down);
@@ -83,6 +91,26 @@ TEST_F(QueryTest, AShortRayFindsTheTopOfAHugeThinBoxAndNotTheGroundBelowIt) {
         if (!onStreet || onStreet->Collider->Name() != "Street" || std::abs(onStreet->Point.y - 0.12f) > 1e-3f) ++wrong;
     }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(QueryTest, ASphereCastMeetsAHugeBoxFarOutAndRoundsTheEdgesOfASmallOne) {
+    StaticBox("Bed", {0, -8.5f, 0}, {6000, 1, 6000});
+    int wrong = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 origin{-2900.0f + i * 19.3f, -7.5f, 1400.0f - i * 9.7f};
+        const auto hit = Physics::SphereCast(origin, 0.2f, Axis::Down, 2);
+        if (!hit || std::abs(hit->Distance - 0.3f) > 1e-3f || hit->Normal.y < 0.999f) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "of 300";
+    // Past the side of a cube, a sphere comes down onto its top edge.
+    StaticBox("Cube", {0, 0, 0}, {2, 2, 2});
+    const auto edge = Physics::SphereCast({1.3f, 5, 0}, 0.5f, Axis::Down, 10);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->Collider->Name(), "Cube");
+    EXPECT_NEAR(edge->Distance, 5 - 1.4f, 1e-3f);
+    EXPECT_THAT(edge->Normal, IsNear({0.6f, 0.8f, 0}, 1e-3f));
+    EXPECT_THAT(edge->Point, IsNear({1, 1, 0}, 1e-3f));
+    EXPECT_FALSE(Physics::SphereCast({1.6f, 5, 0}, 0.5f, Axis::Down, 10)) << "clear of it";
 }
 
 TEST_F(QueryTest, AllHitsComeNearestFirstOncePerColliderAndFillABuffer) {

@@ -95,6 +95,13 @@ TEST_F(SunlitGround, AFadedOutCasterLeavesNoShadow) {
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 1);  // The ground alone.
 }
 
+TEST_F(SunlitGround, OnlyCastersUpTheSunlightFromTheViewAreDrawnIntoTheShadowMap) {
+    // Behind the camera, inside the map's square but over nothing that the view shows.
+    AddBox({0, 1, -6}, Vec3(1), Lit(Colors::White));
+    EXPECT_THAT(Seen(Draw(), camera, shadowed), IsColor({0.15f, 0.15f, 0.15f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 2);  // The ground and the slab.
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
@@ -218,11 +225,32 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
     // Large ones that keep to their own draw distance, measured to their nearest face.
     AddBox({0, 0, 60}, Vec3(8), Unlit(Colors::Red)).DrawDistance = 50;
     AddBox({-8, 0, 48}, Vec3(8), Unlit(Colors::Red)).DrawDistance = 45;
+    // A detailed box and its stand-in farther out: only one of them is drawn on either side of the change.
+    MeshRenderer& detailed = AddBox({-20, 0, 80}, Vec3(4), Unlit(Colors::Red));
+    MeshRenderer& standIn = AddBox({-20, 0, 80}, Vec3(4), Unlit(Colors::Red));
+    detailed.DrawDistance = standIn.DrawBeyond = 70;
     const Picture picture = Draw();
 
-    EXPECT_EQ(Renderer().LastFrame().Drawn, 2);
-    EXPECT_EQ(Renderer().LastFrame().Culled, 5);
+    EXPECT_EQ(Renderer().LastFrame().Drawn, 3);
+    EXPECT_EQ(Renderer().LastFrame().Culled, 6);
     EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
+}
+
+TEST_F(DrawingTest, TheQualityLevelSetsTheResolutionTheSceneIsDrawnAt) {
+    AddCamera();
+    AddBox({-4.97f, 0, 10}, {10, 20, 1}, Unlit(Colors::White));  // An upright edge just off a pixel's border.
+    auto blurred = [&](int level) {
+        Renderer().SetQuality(level);
+        const Picture picture = Draw(fmt::format("-{}", level));
+        int between = 0;
+        for (int x = 0; x < Width; ++x)
+            between += picture.At(x, Height / 2).R > 0.05f && picture.At(x, Height / 2).R < 0.95f;
+        return between;
+    };
+    EXPECT_EQ(blurred(9), 0) << "drawn at the screen's own pixels";
+    EXPECT_GT(blurred(6), 0) << "drawn at three quarters and scaled up";
+    EXPECT_GT(blurred(0), 0);
+    EXPECT_EQ(blurred(8), 0);
 }
 
 TEST_F(DrawingTest, AScreenEffectTintsThePictureAndKeepsItsLayout) {

@@ -84,17 +84,28 @@ TEST_F(Particles, AreSoftCameraFacingSpritesThatChangeColourOverTheirLives) {
 }
 
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndFadesAfterItsLifetime) {
+    FramesPerSecond = 50;
+    const Camera& camera = AddCamera();
     SceneObject& runner = SceneObject::Create("Runner");
+    runner.GetTransform().SetPosition({-3, 0, 10});
     TrailRenderer& trail = runner.Add<TrailRenderer>();
     trail.Lifetime = 0.3f;
+    trail.StartWidth = trail.EndWidth = 0.6f;
+    trail.ColorOverAge = {{0, Colors::Red}, {1, Colors::Red}};
     for (int frame = 0; frame < 10; ++frame) {
         runner.GetTransform().Move({0.5f, 0, 0});
         AdvanceFrames(1);
     }
     EXPECT_GE(trail.PointCount(), 9);
+    const Picture laid = Draw("-laid");
+    EXPECT_THAT(Seen(laid, camera, {-0.5f, 0, 10}), IsColor(Colors::Red, 0.05f)) << "along the way it came";
+    EXPECT_THAT(Seen(laid, camera, {-0.5f, 1, 10}), IsColor(Colors::Black));
+    EXPECT_THAT(Seen(laid, camera, {3.5f, 0, 10}), IsColor(Colors::Black)) << "not ahead of it";
+
     trail.Emitting = false;
     AdvanceSeconds(0.5);
     EXPECT_EQ(trail.PointCount(), 0);
+    EXPECT_THAT(Seen(Draw("-faded"), camera, {-0.5f, 0, 10}), IsColor(Colors::Black));
 }
 
 }  // namespace

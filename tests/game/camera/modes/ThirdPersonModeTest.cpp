@@ -201,9 +201,11 @@ TEST_F(OnFootCamera, AimSteersTowardsTheAutoAimTargetForAMomentEachPress) {
     auto& aiming = SceneObject::Create("TargetManager").Add<Weapons::TargetManager>();
     SceneObject& enemy = SceneObject::Create("Enemy");
     enemy.GetTransform().SetPosition({10, 1.5f, 10});
-    aiming.AutoAimTarget = enemy.GetTransform();
     onFoot->AutoReset = false;
     AdvanceSeconds(1.2);
+    // Without a crosshair on screen the service switches auto-aim off; the test stands in for both.
+    aiming.UseAutoAim = true;
+    aiming.AutoAimTarget = enemy.GetTransform();
 
     input->Aim = true;
     float previous = Yaw();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "game/character/sensors/CharacterWaterSensor.h"
+#include "game/economy/pickups/PickUpKinds.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/game/character/player/PlayerFixture.h"
 
 namespace Game {
@@ -24,8 +27,30 @@ protected:
         walker.Initialization();
     }
 
-    static Ref<const SceneObject> LootTemplate(const std::string& kind) {
-        return &Template(kind, [kind](SceneObject& root) { root.Add<Loot>().Kind = kind; });
+    template <class Kind>
+    static Ref<const SceneObject> LootTemplate(const std::string& name, const std::string& kind,
+                                               std::function<void(Kind&)> setUp = nullptr) {
+        return &Template(name, [&](SceneObject& root) {
+            root.Add<Loot>().Kind = kind;
+            Kind& pickUp = root.Add<Kind>();
+            if (setUp) setUp(pickUp);
+        });
+    }
+
+    /// A pick-up manager that knows a template of each kind a body drops.
+    static void DropsKnown() {
+        using namespace PickUps;
+        SceneObject& holder = SceneObject::Create("PickUps");
+        holder.SetActive(false);
+        PickUpManager& pickups = holder.Add<PickUpManager>();
+        pickups.Pickups = {LootTemplate<MoneyPickup>("Money", "Money"),
+                           LootTemplate<BulletsPickup>(
+                               "Ammo", "Ammo", [](BulletsPickup& ammo) { ammo.BulletType = Weapons::AmmoTypes::mm9; })};
+        for (const HealthPackType size : {HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large}) {
+            pickups.Pickups.push_back(LootTemplate<HealthPickup>(
+                "Health" + NameOf(size), "Health", [=](HealthPickup& pack) { pack.HealthPackType = size; }));
+        }
+        holder.SetActive(true);
     }
 
     std::vector<std::string> DroppedLoot() {
@@ -39,10 +64,7 @@ protected:
 };
 
 TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmunition) {
-    PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
-    pickups.MoneyPickup = LootTemplate("Money");
-    for (Ref<const SceneObject>& pack : pickups.HealthPacks) pack = LootTemplate("Health");
-    pickups.AmmoPickup = LootTemplate("Ammo");
+    DropsKnown();
 
     player.Health.Current = 50;
     walker.Die();
@@ -50,7 +72,11 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
 
     Walker& gunman = SceneObject::Create("Gunman").Add<Walker>();
     Weapons::WeaponController& holder = gunman.GetObject().Add<Weapons::WeaponController>();
-    holder.Weapons = {gunman.GetObject().AddChild("Pistol").Add<Weapons::RangedWeapon>()};
+    SceneObject& gun = gunman.GetObject().AddChild("Pistol");
+    gun.AddChild(Weapons::RangedWeapon::MuzzleName);
+    Weapons::RangedWeapon& pistol = gun.Add<Weapons::RangedWeapon>();
+    pistol.AmmoType = Weapons::AmmoTypes::mm9;
+    holder.Weapons = {pistol};
     holder.Initialization();
     gunman.Initialization();
     player.Health.Current = 51;
@@ -61,7 +87,10 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
 TEST_F(BodyLife, ASwimmerPutsHisGunAwayForTheFists) {
     Weapons::WeaponController& holder = body.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = body.AddChild("Fists").Add<Weapons::MeleeWeapon>();
-    Weapons::RangedWeapon& pistol = body.AddChild("Pistol").Add<Weapons::RangedWeapon>();
+    SceneObject& gun = body.AddChild("Pistol");
+    gun.AddChild(Weapons::RangedWeapon::MuzzleName);
+    Weapons::RangedWeapon& pistol = gun.Add<Weapons::RangedWeapon>();
+    pistol.AmmoOutOfCartridgeCount = 12;
     holder.Weapons = {fists, pistol};
     holder.Initialization();
     ASSERT_TRUE(holder.ActivateWeaponByType(Weapons::WeaponArchetype::Ranged));

@@ -8,6 +8,8 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/support/WorldTest.h"
 
 namespace Game {
@@ -118,6 +120,7 @@ TEST_F(Bodies, OnlyAFastHorizontalMoveAfterTheFirstTwoSecondsKnocksDown) {
 TEST_F(Bodies, AMeleeBlowDuringTheCooldownAimsButDoesNotAttack) {
     Weapons::WeaponController& holder = body.Add<Weapons::WeaponController>();
     Weapons::MeleeWeapon& fists = body.AddChild("Fists").Add<Weapons::MeleeWeapon>();
+    fists.MeleeAnimations = {{.AnimationState = MeleeAttackState::PunchLeft1}};
     holder.Weapons = {fists};
     holder.Initialization();
     walker.ScriptsInitialization();
@@ -125,7 +128,7 @@ TEST_F(Bodies, AMeleeBlowDuringTheCooldownAimsButDoesNotAttack) {
     const AttackState first = walker.UpdateAttackState(true);
     EXPECT_TRUE(first.CanAttack);
     EXPECT_GE(static_cast<int>(first.MeleeAttackState), 0);
-    fists.Attack();
+    fists.lastAttackTime = Time::Now();
     const AttackState cooling = walker.UpdateAttackState(true);
     EXPECT_TRUE(cooling.Aim);
     EXPECT_FALSE(cooling.CanAttack);

@@ -3,7 +3,7 @@
 #include "game/character/damage/HitEntity.h"
 #include "game/missions/quests/GameEventManager.h"
 #include "game/npc/registry/EntityManager.h"
-#include "game/weapons/effects/HitEffectPlayer.h"
+#include "game/weapons/effects/HitEffects.h"
 #include "tests/support/WorldTest.h"
 
 namespace Game {

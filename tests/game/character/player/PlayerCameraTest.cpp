@@ -4,6 +4,7 @@
 #include "game/camera/effects/EffectManager.h"
 #include "game/camera/effects/Shakes.h"
 #include "game/camera/effects/SpringEffects.h"
+#include "game/character/setup/PlayerSetuperHelper.h"
 #include "tests/game/camera/CameraRigFixture.h"
 #include "tests/game/character/player/PlayerFixture.h"
 
@@ -12,13 +13,14 @@ namespace {
 
 using Type = Character::Modes::Type;
 
-/// The player under a camera rig with an on-foot and a dead mode, and the camera effects.
+/// The player under a camera rig with an on-foot, an orbit and a dead mode, and the camera effects.
 class PlayerCamera : public PlayerBench {
 protected:
     PlayerCamera() {
         SceneObject& root = SceneObject::Create("GameCamera");
         Camera& camera = root.AddChild("Camera").Add<Camera>();
         onFoot = root.AddChild("ThirdPerson").Add<PoseMode>(Type::ThirdPerson);
+        orbit = root.AddChild("Orbit").Add<PoseMode>(Type::Orbit);
         root.AddChild("Dead").Add<PoseMode>(Type::Dead);
         effects = root.AddChild("Effects").Add<EffectManager>();
         SceneObject& holder = root.AddChild("CameraManager");
@@ -31,7 +33,7 @@ protected:
         AdvanceFrames(2);
     }
 
-    Ref<PoseMode> onFoot;
+    Ref<PoseMode> onFoot, orbit;
     Ref<EffectManager> effects;
     Ref<CameraManager> manager;
 };
@@ -58,6 +60,19 @@ TEST_F(PlayerCamera, LandingsShakeTheCameraOnlyFiveSecondsAfterTheLevelLoads) {
     ASSERT_TRUE(fall);
     EXPECT_TRUE(fall->Playing());
     EXPECT_EQ(fall->ImpactVelocity, 6);
+}
+
+TEST_F(PlayerCamera, GoingBackToTheScenesOwnPlayerGivesBackTheStartModeItBeganWith) {
+    manager->ActivateModeOnStart = orbit;
+    const SceneObject& skin = Template("OnFootSkin", [](SceneObject& root) {
+        root.Add<Player>().Ragdoll = &RagdollTemplate();
+        root.Add<PlayerSetuperHelper>().CameraModeType = Type::ThirdPerson;
+    });
+    PlayerManager& players = *PlayerManager::Instance();
+    players.SwitchPlayer(skin);
+    EXPECT_EQ(manager->ActivateModeOnStart, Ref<Character::Modes::CameraMode>(onFoot));
+    players.ResetPlayer();
+    EXPECT_EQ(manager->ActivateModeOnStart, Ref<Character::Modes::CameraMode>(orbit));
 }
 
 }  // namespace

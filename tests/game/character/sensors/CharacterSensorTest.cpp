@@ -8,6 +8,7 @@
 #include "game/core/Layers.h"
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/shell/BaseNPC.h"
 #include "game/ui/hud/UIGame.h"
 #include "game/vehicles/traffic/Metro.h"
 #include "tests/support/WorldTest.h"
@@ -67,7 +68,7 @@ TEST_F(Noticing, AnInitialisedCombatNpcTargetsWhatEntersItsSensorAndForgetsWhatL
 
     walker.GetTransform().SetPosition(Vec3(20, 0, 0));
     AdvanceFrames(2);
-    brain.Init();
+    brain.Init(SceneObject::Create("Shell").Add<Enemy::HumanoidNPC>());
     walker.GetTransform().SetPosition(Vec3(2, 0, 0));
     AdvanceFrames(2);
     EXPECT_THAT(brain.PrimaryTargets(), testing::ElementsAre(Ref<HitEntity>(target)));

@@ -1,0 +1,91 @@
+#include "content/npc/NpcGraph.h"
+
+#include "content/Content.h"
+#include "content/people/GetUpClips.h"
+#include "content/people/Locomotion.h"
+#include "content/weapons/CombatLayer.h"
+#include "game/npc/combat/NPCAssistants.h"
+
+namespace Content::Npc {
+namespace {
+
+using Test = Condition::Test;
+using Kind = ParameterKind;
+using People::LocomotionClips;
+
+void AddParameters(AnimatorGraph& graph) {
+    const std::pair<const char*, Kind> parameters[] = {
+        {"Forward", Kind::Float},          {"Turn", Kind::Float},
+        {"OnGround", Kind::Bool},          {"Strafe", Kind::Bool},
+        {"StrafeDir", Kind::Float},        {"Walk", Kind::Bool},
+        {"DoMelee", Kind::Bool},           {"Melee", Kind::Int},
+        {"MeleeWeaponType", Kind::Int},    {"RangedWeaponType", Kind::Int},
+        {"RangedWeaponShoot", Kind::Bool}, {"RangedWeaponRecharge", Kind::Bool},
+        {"IsMoving", Kind::Bool},          {"ForceGet", Kind::Bool},
+        {"StartInCar", Kind::Trigger},     {"DeadInCar", Kind::Bool},
+        {"VehicleType", Kind::Int},        {"BiCycle", Kind::Bool},
+        {"GetUpFromBack", Kind::Bool},     {"GetUpFromChest", Kind::Bool},
+        {"RangedWeaponIdle", Kind::Bool},  {"MeleeWeaponAttackSpeed", Kind::Float},
+    };
+    for (const auto& [name, kind] : parameters) graph.AddParameter(name, kind);
+    for (ParameterDefinition& parameter : graph.Parameters) {
+        if (parameter.Name == "OnGround" || parameter.Name == "MeleeWeaponAttackSpeed") parameter.Default = 1;
+    }
+}
+
+std::shared_ptr<BlendTree> Planar(std::initializer_list<std::pair<std::shared_ptr<const AnimationClip>, Vec2>> points) {
+    auto tree = std::make_shared<BlendTree>();
+    tree->Type = BlendTree::Kind::Planar;
+    tree->ParameterX = "Turn";
+    tree->ParameterY = "Forward";
+    for (const auto& [clip, point] : points) tree->Children.push_back({.Clip = clip, .Point = point});
+    return tree;
+}
+
+void AddGroundStates(AnimatorLayer& layer, const LocomotionClips& clips) {
+    AnimatorState& grounded = layer.AddState("Grounded", Planar({{clips.Idle, {0, 0}},
+                                                                 {clips.Walk, {0, 0.4f}},
+                                                                 {clips.Run, {0, 0.8f}},
+                                                                 {clips.Sprint, {0, 1}},
+                                                                 {clips.TurnLeft, {-1.5f, 0}},
+                                                                 {clips.TurnRight, {1.5f, 0}}}));
+    grounded.AddTransition("Stroll").When("Walk").Duration = 0.3f;
+    AnimatorState& stroll = layer.AddState("Stroll", clips.Walk);
+    stroll.AddTransition("Grounded").When("Walk", Test::IsClear).Duration = 0.3f;
+}
+
+/// A body that a ragdoll hands back starts lying as the ragdoll lay, and plays to its end before it walks again.
+void AddGetUps(AnimatorLayer& layer) {
+    const People::GetUpClips& clips = People::GetUp();
+    for (const auto& [state, clip] :
+         {std::pair{"GetUpFromBack", clips.FromBack}, std::pair{"GetUpFromChest", clips.FromChest}}) {
+        Transition& fall = layer.AddTransitionFromAnyState(state).When(state);
+        fall.Duration = 0;
+        Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
+        done.ExitTime = 1;
+        done.Duration = 0.2f;
+    }
+}
+
+std::shared_ptr<const AnimatorGraph> MakeGraph() {
+    auto graph = std::make_shared<AnimatorGraph>();
+    AddParameters(*graph);
+    AnimatorLayer& base = graph->AddLayer("Base Layer");
+    base.KinematicsPass = true;
+    base.DefaultState = "Grounded";
+    AddGroundStates(base, People::Locomotion());
+    AddGetUps(base);
+    Weapons::AddCombatLayer(
+        *graph, [] { return std::make_unique<Enemy::NPCShootingAssistant>(); },
+        [] { return std::make_unique<Enemy::NPCMeleeHitAssistant>(); });
+    return graph;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorGraph> NpcGraph() {
+    static const std::shared_ptr<const AnimatorGraph> graph = MakeGraph();
+    return graph;
+}
+
+}  // namespace Content::Npc

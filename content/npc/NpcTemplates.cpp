@@ -1,0 +1,239 @@
+#include "content/npc/NpcTemplates.h"
+
+#include "content/npc/NpcGraph.h"
+#include "content/npc/NpcVoice.h"
+#include "content/npc/NpcWeapons.h"
+#include "content/people/Hero.h"
+#include "content/people/HeroRagdoll.h"
+#include "content/people/Outfits.h"
+#include "content/people/Rig.h"
+#include "content/weapons/WeaponTemplates.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/character/sensors/NPCSensor.h"
+#include "game/core/Layers.h"
+#include "game/npc/combat/SmartHumanoidWeaponController.h"
+#include "game/npc/controllers/DummyNPCSensor.h"
+#include "game/npc/controllers/PedestrianHumanoidController.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/shell/SpecificNPCLinks.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/npc/voice/TalkingObject.h"
+
+namespace Content::Npc {
+namespace {
+
+using Enemy::ActionType;
+using Enemy::NPCControllerType;
+using Factions::Faction;
+using People::Outfit;
+
+/// Who a person is: the look, the side and the temper, and how much he is worth to the player.
+struct Person {
+    std::string Name;
+    Outfit Look;
+    Faction Side = Faction::Civilian;
+    ActionType Temper = ActionType::Coward;
+    float Health = 100;
+    float Experience = 100;
+    float VoicePitch = 120;  ///< Hz of the speaking voice.
+    bool Armed = false;      ///< Carries a pistol besides the fists.
+};
+
+const SceneObject& RagdollFor(const Person& person) {
+    return Template(person.Name + "Ragdoll", [&](SceneObject& root) {
+        People::BuildRagdoll(root, person.Look, Tags::Model);
+        root.Add<Enemy::RagdollStatus>().Faction = person.Side;
+    });
+}
+
+/// A trigger box in front of a quiet walker, at body height so that the ground never fills it.
+void AddObstacleSensor(SceneObject& controller, Enemy::SimpleHumanoidController& walker) {
+    SceneObject& sensor = controller.AddChild("ObstacleSensor");
+    sensor.SetLayer(Layer::CollisionSensor);
+    BoxCollider& box = sensor.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({0.5f, 1, 0.6f});
+    box.SetCenter({0, 1.1f, 0.75f});
+    walker.ObstacleSensor = sensor.Add<Enemy::DummyNPCSensor>();
+}
+
+void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell, Enemy::HumanoidStatusNPC& status) {
+    SceneObject& model = root.AddChild("Model");
+    model.SetTag(Tags::Model);
+    People::DressModel(model, person.Look);
+    CapsuleCollider& capsule = model.Add<CapsuleCollider>();
+    capsule.SetHeight(1.7f);
+    capsule.SetRadius(0.3f);
+    capsule.SetCenter({0, 0.85f, 0});
+    status.MainCollider = capsule;
+    Enemy::SpecificNPCLinks& links = model.Add<Enemy::SpecificNPCLinks>();
+    const Transform& bones = model.GetTransform();
+    links.Hips = bones.FindDescendant(People::Bone::Hips);
+    links.Head = bones.FindDescendant(People::Bone::Head);
+    links.LeftHand = bones.FindDescendant(People::Bone::LeftHand);
+    links.RightHand = bones.FindDescendant(People::Bone::RightHand);
+    links.ModelColliders = {capsule};
+    links.SmartActionType = person.Temper;
+    if (person.Armed) links.UsingWeapons = &GunmanWeaponsTemplate();
+    shell.RootModel = model;
+    shell.SpecificNpcLinks = links;
+}
+
+void AddBody(SceneObject& root, Enemy::HumanoidNPC& shell) {
+    RigidBody& body = root.Add<RigidBody>();
+    body.SetMass(75);
+    body.SetFrozen(Freeze::RotationX | Freeze::RotationZ);
+    Animator& animator = root.Add<Animator>();
+    animator.Clock = AnimatorClock::PhysicsStep;
+    animator.AppliesRootMotion = true;
+    animator.SetSkeleton(People::RigSkeleton());
+    animator.SetGraph(NpcGraph());
+    shell.NPCRigidbody = body;
+    shell.NPCAnimator = animator;
+}
+
+void AddVoice(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell) {
+    AudioSource& mouth = root.Add<AudioSource>();
+    mouth.SetPositional(true);
+    mouth.SetDistances(2, 30);
+    Enemy::TalkingObject& voice = root.Add<Enemy::TalkingObject>();
+    voice.Phrases = VoicePhrases(person.VoicePitch);
+    shell.NPCPhrases = voice;
+}
+
+const SceneObject& NpcTemplate(const Person& person) {
+    return Template(person.Name, [&](SceneObject& root) {
+        root.SetTag(Tags::Model);
+        root.SetLayer(Layer::Character);
+        // The status comes before the shell, so that a taken NPC is alive before its controller starts.
+        Enemy::HumanoidStatusNPC& status = root.Add<Enemy::HumanoidStatusNPC>();
+        Enemy::HumanoidNPC& shell = root.Add<Enemy::HumanoidNPC>();
+        status.Faction = person.Side;
+        status.Health.Max = status.Health.Current = person.Health;
+        status.ExperienceForAKill = person.Experience;
+        status.SetNPCShootVectorOffset({0, 1.4f, 0});
+        status.BaseNPC = shell;
+        status.Ragdoll = &RagdollFor(person);
+        status.RagdollWakeUper = &People::RagdollWakeUperTemplate();
+        status.RagdollDestroyTime = 20;
+        shell.StatusNpc = status;
+        shell.QuietControllerType = NPCControllerType::Simple;
+        shell.Controllers = {
+            {NPCControllerType::Simple, SimpleControllerTemplate().Find<Enemy::BaseControllerNPC>()},
+            {NPCControllerType::Smart, SmartControllerTemplate().Find<Enemy::BaseControllerNPC>()},
+            {NPCControllerType::Pedestrian, PedestrianControllerTemplate().Find<Enemy::BaseControllerNPC>()},
+        };
+        AddModel(root, person, shell, status);
+        AddBody(root, shell);
+        AddVoice(root, person, shell);
+        Weapons::AddFists(root);
+    });
+}
+
+std::vector<Ref<SceneObject>> MakeAll(const std::vector<Person>& people) {
+    std::vector<Ref<SceneObject>> templates;
+    for (const Person& person : people) templates.emplace_back(&const_cast<SceneObject&>(NpcTemplate(person)));
+    return templates;
+}
+
+}  // namespace
+
+const SceneObject& SimpleControllerTemplate() {
+    return Template("SimpleController", [](SceneObject& root) {
+        Enemy::SimpleHumanoidController& walker = root.Add<Enemy::SimpleHumanoidController>();
+        AddObstacleSensor(root, walker);
+    });
+}
+
+const SceneObject& PedestrianControllerTemplate() {
+    return Template("PedestrianController", [](SceneObject& root) {
+        Enemy::PedestrianHumanoidController& walker = root.Add<Enemy::PedestrianHumanoidController>();
+        AddObstacleSensor(root, walker);
+    });
+}
+
+const SceneObject& SmartControllerTemplate() {
+    return Template("SmartController", [](SceneObject& root) {
+        Enemy::SmartHumanoidController& brain = root.Add<Enemy::SmartHumanoidController>();
+        Enemy::SmartHumanoidWeaponController& hands = root.Add<Enemy::SmartHumanoidWeaponController>();
+        hands.WeaponAudio = root.Add<AudioSource>();
+        hands.WeaponAudio->SetPositional(true);
+        hands.WeaponAudio->SetDistances(3, 60);
+        brain.WeaponController = hands;
+        SceneObject& eyes = root.AddChild("TargetSensor");
+        eyes.SetLayer(Layer::CollisionSensor);
+        SphereCollider& sight = eyes.Add<SphereCollider>();
+        sight.SetTrigger(true);
+        sight.SetRadius(15);
+        sight.SetCenter({0, 1, 0});
+        eyes.Add<NPCSensor>().SmartNpcController = brain;
+    });
+}
+
+std::vector<Ref<SceneObject>> CitizenTemplates() {
+    return [] {
+        std::vector<Person> people;
+        const std::vector<Outfit>& outfits = People::CivilianOutfits();
+        for (std::size_t i = 0; i < outfits.size(); ++i) {
+            people.push_back({.Name = "Citizen" + std::to_string(i + 1),
+                              .Look = outfits[i],
+                              .Temper = i % 3 == 2 ? ActionType::Neutral : ActionType::Coward,
+                              .VoicePitch = i % 2 == 0 ? 115.0f + 5 * float(i) : 200.0f + 6 * float(i)});
+        }
+        return MakeAll(people);
+    }();
+}
+
+std::vector<Ref<SceneObject>> RiderTemplates() {
+    return [] {
+        std::vector<Person> people;
+        const std::vector<Outfit>& outfits = People::CivilianOutfits();
+        for (std::size_t i = 0; i < 2 && i < outfits.size(); ++i) {
+            people.push_back({.Name = "Rider" + std::to_string(i + 1),
+                              .Look = outfits[outfits.size() - 1 - i],
+                              .Temper = ActionType::Neutral,
+                              .VoicePitch = 110.0f + 20 * float(i)});
+        }
+        return MakeAll(people);
+    }();
+}
+
+const SceneObject& PoliceTemplate() {
+    static const Person officer{.Name = "PoliceOfficer",
+                                .Look = People::PoliceOutfit(),
+                                .Side = Faction::Police,
+                                .Temper = ActionType::Agressive,
+                                .Health = 150,
+                                .Experience = 150,
+                                .VoicePitch = 105,
+                                .Armed = true};
+    return NpcTemplate(officer);
+}
+
+std::vector<Ref<SceneObject>> GangTemplates() {
+    return MakeAll({
+        {.Name = "GreenGangster",
+         .Look = People::GreenGangOutfit(),
+         .Side = Faction::Gang,
+         .Temper = ActionType::Agressive,
+         .Health = 120,
+         .Experience = 150,
+         .VoicePitch = 100,
+         .Armed = true},
+        {.Name = "PurpleGangster",
+         .Look = People::PurpleGangOutfit(),
+         .Side = Faction::Mafia,
+         .Temper = ActionType::Agressive,
+         .Health = 120,
+         .Experience = 150,
+         .VoicePitch = 125,
+         .Armed = true},
+    });
+}
+
+}  // namespace Content::Npc

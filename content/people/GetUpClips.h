@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/AnimationClip.h"
+
+namespace Content::People {
+
+/// Getting up off the ground, from lying on the back and from lying face down. Each starts from the pose a body
+/// lies in, with the hips over the model's origin and the head away from the feet along the model's z: behind for
+/// the back, ahead for the chest. Each ends standing as "Idle" starts.
+struct GetUpClips {
+    std::shared_ptr<const Engine::AnimationClip> FromBack, FromChest;
+};
+
+/// Made once.
+const GetUpClips& GetUp();
+
+}  // namespace Content::People

@@ -1,0 +1,100 @@
+#include "game/npc/controllers/PedestrianHumanoidController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "game/npc/controllers/DummyNPCSensor.h"
+#include "game/npc/controllers/HumanoidBehaiviour.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/vehicles/traffic/RoadPoint.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+
+namespace Game::Enemy {
+
+using Traffic::RoadPoint;
+using Traffic::TrafficManager;
+
+void PedestrianHumanoidController::OnCreate() {
+    slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, 0.5f);
+}
+
+void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
+    SimpleHumanoidController::Init(controlledNPC);
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (!currentFromPoint) {
+        if (traffic) currentFromPoint = traffic->FindClosestPedestrianPoint(controlledNPC.GetTransform().Position());
+    } else {
+        currentLine = Random().Range(1, currentFromPoint->LineCount + 1);
+        currentToPoint = TrafficManager::BestDestinationPoint(*currentFromPoint);
+        RecalcMovePoint();
+    }
+    MountRide();
+}
+
+// A ride sits the body higher on its capsule and shows the board; the gyro and the bicycle hold hands and feet.
+void PedestrianHumanoidController::MountRide() {
+    const Ref<HumanoidNPC> npc = FindInParents<HumanoidNPC>();
+    if (!npc) return;
+    const auto ride = static_cast<HumanoidBehaiviour>(behaiviour);
+    if (ride == HumanoidBehaiviour::Walk || ride == HumanoidBehaiviour::Idel) return;
+    const Ref<CapsuleCollider> capsule = npc->RootModel ? npc->RootModel->Find<CapsuleCollider>() : nullptr;
+    if (capsule) capsule->SetCenter({0, ride == HumanoidBehaiviour::SkateBoard ? 0.67f : 0.7f, 0});
+    if (ride == HumanoidBehaiviour::SkateBoard && npc->RootModel) {
+        npc->RootModel->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    }
+    if (behvObject) behvObject->SetActive(true);
+    if (ride == HumanoidBehaiviour::SmallBicycle && npc->NPCAnimator) npc->NPCAnimator->SetBool("BiCycle", true);
+    isIK = ride == HumanoidBehaiviour::Gyro || ride == HumanoidBehaiviour::SmallBicycle;
+}
+
+void PedestrianHumanoidController::InitPedestrianPath(const Ref<RoadPoint>& fromPoint, const Ref<RoadPoint>& toPoint,
+                                                      int line) {
+    currentFromPoint = fromPoint;
+    currentToPoint = toPoint;
+    currentLine = line;
+    RecalcMovePoint();
+}
+
+void PedestrianHumanoidController::RecalcMovePoint() {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (traffic && currentFromPoint && currentToPoint) {
+        Vec3 start, end;
+        traffic->CalcTargetSidewalkPoint(*currentFromPoint, *currentToPoint, currentLine, start, end);
+        MovePoint = end;
+    }
+    stayingTime = 0;
+    // Judged at once, so that the next decision, which may come before the next frame, sees a fresh lane ahead.
+    if (CurrentControlledNpc) {
+        isMoving = Length(Flat(MovePoint - CurrentControlledNpc->GetTransform().Position())) > StoppingDistance &&
+                   WayIsClear();
+    }
+}
+
+void PedestrianHumanoidController::SlowUpdate() {
+    if (!isInited || !currentFromPoint) return;
+    if (!isMoving && WayIsClear()) {
+        TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
+        RecalcMovePoint();
+    }
+    if (stayingTime > StayTimeout) {
+        std::swap(currentFromPoint, currentToPoint);
+        RecalcMovePoint();
+    }
+    if (isMoving) {
+        stayingTime = 0;
+    } else {
+        stayingTime += slowUpdateProc.DeltaTime();
+    }
+}
+
+void PedestrianHumanoidController::DeInit() {
+    currentFromPoint = nullptr;
+    currentToPoint = nullptr;
+    SimpleHumanoidController::DeInit();
+    if (dummyPropObject && behvObject) {
+        const Transform& ride = behvObject->GetTransform();
+        Instantiate(*dummyPropObject, {.Position = ride.Position(), .Rotation = ride.Rotation()});
+    }
+}
+
+}  // namespace Game::Enemy

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/core/timing/SlowUpdateProc.h"
+#include "game/npc/controllers/SimpleHumanoidController.h"
+
+namespace Game::Traffic {
+class RoadPoint;
+}
+
+namespace Game::Enemy {
+
+/// A quiet walker that follows the sidewalk lanes from point to point, waits while blocked and turns back after
+/// waiting too long. It may ride a board or a small bicycle.
+class PedestrianHumanoidController final : public SimpleHumanoidController {
+public:
+    static constexpr float StayTimeout = 4;  ///< Seconds blocked before turning back.
+
+    bool isIK = false;  ///< The shell keeps hands and feet on the ride.
+    Ref<Transform> leftHand, rightHand, leftFoot, rightFoot, footRotation;
+
+    void Init(BaseNPC& controlledNPC) override;
+    void DeInit() override;
+    /// Sets out along lane `line` from one sidewalk point to the next.
+    void InitPedestrianPath(const Ref<Traffic::RoadPoint>& fromPoint, const Ref<Traffic::RoadPoint>& toPoint, int line);
+
+    Ref<Traffic::RoadPoint> FromPoint() const { return currentFromPoint; }
+    Ref<Traffic::RoadPoint> ToPoint() const { return currentToPoint; }
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override { slowUpdateProc.ProceedOnPhysicsStep(); }
+
+    void RecalcMovePoint();
+    void SlowUpdate();
+    void MountRide();
+
+    SlowUpdateProc slowUpdateProc;
+    Ref<Traffic::RoadPoint> currentFromPoint, currentToPoint;
+    int currentLine = 1;    ///< Lane number, from 1.
+    float stayingTime = 0;  ///< Seconds standing since it last moved.
+};
+
+}  // namespace Game::Enemy

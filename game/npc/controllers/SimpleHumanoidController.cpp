@@ -1,0 +1,76 @@
+#include "game/npc/controllers/SimpleHumanoidController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
+#include "game/npc/controllers/DummyNPCSensor.h"
+#include "game/npc/controllers/HumanoidBehaiviour.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
+
+namespace Game::Enemy {
+
+namespace {
+const AnimatorKey WalkKey("Walk");
+}
+
+void SimpleHumanoidController::Init(BaseNPC& controlledNPC) {
+    BaseControllerNPC::Init(controlledNPC);
+    MovePoint = controlledNPC.GetTransform().Position();
+    if (controlledNPC.StatusNpc) {
+        controlledNPC.StatusNpc->OnHitEvent.Add(this,
+                                                [this](Ref<HitEntity> disturber) { BecomeSmartOnHit(disturber); });
+    }
+}
+
+void SimpleHumanoidController::DeInit() {
+    if (CurrentControlledNpc && CurrentControlledNpc->StatusNpc)
+        CurrentControlledNpc->StatusNpc->OnHitEvent.RemoveAllOf(this);
+    isMoving = false;
+    BaseControllerNPC::DeInit();
+}
+
+bool SimpleHumanoidController::WayIsClear() const {
+    return !ObstacleSensor || ObstacleSensor->CanMove();
+}
+
+void SimpleHumanoidController::OnFrame() {
+    if (!isInited || !CurrentControlledNpc) return;
+    Transform& npc = CurrentControlledNpc->GetTransform();
+    const Vec3 toPoint = Flat(MovePoint - npc.Position());
+    isMoving = Length(toPoint) > StoppingDistance && WayIsClear();
+
+    const Vec3 direction = Normalized(toPoint);
+    const Vec3 forward = npc.Forward();
+    const float away = 0.5f - 0.5f * Dot(direction, forward);
+    if (away > 0 && LengthSquared(direction) > 0) {
+        const Vec3 turned = Slerp(forward, direction, std::min(1.0f, RotateSpeed * Time::Delta() / away));
+        if (LengthSquared(Flat(turned)) > 1e-6f) npc.SetForward(Normalized(Flat(turned)));
+    }
+
+    const Ref<Animator> animator = CurrentControlledNpc->NPCAnimator;
+    if (static_cast<HumanoidBehaiviour>(behaiviour) == HumanoidBehaiviour::Walk) {
+        if (animator) animator->SetBool(WalkKey, isMoving);
+    } else if (isMoving) {
+        npc.SetPosition(npc.Position() + npc.Forward() * speed * Time::Delta());
+    } else if (animator) {
+        animator->SetBool(WalkKey, false);
+    }
+}
+
+void SimpleHumanoidController::BecomeSmartOnHit(const Ref<HitEntity>& disturber) {
+    const Ref<BaseNPC> npc = CurrentControlledNpc;
+    if (!npc) return;
+    Ref<BaseControllerNPC> controller;
+    npc->ChangeController(NPCControllerType::Smart, controller);
+    if (const Ref<SmartHumanoidController> smart = controller.As<SmartHumanoidController>()) {
+        smart->InitBackToDummyLogic();
+        smart->AddPersonalTarget(disturber);
+    }
+    if (DebugLog_SimpleHumanoidController && EnableDisableDebugsLogs::EnableDebugLogs()) {
+        Log::Info("BecomeSmartOnHit {}", disturber ? disturber->Name() : std::string("none"));
+    }
+}
+
+}  // namespace Game::Enemy

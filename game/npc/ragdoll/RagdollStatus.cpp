@@ -1,0 +1,56 @@
+#include "game/npc/ragdoll/RagdollStatus.h"
+
+#include "game/npc/ragdoll/RagdollWakeUper.h"
+#include "game/npc/registry/EntityManager.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+
+namespace Game::Enemy {
+
+void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newDefence, SceneObject& rootObject,
+                         Factions::Faction newFaction) {
+    mainRootObject = rootObject;
+    EntityManager::Instance().RegisterLivingRagdoll(*this);
+    wakeUper = FindInChildren<RagdollWakeUper>(Inactive::Include);
+    Health.Max = maxHp;
+    Health.Current = currentHp;
+    Defence = newDefence;
+    Dead = false;
+    Faction = newFaction;
+}
+
+void RagdollStatus::DeInit() {
+    EntityManager::Instance().UnregisterRagdoll(*this);
+    mainRootObject = nullptr;
+}
+
+void RagdollStatus::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                          float defenceReduction, bool /*isAlertOther*/) {
+    const Ref<HitEntity> origin = wakeUper ? wakeUper->OriginHitEntity() : nullptr;
+    if (origin) origin->KilledByAbillity = KilledByAbillity;
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, true);
+    if (wakeUper) wakeUper->OnHealthChange(damage);
+}
+
+void RagdollStatus::OnDie(DamageType /*damageType*/) {
+    Dead = true;
+    const Ref<RagdollWakeUper> wakeUp = wakeUper;
+    const Ref<HitEntity> origin = wakeUp ? wakeUp->OriginHitEntity() : nullptr;
+    if (!origin) return;
+    origin->KilledByAbillity = KilledByAbillity;
+    origin->Die(LastHitOwner);
+    if (wakeUp && !wakeUp->IsPlayer()) wakeUp->DeInitRagdoll(true, true, false);
+}
+
+Vec3 RagdollStatus::BodyPosition() const {
+    const Ref<Transform> hips = GetTransform().FindChild(HumanoidStatusNPC::HipsPath);
+    return hips ? hips->Position() : GetTransform().Position();
+}
+
+void RagdollStatus::EndLater(float seconds) {
+    const Ref<RagdollStatus> self = this;
+    CallAfter("EndRagdoll", seconds, [self] {
+        if (self && self->wakeUper) self->wakeUper->DeInitRagdoll(true, true, false);
+    });
+}
+
+}  // namespace Game::Enemy

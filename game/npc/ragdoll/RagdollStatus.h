@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/character/damage/HitEntity.h"
+
+namespace Game::Enemy {
+
+class RagdollWakeUper;
+
+/// The health of a ragdoll that stands in for a living body: it is registered as a living ragdoll while it lies,
+/// and its hits and death reach the body it stands for.
+class RagdollStatus final : public HitEntity {
+public:
+    Ref<RagdollWakeUper> wakeUper;
+    Ref<SceneObject> mainRootObject;
+
+    void Init(float maxHp, float currentHp, const Game::Defence& newDefence, SceneObject& rootObject,
+              Factions::Faction newFaction);
+    void DeInit();
+    void OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
+               float defenceReduction = 0, bool isAlertOther = true) override;
+    void OnDie(DamageType damageType = DamageType::Energy) override;
+
+    /// Where the body lies: its hips, or the root without them.
+    Vec3 BodyPosition() const;
+    /// Ends the ragdoll as a corpse after that many seconds of game time.
+    void EndLater(float seconds);
+};
+
+}  // namespace Game::Enemy

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Game::Enemy {
+
+class BaseNPC;
+
+/// A pooled behaviour that an NPC shell takes, carries as its child and swaps at run time.
+class BaseControllerNPC : public Component {
+public:
+    /// Its graph replaces the NPC's own while this controller is attached; none keeps the NPC's.
+    Ref<Animator> AnimatorWithController;
+    int behaiviour = 0;                      ///< Style index; the pedestrian reads it as a `HumanoidBehaiviour`.
+    Ref<SceneObject> behvObject;             ///< Board or bicycle carried by the controller.
+    Ref<const SceneObject> dummyPropObject;  ///< Loose copy of `behvObject`, left behind on removal.
+    Ref<BaseNPC> CurrentControlledNpc;
+
+    bool IsInited() const { return isInited; }
+
+    virtual void Init(BaseNPC& controlledNPC);
+    virtual void DeInit();
+
+protected:
+    BaseControllerNPC() = default;
+    BaseControllerNPC(const BaseControllerNPC&) = default;
+
+    bool isInited = false;
+};
+
+}  // namespace Game::Enemy

@@ -1,0 +1,202 @@
+#include "game/npc/status/HumanoidStatusNPC.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
+#include "game/character/death/PlayerDieManager.h"
+#include "game/character/sensors/WaterSensor.h"
+#include "game/core/Layers.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/npc/ragdoll/RagdollDrowning.h"
+#include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollWakeUper.h"
+#include "game/npc/shell/BaseNPC.h"
+
+namespace Game::Enemy {
+
+namespace {
+bool ByPlayer(const Ref<HitEntity>& owner) {
+    return owner && owner->Faction == Factions::Faction::Player;
+}
+
+void DebugLine(std::string_view text) {
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("{}", text);
+}
+}  // namespace
+
+void HumanoidStatusNPC::Init() {
+    Initialization(true);
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("HumanoidStatusNPC Init {}", Name());
+    if (BaseNPC && BaseNPC->WaterSensor) BaseNPC->WaterSensor->Init();
+}
+
+void HumanoidStatusNPC::DeInit() {
+    IsInWater = false;
+    currentRagdoll = nullptr;
+    currentWakeUper = nullptr;
+}
+
+void HumanoidStatusNPC::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos,
+                              Vec3 hitVector, float defenceReduction, bool isAlertOther) {
+    if (ByPlayer(owner) && Factions::FactionsManager::Exists()) {
+        Factions::FactionsManager::Instance().PlayerAttackHuman(*this);
+    }
+    BaseStatusNPC::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, isAlertOther);
+}
+
+void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) {
+    IsInWater = true;
+    OnHit(DamageType::Water, nullptr, DeductedHpForDrowning * drowningDamageCounter, Vec3(0), Vec3(0), 0, true);
+    LastWaterHeight = waterHight;
+}
+
+void HumanoidStatusNPC::OnDie(DamageType damageType) {
+    if (Dead) return;
+    if (ByPlayer(LastHitOwner) && Factions::FactionsManager::Exists()) {
+        Factions::FactionsManager::Instance().CommitedACrime();
+    }
+    if (!currentRagdoll) {
+        ReplaceOnRagdoll(false, damageType);
+    } else if (currentWakeUper) {
+        currentWakeUper->DeInitRagdoll(true, false, false);
+    }
+    BaseStatusNPC::OnDie(damageType);
+}
+
+void HumanoidStatusNPC::OnCollisionSpecific(const Contact& collision) {
+    if (!Ragdollable) return;
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" # OnCollisionSpecific {}", collision.Other->Name());
+    ReplaceOnRagdoll(!Dead, DamageType::Bullet);
+}
+
+// ---- Ragdolls
+
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, DamageType damageType) {
+    Ref<SceneObject> dropped;
+    ReplaceOnRagdoll(canWakeUp, dropped, damageType);
+}
+
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, DamageType damageType) {
+    Ref<SceneObject> ragdoll;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, damageType);
+    if (!ragdoll) return;
+    const Ref<Transform> hips = ragdoll->GetTransform().FindChild(HipsPath);
+    if (const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr) {
+        body->AddForce(forceVector, ForceMode::Impulse);
+    }
+}
+
+void HumanoidStatusNPC::ReplaceOnRagdoll(float health, Ref<SceneObject>& initedRagdoll) {
+    ReplaceOnRagdoll(health > 0, initedRagdoll, LastDamageType);
+}
+
+Ref<const SceneObject> HumanoidStatusNPC::ChooseRagdoll(bool canWakeUp) const {
+    if (!canWakeUp && !IsTransformer) {
+        const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance();
+        if (const Ref<const SceneObject> specific = deaths ? deaths->GetSpecificRagdoll(LastDamageType) : nullptr) {
+            return specific;
+        }
+    }
+    return Ragdoll;
+}
+
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType /*damageType*/) {
+    initedRagdoll = nullptr;
+    if (!Ragdoll || currentRagdoll) return;
+    const Ref<const SceneObject> ragdollTemplate = ChooseRagdoll(canWakeUp);
+    PoolManager& pools = PoolManager::Instance();
+    const Transform& pose = GetTransform();
+    currentRagdoll = pools.GetFromPool(*ragdollTemplate, pose.Position(), pose.Rotation());
+    if (!currentRagdoll) throw std::runtime_error("Current ragdoll for object " + Name() + " not inited!");
+    SceneObject& ragdoll = *currentRagdoll;
+    const Ref<HumanoidStatusNPC> self = this;
+    pools.AddBeforeReturnEvent(ragdoll, [self, taken = currentRagdoll](SceneObject&) {
+        if (!self || self->currentRagdoll != taken) return;
+        self->currentRagdoll = nullptr;
+        self->currentWakeUper = nullptr;
+    });
+
+    LastDamage = std::min(LastDamage, VelocityTreshold);
+    ragdollStartVelocity = LastHitVector * LastDamage / VelocityReduction;
+
+    ragdoll.SetActive(false);
+    const Ref<SceneObject> model = BaseNPC ? BaseNPC->RootModel : nullptr;
+    CopyTransformRecurse(model ? model->GetTransform() : GetTransform(), ragdoll);
+    ragdoll.SetActive(true);
+    ragdoll.GetTransform().SetParent(nullptr);
+    initedRagdoll = currentRagdoll;
+    GetObject().SetActive(false);
+
+    if (IsInWater) {
+        if (const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath)) {
+            RagdollDrowning& floating = ragdoll.Add<RagdollDrowning>();
+            floating.Init(*hips, LastWaterHeight);
+            const Ref<RagdollDrowning> added = floating;
+            pools.AddBeforeReturnEvent(ragdoll, [added](SceneObject&) {
+                if (added) Destroy(added);
+            });
+        }
+    }
+    if (canWakeUp && RagdollWakeUper) {
+        StartWakeUper(ragdoll);
+    } else if (!canWakeUp) {
+        LayToRest(ragdoll);
+    }
+}
+
+void HumanoidStatusNPC::StartWakeUper(SceneObject& ragdoll) {
+    currentWakeUper = ragdoll.FindInChildren<Enemy::RagdollWakeUper>(Inactive::Include);
+    if (!currentWakeUper) {
+        DebugLine("find");
+        currentWakeUper = PoolManager::Instance().GetFromPool<Enemy::RagdollWakeUper>(*RagdollWakeUper);
+        const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
+        currentWakeUper->GetTransform().SetParent(hips ? hips : Ref<Transform>(ragdoll.GetTransform()));
+        currentWakeUper->GetTransform().SetLocalPose(Vec3(0), NoRotation);
+    }
+    DebugLine("find1");
+    currentWakeUper->Init(GetObject(), Health.Max, Health.Current, Defence, Faction);
+}
+
+void HumanoidStatusNPC::LayToRest(SceneObject& ragdoll) {
+    DebugLine("find3");
+    const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
+    Enemy::RagdollWakeUper::SetupRagdollMark(hips ? hips->GetObject() : ragdoll);
+    if (RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);
+}
+
+// The ragdoll takes the model's pose bone by bone, by name, and starts moving the way the last hit pushed.
+void HumanoidStatusNPC::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) const {
+    Transform& target = ragdoll.GetTransform();
+    target.SetPose(source.Position(), source.Rotation());
+    target.SetLocalScale(source.LocalScale());
+    ragdoll.SetLayer(Layer::SmallDynamic);
+    if (const Ref<RigidBody> body = ragdoll.Find<RigidBody>()) body->SetVelocity(ragdollStartVelocity);
+    for (Transform* child : target.Children()) {
+        const Ref<Transform> match = source.FindChild(child->Name());
+        if (match) CopyTransformRecurse(*match, child->GetObject());
+    }
+}
+
+// The flag is let go soon after, so that the get-up plays once.
+void HumanoidStatusNPC::PlayGetUp(bool fromBack) {
+    const Ref<Animator> animator = BaseNPC ? BaseNPC->NPCAnimator : nullptr;
+    if (!animator) return;
+    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
+    animator->SetBool(flag, true);
+    CallAfter("GetUp", 0.2f, [animator, flag] {
+        if (animator) animator->SetBool(flag, false);
+    });
+}
+
+Ref<Transform> HumanoidStatusNPC::GetRagdollHips() const {
+    return currentRagdoll ? currentRagdoll->GetTransform().FindChild(HipsPath) : nullptr;
+}
+
+}  // namespace Game::Enemy

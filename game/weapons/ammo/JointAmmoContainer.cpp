@@ -1,0 +1,40 @@
+#include "game/weapons/ammo/JointAmmoContainer.h"
+
+#include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/economy/items/GameItemAmmo.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/ranged/RangedWeapon.h"
+
+namespace Game::Weapons {
+
+void JointAmmoContainer::SaveAmmo() const {
+    if (GameItemAmmo) Shop::ShopManager::SetBIValue(GameItemAmmo->ID, GetAmmoCount());
+}
+
+void JointAmmoContainer::UpdateAmmo() {
+    if (!GameItemAmmo) return;
+    ammoCount = Shop::ShopManager::GetBIValue(GameItemAmmo->ID, 0);
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<WeaponController> holder = players ? players->WeaponController : nullptr;
+    const Ref<RangedWeapon> gun = holder ? holder->CurrentWeapon().As<RangedWeapon>() : nullptr;
+    if (gun && gun->AmmoContainer == this) holder->UpdateAmmoText(*gun);
+}
+
+void EnergyAmmoContainer::OnCreate() {
+    if (IsPlayer && !GameItemAmmo) ammoCount = GetAmmoCount();
+}
+
+const CharacterStat* EnergyAmmoContainer::Stamina() const {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players && players->Player ? &players->Player->stats.stamina : nullptr;
+}
+
+int EnergyAmmoContainer::GetAmmoCount() const {
+    if (!IsPlayer) return ammoCount;
+    const CharacterStat* stamina = Stamina();
+    return stamina ? static_cast<int>(stamina->Current) : 0;
+}
+
+}  // namespace Game::Weapons

@@ -1,0 +1,129 @@
+#include "engine/physics/RigidBody.h"
+#include "game/character/stats/LevelManager.h"
+#include "game/economy/profile/PlayerInfoManager.h"
+#include "game/npc/controllers/SimpleHumanoidController.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollWakeUper.h"
+#include "tests/game/npc/NpcFixture.h"
+
+namespace Game::Enemy {
+namespace {
+
+using Factions::Faction;
+
+TEST_F(NpcStreet, ATakenNpcStartsQuietAndKeepsTheControllerItAlreadyHas) {
+    HumanoidStatusNPC& status = Spawn(Citizen());
+    BaseNPC& shell = *status.BaseNPC;
+    ASSERT_EQ(shell.CurrentControllerType(), NPCControllerType::Simple);
+    EXPECT_TRUE(status.GetObject().IsActive());
+    EXPECT_TRUE(EntityManager::Instance().IsLiving(status));
+
+    const Ref<BaseControllerNPC> first = shell.CurrentController();
+    const int inUse = PoolManager::Instance().GetConfig("SimpleController")->ItemsInUse;
+    Ref<BaseControllerNPC> same;
+    shell.ChangeController(NPCControllerType::Simple, same);
+    EXPECT_EQ(same, first);
+    EXPECT_EQ(PoolManager::Instance().GetConfig("SimpleController")->ItemsInUse, inUse) << "the pool is not touched";
+    EXPECT_TRUE(first->GetTransform().IsWithin(shell.GetTransform())) << "it rides on the NPC";
+}
+
+TEST_F(NpcStreet, AMissingControllerLinkIsAContentErrorThatNamesTheKindAndTheNpc) {
+    BaseNPC& shell = *Spawn(Citizen()).BaseNPC;
+    shell.Controllers.erase(shell.Controllers.begin() + 1);
+    try {
+        shell.ChangeController(NPCControllerType::Smart);
+        FAIL() << "no exception";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("Controller type 'Smart' for NPC 'Citizen1"));
+    }
+    EXPECT_EQ(shell.CurrentControllerType(), NPCControllerType::None) << "the old one is gone";
+}
+
+TEST_F(NpcStreet, AnAlarmFromAFriendChangesNothingAndOneFromAStrangerStartsAFight) {
+    HumanoidStatusNPC& citizen = Spawn(Citizen());
+    HumanoidStatusNPC& officer = Spawn(Content::Npc::PoliceTemplate(), {3, 0, 0});
+    citizen.OnStatusAlarm(officer);
+    EXPECT_EQ(citizen.BaseNPC->CurrentControllerType(), NPCControllerType::Simple);
+
+    citizen.OnStatusAlarm(player);
+    ASSERT_EQ(citizen.BaseNPC->CurrentControllerType(), NPCControllerType::Smart);
+    const Ref<SmartHumanoidController> smart = citizen.BaseNPC->CurrentController().As<SmartHumanoidController>();
+    EXPECT_THAT(smart->PersonalTargets(), testing::ElementsAre(Ref<HitEntity>(player)));
+}
+
+TEST_F(NpcStreet, APlayersKillLeavesARagdollPaysExperienceBooksACrimeAndDropsMoney) {
+    LevelManager& levels = SceneObject::Create("Levels").Add<LevelManager>();
+    (void)levels;
+    std::vector<Ref<HitEntity>> kills;
+    EntityManager::Instance().PlayerKillEvent.Add([&](Ref<HitEntity> victim) { kills.push_back(victim); });
+    HumanoidStatusNPC& victim = Spawn(Citizen(), {0, 0, 5});
+    SceneObject& body = victim.GetObject();
+    Shoot(victim, 40);
+    EXPECT_FLOAT_EQ(Police(), -1) << "the first hit on a friend of the police";
+    Shoot(victim, 40);
+    EXPECT_FLOAT_EQ(Police(), -1) << "booked once per life";
+    Shoot(victim, 40);
+
+    EXPECT_TRUE(victim.Dead);
+    EXPECT_FLOAT_EQ(Police(), -2) << "the death is a crime of its own";
+    EXPECT_FALSE(body.IsActive()) << "back in its pool";
+    EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(victim));
+    EXPECT_THAT(kills, testing::ElementsAre(Ref<HitEntity>(victim)));
+    EXPECT_EQ(Character::PlayerInfoManager::Experience(), 100);
+    EXPECT_EQ(MoneyDropped().size(), 1u);
+
+    const std::vector<Ref<SceneObject>> ragdolls = CopiesOf("Citizen1Ragdoll");
+    ASSERT_EQ(ragdolls.size(), 1u);
+    const Ref<SceneObject> ragdoll = ragdolls.front();
+    EXPECT_TRUE(HipsOf(ragdoll)->Find<RagdollMark>()) << "a corpse";
+    EXPECT_LT(Distance(Flat(HipsOf(ragdoll)->Position()), Vec3(0, 0, 5)), 0.3f) << "where the body stood";
+    AdvanceSeconds(21);
+    EXPECT_FALSE(ragdoll->IsActive()) << "the corpse goes home after its destroy time";
+}
+
+TEST_F(NpcStreet, TheLastHitSetsTheRagdollMovingAtAFifthOfItsDamageCappedAtThirty) {
+    HumanoidStatusNPC& victim = Spawn(Citizen());
+    victim.Health.Current = 50;
+    Shoot(victim, 100, Vec3(1, 0, 0));
+    EXPECT_THAT(victim.RagdollStartVelocity(), Harness::IsNear(Vec3(6, 0, 0)));
+    const Ref<RigidBody> hips = HipsOf(CopiesOf("Citizen1Ragdoll").at(0))->Find<RigidBody>();
+    AdvanceFrames(2);
+    EXPECT_GT(hips->Velocity().x, 2) << "thrown the way the shot went";
+}
+
+TEST_F(NpcStreet, AKillByAnyoneButThePlayerPaysNothingAndAFriendlyKillPaysNoExperience) {
+    SceneObject::Create("Levels").Add<LevelManager>();
+    HumanoidStatusNPC& officer = Spawn(Content::Npc::PoliceTemplate(), {2, 0, 0});
+    HumanoidStatusNPC& gangster = Spawn(*Content::Npc::GangTemplates().front(), {-2, 0, 0});
+    gangster.OnHit(DamageType::Bullet, officer, 500, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_TRUE(gangster.Dead);
+    EXPECT_EQ(Character::PlayerInfoManager::Experience(), 0);
+
+    // Shooting a police friend would sour the standing first, so the friend here is one the police hate.
+    Factions::FactionsManager::Instance().ChangePlayerRelations(Faction::Mafia, Factions::Relations::Friendly);
+    HumanoidStatusNPC& ally = Spawn(*Content::Npc::GangTemplates().back(), {4, 0, 0});
+    int kills = 0;
+    EntityManager::Instance().PlayerKillEvent.Add([&](Ref<HitEntity>) { ++kills; });
+    Shoot(ally, 500);
+    EXPECT_EQ(kills, 1) << "the kill event comes all the same";
+    EXPECT_EQ(Character::PlayerInfoManager::Experience(), 0);
+}
+
+TEST_F(NpcStreet, AKnockedDownNpcLiesStillThenStandsUpWithTheHealthItKept) {
+    HumanoidStatusNPC& victim = Spawn(Citizen());
+    victim.Health.Current = 70;
+    victim.ReplaceOnRagdoll(true, DamageType::Collision);
+    ASSERT_TRUE(victim.CurrentWakeUper());
+    EXPECT_FALSE(victim.GetObject().IsActive());
+    EXPECT_TRUE(AdvanceUntil([&] { return victim.GetObject().IsActive(); }, 6)) << "up again";
+    EXPECT_FLOAT_EQ(victim.Health.Current, 70);
+    EXPECT_FALSE(victim.CurrentRagdoll()) << "the ragdoll went home";
+    EXPECT_FALSE(victim.Dead);
+
+    victim.ReplaceOnRagdoll(true, DamageType::Collision);
+    EXPECT_TRUE(victim.CurrentRagdoll()) << "and can fall again";
+}
+
+}  // namespace
+}  // namespace Game::Enemy
