@@ -14,10 +14,10 @@ namespace Content::Weapons {
 enum class Model { Fists, Bat, Machete, Pistol, Rifle, Shotgun, Minigun, EnergyGun };
 
 struct WeaponModel {
-    std::shared_ptr<Engine::Mesh> Mesh;      ///< For the fists, a clenched fist that only the icon shows.
+    std::shared_ptr<Engine::Mesh> Mesh;  ///< For the fists, a clenched fist that only the icon shows.
     Vec3 Muzzle;
     Vec3 ForeGrip;
-    std::shared_ptr<const Sprite> Icon;  ///< The model seen from its left side, for the game screen.
+    std::shared_ptr<const Sprite> Icon;      ///< The model seen from its left side, for the game screen.
     std::shared_ptr<Engine::Mesh> Spinning;  ///< Barrels that turn about the model's z axis, drawn apart; may be none.
 };
 
