@@ -54,7 +54,7 @@ Engine::Light& Sun() {
     return light;
 }
 
-/// Glowing windows of the offices and homes, and the pools of light under the street lamps.
+/// Glowing windows of the offices and homes, the street lamps' glass and the pools of light under them.
 void NightGlow(Game::MaterialModifier& modifier, const City::CityLook& look) {
     const Color windows = Color(1, 0.93f, 0.8f);
     for (const auto& facade : {look.Office, look.Homes}) {
