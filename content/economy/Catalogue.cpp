@@ -1,5 +1,6 @@
 #include "content/economy/Catalogue.h"
 
+#include "content/weapons/WeaponTemplates.h"
 #include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
@@ -11,7 +12,7 @@ namespace Content::Economy {
 namespace {
 
 using namespace Game::Items;
-using Weapons::AmmoTypes;
+using Game::Weapons::AmmoTypes;
 
 template <class Kind>
 Kind& Entry(SceneObject& category, int id, std::string name, int price, std::string description) {
@@ -23,24 +24,28 @@ Kind& Entry(SceneObject& category, int id, std::string name, int price, std::str
     return item;
 }
 
-void Weapons(SceneObject& root) {
+void WeaponItems(SceneObject& root) {
     SceneObject& category = root.AddChild("Weapons");
+    using Content::Weapons::Model;
     struct Row {
         int Id;
         const char* Name;
         int Price;
+        Model Shape;
         const char* Description;
     };
-    for (const Row& row : {Row{101, "Fists", 0, "Always at hand."},
-                           Row{102, "Baseball Bat", 300, "A heavy swing that knocks people down."},
-                           Row{103, "Knife", 450, "Quick, quiet strikes up close."},
-                           Row{104, "Pistol", 800, "A light sidearm with a twelve-round magazine."},
-                           Row{105, "Shotgun", 2000, "Eight pellets a shot; deadly at a few metres."},
-                           Row{106, "Rifle", 3500, "Accurate bursts at long range."},
-                           Row{107, "Minigun", 9000, "A wall of lead for as long as the belt lasts."},
-                           Row{108, "Energy Gun", 6000, "Fires the wearer's own energy."}}) {
+    for (const Row& row : {Row{101, "Fists", 0, Model::Fists, "Always at hand."},
+                           Row{102, "Baseball Bat", 300, Model::Bat, "A heavy swing that knocks people down."},
+                           Row{103, "Machete", 450, Model::Machete, "Quick, wide cuts up close."},
+                           Row{104, "Pistol", 800, Model::Pistol, "A light sidearm with a twelve-round magazine."},
+                           Row{105, "Shotgun", 2000, Model::Shotgun, "A spread of pellets; deadly at a few metres."},
+                           Row{106, "Rifle", 3500, Model::Rifle, "Accurate bursts at long range."},
+                           Row{107, "Minigun", 9000, Model::Minigun, "A wall of lead for as long as the belt lasts."},
+                           Row{108, "Energy Gun", 6000, Model::EnergyGun, "Fires the wearer's own energy."}}) {
         GameItemWeapon& weapon = Entry<GameItemWeapon>(category, row.Id, row.Name, row.Price, row.Description);
-        weapon.ShopVariables.HideInShop = row.Price == 0;
+        weapon.ShopVariables.HideInShop = row.Shape == Model::Fists;
+        // The fists belong to the body and have no template of their own.
+        if (row.Shape != Model::Fists) weapon.Weapon = &Content::Weapons::WeaponTemplate(row.Shape);
     }
 }
 
@@ -141,7 +146,7 @@ void Others(SceneObject& root) {
 void AddCatalogue() {
     SceneObject& root = SceneObject::Create("Items");
     root.Add<ItemsManager>();
-    Weapons(root);
+    WeaponItems(root);
     Ammunition(root);
     Clothes(root);
     Accessories(root);

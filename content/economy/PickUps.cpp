@@ -1,6 +1,7 @@
 #include "content/economy/PickUps.h"
 
 #include "content/makers/MeshMaker.h"
+#include "content/weapons/WeaponModels.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -121,8 +122,14 @@ void AmmoBox(MeshMaker& model) {
 }
 
 /// The shared shape of every pick-up; `kind` is added before the parts, so a copy finds it first.
+std::shared_ptr<Mesh> Built(const std::string& name, ModelBuilder build) {
+    MeshMaker model;
+    build(model);
+    return model.Finish(name);
+}
+
 template <class Kind>
-SceneObject& PickUpTemplate(const std::string& name, ModelBuilder build, Color glow,
+SceneObject& PickUpTemplate(const std::string& name, const std::function<std::shared_ptr<Mesh>()>& model, Color glow,
                             const std::function<void(Kind&)>& setUp = nullptr) {
     return Template(name, [&](SceneObject& root) {
         root.SetLayer(Layer::CollisionSensor);
@@ -135,9 +142,7 @@ SceneObject& PickUpTemplate(const std::string& name, ModelBuilder build, Color g
 
         SceneObject& spin = root.AddChild("Spin");
         spin.GetTransform().SetLocalPosition({0, SpinHeight, 0});
-        MeshMaker model;
-        build(model);
-        spin.Add<MeshRenderer>(model.Finish(name), Solid());
+        spin.Add<MeshRenderer>(model(), Solid());
         pickUp.RotateCenter = spin.GetTransform();
 
         SceneObject& halo = root.AddChild("Glow");
@@ -148,22 +153,31 @@ SceneObject& PickUpTemplate(const std::string& name, ModelBuilder build, Color g
 }  // namespace
 
 const SceneObject& MoneyPickupTemplate() {
-    return PickUpTemplate<PickUps::MoneyPickup>("MoneyPickup", Banknotes, Color(0.35f, 0.9f, 0.4f, 0.55f));
+    return PickUpTemplate<PickUps::MoneyPickup>(
+        "MoneyPickup", [] { return Built("MoneyPickup", Banknotes); }, Color(0.35f, 0.9f, 0.4f, 0.55f));
 }
 
 const SceneObject& HealthPickupTemplate(PickUps::HealthPackType size) {
-    return PickUpTemplate<PickUps::HealthPickup>("HealthPickup" + NameOf(size), FirstAidKit,
-                                                 Color(1, 0.3f, 0.35f, 0.55f),
-                                                 [=](PickUps::HealthPickup& pack) { pack.HealthPackType = size; });
+    return PickUpTemplate<PickUps::HealthPickup>(
+        "HealthPickup" + NameOf(size), [] { return Built("HealthPickup", FirstAidKit); }, Color(1, 0.3f, 0.35f, 0.55f),
+        [=](PickUps::HealthPickup& pack) { pack.HealthPackType = size; });
 }
 
 const SceneObject& EnergyPickupTemplate() {
-    return PickUpTemplate<PickUps::EnergyPickup>("EnergyPickup", EnergyCan, Color(0.3f, 0.8f, 1, 0.55f));
+    return PickUpTemplate<PickUps::EnergyPickup>(
+        "EnergyPickup", [] { return Built("EnergyPickup", EnergyCan); }, Color(0.3f, 0.8f, 1, 0.55f));
 }
 
-const SceneObject& BulletsPickupTemplate(Weapons::AmmoTypes ammo) {
-    return PickUpTemplate<PickUps::BulletsPickup>("BulletsPickup" + NameOf(ammo), AmmoBox, Color(1, 0.8f, 0.35f, 0.55f),
-                                                  [=](PickUps::BulletsPickup& bullets) { bullets.BulletType = ammo; });
+const SceneObject& BulletsPickupTemplate(Game::Weapons::AmmoTypes ammo) {
+    return PickUpTemplate<PickUps::BulletsPickup>(
+        "BulletsPickup" + NameOf(ammo), [] { return Built("BulletsPickup", AmmoBox); }, Color(1, 0.8f, 0.35f, 0.55f),
+        [=](PickUps::BulletsPickup& bullets) { bullets.BulletType = ammo; });
+}
+
+const SceneObject& WeaponPickupTemplate(int itemId, Weapons::Model model) {
+    return PickUpTemplate<PickUps::WeaponPickup>(
+        "WeaponPickup" + std::to_string(itemId), [=] { return Weapons::ModelOf(model).Mesh; },
+        Color(1, 0.55f, 0.2f, 0.55f), [=](PickUps::WeaponPickup& weapon) { weapon.GameItemWeaponId = itemId; });
 }
 
 }  // namespace Content::Economy

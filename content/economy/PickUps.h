@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Content.h"
+#include "content/weapons/WeaponModels.h"
 #include "game/economy/pickups/HealthPackType.h"
 #include "game/weapons/ammo/AmmoTypes.h"
 
@@ -11,6 +12,8 @@ namespace Content::Economy {
 const SceneObject& MoneyPickupTemplate();
 const SceneObject& HealthPickupTemplate(PickUps::HealthPackType size);
 const SceneObject& EnergyPickupTemplate();
-const SceneObject& BulletsPickupTemplate(Weapons::AmmoTypes ammo);
+const SceneObject& BulletsPickupTemplate(Game::Weapons::AmmoTypes ammo);
+/// The catalogue's weapon item `itemId`, shown as its model.
+const SceneObject& WeaponPickupTemplate(int itemId, Weapons::Model model);
 
 }  // namespace Content::Economy

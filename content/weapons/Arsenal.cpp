@@ -125,7 +125,10 @@ void AddCrosshair(SceneObject& hud, TargetManager& aiming) {
 
 WeaponController& ArmPlayer(SceneObject& hero) {
     WeaponController& weapons = hero.Add<WeaponController>();
-    weapons.AudioSource = hero.Find<AudioSource>();
+    // A source of their own, so that footsteps never cut a shot short.
+    AudioSource& sounds = hero.AddChild("WeaponSounds", {0, 1.3f, 0.3f}).Add<AudioSource>();
+    sounds.SetPositional(true);
+    weapons.AudioSource = sounds;
     MeleeWeapon& fists = AddFists(hero);
     Transform& grip = RightHandGrip(hero);
     weapons.WeaponSet.Slots.push_back({.WeaponSlotType = WeaponSlotTypes::None, .WeaponInstance = fists});

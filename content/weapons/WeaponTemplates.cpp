@@ -32,6 +32,7 @@ const std::shared_ptr<Material>& WeaponMaterial() {
 void Dress(SceneObject& root, const WeaponModel& model) {
     SceneObject& drawn = root.AddChild("Model");
     drawn.Add<MeshRenderer>(model.Mesh, WeaponMaterial());
+    if (model.Spinning) root.AddChild("Barrels").Add<MeshRenderer>(model.Spinning, WeaponMaterial());
     root.AddChild(RangedWeapon::MuzzleName, model.Muzzle);
     root.AddChild("ForeGrip", model.ForeGrip);
 }
@@ -132,7 +133,9 @@ void Build(SceneObject& root, Model model) {
                 {WeaponTypes::Heavy, WeaponNameList::Minigun, RangedWeaponType::Minigun, AmmoTypes::NATO556mm, 18,
                  0.07f, 150, 4, 0.6f, 2.5f, 100, Sounds().MinigunShot});
             gun.BigGun = true;
-            gun.RotatedObject = root.GetTransform().Child(0);
+            gun.RotatedObject = root.GetTransform().FindChild("Barrels");
+            // The barrels turn about the gun's length: an axis whose up is the gun's forward.
+            gun.RotationAxisY = root.AddChild("SpinAxis", {}, FromEuler(90, 0, 0)).GetTransform();
             gun.RotateToShooting = 10;
             gun.CrankingCounter = 25;  // about half a second of spinning up
             break;

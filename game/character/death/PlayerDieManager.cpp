@@ -18,6 +18,8 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/missions/quests/GameEventManager.h"
 #include "game/missions/story/StoryModeController.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/npc/registry/EntityManager.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/panels/MenuPanelManager.h"
 
@@ -67,7 +69,16 @@ void PlayerDieManager::OnPlayerDie() {
     deadEventTriggered = true;
     ResetPanel();
     PlayerDiedEvent.Raise(Time::Now());
+    ForgiveByThePolice();
     StartRoutine(StoryModeController::isStoryMode ? StoryDeath() : FreePlayDeath());
+}
+
+// The police and their friends stand neutral again, whatever the player did before he died.
+void PlayerDieManager::ForgiveByThePolice() {
+    if (!Factions::FactionsManager::Exists()) return;
+    Factions::FactionsManager& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, Factions::Relations::Neutral);
+    factions.ChangeFriendlyFactionsRelation(Factions::Faction::Police, Factions::Relations::Neutral);
 }
 
 void PlayerDieManager::ResetPanel() {
@@ -93,6 +104,10 @@ Routine PlayerDieManager::ShowDeathPanel(bool rememberPanel) {
     while (Links.BlackScreen && BlackScreenAlpha() < BlackScreenLevel) {
         SetBlackScreenAlpha(BlackScreenAlpha() + FadeSpeed);
         co_await EndOfFrame();
+    }
+    if (Player* player = ThePlayer()) {
+        EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(player->GetTransform().Position(),
+                                                                    ClearAroundRadius);
     }
     co_await TypeMessage();
 }

@@ -74,6 +74,7 @@ public:
 private:
     void OnCreate() override { instance = this; }
 
+    static void ForgiveByThePolice();
     Routine FreePlayDeath();
     Routine StoryDeath();
     Routine ShowDeathPanel(bool rememberPanel);

@@ -12,6 +12,8 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/weapons/ammo/AmmoManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/model/Weapon.h"
 
 namespace Game::Items {
 
@@ -31,6 +33,19 @@ Ref<GameItem> ItemOf(int id) {
 Player* ThePlayer() {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     return players ? players->Player.Get() : nullptr;
+}
+
+Weapons::WeaponController* TheWeaponHolder() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->WeaponController.Get() : nullptr;
+}
+
+/// The first slot of the player's weapon set that takes the item's weapon; -1 when none does.
+int TargetSlotOf(const GameItemWeapon& item) {
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    const Ref<const Weapons::Weapon> weapon = item.Weapon ? item.Weapon->Find<Weapons::Weapon>() : nullptr;
+    if (!holder || !weapon) return -1;
+    return holder->WeaponSet.FirstSlotOfType(Weapons::WeaponController::GetTargetSlot(*weapon));
 }
 
 /// The helpers on the player's body, the model's first. The ragdoll, made from a template when he falls, keeps the
@@ -64,6 +79,12 @@ void StuffManager::Init() {
 
 // The skin entries are walked with their zeros, which equip nothing.
 void StuffManager::EquipAll() {
+    const std::vector<std::pair<std::string, int>> carried(Current().Weapons.begin(), Current().Weapons.end());
+    for (const auto& [key, id] : carried) {
+        const Ref<GameItemWeapon> weapon = ItemOf(id).As<GameItemWeapon>();
+        const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(key);
+        if (weapon && slot) EquipWeapon(*weapon, *slot, true);
+    }
     std::vector<int> worn;
     for (const auto& [key, id] : Current().Skin) worn.push_back(id);
     for (const int id : worn) {
@@ -92,9 +113,9 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
         case ItemsTypes::Money: ProceedBonus(*item); break;
         case ItemsTypes::PowerUp: ProceedPowerUp(*item); break;
         case ItemsTypes::Pack: ProceedPack(*item); break;
-        // Weapons go to the weapon holder's slots, abilities to the ability slots and vehicles to the garage, none
-        // of which this game has yet: owning such an item is all there is to it.
-        case ItemsTypes::Weapon:
+        case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
+        // Abilities go to the ability slots and vehicles to the garage, neither of which this game has yet: owning
+        // such an item is all there is to it.
         case ItemsTypes::Ability:
         case ItemsTypes::Vehicle: break;
         default: Log::Error("Unknown item type"); break;
@@ -108,7 +129,10 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
         case ItemsTypes::Clothes:
         case ItemsTypes::Accessory:
         case ItemsTypes::Vehicle: return true;
-        case ItemsTypes::Weapon: return onBuy;
+        case ItemsTypes::Weapon: {
+            const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
+            return onBuy || (weapon && TargetSlotOf(*weapon) >= 0);
+        }
         default: return false;
     }
 }
@@ -127,6 +151,41 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
 }
 
 // ---- Kinds
+
+// There is no shop screen to choose a slot on, so a weapon goes into the first slot of its kind.
+void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
+    auto* weapon = As<GameItemWeapon>(item, "Trying to proceed unknown item as weapon.");
+    if (!weapon) return;
+    std::string key;
+    if (AlredyEquiped(*weapon, &key)) {
+        if (!equipOnly) UnequipWeapon(key);
+        return;
+    }
+    const int slot = TargetSlotOf(*weapon);
+    if (slot >= 0) EquipWeapon(*weapon, slot, true);
+}
+
+void StuffManager::EquipWeapon(GameItemWeapon& weaponItem, int slotIndex, bool equipOnly) {
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    if (!holder) return;
+    std::string key;
+    if (AlredyEquiped(weaponItem, &key) && !equipOnly) {
+        const std::optional<int> held = Shop::Loadout::WeaponSlotFromKey(key);
+        UnequipWeapon(key);
+        if (held == slotIndex) return;  // tapping the slot it holds takes it out
+    }
+    if (holder->EquipWeapon(weaponItem, slotIndex, false) < 0) return;
+    Current().Weapons[Shop::Loadout::KeyFromWeaponSlot(slotIndex)] = weaponItem.ID;
+    if (!equipOnly) PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::UnequipWeapon(const std::string& slotKey) {
+    const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(slotKey);
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    if (slot && holder) holder->UnEquipWeapon(*slot);
+    Current().Weapons.erase(slotKey);
+    PlayerStoreProfile::SaveLoadout();
+}
 
 void StuffManager::ProceedPatronContainer(GameItem& item) {
     const auto* ammo = As<GameItemAmmo>(item, "Trying to proceed unknown item as ammo.");

@@ -18,6 +18,7 @@ namespace Game::Items {
 
 class GameItem;
 class GameItemSkin;
+class GameItemWeapon;
 class GameItemPowerUp;
 class StuffHelper;
 
@@ -41,6 +42,11 @@ public:
     /// Whether the item is worn or carried; `key` names the loadout entry that holds it, empty when none.
     static bool AlredyEquiped(const GameItem& item, std::string* key = nullptr);
 
+    /// Puts the weapon into the slot of the player's weapon set; unless `equipOnly`, a weapon already in that very
+    /// slot comes out instead.
+    void EquipWeapon(GameItemWeapon& weaponItem, int slotIndex, bool equipOnly);
+    void UnequipWeapon(const std::string& slotKey);
+
     /// Wears the skin in all its slots, taking off whatever held any of them, with the clothes' accessories.
     void EquipSkin(GameItemSkin& skin, bool withoutUpdate);
     void UnequipSkin(GameItemSkin& skin, bool withAbility, bool withoutUpdate);
@@ -60,6 +66,7 @@ private:
     void OnDestroy() override { ActivePowerUps.clear(); }
 
     void EquipAll();
+    void ProceedWeapon(GameItem& item, bool equipOnly);
     void ProceedPatronContainer(GameItem& item);
     void ProceedSkin(GameItem& item, bool equipOnly);
     void ProceedBonus(GameItem& item);

@@ -1,6 +1,8 @@
+#include "engine/canvas/Slider.h"
 #include "engine/render/Camera.h"
 #include "game/character/death/PlayerDieManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "tests/scenarios/fights/FightsScene.h"
 
 namespace Game::Scenarios {
@@ -14,11 +16,15 @@ protected:
     class Officer final : public HitEntity {};
 
     Vec3 PointOf(std::string_view name) const { return FindObject(name)->GetTransform().Position(); }
+    /// The whole pips the standing gauge shows.
+    static float StandingPips() { return FindObject("UI/Canvas/Game/HUD/Standing/Whole")->Find<Slider>()->Value(); }
 };
 
-TEST_F(Death, KilledByThePoliceTheHeroSeesTheDeathScreenAndWakesAtTheStationForTheFee) {
+TEST_F(Death, KilledByThePoliceTheHeroSeesTheDeathScreenAndWakesAtTheStationForTheFeeWithTheStandingReset) {
     PlayerInfoManager::SetMoney(1500);
+    Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Police, -10.0f);
     AdvanceFrames(1);
+    EXPECT_EQ(StandingPips(), 5) << "the police are after him";
     Officer& officer = SceneObject::Create("Officer").Add<Officer>();
     officer.Faction = Factions::Faction::Police;
     player->OnHit(DamageType::Bullet, officer, 10'000, HeroAt(), Vec3(0, 0, 1));
@@ -46,6 +52,9 @@ TEST_F(Death, KilledByThePoliceTheHeroSeesTheDeathScreenAndWakesAtTheStationForT
     EXPECT_FALSE(ScreenShows("DeadPanel"));
     EXPECT_TRUE(ScreenShows("Controls/Character"));
     EXPECT_EQ(player->Health.Current, player->Health.Max);
+    EXPECT_EQ(Factions::FactionsManager::Instance().GetPlayerRelations(Factions::Faction::Police),
+              Factions::Relations::Neutral);
+    EXPECT_EQ(StandingPips(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
+#include "game/weapons/controller/WeaponController.h"
 #include "tests/scenarios/fights/FightsScene.h"
 
 namespace Game::Scenarios {
@@ -36,6 +37,29 @@ TEST_F(PickUps, CashAheadOfTheStartIsTakenWithTheButtonShownInTheFeedAndOnTheBad
     RestartGame();
     EXPECT_EQ(PlayerInfoManager::Money(), before + gained);
     EXPECT_EQ(ScreenText("HUD/Money/Value/Text"), std::to_string(before + gained));
+}
+
+TEST_F(PickUps, AMacheteOnTheSidewalkIsTakenIntoTheMeleeSlotAndKeptByARestart) {
+    const Vec3 start = HeroAt();
+    const Vec3 ahead = Normalized(Flat(player->GetTransform().Forward()));
+    fingers.PressKey(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return Dot(HeroAt() - start, ahead) > 19.2f; }, 8));
+    fingers.ReleaseKey(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 2)) << "the machete is in reach";
+    fingers.Tap(FromBottomRight(PickUpButton));
+    AdvanceSeconds(0.5);
+
+    EXPECT_THAT(FeedLines(), Contains("Machete"));
+    const Weapons::WeaponController& weapons = *player->Find<Weapons::WeaponController>();
+    ASSERT_TRUE(weapons.CurrentWeapon());
+    EXPECT_THAT(weapons.CurrentWeapon()->GetObject().Name(), testing::HasSubstr("Machete")) << "he holds it now";
+
+    RestartGame();
+    const Weapons::WeaponController& again = *player->Find<Weapons::WeaponController>();
+    const bool carried = std::ranges::any_of(again.WeaponSet.Slots, [](const Weapons::WeaponSlot& slot) {
+        return slot.WeaponPrefab && slot.WeaponPrefab->Name() == "Machete";
+    });
+    EXPECT_TRUE(carried) << "the loadout brought it back";
 }
 
 }  // namespace

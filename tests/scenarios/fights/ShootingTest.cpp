@@ -27,6 +27,19 @@ TEST_F(Shooting, OneTapOfTheFireZoneIsExactlyOneShotThatHitsWhatTheCrosshairIsOn
     EXPECT_EQ(Gun().AmmoInCartridgeCount(), 11) << "no stray shot after the finger lifted";
 }
 
+TEST_F(Shooting, HoldingTheFireZoneFiresAtTheGunsRateAndStopsWithTheFinger) {
+    const float delay = Gun().AttackDelay;
+    fingers.Touch(0, Vec2(1920, 0) + Content::Interface::FireZoneCentre);
+    AdvanceSeconds(1);
+    fingers.Release(0);
+    AdvanceSeconds(0.1);
+    const int fired = 12 - Gun().AmmoInCartridgeCount();
+    EXPECT_GE(fired, static_cast<int>(1 / delay) - 1);
+    EXPECT_LE(fired, static_cast<int>(1 / delay) + 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(12 - Gun().AmmoInCartridgeCount(), fired);
+}
+
 TEST_F(Shooting, AnEmptyCartridgeReloadsFromTheReserveAndTheTextFollows) {
     for (int shot = 0; shot < 12; ++shot) TapFire();
     EXPECT_EQ(AmmoText(), "0 / 36");
