@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/scenes/CheatsScene.h"
 #include "content/scenes/GamePlay.h"
 
 namespace Content {
 
 void RegisterScenes() {
     Scenes::RegisterGamePlay();
+    Scenes::RegisterCheats();
 }
 
 }  // namespace Content
