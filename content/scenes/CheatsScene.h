@@ -9,7 +9,7 @@ namespace Content::Scenes {
 void RegisterCheats();
 
 /// Where the tower stands and how tall it is, in metres.
-inline constexpr Vec3 CheatsTowerAt{9, 0, 22};
+inline constexpr Vec3 CheatsTowerAt{-14, 0, 34};
 inline constexpr float CheatsTowerHeight = 12;
 
 }  // namespace Content::Scenes
