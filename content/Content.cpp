@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/CameraKit.h"
 #include "content/scenes/CheatsScene.h"
 #include "content/scenes/GamePlay.h"
 
@@ -7,6 +8,7 @@ namespace Content {
 
 void RegisterScenes() {
     Scenes::RegisterGamePlay();
+    Scenes::RegisterCameraKit();
     Scenes::RegisterCheats();
 }
 

@@ -93,9 +93,11 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
     pass.CameraPosition = camera.GetTransform().Position();
     pass.Sun = scene.Sun;
     pass.Environment = scene.Environment;
-    pass.Shadows = FitShadow(camera, scene, pass.LightMatrix);
+    ShadowFit shadow;
+    pass.Shadows = FitShadow(camera, scene, shadow);
+    pass.LightMatrix = shadow.LightMatrix;
     if (pass.Shadows) {
-        DrawShadowMap(scene, pass.LightMatrix, pass.CameraPosition, stats);
+        DrawShadowMap(scene, shadow, pass.CameraPosition, stats);
         pass.ShadowTexel = Vec2(1.0f / float(shadowSize));
     }
 

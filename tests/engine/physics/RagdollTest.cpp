@@ -49,13 +49,16 @@ TEST_F(RagdollTest, ARagdollDroppedFromTenMetresRestsInOnePieceWithinFourSeconds
         box.SetCenter(bone.Offset);
         RigidBody& body = object.Add<RigidBody>();
         body.SetMass(bone.Mass);
-        body.SetAngularDrag(1);  // As a ragdoll template sets it, so that limbs settle.
+        body.SetAngularDrag(2);  // As a ragdoll template sets it, so that limbs settle.
         bones[bone.Name] = &object;
         if (!bone.Parent) continue;
         RigidBody& parent = *bones.at(bone.Parent)->Find<RigidBody>();
         if (bone.Hinge) {
             auto& hinge = object.Add<HingeJoint>();
             hinge.ConnectedBody = &parent;
+            // A knee bends about the body's sideways axis; an elbow of arms held out bends forward about the upright
+            // one.
+            hinge.Axis = bone.Offset.y != 0 ? Axis::Right : bone.Offset.x > 0 ? Axis::Up : -Axis::Up;
             hinge.SetLimits(-120, 0);
         } else {
             auto& joint = object.Add<RagdollJoint>();

@@ -95,6 +95,13 @@ TEST_F(SunlitGround, AFadedOutCasterLeavesNoShadow) {
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 1);  // The ground alone.
 }
 
+TEST_F(SunlitGround, OnlyCastersUpTheSunlightFromTheViewAreDrawnIntoTheShadowMap) {
+    // Behind the camera, inside the map's square but over nothing that the view shows.
+    AddBox({0, 1, -6}, Vec3(1), Lit(Colors::White));
+    EXPECT_THAT(Seen(Draw(), camera, shadowed), IsColor({0.15f, 0.15f, 0.15f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 2);  // The ground and the slab.
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
@@ -227,6 +234,23 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn) {
     EXPECT_EQ(Renderer().LastFrame().Drawn, 3);
     EXPECT_EQ(Renderer().LastFrame().Culled, 6);
     EXPECT_THAT(Seen(picture, camera, {1, 0, 10}), IsColor(Colors::Black));
+}
+
+TEST_F(DrawingTest, TheQualityLevelSetsTheResolutionTheSceneIsDrawnAt) {
+    AddCamera();
+    AddBox({-4.97f, 0, 10}, {10, 20, 1}, Unlit(Colors::White));  // An upright edge just off a pixel's border.
+    auto blurred = [&](int level) {
+        Renderer().SetQuality(level);
+        const Picture picture = Draw(fmt::format("-{}", level));
+        int between = 0;
+        for (int x = 0; x < Width; ++x)
+            between += picture.At(x, Height / 2).R > 0.05f && picture.At(x, Height / 2).R < 0.95f;
+        return between;
+    };
+    EXPECT_EQ(blurred(9), 0) << "drawn at the screen's own pixels";
+    EXPECT_GT(blurred(6), 0) << "drawn at three quarters and scaled up";
+    EXPECT_GT(blurred(0), 0);
+    EXPECT_EQ(blurred(8), 0);
 }
 
 TEST_F(DrawingTest, AScreenEffectTintsThePictureAndKeepsItsLayout) {

@@ -68,11 +68,11 @@ TEST_F(CheatPanel, GrantsMoneyGemsExperienceHealthAndStaminaOnItsButtons) {
     EXPECT_EQ(Badge("HUD/Money"), "2000000") << "the screen shows it";
 
     Tap("CheatGems");
-    EXPECT_EQ(PlayerInfoManager::GetInfoValue(PlayerInfoType::Gems), 10'000);
+    EXPECT_EQ(PlayerInfoManager::Gems(), 10'000);
 
-    const int level = PlayerInfoManager::GetInfoValue(PlayerInfoType::LvL);
+    const int level = PlayerInfoManager::Level();
     Tap("CheatExperience");
-    EXPECT_GT(PlayerInfoManager::GetInfoValue(PlayerInfoType::LvL), level + 10) << "a million experience";
+    EXPECT_GT(PlayerInfoManager::Level(), level + 10) << "a million experience";
 
     Tap("CheatHealth");
     EXPECT_FLOAT_EQ(player->Health.Current, 1'000'000);

@@ -64,8 +64,8 @@ void CheatManager::AddMoney() {
 }
 
 void CheatManager::AddGems() {
-    const int gems = PlayerInfoManager::GetInfoValue(PlayerInfoType::Gems);
-    PlayerInfoManager::SetInfoValue(PlayerInfoType::Gems, AddClamped(gems, GemsForAdd));
+    const int gems = PlayerInfoManager::Gems();
+    PlayerInfoManager::SetGems(AddClamped(gems, GemsForAdd));
 }
 
 void CheatManager::CompleteTask() {

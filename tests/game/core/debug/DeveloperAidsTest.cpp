@@ -59,10 +59,10 @@ TEST_F(Cheats, MoneyAndGemsAddWithoutWrappingRound) {
     cheats->AddMoney();
     EXPECT_EQ(PlayerInfoManager::Money(), highest) << "the profile's top, not a negative sum";
 
-    PlayerInfoManager::SetInfoValue(PlayerInfoType::Gems, 10);
+    PlayerInfoManager::SetGems(10);
     cheats->GemsForAdd = std::numeric_limits<int>::max();
     cheats->AddGems();
-    EXPECT_GT(PlayerInfoManager::GetInfoValue(PlayerInfoType::Gems), 10);
+    EXPECT_GT(PlayerInfoManager::Gems(), 10);
 }
 
 TEST_F(Cheats, CompletingTheLastTaskCompletesTheQuestAndWithoutAMarkedQuestOnlyLogs) {
