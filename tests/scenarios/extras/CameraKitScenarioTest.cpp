@@ -221,5 +221,24 @@ TEST_F(CameraKitScene, TheMenuSwitchesModesAndPlaysEffects) {
     EXPECT_THAT(shaken, Gt(10 * calm));
 }
 
+TEST_F(CameraKitScene, TheMultiplayerMenuHandsTheCameraFromOneCharacterToAnother) {
+    Enter("CameraKitPlayers");
+    Transform& second = FindObject("Players")->GetTransform().Child(1);
+    const auto following = [] { return CameraManager::Instance()->CameraTarget; };
+    ASSERT_EQ(following(), Ref<Transform>(FindObject("Players")->GetTransform().Child(0)));
+    fingers.Tap(EffectButton(1));  // "Select Player 2", in the first column
+    AdvanceSeconds(2);
+    EXPECT_EQ(following(), Ref<Transform>(second));
+    EXPECT_THAT(Distance(CameraPosition(), second.Position()), Lt(5.0f)) << "the camera went behind it";
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(1);
+    fingers.ReleaseKey(Key::W);
+    EXPECT_THAT(Distance(second.Position(), Vec3(0, 0, 4)), Gt(1.0f)) << "it walks";
+    EXPECT_THAT(FindObject("Players")->GetTransform().Child(0).Position(), IsNear({-6, 0, 4}, 1e-4f))
+        << "the others stand";
+    fingers.Tap(EffectButton(3));  // "Select None"
+    EXPECT_FALSE(following());
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
