@@ -19,8 +19,10 @@
 #include "game/camera/input/presets/RPGInput.h"
 #include "game/camera/input/presets/RTSInput.h"
 #include "game/camera/input/presets/ThirdPersonInput.h"
+#include "game/camera/modes/DeadCameraMode.h"
 #include "game/camera/modes/DebugCameraMode.h"
 #include "game/camera/modes/EmptyCameraMode.h"
+#include "game/camera/modes/FPSCameraMode.h"
 #include "game/camera/modes/LookAtCameraMode.h"
 #include "game/camera/modes/OrbitCameraMode.h"
 #include "game/camera/modes/RPGCameraMode.h"
@@ -142,6 +144,8 @@ SceneObject& Rig(Ref<Transform> target, bool kit) {
     if (kit) KitModes(rig);
     auto& onFoot = AddMode<ThirdPersonCameraMode, Game::Character::Config::ThirdPersonConfig>(rig, "ThirdPerson");
     AddMode<ThirdPersonCameraModeBIG, Game::Character::Config::ThirdPersonConfigBIG>(rig, "ThirdPersonBig");
+    AddMode<Game::Character::Modes::DeadCameraMode, Game::Character::Config::DeadConfig>(rig, "Dead");
+    AddMode<Game::Character::Modes::FPSCameraMode, Game::Character::Config::FPSConfig>(rig, "FPS");
     // Last, so that the modes it registers are in place, and started only once it knows them.
     SceneObject& holder = rig.AddChild("CameraManager");
     holder.SetActive(false);

@@ -119,10 +119,10 @@ const SceneObject& CloudTemplate(int variant) {
         Makers::MeshMaker puffs;
         const Color white = Color::Hex(0xf7f9fb);
         const float stretch = 1 + 0.35f * static_cast<float>(variant);
-        puffs.Blob({0, 0, 0}, 16 * stretch, 9, white, 7, 3);
-        puffs.Blob({14 * stretch, -2, 3}, 11, 7, white, 6, 3);
-        puffs.Blob({-13 * stretch, -2, -2}, 12, 6, white, 6, 3);
-        if (variant != 1) puffs.Blob({4, 4, -6}, 9, 7, white, 6, 3);
+        puffs.Blob({0, 0, 0}, 16 * stretch, 13, white, 7, 3);
+        puffs.Blob({14 * stretch, -3, 3}, 11, 10, white, 6, 3);
+        puffs.Blob({-13 * stretch, -3, -2}, 12, 9, white, 6, 3);
+        if (variant != 1) puffs.Blob({4, 5, -6}, 10, 10, white, 6, 3);
         auto material = Engine::Material::Make(Colors::White, "Cloud");
         material->CastsShadows = false;
         material->ReceivesShadows = false;

@@ -5,12 +5,15 @@
 #include "content/sounds/OneShotSounds.h"
 #include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/camera/events/CameraTrigger.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/Layers.h"
 #include "game/core/sound/BaseSoundController.h"
 #include "game/weapons/controller/WeaponController.h"
 
@@ -34,6 +37,18 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     sensor.CheckingRayLenght = length;
     sensor.player = player;
     motor.SurfaceSensor = sensor;
+}
+
+/// The trigger that pick-ups, metro stations and gems recognise the player by, round his waist.
+void AddCharacterSensor(SceneObject& hero, Player& player) {
+    SceneObject& holder = hero.AddChild("CharacterSensor");
+    holder.SetLayer(Layer::CollisionSensor);
+    holder.SetTag(Tags::Player);
+    SphereCollider& trigger = holder.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.45f);
+    trigger.SetCenter({0, 1, 0});
+    player.CharacterSensor = holder.Add<CharacterSensor>();
 }
 
 /// His steps on land, and the splashes that take their place while he swims, on a source that follows the game-sound
@@ -64,6 +79,7 @@ void MakePlayer(SceneObject& hero) {
     Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
+    AddCharacterSensor(hero, player);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

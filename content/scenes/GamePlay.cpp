@@ -2,7 +2,10 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/camera/CameraVolumes.h"
+#include "content/city/AmbientZones.h"
 #include "content/city/CityBuilder.h"
+#include "content/economy/DeathScreen.h"
+#include "content/economy/EconomyScene.h"
 #include "content/environment/DayNight.h"
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
@@ -10,6 +13,7 @@
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/ui/RadioPanel.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/render/Camera.h"
@@ -39,12 +43,12 @@ void Sky(const City::CityModel& city) {
     Environment::AddDayNight(city.Look);
 }
 
-/// Between the stacks of containers of the port the camera draws in behind the hero, so that the stacks do not keep
-/// cutting across the view.
+/// Among the stacked containers of the port's first yard, which begin a few metres in from the sidewalk before its
+/// shed, the camera draws in behind the hero, so that the stacks do not keep cutting across the view.
 void CameraVolumes(const City::CityModel& city) {
-    const Vec3 port = city.Places.Port;
-    Camera::MakeCameraVolume("Container yard camera", Bounds::Around(port + Vec3(0, 4, 0), {70, 8, 70}), "Distance",
-                             2.2f, 0.6f);
+    const Vec3 entrance = city.Places.Port;
+    Camera::MakeCameraVolume("Container yard camera", {entrance + Vec3(-30, 0, 6), entrance + Vec3(30, 8, 46)},
+                             "Distance", 2.2f, 0.6f);
 }
 
 void Traffic(const City::CityModel& city) {
@@ -97,21 +101,27 @@ void Build() {
     AddCoreServices();
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
+    const StartPoint start = Start(city);
+    Economy::PlacePickUps(city, {start.Position, start.Facing});
     StashCity();
+    City::PlaceAmbientZones(city);
     Sky(city);
     Game::UnderwaterEffect& underwater = Environment::AddUnderwaterLook();
     CameraVolumes(city);
     Traffic(city);
-    const StartPoint start = Start(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
     Environment::AddUnderwaterDistortion(underwater, *FindObject(Camera::CameraName, Inactive::Include));
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Economy::AddDeathScreen(city.Places);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
-    Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
+    SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
+    Content::Weapons::AddCombatScreen(hud, player);
+    Interface::AddRadio(hud);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Texture.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/economy/items/GameItemAmmo.h"
@@ -124,7 +125,10 @@ void AddCrosshair(SceneObject& hud, TargetManager& aiming) {
 
 WeaponController& ArmPlayer(SceneObject& hero) {
     WeaponController& weapons = hero.Add<WeaponController>();
-    weapons.AudioSource = hero.Find<AudioSource>();
+    // A source of their own, so that footsteps never cut a shot short.
+    AudioSource& sounds = hero.AddChild("WeaponSounds", {0, 1.3f, 0.3f}).Add<AudioSource>();
+    sounds.SetPositional(true);
+    weapons.AudioSource = sounds;
     MeleeWeapon& fists = AddFists(hero);
     Transform& grip = RightHandGrip(hero);
     weapons.WeaponSet.Slots.push_back({.WeaponSlotType = WeaponSlotTypes::None, .WeaponInstance = fists});
@@ -133,6 +137,10 @@ WeaponController& ArmPlayer(SceneObject& hero) {
             {.WeaponSlotType = plan.Kind, .WeaponPrefab = &WeaponTemplate(plan.Weapon), .Placeholder = grip});
     }
     weapons.StartSlot = PistolSlot;
+    // The left hand's grip on two-handed guns, with the elbow kept down and out.
+    ShootinIKHandler& leftHand = hero.Add<ShootinIKHandler>();
+    leftHand.leftIKHandTarget = hero.AddChild("LeftHandIKTarget").GetTransform();
+    leftHand.leftIKHandHint = hero.AddChild("LeftHandIKHint", {-0.45f, 0.9f, 0.25f}).GetTransform();
     return weapons;
 }
 
@@ -144,10 +152,10 @@ void AddAmmoReserves() {
         Items::GameItemAmmo& item = reserve.Add<Items::GameItemAmmo>();
         item.ID = plan.Id;
         item.AmmoType = plan.Kind;
-        item.PerStackAmount = plan.Stack;
+        item.ShopVariables.PerStackAmount = plan.Stack;
         reserve.Add<JointAmmoContainer>().GameItemAmmo = item;
         // A new player has something to shoot with; afterwards the stored reserve stands.
-        if (Shop::ShopManager::GetBIValue(plan.Id, -1) < 0)
+        if (!Shop::ShopManager::HasBIValue(plan.Id, false))
             Shop::ShopManager::SetBIValue(plan.Id, plan.Stack * plan.StartStacks);
     }
 }

@@ -1,5 +1,6 @@
 // Pictures of the city through the day, from the hero's camera, and of the look under the sea.
 #include "content/Content.h"
+#include "content/city/CityBuilder.h"
 #include "content/city/StreetPlan.h"
 #include "content/scenes/GamePlay.h"
 #include "engine/render/Camera.h"
@@ -46,13 +47,23 @@ std::function<void(Harness::Stage&)> GameCameraAt(float degrees) {
     };
 }
 
-/// The camera under the sea by the quay, looking along the wall at the light from above.
+/// The camera under the harbour water, looking along the moored ship's hull towards the quay wall, with the surface
+/// reported as the hero's sensor would.
 void UnderTheSea(Harness::Stage& stage) {
     RunDayTo(stage, 90);
     Game::CameraManager::Instance()->SetEnabled(false);
+    const Content::City::StreetPlan plan = Content::City::StreetPlan::Generate(Content::City::CitySeed);
+    const float shipX = plan.Xs().back() + Content::City::Street::Margin + 9;
+    float low = Infinity, high = -Infinity;
+    for (int j = 0; j < plan.Rows(); ++j) {
+        if (plan.CellDistrict(plan.Columns() - 1, j) != Content::City::District::Port) continue;
+        low = std::min(low, plan.Zs()[j]);
+        high = std::max(high, plan.Zs()[j + 1]);
+    }
+    const float shipZ = low < high ? (low + high) / 2 : 0;
     Transform& camera = FindObject(Content::Scenes::MainCameraName)->GetTransform();
-    const Vec3 eye(-60, Content::City::WaterLevel - 2.5f, -430);
-    camera.SetPose(eye, LookRotation(Vec3(0.6f, 0.25f, 1)));
+    const Vec3 eye(shipX + 14, Content::City::WaterLevel - 1.8f, shipZ - 48);
+    camera.SetPose(eye, LookRotation(Vec3(shipX - 4, Content::City::WaterLevel - 1.5f, shipZ - 10) - eye));
     Game::UnderwaterEffect& look = *Game::UnderwaterEffect::Instance();
     for (int frame = 0; frame < 3; ++frame) {
         look.SetDepth(Content::City::WaterLevel);

@@ -2,12 +2,15 @@
 #include "content/people/Hero.h"
 #include "content/people/Outfits.h"
 #include "content/ui/ControlPanels.h"
+#include "content/weapons/CombatEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/explosions/Explosion.h"
 #include "tools/harness/Fingers.h"
 #include "tools/playtest/Gallery.h"
 
@@ -74,12 +77,31 @@ void Punching(Harness::Stage& stage) {
     fingers.Release(0);
 }
 
+/// A blast down the sidewalk among three townsmen, a moment after it went off.
+void ABlastInTheStreet(Harness::Stage& stage) {
+    Hero().WeaponHolder()->ChooseSlot(2);
+    const Transform& hero = Hero().GetTransform();
+    const Vec3 ahead = Normalized(Flat(hero.Forward()));
+    const Vec3 centre = hero.Position() + ahead * 11.0f;
+    for (int i = 0; i < 3; ++i) {
+        Bystander& man = PlaceBystander(9.5f + 1.5f * float(i), 3 + i);
+        man.GetTransform().SetPosition(man.GetTransform().Position() + Cross(Axis::Up, ahead) * (float(i) - 1) * 2.0f);
+    }
+    stage.AdvanceSeconds(0.5);
+    Game::PoolManager& pools = Game::PoolManager::Instance();
+    SceneObject& blast =
+        pools.GetFromPool(Content::Weapons::ExplosionTemplate(), centre + Vec3(0, 0.4f, 0), NoRotation);
+    blast.Find<Game::Weapons::Explosion>()->Init(nullptr, {});
+    stage.AdvanceSeconds(0.12);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"fight-aiming-at-a-man", AimingAtAMan},
                  {"fight-firing-the-pistol", FiringThePistol},
                  {"fight-holding-the-rifle", HoldingTheRifle},
-                 {"fight-punching", Punching}},
+                 {"fight-punching", Punching},
+                 {"fight-a-blast-in-the-street", ABlastInTheStreet}},
 });
 
 }  // namespace

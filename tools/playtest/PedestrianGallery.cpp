@@ -46,8 +46,6 @@ void PedestrianOnTheSidewalk(Harness::Stage& stage) {
 void ShotPedestrianRagdoll(Harness::Stage& stage) {
     const Ref<Game::Enemy::BaseNPC> npc = NearestPedestrian(stage);
     if (!npc) return;
-    Game::PickUps::PickUpManager& pickups = Game::PickUps::PickUpManager::Instance();
-    if (!pickups.MoneyPickup) pickups.MoneyPickup = &Template("GalleryMoney", [](SceneObject&) {});
     const Ref<Game::Enemy::HumanoidStatusNPC> status = npc->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
     const Vec3 at = npc->GetTransform().Position();
     const Vec3 push = npc->GetTransform().Forward() * -1.0f;

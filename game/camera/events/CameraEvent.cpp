@@ -69,7 +69,7 @@ void CameraEvent::Act() {
 void CameraEvent::ChangeParam() {
     Config::Config* config = CurrentConfig();
     if (!config) {
-        Log::Error("Camera event {}: the current camera mode has no parameter set", GetObject().Name());
+        Log::Warning("Camera event {}: the current camera mode has no parameter set to change", GetObject().Name());
         return;
     }
     const std::string mode = config->GetCurrentMode();

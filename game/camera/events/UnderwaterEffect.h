@@ -31,6 +31,9 @@ public:
         return instance;
     }
 
+    /// The effect created last, without a search; none when there is none.
+    static Ref<UnderwaterEffect> Created() { return instance; }
+
     void SetDepth(float height) { depth = height; }
 
 private:

@@ -3,6 +3,7 @@
 #include "game/character/death/PlayerDieManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/economy/pickups/PickUp.h"
 
 namespace Game {
 
@@ -23,6 +24,12 @@ void PlayerInteractionsManager::DieInCar() {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
     }
+}
+
+// No rewarded-video service exists, so a pick-up that asks for one is offered but never granted.
+void PlayerInteractionsManager::OnPickUpWeapon() {
+    if (!pickup || pickup->pickOnVideoAd) return;
+    pickup->PickUpThing();
 }
 
 }  // namespace Game

@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace Game::PickUps {
+class PickUp;
+}
+
 namespace Game {
 
 class Player;
@@ -12,6 +16,9 @@ public:
     Ref<Game::Player> Player;
     bool inVehicle = false;             ///< The player sits in a vehicle.
     Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
+    Ref<SceneObject> GetWeaponButton;   ///< The pick-up button; its first child marks a pick-up that needs a video.
+    Ref<PickUps::PickUp> pickup;        ///< The pick-up whose trigger the player stands in.
+    static inline bool weaponPickupTrigger = false;  ///< The player stands in a pick-up's trigger.
 
     /// The stored manager, else the one in the scene; none when the scene has none.
     static Ref<PlayerInteractionsManager> Instance();
@@ -24,6 +31,9 @@ public:
     Vec3 GetPlayerPosition() const;
     /// The player died at the wheel: the death screen follows.
     void DieInCar();
+    /// The pick-up button's action: takes the current pick-up. One that needs a rewarded video waits for a video
+    /// service to grant it, and without one is never taken.
+    void OnPickUpWeapon();
 
 private:
     void OnCreate() override { instance = this; }

@@ -15,7 +15,8 @@ void LightMapsManager::Switch(int index) {
     environment.AmbientSky = info.AmbientSky;
     environment.AmbientGround = info.AmbientGround;
     environment.AmbientIntensity = info.AmbientIntensity;
-    const Ref<UnderwaterEffect> underwater = UnderwaterEffect::Instance();
+    // The switch runs every frame, so it takes the effect that was created rather than searching the scene.
+    const Ref<UnderwaterEffect> underwater = UnderwaterEffect::Created();
     if (underwater) underwater->noramalColor = info.FogColor;
     if (!underwater || !underwater->effectEnabled) environment.FogColor = info.FogColor;
 }

@@ -247,7 +247,8 @@ int WeaponController::EquipWeapon(const Items::GameItemWeapon& weaponItem, int s
     if (const Ref<RangedWeapon> gun = slot.WeaponInstance.As<RangedWeapon>()) gun->IsFiniteAmmo = !temporary;
     if (slot.WeaponInstance.As<MeleeWeapon>()) UpdatePlayerStats();
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (players && players->WeaponController) players->WeaponController->ChooseSlot(slotIndex);
+    const Ref<WeaponController> chooser = players && players->WeaponController ? players->WeaponController : this;
+    chooser->ChooseSlot(slotIndex);
     return before;
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/PseudoDynamicObject.h"
+#include "game/weapons/effects/PooledEffect.h"
 
 namespace Game::Weapons {
 namespace {
@@ -58,9 +59,9 @@ void Explosion::Init(const Ref<HitEntity>& initiator, float maxDamage, float exp
 
 void Explosion::EmitFx() {
     if (!ExplosionFxPrefab) return;
-    PoolManager& pools = PoolManager::Instance();
-    SceneObject& fx = pools.GetFromPool(*ExplosionFxPrefab, GetTransform().Position(), NoRotation);
-    pools.ReturnToPoolWithDelay(fx, FxLifeTime);
+    if (SceneObject* fx = TakeEffect(*ExplosionFxPrefab, GetTransform().Position())) {
+        PoolManager::Instance().ReturnToPoolWithDelay(*fx, FxLifeTime);
+    }
 }
 
 void Explosion::Blast(const std::vector<Ref<SceneObject>>& ignored) {

@@ -14,7 +14,6 @@ using Factions::FactionsManager;
 class Fighting : public CityStreet {
 protected:
     Fighting() {
-        PickUps::PickUpManager::Instance().MoneyPickup = &Template("FightMoney", [](SceneObject&) {});
         player->DamageEvent.Add([this](float damage, Ref<HitEntity> owner) {
             hits.push_back({player->LastDamageType, damage, owner});
         });

@@ -182,6 +182,19 @@ TEST_F(CameraVolume, AConfigModeEventSwitchesTheSelectionAndSwitchesBack) {
     EXPECT_EQ(config->GetCurrentMode(), "Default");
 }
 
+TEST_F(CameraVolume, WithoutAParameterSetTheEventsChangeNothing) {
+    ChangesFov(30);
+    DestroyNow(Ref<SceneMember>(*config));
+    Enter();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("no parameter set")));
+    Leave();
+    event->Type = EventType::ConfigMode;
+    event->StringParam0 = "Aim";
+    Enter();
+    EXPECT_FALSE(event->paramChanged);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(CameraVolume, AMessageEventSendsItsTwoMessagesToTheReceiver) {
     auto& receiver = SceneObject::Create("Door").Add<Receiver>();
     event->Type = EventType::CustomMessage;
