@@ -17,6 +17,7 @@
 #include "game/camera/demo/DummyDemo.h"
 #include "game/camera/demo/DummyPlayer.h"
 #include "game/camera/demo/HelpScreen.h"
+#include "game/camera/demo/MultiplayerDemo.h"
 #include "game/camera/input/presets/RPGInput.h"
 #include "game/camera/input/touch/MobileResources.h"
 #include "game/core/Layers.h"
@@ -127,10 +128,10 @@ void Plaza() {
 }
 
 /// The placeholder character: the hero's look without his motor, walked by `DummyPlayer`.
-Transform& Dummy() {
-    SceneObject& dummy = SceneObject::Create("DummyPlayer");
+Transform& Dummy(std::string name = "DummyPlayer", Color shirt = Color::Hex(0x2e86ab)) {
+    SceneObject& dummy = SceneObject::Create(std::move(name));
     dummy.SetLayer(Layer::Character);
-    People::DressModel(dummy.AddChild("Model"), {.Shirt = Color::Hex(0x2e86ab), .Trousers = Color::Hex(0x264653)});
+    People::DressModel(dummy.AddChild("Model"), {.Shirt = shirt, .Trousers = Color::Hex(0x264653)});
     CapsuleCollider& body = dummy.Add<CapsuleCollider>();
     body.SetCenter({0, 1, 0});
     body.SetHeight(2);
@@ -162,6 +163,18 @@ void TouchImages() {
     MobileResources::Add("MobileResources/ButtonDown", Disc(96, 0, 0.9f));
 }
 
+/// Three characters side by side under "Players", for the menu that switches between them.
+void Players() {
+    SceneObject& parent = SceneObject::Create("Players");
+    const Color shirts[] = {Color::Hex(0xd1495b), Color::Hex(0x3bb273), Color::Hex(0xf6ae2d)};
+    for (int i = 0; i < 3; ++i) {
+        Transform& player = Dummy(fmt::format("Player {}", i + 1), shirts[i]);
+        player.SetParent(parent.GetTransform());
+        player.SetPosition({-6.0f + 6.0f * float(i), 0, 4});
+    }
+    SceneObject::Create("CameraKitDemo").Add<MultiplayerDemo>().playersParent = parent.GetTransform();
+}
+
 void Build(std::string_view startMode) {
     Daylight();
     Plaza();
@@ -174,6 +187,10 @@ void Build(std::string_view startMode) {
     camera.Find<Engine::Camera>()->FarClip = 300;
     rig.GetTransform().FindChild("CameraInput")->GetObject().Find<RPGInput>()->MoveOption = MoveMethod::Waypoint;
     rig.AddChild("CursorLocking").Add<CursorLocking>();
+    if (startMode.empty()) {
+        Players();
+        return;
+    }
     SceneObject& demo = SceneObject::Create("CameraKitDemo");
     DummyDemo& menu = demo.Add<DummyDemo>();
     menu.player = dummy;
@@ -190,7 +207,7 @@ void RegisterCameraKit() {
     static constexpr std::pair<const char*, const char*> Variants[] = {
         {"CameraKit", "ThirdPerson"}, {"CameraKitOrbit", "Orbit"},   {"CameraKitRPG", "RPG"},
         {"CameraKitRTS", "RTS"},      {"CameraKitLookAt", "LookAt"}, {"CameraKitShop", "Shop"},
-        {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},
+        {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},   {"CameraKitPlayers", ""},
     };
     for (const auto& [scene, mode] : Variants) {
         Engine::Scenes::Register(scene, [mode = std::string_view(mode)] { Build(mode); });

@@ -4,6 +4,7 @@
 #include "game/npc/controllers/SimpleHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "tests/game/npc/NpcFixture.h"
 
@@ -164,6 +165,32 @@ TEST_F(NpcStreet, AHardKnockFromBehindOrByAHeavyBodyKnocksDownAndASoftOneDoesNot
         EXPECT_FALSE(npc.Dead) << c.what;
         Destroy(crate);
     }
+}
+
+}  // namespace
+}  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+TEST_F(NpcStreet, AHitOnALyingBodysHeadDoesFiveTimesTheDamageOfOneOnItsArm) {
+    HumanoidStatusNPC& npc = Spawn(Citizen());
+    npc.ReplaceOnRagdoll(true, DamageType::Collision);
+    const Ref<SceneObject> ragdoll = npc.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll);
+    const Ref<RagdollStatus> lying = ragdoll->Find<RagdollStatus>();
+    const auto boneOf = [&](const char* bone) {
+        return ragdoll->GetTransform().FindDescendant(bone)->Find<HitEntity>();
+    };
+    const float start = lying->Health.Current;
+    boneOf("rig:LeftArm")->OnHit(DamageType::Bullet, player, 4, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_FLOAT_EQ(lying->Health.Current, start - 4);
+    boneOf("rig:Head")->OnHit(DamageType::Bullet, player, 4, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_FLOAT_EQ(lying->Health.Current, start - 4 - 20);
+
+    boneOf("rig:Head")->OnHit(DamageType::Bullet, player, 100, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_TRUE(npc.Dead) << "the body dies with its ragdoll";
+    EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(npc));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/core/pools/PoolManager.h"
+#include "game/economy/pickups/PickUp.h"
+#include "game/economy/pickups/PickUpManager.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "tests/scenarios/fights/CityStreet.h"
@@ -11,7 +13,6 @@ class Spree : public CityStreet {
 protected:
     Spree() {
         player->Immortal = true;  // The police answer the spree; the hero must outlast it.
-        PickUps::PickUpManager::Instance().MoneyPickup = &Template("SpreeMoney", [](SceneObject&) {});
     }
 
     void KillOne() {
@@ -22,10 +23,10 @@ protected:
         victim->StatusNpc->OnHit(DamageType::Bullet, player, 1000, victim->GetTransform().Position() + Vec3(0, 1, 0),
                                  Vec3(0, 0, 1));
         ++kills;
-        SearchScene(Inactive::Skip, [](SceneObject& object) {
-            if (object.Name() == "SpreeMoney(Clone)") PoolManager::Instance().ReturnToPool(object);
-            return false;
-        });
+        const std::vector<Ref<PickUps::PickUp>> loot = PickUps::PickUpManager::Instance().DroppedPickups();
+        for (const Ref<PickUps::PickUp>& pickUp : loot) {
+            if (pickUp) PoolManager::Instance().ReturnToPool(pickUp->GetObject());
+        }
     }
 
     void KillFor(int count) {
