@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "game/camera/demo/DemoMain.h"
 #include "game/camera/demo/DummyDemo.h"
 #include "game/camera/demo/DummyPlayer.h"
 #include "game/camera/demo/HelpScreen.h"
@@ -191,6 +192,10 @@ void Build(std::string_view startMode) {
         Players();
         return;
     }
+    if (startMode == "Main") {
+        SceneObject::Create("CameraKitDemo").Add<DemoMain>().Player = dummy;
+        return;
+    }
     SceneObject& demo = SceneObject::Create("CameraKitDemo");
     DummyDemo& menu = demo.Add<DummyDemo>();
     menu.player = dummy;
@@ -208,6 +213,7 @@ void RegisterCameraKit() {
         {"CameraKit", "ThirdPerson"}, {"CameraKitOrbit", "Orbit"},   {"CameraKitRPG", "RPG"},
         {"CameraKitRTS", "RTS"},      {"CameraKitLookAt", "LookAt"}, {"CameraKitShop", "Shop"},
         {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},   {"CameraKitPlayers", ""},
+        {"CameraKitMain", "Main"},
     };
     for (const auto& [scene, mode] : Variants) {
         Engine::Scenes::Register(scene, [mode = std::string_view(mode)] { Build(mode); });

@@ -1,5 +1,6 @@
 #include "engine/input/Keys.h"
 #include "engine/physics/Physics.h"
+#include "game/camera/effects/Shakes.h"
 #include "game/camera/modes/OrbitCameraMode.h"
 #include "game/camera/modes/RTSCameraMode.h"
 #include "game/camera/modes/ShopCameraMode.h"
@@ -238,6 +239,22 @@ TEST_F(CameraKitScene, TheMultiplayerMenuHandsTheCameraFromOneCharacterToAnother
         << "the others stand";
     fingers.Tap(EffectButton(3));  // "Select None"
     EXPECT_FALSE(following());
+}
+
+TEST_F(CameraKitScene, TheFirstMenuSwitchesTheMainModesAndPlaysTheSprintShake) {
+    Enter("CameraKitMain");
+    ASSERT_EQ(ModeType(), Type::ThirdPerson);
+    fingers.Tap(ModeButton(1));
+    EXPECT_EQ(ModeType(), Type::RTS);
+    fingers.Tap(ModeButton(0));
+    AdvanceSeconds(2);
+    fingers.Tap(EffectsToggle);
+    fingers.Tap(EffectButton(7));  // "Sprint", which runs until stopped
+    const auto& sprint = *FindInScene<SprintShake>(Inactive::Include);
+    EXPECT_TRUE(sprint.Playing());
+    fingers.Tap(ModeButton(3));
+    EXPECT_EQ(ModeType(), Type::Orbit);
+    EXPECT_TRUE(sprint.Playing()) << "this menu leaves the effects running";
 }
 
 }  // namespace
