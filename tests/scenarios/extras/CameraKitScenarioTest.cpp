@@ -156,9 +156,12 @@ TEST_F(CameraKitScene, TheShopGlidesToTheStandAndFacesItsItem) {
     Enter("CameraKitShop");
     ASSERT_EQ(ModeType(), Type::Shop);
     const auto& shop = *FindInScene<Character::Modes::ShopCameraMode>();
-    const Vec3 finder = shop.PositionFinder()->GetTransform().Position();
+    const Transform& finderObject = shop.PositionFinder()->GetTransform();
+    const Vec3 finder = finderObject.Position();
     const Vec3 item = shop.Target->Position();
-    EXPECT_THAT(finder, IsNear({-2, item.y, item.z}, 0.001f)) << "beside the item, in the same parent";
+    EXPECT_EQ(finderObject.Parent(), shop.Target->Parent());
+    EXPECT_THAT(finderObject.LocalPosition(), IsNear({-2, shop.Target->LocalPosition().y, 0}, 0.001f))
+        << "beside the item, in the same parent";
     const float before = Distance(CameraPosition(), finder);
     AdvanceSeconds(8);
     EXPECT_THAT(Distance(CameraPosition(), finder), Lt(before * 0.05f));
