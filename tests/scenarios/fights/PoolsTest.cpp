@@ -68,9 +68,11 @@ protected:
     std::set<std::uint32_t> seen;  ///< Slots of the bodies killed so far.
 };
 
-// Not yet true: with the city's pick-ups and respawners in the street the people's pools keep growing, by some 70
-// objects every 40 kills after the first 200, mostly vacant controllers and bodies that are made while vacant ones
-// wait under their pools. Enabled again once the cause is mended.
+// Not yet true: the people's pools keep growing, by some 100 objects in 60 kills after the first 200, nearly all of
+// them vacant. Each taking that empties a pool queues a refill of three, the combat controllers' pool runs dry on
+// most alarms of the spree, and the queue is served one object at a time long after returns have refilled the pool.
+// Dropping a queued refill once its pool holds as many vacant objects as a refill brings leaves 2 objects made in
+// those 60 kills. Enabled again once the pool manager's refills are mended.
 TEST_F(Spree, DISABLED_AfterTwoHundredKillsThePeoplesPoolsHaveStoppedGrowing) {
     ASSERT_TRUE(AdvanceUntil([&] { return Pedestrians().size() >= 5; }, 20));
     // Pools refill three at a time whenever a taking empties one, so they grow while the spree finds its pace.
