@@ -273,6 +273,8 @@ CityLook CityLook::Make() {
     look.Water->Blend = Engine::BlendMode::Transparent;
     look.Water->CastsShadows = false;
     look.LampPool = LampPoolMaterial();
+    look.LampGlass = Material::Make(Color::Hex(0xc9cfd4), "LampGlass");
+    look.LampGlass->CastsShadows = false;
     // The ground lies flat under everything: its shadows would fall on nothing, yet the shadow pass would pay for
     // every street of the view again.
     for (const auto& ground : {look.Road, look.Junction, look.Pavement, look.Kerb, look.Grass, look.Sand, look.Yard,

@@ -44,6 +44,8 @@ struct CityLook {
     std::shared_ptr<Engine::Material> Water;
     /// The light that street lamps throw on the ground: it adds nothing until the night gives it an emission.
     std::shared_ptr<Engine::Material> LampPool;
+    /// The street lamps' glass: pale by day, lit by the night's emission.
+    std::shared_ptr<Engine::Material> LampGlass;
 
     static CityLook Make();
 };

@@ -68,7 +68,9 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         const float d = ClearOfCrossroads + spacing * static_cast<float>(k);
         const Vec2 at = kerbLine + along * d;
         if ((k + (side > 0)) % 2 == 0) {
-            Props::Lamp(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
+            // The lamp's glass lights up at night only, so it takes a material of its own.
+            Props::Lamp({kit.Details.At(at, kit.Look.Plain), kit.Details.At(at, kit.Look.LampGlass)},
+                        Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
             LampPool(kit, at, faceRoad);
             Post(kit, at, 0.25f, 6);
         } else if (const float pick = random.Value(); pick < 0.3f) {

@@ -18,6 +18,7 @@ using Makers::Ring;
 
 constexpr float SpinHeight = 0.85f;  ///< Metres above the ground, about a walker's knee.
 constexpr float TriggerRadius = 0.9f;
+constexpr float WeaponModelScale = 1.8f;  ///< A weapon at its own size is lost on the sidewalk.
 
 std::shared_ptr<Material> Solid() {
     static const auto material = Material::Make(Colors::White, "PickUp");
@@ -130,7 +131,7 @@ std::shared_ptr<Mesh> Built(const std::string& name, ModelBuilder build) {
 
 template <class Kind>
 SceneObject& PickUpTemplate(const std::string& name, const std::function<std::shared_ptr<Mesh>()>& model, Color glow,
-                            const std::function<void(Kind&)>& setUp = nullptr) {
+                            const std::function<void(Kind&)>& setUp = nullptr, float modelScale = 1) {
     return Template(name, [&](SceneObject& root) {
         root.SetLayer(Layer::CollisionSensor);
         SphereCollider& trigger = root.Add<SphereCollider>();
@@ -142,6 +143,7 @@ SceneObject& PickUpTemplate(const std::string& name, const std::function<std::sh
 
         SceneObject& spin = root.AddChild("Spin");
         spin.GetTransform().SetLocalPosition({0, SpinHeight, 0});
+        spin.GetTransform().SetLocalScale(Vec3(modelScale));
         spin.Add<MeshRenderer>(model(), Solid());
         pickUp.RotateCenter = spin.GetTransform();
 
@@ -177,7 +179,8 @@ const SceneObject& BulletsPickupTemplate(Game::Weapons::AmmoTypes ammo) {
 const SceneObject& WeaponPickupTemplate(int itemId, Weapons::Model model) {
     return PickUpTemplate<PickUps::WeaponPickup>(
         "WeaponPickup" + std::to_string(itemId), [=] { return Weapons::ModelOf(model).Mesh; },
-        Color(1, 0.55f, 0.2f, 0.55f), [=](PickUps::WeaponPickup& weapon) { weapon.GameItemWeaponId = itemId; });
+        Color(1, 0.55f, 0.2f, 0.55f), [=](PickUps::WeaponPickup& weapon) { weapon.GameItemWeaponId = itemId; },
+        WeaponModelScale);
 }
 
 }  // namespace Content::Economy

@@ -54,7 +54,7 @@ Engine::Light& Sun() {
     return light;
 }
 
-/// Glowing windows of the offices and homes, and the pools of light under the street lamps.
+/// Glowing windows of the offices and homes, the street lamps' glass and the pools of light under them.
 void NightGlow(Game::MaterialModifier& modifier, const City::CityLook& look) {
     const Color windows = Color(1, 0.93f, 0.8f);
     for (const auto& facade : {look.Office, look.Homes}) {
@@ -131,17 +131,19 @@ const SceneObject& CloudTemplate(int variant) {
     });
 }
 
-/// Clouds drift in from the sea over the island, high enough to clear the towers.
+/// Clouds drift in from the sea south of the island and on over it to the north, high enough to clear the towers. The
+/// first of them spread from the box's centre forwards, over the island.
 void DriftingClouds(SceneObject& sky) {
     SceneObject& holder = sky.AddChild("Cloud spawner");
-    holder.GetTransform().SetPosition({0, 170, 0});
-    holder.GetTransform().SetLocalScale({900, 50, 900});
+    holder.GetTransform().SetPosition({0, 170, -350});
+    holder.GetTransform().SetLocalScale({1000, 50, 500});
     auto& spawner = holder.Add<Game::CloudSpawner>();
     for (int variant = 0; variant < 3; ++variant) spawner.Clouds.emplace_back(CloudTemplate(variant));
     spawner.poolSize = 24;
-    spawner.SpawnRate = 20;
+    // A cloud takes about 200 s to cross; one every 8 s keeps the pool in the sky.
+    spawner.SpawnRate = 8;
     spawner.CountPerSpawn = 1;
-    spawner.DistnceToDeSpawn = 700;
+    spawner.DistnceToDeSpawn = 800;
     spawner.speed = 4;
 }
 

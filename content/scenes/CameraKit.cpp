@@ -14,9 +14,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "game/camera/demo/DemoMain.h"
 #include "game/camera/demo/DummyDemo.h"
 #include "game/camera/demo/DummyPlayer.h"
 #include "game/camera/demo/HelpScreen.h"
+#include "game/camera/demo/MultiplayerDemo.h"
 #include "game/camera/input/presets/RPGInput.h"
 #include "game/camera/input/touch/MobileResources.h"
 #include "game/core/Layers.h"
@@ -106,9 +108,12 @@ Transform& ShopStand() {
             Palette::Metal);
     }
     Block("Pedestal", {at.x, 0.35f, at.z}, {1.6f, 0.7f, 1.6f});
+    SceneObject::Create("ShopStandMesh").Add<MeshRenderer>(plain.Finish("ShopStand"), look.Plain);
+    // The item stands at its stand's origin, so that the shop's finder, two metres along the stand's -x, is beside it;
+    // its label faces that way.
     SceneObject& stand = SceneObject::Create("ShopStand");
-    stand.Add<MeshRenderer>(plain.Finish("ShopStand"), look.Plain);
-    SceneObject& item = stand.AddChild("ShowcaseItem", at);
+    stand.GetTransform().SetPosition({at.x, 0, at.z});
+    SceneObject& item = stand.AddChild("ShowcaseItem", {0, at.y, 0}, AngleAxis(-90, Axis::Up));
     MeshMaker crate;
     crate.BevelBox(Bounds::Around(Vec3(0), Vec3(0.7f)), 0.06f, Palette::Crane);
     crate.Box(Bounds::Around(Vec3(0, 0, 0.36f), {0.5f, 0.12f, 0.02f}), Palette::Awnings[1]);
@@ -127,10 +132,10 @@ void Plaza() {
 }
 
 /// The placeholder character: the hero's look without his motor, walked by `DummyPlayer`.
-Transform& Dummy() {
-    SceneObject& dummy = SceneObject::Create("DummyPlayer");
+Transform& Dummy(std::string name = "DummyPlayer", Color shirt = Color::Hex(0x2e86ab)) {
+    SceneObject& dummy = SceneObject::Create(std::move(name));
     dummy.SetLayer(Layer::Character);
-    People::DressModel(dummy.AddChild("Model"), {.Shirt = Color::Hex(0x2e86ab), .Trousers = Color::Hex(0x264653)});
+    People::DressModel(dummy.AddChild("Model"), {.Shirt = shirt, .Trousers = Color::Hex(0x264653)});
     CapsuleCollider& body = dummy.Add<CapsuleCollider>();
     body.SetCenter({0, 1, 0});
     body.SetHeight(2);
@@ -162,6 +167,18 @@ void TouchImages() {
     MobileResources::Add("MobileResources/ButtonDown", Disc(96, 0, 0.9f));
 }
 
+/// Three characters side by side under "Players", for the menu that switches between them.
+void Players() {
+    SceneObject& parent = SceneObject::Create("Players");
+    const Color shirts[] = {Color::Hex(0xd1495b), Color::Hex(0x3bb273), Color::Hex(0xf6ae2d)};
+    for (int i = 0; i < 3; ++i) {
+        Transform& player = Dummy(fmt::format("Player {}", i + 1), shirts[i]);
+        player.SetParent(parent.GetTransform());
+        player.SetPosition({-6.0f + 6.0f * float(i), 0, 4});
+    }
+    SceneObject::Create("CameraKitDemo").Add<MultiplayerDemo>().playersParent = parent.GetTransform();
+}
+
 void Build(std::string_view startMode) {
     Daylight();
     Plaza();
@@ -174,14 +191,24 @@ void Build(std::string_view startMode) {
     camera.Find<Engine::Camera>()->FarClip = 300;
     rig.GetTransform().FindChild("CameraInput")->GetObject().Find<RPGInput>()->MoveOption = MoveMethod::Waypoint;
     rig.AddChild("CursorLocking").Add<CursorLocking>();
+    if (startMode.empty()) {
+        Players();
+        return;
+    }
+    if (startMode == "Main") {
+        SceneObject::Create("CameraKitDemo").Add<DemoMain>().Player = dummy;
+        return;
+    }
     SceneObject& demo = SceneObject::Create("CameraKitDemo");
     DummyDemo& menu = demo.Add<DummyDemo>();
     menu.player = dummy;
     menu.showcase = showcase;
     menu.StartMode = std::string(startMode);
+    // The help window keeps to the right edge of whatever screen the scene starts on.
     HelpScreen& help = demo.Add<HelpScreen>();
-    help.guiPos = {1280 - 310, 10};
-    help.showLiveGUIPos = {1280 - 310, 50};
+    const float right = float(World::Get<Engine::RenderSystem>().ScreenSize().Width) - 310;
+    help.guiPos = {right, 10};
+    help.showLiveGUIPos = {right, 50};
 }
 
 }  // namespace
@@ -190,7 +217,8 @@ void RegisterCameraKit() {
     static constexpr std::pair<const char*, const char*> Variants[] = {
         {"CameraKit", "ThirdPerson"}, {"CameraKitOrbit", "Orbit"},   {"CameraKitRPG", "RPG"},
         {"CameraKitRTS", "RTS"},      {"CameraKitLookAt", "LookAt"}, {"CameraKitShop", "Shop"},
-        {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},
+        {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},   {"CameraKitPlayers", ""},
+        {"CameraKitMain", "Main"},
     };
     for (const auto& [scene, mode] : Variants) {
         Engine::Scenes::Register(scene, [mode = std::string_view(mode)] { Build(mode); });

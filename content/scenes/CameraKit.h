@@ -8,7 +8,8 @@ namespace Content::Scenes {
 /// the placeholder character, the camera rig with every kit mode and preset, the kit touch layer, the demo menu and
 /// the help window. Each scene starts in another mode:
 /// "CameraKit" (third person), "CameraKitOrbit", "CameraKitRPG", "CameraKitRTS", "CameraKitLookAt",
-/// "CameraKitShop", "CameraKitDebug" and "CameraKitEmpty".
+/// "CameraKitShop", "CameraKitDebug" and "CameraKitEmpty". "CameraKitPlayers" adds three more characters and a menu
+/// that hands the camera from one to another; "CameraKitMain" has the first, smaller menu.
 void RegisterCameraKit();
 
 /// Where the shop stand's item sits, in the world.

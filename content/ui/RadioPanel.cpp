@@ -17,8 +17,10 @@ namespace Palette = Skin::Palette;
 
 constexpr char32_t PreviousIcon = 0xe045;  // skip back
 constexpr char32_t NextIcon = 0xe044;      // skip forward
-constexpr Vec2 PanelSize{640, 104};
-constexpr float StepButton = 88;
+constexpr Vec2 PanelSize{560, 92};
+/// Under the health and stamina bars, clear of the badges at the top right and of the feed below.
+constexpr Vec2 PanelAt{Skin::Size::Margin, -124};
+constexpr float StepButton = 78;
 
 /// A button that holds the radio's axis at `direction` while a finger is on it.
 void StepButtonOf(SceneObject& panel, ControlButtonManager& axis, std::string name, char32_t icon, Vec2 anchor,
@@ -30,7 +32,7 @@ void StepButtonOf(SceneObject& panel, ControlButtonManager& axis, std::string na
 }
 
 SceneObject& Panel(SceneObject& hud, RadioManager& radio) {
-    Image& back = Element(hud, "RadioPanel", {0.5f, 1}, {0, -Skin::Size::Margin}, PanelSize).GetObject().Add<Image>();
+    Image& back = Element(hud, "RadioPanel", {0, 1}, PanelAt, PanelSize).GetObject().Add<Image>();
     back.Sprite = Skin::Pill(PanelSize.y);
     back.Kind = ImageKind::Sliced;
     back.SetColor(Palette::PanelFill);
@@ -39,10 +41,10 @@ SceneObject& Panel(SceneObject& hud, RadioManager& radio) {
     axis.AxisName = "Radio";
     StepButtonOf(panel, axis, "Previous", PreviousIcon, {0, 0.5f}, {PanelSize.y / 2, 0}, -1);
     StepButtonOf(panel, axis, "Next", NextIcon, {1, 0.5f}, {-PanelSize.y / 2, 0}, 1);
-    Image& logo = Round(panel, "Logo", Skin::Disc(), {0, 0.5f}, {PanelSize.y + 54, 0}, 84, Colors::White);
+    Image& logo = Round(panel, "Logo", Skin::Disc(), {0, 0.5f}, {PanelSize.y + 44, 0}, 74, Colors::White);
     logo.AcceptsPointers = false;
     radio.RadioLogoImage = logo;
-    radio.RadioNameText = Text(panel, "Station", "", {0, 0.5f}, {PanelSize.y + 110, 0}, {300, PanelSize.y},
+    radio.RadioNameText = Text(panel, "Station", "", {0, 0.5f}, {PanelSize.y + 92, 0}, {260, PanelSize.y},
                                Skin::Size::Text, TextAlign::MiddleLeft, true);
     panel.SetActive(false);
     return panel;

@@ -112,8 +112,11 @@ WeaponPanel AddWeaponPanel(SceneObject& hud, WeaponController& weapons) {
 }
 
 void AddCrosshair(SceneObject& hud, TargetManager& aiming) {
-    CanvasRect& start = Element(hud, "CrosshairStart", {0.5f, 0.5f}, {}, {0, 0});
-    Image& crosshair = Element(hud, "Crosshair", {0.5f, 0.5f}, {}, {72, 72}).GetObject().Add<Image>();
+    // The view looks down past the hero's shoulder; the crosshair rests higher, where its ray runs nearly level
+    // down the street, above his head.
+    constexpr Vec2 rest{0, 100};
+    CanvasRect& start = Element(hud, "CrosshairStart", {0.5f, 0.5f}, rest, {0, 0});
+    Image& crosshair = Element(hud, "Crosshair", {0.5f, 0.5f}, rest, {72, 72}).GetObject().Add<Image>();
     crosshair.Sprite = CrosshairSprite();
     crosshair.AcceptsPointers = false;
     aiming.CrosshairImage = crosshair;

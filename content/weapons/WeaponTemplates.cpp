@@ -168,8 +168,8 @@ void Build(SceneObject& root, Model model) {
 const SceneObject& LaserLine() {
     return Template("LaserLine", [](SceneObject& root) {
         LineRenderer& line = root.Add<LineRenderer>();
-        line.StartWidth = 0.06f;
-        line.EndWidth = 0.03f;
+        line.StartWidth = 0.1f;
+        line.EndWidth = 0.07f;
         line.StartColor = Color::Hex(0xbffcff);
         line.EndColor = Color::Hex(0x42e8ff, 0.6f);
     });

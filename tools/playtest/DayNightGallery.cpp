@@ -89,7 +89,8 @@ void DrawDay(const std::filesystem::path& folder) {
         const std::filesystem::path file = folder / (std::string(name) + ".png");
         Harness::DrawToPng(file, 1280, 720);
         const Engine::FrameStats& drawn = World::Get<RenderSystem>().LastFrame();
-        std::printf("%s: %d draws, %d triangles\n", file.c_str(), drawn.Drawn, drawn.Triangles);
+        std::printf("%s: %d draws, %d shadow casters, %d triangles\n", file.c_str(), drawn.Drawn, drawn.ShadowCasters,
+                    drawn.Triangles);
     }
 }
 

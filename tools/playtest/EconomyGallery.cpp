@@ -1,6 +1,7 @@
 // Pictures of money and pick-ups in the city, played through the keys and the screen as a player would.
 #include "engine/render/RenderSystem.h"
 #include "game/character/player/Player.h"
+#include "game/economy/pickups/ATMLoot.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "tools/harness/Fingers.h"
 #include "tools/playtest/Gallery.h"
@@ -62,6 +63,30 @@ void AwakeAtTheStation(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.8);
 }
 
+/// The cash machine by the hospital under the drill, its bar filling at the top of the screen.
+void CashMachineDrilling(Harness::Stage& stage) {
+    const Ref<Game::PickUps::ATMLoot> machine = FindInScene<Game::PickUps::ATMLoot>();
+    Game::HitEntity& body = *machine->Find<Game::HitEntity>();
+    body.OnHit(Game::DamageType::MeleeHit, FindInScene<Game::Player>(), 10,
+               machine->GetTransform().Position() + Vec3(0, 1, 0), Vec3(0));
+    stage.AdvanceSeconds(3);
+}
+
+/// Further along, the machete spins over its glow, and the button offers it.
+void MacheteOffered(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    const Game::Player& hero = *FindInScene<Game::Player>();
+    fingers.PressKey(Key::W);
+    (void)stage.AdvanceUntil(
+        [&] {
+            const Ref<SceneObject> machete = FindObject("WeaponPickup103(Clone)");
+            return machete && Distance(machete->GetTransform().Position(), hero.GetTransform().Position()) < 2.2f;
+        },
+        6);
+    fingers.ReleaseKey(Key::W);
+    stage.AdvanceSeconds(0.5);
+}
+
 const bool death = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"death-screen", KilledByThePolice}, {"death-respawn-at-the-station", AwakeAtTheStation}},
@@ -71,7 +96,9 @@ const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"pickups-ahead-of-the-start", PickUpsAhead},
                  {"pickup-offered", PickUpOffered},
-                 {"pickup-taken", PickUpTaken}},
+                 {"pickup-taken", PickUpTaken},
+                 {"cash-machine-drilling", CashMachineDrilling},
+                 {"pickup-machete-offered", MacheteOffered}},
 });
 
 }  // namespace

@@ -45,6 +45,11 @@ Bystander& PlaceBystander(float metres, int outfit) {
     return bystander;
 }
 
+/// Those of earlier pictures go, so that each picture shows its own street.
+void ClearBystanders() {
+    for (const Ref<Bystander>& man : FindAllInScene<Bystander>()) DestroyNow(man->GetObject());
+}
+
 Vec2 FireZone() {
     return Vec2(1280, 0) + Content::Interface::FireZoneCentre * (720.0f / 1080);
 }
@@ -77,8 +82,33 @@ void Punching(Harness::Stage& stage) {
     fingers.Release(0);
 }
 
+/// The energy gun's beam, a moment after the shot.
+void FiringTheEnergyGun(Harness::Stage& stage) {
+    ClearBystanders();
+    Hero().WeaponHolder()->ChooseSlot(6);
+    PlaceBystander(8, 4);
+    stage.AdvanceSeconds(0.8);
+    Harness::Fingers fingers(stage);
+    fingers.Touch(0, FireZone());
+    stage.AdvanceFrames(3);
+    fingers.Release(0);
+}
+
+/// The minigun spun up and firing.
+void FiringTheMinigun(Harness::Stage& stage) {
+    ClearBystanders();
+    Hero().WeaponHolder()->ChooseSlot(5);
+    PlaceBystander(9, 5);
+    stage.AdvanceSeconds(0.5);
+    Harness::Fingers fingers(stage);
+    fingers.Touch(0, FireZone());
+    stage.AdvanceSeconds(1.2);
+    fingers.Release(0);
+}
+
 /// A blast down the sidewalk among three townsmen, a moment after it went off.
 void ABlastInTheStreet(Harness::Stage& stage) {
+    ClearBystanders();
     Hero().WeaponHolder()->ChooseSlot(2);
     const Transform& hero = Hero().GetTransform();
     const Vec3 ahead = Normalized(Flat(hero.Forward()));
@@ -101,6 +131,8 @@ const bool added = AddToGallery(GallerySet{
                  {"fight-firing-the-pistol", FiringThePistol},
                  {"fight-holding-the-rifle", HoldingTheRifle},
                  {"fight-punching", Punching},
+                 {"fight-firing-the-energy-gun", FiringTheEnergyGun},
+                 {"fight-firing-the-minigun", FiringTheMinigun},
                  {"fight-a-blast-in-the-street", ABlastInTheStreet}},
 });
 

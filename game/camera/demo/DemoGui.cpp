@@ -9,8 +9,8 @@ namespace Game::DemoGui {
 
 namespace {
 
-constexpr float TextSize = 16;    ///< Pixels to the em.
-constexpr float LineHeight = 20;  ///< Pixels between baselines.
+constexpr float TextSize = 14;    ///< Pixels to the em.
+constexpr float LineHeight = 16;  ///< Pixels between baselines.
 constexpr float Padding = 8;
 
 Rect ToOverlay(Vec4 rect) {

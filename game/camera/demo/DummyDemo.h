@@ -3,8 +3,6 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/camera/input/InputPreset.h"
-#include "game/camera/modes/ModesType.h"
 
 namespace Game {
 
@@ -33,7 +31,6 @@ private:
 
     void ModeButtons();
     void EffectButtons();
-    void ApplyMode(Character::Modes::Type type, InputPreset preset);
 };
 
 }  // namespace Game

@@ -32,7 +32,8 @@ void DummyPlayer::OnPhysicsStep() {
     if (!inputManager || !inputManager->IsValid) return;
     const Ref<CameraManager> manager = CameraManager::Instance();
     const Ref<CameraManager::CameraMode> mode = manager ? manager->GetCurrentCameraMode() : nullptr;
-    if (!mode) return;
+    // Of several characters only the one the camera follows takes the input.
+    if (!mode || manager->CameraTarget != Ref<Transform>(GetTransform())) return;
     switch (mode->Type()) {
         case Type::RPG:
             inputManager->InputPreset = InputPreset::RPG;

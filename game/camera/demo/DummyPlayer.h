@@ -8,7 +8,7 @@ class InputManager;
 
 /// A placeholder character without animation for the camera-kit demonstrations. In the overhead modes it walks to
 /// the waypoint the player picks; in the third-person and first-person modes it walks with the stick, relative to
-/// the camera, faster when sprinting and slower when walking.
+/// the camera, faster when sprinting and slower when walking. Only while the camera follows it.
 class DummyPlayer final : public Component {
 public:
     Ref<Transform> cam;  ///< The camera whose view the stick is relative to; the main camera when unset.

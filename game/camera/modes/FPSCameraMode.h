@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/camera/modes/CameraMode.h"
 
 namespace Game::Character::Modes {
@@ -17,7 +19,9 @@ public:
     void OnActivate() override;
     void OnDeactivate() override { ShowTarget(true); }
     void SetCameraTarget(Ref<Transform> target) override;
-    void Reset() override { activateTimeout = ResetHold; }
+    /// Holds the view along the target's facing for a tenth of a second; the camera manager resets every mode it
+    /// activates, which leaves the second of the activation standing.
+    void Reset() override { activateTimeout = std::max(activateTimeout, ResetHold); }
     void PostUpdate() override;
 
     bool TargetHidden() const { return targetHide; }

@@ -35,8 +35,19 @@ public:
     /// service to grant it, and without one is never taken.
     void OnPickUpWeapon();
 
+    /// Moves the player there once he is on foot and in his own body: false when there is no player. A later call
+    /// replaces one that is still waiting.
+    bool TeleportPlayerToPosition(Vec3 position, Quat rotation = NoRotation);
+    bool TeleportPlayerToPosition(const Transform& target) {
+        return TeleportPlayerToPosition(target.Position(), target.Rotation());
+    }
+
 private:
     void OnCreate() override { instance = this; }
+
+    Routine Teleport(Vec3 position, Quat rotation);
+
+    RoutineId m_TeleportCoroutine{};
 
     static inline Ref<PlayerInteractionsManager> instance;
 };

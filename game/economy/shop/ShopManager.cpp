@@ -207,6 +207,16 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     SaveBI();
 }
 
+void ShopManager::UnLockItemOnVideo(GameItem& item) {
+    if (buyButtonAnimation) buyButtonAnimation->SetActive(true);
+    Give(item, true);
+}
+
+bool ShopManager::IsOpen() {
+    const Ref<ShopManager> shop = Instance();
+    return shop && shop->Categories && shop->Categories->IsActive();
+}
+
 void ShopManager::Equip(GameItem& item, bool equipOnly) {
     Items::StuffManager::Instance().EquipItem(&item, equipOnly);
 }

@@ -31,12 +31,20 @@ public:
 
     bool ShowDebug = false;
     Ref<SceneObject> buyButtonAnimation;  ///< Shown after a purchase.
+    Ref<SceneObject> Categories;          ///< The shop screen's category list; the shop is open while it shows.
+    Signal<> ShopOpeningEvent;
+    Signal<> ShopCloseningEvent;
 
     /// The shop set by `Init`, else the one in the scene; none when the scene has none.
     static Ref<ShopManager> Instance();
 
     /// Once: the catalogue, the loadout, and the bought tables.
     void Init();
+    /// The shop screen's category list is showing.
+    static bool IsOpen();
+    /// The screen opened or closed the shop.
+    void Enable() { ShopOpeningEvent.Raise(); }
+    void Disable() { ShopCloseningEvent.Raise(); }
 
     static bool BoughtAlredy(const Items::GameItem& gameItem);
     static bool BoughtAlredy(int gameItemID);
@@ -64,6 +72,8 @@ public:
     /// equips at once, and saves.
     void Give(Items::GameItem& item, bool onBuy);
     void Equip(Items::GameItem& item, bool equipOnly);
+    /// Gives the item as bought, without payment, once a rewarded video has been watched for it.
+    void UnLockItemOnVideo(Items::GameItem& item);
 
     static bool ItemAvailableForBuy(const Items::GameItem& item);
     static bool EnoughMoneyToBuyItem(const Items::GameItem& item);

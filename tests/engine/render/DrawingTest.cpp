@@ -133,6 +133,35 @@ TEST_F(DrawingTest, FogHidesFarThingsInItsColourAndTheSkyDarkensUpwards) {
     EXPECT_GT(top.B - top.R, fog.B - fog.R + 0.05f);
 }
 
+TEST_F(DrawingTest, AddedLightFadesIntoTheFogAndAnAdditiveSurfaceThatIsOffAddsNothing) {
+    Camera& camera = AddCamera();
+    camera.ClearColor = Colors::Black;
+    Engine::Environment& environment = Renderer().Environment;
+    environment.FogEnabled = true;
+    environment.FogStart = 20;
+    environment.FogEnd = 100;
+    environment.FogColor = Color(0.8f, 0.8f, 0.8f);
+    auto glow = Material::Make(Colors::Black, "Glow");
+    glow->Blend = BlendMode::Additive;
+    glow->Shade = Shading::Unlit;
+    glow->Emission = Color(0.5f, 0.5f, 0);
+    AddBox({-3, 0, 10}, {2, 2, 0.1f}, glow);    // Before the fog.
+    AddBox({10, 0, 60}, {12, 12, 0.1f}, glow);  // Half way into it.
+    auto off = glow->Copy();
+    off->Emission = Colors::Black;
+    AddBox({-10, 0, 60}, {12, 12, 0.1f}, off);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {-3, 0, 10}), IsColor({0.5f, 0.5f, 0}));
+    EXPECT_THAT(Seen(picture, camera, {10, 0, 60}), IsColor(Color(0.5f, 0.5f, 0).Shaded(0.5f), 0.03f))
+        << "dimmed by the fog, not turned to its colour";
+    EXPECT_THAT(Seen(picture, camera, {-10, 0, 60}), IsColor(Colors::Black));
+    const int drawn = Renderer().LastFrame().Drawn;
+    off->Emission = Colors::White;
+    Draw();
+    EXPECT_EQ(Renderer().LastFrame().Drawn, drawn + 1) << "the one that was off was left out";
+}
+
 TEST_F(DrawingTest, BlendedSurfacesMixWithWhatLiesBehindFarthestFirst) {
     const Camera& camera = AddCamera();
     // The nearer one is added first, so only sorting puts it in front.

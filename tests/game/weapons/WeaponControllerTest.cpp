@@ -1,6 +1,7 @@
 #include "engine/canvas/Label.h"
 #include "game/economy/items/GameItemAmmo.h"
 #include "game/economy/items/GameItemWeapon.h"
+#include "game/economy/loadout/PlayerStoreProfile.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/weapons/ammo/AmmoManager.h"
 #include "game/weapons/ammo/JointAmmoContainer.h"
@@ -50,6 +51,8 @@ TEST_F(Holder, EquippingDrawsTheWeaponAndAnswersWhatTheSlotHeldBefore) {
     ASSERT_TRUE(gun);
     EXPECT_EQ(gun->AmmoInCartridgeCount(), 6) << "taken up loaded";
     EXPECT_TRUE(gun->IsFiniteAmmo);
+
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout.Weapons.at("WeaponSlot2"), 8) << "in the loadout";
 
     // Into the slot in hand: the copy goes back to its pool, and a copy from it is drawn again.
     EXPECT_EQ(holder.EquipWeapon(pistol, 2, true), 8);

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/city/AmbientZones.h"
 #include "content/scenes/GamePlay.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/player/Player.h"
@@ -134,9 +135,10 @@ TEST_F(Downtown, ItsHumFadesInAsTheHeroWalksInAndFadesOutAfterHeLeaves) {
     AdvanceSeconds(10);
     const float gone = Listen(1.5);
     EXPECT_GT(leaving, settled * 0.4f) << "the hum does not stop at once";
-    EXPECT_LT(fading, leaving * 0.8f);
-    EXPECT_LT(gone, fading * 0.6f);
-    EXPECT_LE(gone, outside * 2 + 0.001f) << "back to the street's own sound";
+    EXPECT_LT(fading, leaving * 0.8f) << "it fades";
+    EXPECT_LT(gone, settled * 0.4f) << "and is gone, leaving the street's own sounds";
+    EXPECT_TRUE(
+        std::ranges::none_of(zone->AmbientPoints, [](const auto& point) { return point.AudioSource->IsPlaying(); }));
 }
 
 }  // namespace

@@ -12,7 +12,17 @@ using testing::EndsWith;
 
 constexpr Vec2 PickUpButton{-760, 420};
 
-class PickUps : public GamePlayScene {};
+class PickUps : public GamePlayScene {
+protected:
+    /// Walks ahead on the keyboard until he is that many metres along the way he faced.
+    void WalkAlong(float metres) {
+        const Vec3 start = HeroAt();
+        const Vec3 ahead = Normalized(Flat(player->GetTransform().Forward()));
+        fingers.PressKey(Key::W);
+        ASSERT_TRUE(AdvanceUntil([&] { return Dot(HeroAt() - start, ahead) > metres; }, 8));
+        fingers.ReleaseKey(Key::W);
+    }
+};
 
 TEST_F(PickUps, CashAheadOfTheStartIsTakenWithTheButtonShownInTheFeedAndOnTheBadgeAndKeptByARestart) {
     EXPECT_FALSE(ScreenShows("HUD/PickUp")) << "no pick-up in reach at the start";
@@ -39,12 +49,23 @@ TEST_F(PickUps, CashAheadOfTheStartIsTakenWithTheButtonShownInTheFeedAndOnTheBad
     EXPECT_EQ(ScreenText("HUD/Money/Value/Text"), std::to_string(before + gained));
 }
 
+TEST_F(PickUps, ABoxOfRoundsAddsAStackToTheReserveThatARestartKeeps) {
+    const Weapons::WeaponController& weapons = *player->Find<Weapons::WeaponController>();
+    ASSERT_EQ(weapons.AmmoText->Text(), "12 / 36") << "he starts with the pistol";
+    WalkAlong(16.4f);
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 2)) << "the box is in reach";
+    fingers.Tap(FromBottomRight(PickUpButton));
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(weapons.AmmoText->Text(), "12 / 60");
+    EXPECT_THAT(FeedLines(), Contains("mm9 ammo"));
+
+    RestartGame();
+    EXPECT_EQ(player->Find<Weapons::WeaponController>()->AmmoText->Text(), "12 / 60")
+        << "the stack was stored as it was picked up";
+}
+
 TEST_F(PickUps, AMacheteOnTheSidewalkIsTakenIntoTheMeleeSlotAndKeptByARestart) {
-    const Vec3 start = HeroAt();
-    const Vec3 ahead = Normalized(Flat(player->GetTransform().Forward()));
-    fingers.PressKey(Key::W);
-    ASSERT_TRUE(AdvanceUntil([&] { return Dot(HeroAt() - start, ahead) > 19.2f; }, 8));
-    fingers.ReleaseKey(Key::W);
+    WalkAlong(19.2f);
     ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 2)) << "the machete is in reach";
     fingers.Tap(FromBottomRight(PickUpButton));
     AdvanceSeconds(0.5);

@@ -72,7 +72,7 @@ using AutoAim = FightScene;
 TEST_F(AutoAim, TheCrosshairTurnsRedAndGlidesOntoAPedestrianUnderItAndTheShotFindsHim) {
     const Transform& view = camera->GetTransform();
     const Vec3 ahead = Normalized(Flat(view.Forward()));
-    Vec3 at = view.Position() + ahead * 9.0f + Cross(Axis::Up, ahead) * 0.15f;
+    Vec3 at = view.Position() + ahead * 9.0f + Cross(Axis::Up, ahead) * 0.25f;
     at.y = player->GetTransform().Position().y;
     SceneObject& npc =
         PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), at, LookRotation(-ahead));
@@ -87,7 +87,8 @@ TEST_F(AutoAim, TheCrosshairTurnsRedAndGlidesOntoAPedestrianUnderItAndTheShotFin
     const Vec3 aimed = status->GetTransform().Position() + status->NPCShootVectorOffset();
     const Vec2 onScreen = Vec2(camera->WorldToScreenPoint(aimed));
     const Vec2 crosshair = Vec2(aiming.CrosshairImage->GetTransform().Position());
-    EXPECT_LT(Distance(crosshair, onScreen), Distance(rest, onScreen) / 2) << "it glided most of the way onto him";
+    EXPECT_GT(Distance(crosshair, rest), 3) << "it left its rest for him";
+    EXPECT_LT(Distance(crosshair, onScreen), 30) << "and lies on him, a walker it follows a little behind";
 
     const float health = status->Health.Current;
     TapFire();

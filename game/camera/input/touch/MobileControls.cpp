@@ -67,6 +67,8 @@ std::vector<BaseControl*> MobileControls::GetControls() const {
 
 void MobileControls::OnFrame() {
     Init();
+    // A second layer stays idle while the first is registered.
+    if (instance != this || !touchProcessor) return;
     touchProcessor->Update(PlatformInput::Touches(), Time::RealDelta());
     for (BaseControl* control : GetControls()) {
         if (control->IsEnabled()) control->GameUpdate();
@@ -74,6 +76,7 @@ void MobileControls::OnFrame() {
 }
 
 void MobileControls::OnAfterFrame() {
+    if (instance != this) return;
     Overlay& overlay = World::Get<RenderSystem>().Overlay();
     for (BaseControl* control : GetControls()) {
         if (control->IsEnabled()) control->Draw(overlay);

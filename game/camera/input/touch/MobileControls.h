@@ -68,6 +68,8 @@ public:
     TouchProcessor* Touches() const { return touchProcessor.get(); }
 
 private:
+    /// Before the camera manager, whose presets read the controls in the same frame.
+    int Priority() const override { return -50; }
     void OnCreate() override;
     void OnDestroy() override;
     void OnFrame() override;
