@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/collision/CameraCollision.h"
+#include "game/camera/config/CarConfig.h"
 #include "game/camera/config/CollisionConfig.h"
 #include "game/camera/config/ThirdPersonConfig.h"
 #include "game/camera/effects/EffectManager.h"
@@ -14,6 +15,7 @@
 #include "game/camera/input/InputManager.h"
 #include "game/camera/input/presets/ThirdPersonInput.h"
 #include "game/camera/modes/ThirdPersonCameraMode.h"
+#include "game/camera/modes/VehicleCameraMode.h"
 
 namespace Content::Camera {
 
@@ -108,6 +110,7 @@ SceneObject& MakeCameraRig(Ref<Transform> target) {
     Effects(rig);
     auto& onFoot = AddMode<ThirdPersonCameraMode, Game::Character::Config::ThirdPersonConfig>(rig, "ThirdPerson");
     AddMode<ThirdPersonCameraModeBIG, Game::Character::Config::ThirdPersonConfigBIG>(rig, "ThirdPersonBig");
+    AddMode<Game::GlobalComponent::VehicleCameraMode, Game::Character::Config::CarConfig>(rig, "Vehicle");
     // Last, so that the modes it registers are in place, and started only once it knows them.
     SceneObject& holder = rig.AddChild("CameraManager");
     holder.SetActive(false);

@@ -5,11 +5,14 @@
 #include "content/sounds/OneShotSounds.h"
 #include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/core/Layers.h"
 #include "game/core/sound/BaseSoundController.h"
 #include "game/weapons/controller/WeaponController.h"
 
@@ -49,6 +52,21 @@ void GiveFootsteps(SceneObject& hero, Player& player) {
 
 }  // namespace
 
+namespace {
+
+/// A ball round the body that notices the vehicles, stations and gems within reach.
+void AddCharacterSensor(SceneObject& hero) {
+    SceneObject& sensor = hero.AddChild("CharacterSensor");
+    sensor.SetLayer(Layer::CollisionSensor);
+    SphereCollider& trigger = sensor.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(1.5f);
+    trigger.SetCenter({0, 1, 0});
+    sensor.Add<Game::CharacterSensor>();
+}
+
+}  // namespace
+
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.Faction = Factions::Faction::Player;
@@ -61,6 +79,7 @@ void MakePlayer(SceneObject& hero) {
     Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
+    AddCharacterSensor(hero);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();
