@@ -10,6 +10,7 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/weapons/controller/WeaponController.h"
@@ -170,7 +171,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
 }
 
 void PlayerInteractionsManager::GetInOutCar(bool isIn) {
-    Log::Info("{}", isIn ? "True" : "False");
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("{}", isIn ? "True" : "False");
     Game::Player* player = ThePlayer();
     if (!player || !LastDrivableVehicle) return;
     DrivableVehicle& vehicle = *LastDrivableVehicle;
@@ -193,7 +194,7 @@ void PlayerInteractionsManager::GetInOutCar(bool isIn) {
     }
     const Vec3 facing = player->GetTransform().EulerAngles();
     player->GetTransform().SetEulerAngles({0, facing.y, 0});
-    Log::Info("Getting Out From car");
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Getting Out From car");
 }
 
 void PlayerInteractionsManager::InteractionWithVehicle() {

@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -69,11 +68,10 @@ void Player::SwitchBodyForVehicle(bool inside) {
     if (animController) animController->SetEnabled(!inside);
     if (collider) collider->SetEnabled(!inside);
     if (rigidbody && !IsTransformer) {
-        if (!inside) rigidbody->SetKinematic(false);
-        if (inside) {
-            rigidbody->SetVelocity(Vec3(0));
-            rigidbody->SetKinematic(true);
-        }
+        if (inside) rigidbody->SetVelocity(Vec3(0));
+        rigidbody->SetKinematic(inside);
+        // A seated body is carried by the seat alone; left in the world, its body would hold it where it sat down.
+        rigidbody->SetEnabled(!inside);
     }
     if (CharacterSensor) CharacterSensor->GetObject().SetActive(!inside);
 }
@@ -81,22 +79,13 @@ void Player::SwitchBodyForVehicle(bool inside) {
 void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash) {
     (void)force;
     SwitchBodyForVehicle(isInOut);
-    const Ref<Animator> animator = animController ? animController->MainAnimator : nullptr;
+    if (animController) animController->GetInOutVehicle(static_cast<int>(vehicle.GetVehicleType()), isInOut);
     if (isInOut) {
         SetEnabled(false);
         if (weaponController) weaponController->HideWeapon();
         MoveToCar = false;
         vehicle.AnimateGetInOut = vehicle.HasEnterAnimation();
-        if (animator) {
-            animator->SetInt("VehicleType", static_cast<int>(vehicle.GetVehicleType()));
-            animator->ResetTrigger("GetOut");
-            animator->SetTrigger("GetIn");
-        }
     } else {
-        if (animator) {
-            animator->ResetTrigger("GetIn");
-            animator->SetTrigger("GetOut");
-        }
         Vec3 offset;
         const bool blocked = vehicle.IsDoorBlockedOffset(BlockedLayerMask, GetTransform(), offset, false);
         if (blocked || crash || !vehicle.HasExitAnimation()) {
