@@ -61,7 +61,7 @@ void VehicleController::Init(DrivableVehicle& vehicle) {
         }
     }
     engineEnabled = true;
-    drowned = false;
+    drowned = engineStopped = false;
     initialized = true;
     instance = this;
 }
@@ -89,7 +89,7 @@ void VehicleController::FinishDeInit(const DeInitCallback& callbackAfterDeInit) 
 
 void VehicleController::Drowning() {
     drowned = true;
-    DisableEngine();
+    engineEnabled = false;
 }
 
 void VehicleController::SetCameraFollowTarget(DrivableVehicle& vehicle) {
@@ -116,10 +116,10 @@ void VehicleController::OnPhysicsStep() {
         if (player && danger) danger->Activate("You are drowning.");
         return;
     }
-    // Only the water restarts what the water stopped: a burning engine stays off on dry land.
+    // Out of the water the engine runs again, unless something else had stopped it: a burning engine stays off.
     if (drowned) {
         drowned = false;
-        EnableEngine();
+        engineEnabled = !engineStopped;
     }
     if (danger && danger->Message() == "You are drowning.") danger->Deactivate();
 }

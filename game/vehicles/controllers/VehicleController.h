@@ -48,8 +48,15 @@ public:
     virtual void DeInit(DeInitCallback callbackAfterDeInit);
     virtual void StopVehicle(bool /*inMoment*/) {}
     virtual void Particles(const Contact& /*contact*/) {}
-    virtual void EnableEngine() { engineEnabled = true; }
-    virtual void DisableEngine() { engineEnabled = false; }
+    /// Starts and stops the engine, as fire does; deep water keeps it off whatever these say.
+    virtual void EnableEngine() {
+        engineStopped = false;
+        engineEnabled = !drowned;
+    }
+    virtual void DisableEngine() {
+        engineStopped = true;
+        engineEnabled = false;
+    }
     virtual bool EnabledToExit() const { return true; }
     virtual void DropFrom() {}
     /// Deep water stops the engine, and only leaving the water starts it again.
@@ -76,7 +83,8 @@ protected:
     Vec3 primordialCenterOfMass;  ///< The body's centre of mass before `Init` moved it, local.
     Ref<Vehicle::VehicleSpecific> vehicleSpecific;
     bool engineEnabled = true;
-    bool drowned = false;  ///< The engine was stopped by deep water, which alone restarts it.
+    bool drowned = false;        ///< Deep water holds the engine off until the vehicle is out of it.
+    bool engineStopped = false;  ///< Stopped by `DisableEngine`, as a fire stops it; leaving water does not start it.
 
 private:
     static inline Ref<VehicleController> instance;
