@@ -8,6 +8,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/camera/modes/VehicleCameraMode.h"
+#include "game/character/sensors/WaterSensor.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
@@ -85,6 +86,16 @@ const CarSpecific& SpecificTemplate(const CarModel& model, const CarLayout& layo
     return *record.Find<CarSpecific>();
 }
 
+/// A box through the cabin that counts the water volumes the car is in, so that a car in deep water drowns.
+Game::WaterSensor& AddWaterSensor(SceneObject& root, const CarModel& model, const CarLayout& layout) {
+    SceneObject& sensor = root.AddChild("WaterSensor");
+    BoxCollider& box = sensor.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({2 * layout.CabinHalfWidth, model.Roof - model.Bottom, 2 * layout.HalfLength - 0.4f});
+    box.SetCenter({0, (model.Roof + model.Bottom) / 2, 0});
+    return sensor.Add<Game::WaterSensor>();
+}
+
 Ref<Transform> Point(SceneObject& root, std::string_view name) {
     return root.GetTransform().FindChild("Points/" + std::string(name));
 }
@@ -109,6 +120,7 @@ void MakeDrivable(SceneObject& root, const CarModel& model, const CarLayout& lay
     sounds.GearShiftSound = CarVoice().GearShift;
     car.SoundsPrefab = sounds;
     car.ExitLeftMinDistance = car.ExitRightMinDistance = layout.HalfWidth + 0.8f;
+    car.WaterSensor = AddWaterSensor(root, model, layout);
     VehiclePointsContainer& points = car.VehiclePoints;
     points.CenterOfMass = Point(root, "CenterOfMass");
     points.DriverPosition = Point(root, "DriverPosition");

@@ -5,13 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/character/body/Human.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/WaterSensor.h"
+#include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/core/sound/PointSoundManager.h"
 #include "game/vehicles/controllers/VehicleController.h"
 
 namespace Game::Vehicle {
@@ -221,8 +225,58 @@ void DrivableVehicle::ChangeSubstrate(bool isSubstrate) {
 
 void DrivableVehicle::OnPhysicsStep() {
     verySlowUpdateProc.ProceedOnPhysicsStep();
+    if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
     CheckLocationOnGround();
+}
+
+void DrivableVehicle::OnContactEnter(const Contact& collision) {
+    Effects(collision);
+    if (collision.Points.empty()) return;
+    const float impact = Dot(collision.RelativeVelocity, collision.Points.front().Normal);
+    if (std::abs(impact) < SpeedForImpact) return;
+    OnCollisionSpecific(collision);
+}
+
+void DrivableVehicle::Effects(const Contact& collision) {
+    if (collision.Points.empty() || !collision.Other) return;
+    const SceneObject& other = collision.Other->GetObject();
+    const int layer = other.Layer();
+    if (layer == Layer::Terrain) return;
+    const Vec3 at = collision.Points.front().Point;
+    const float speed = std::abs(Dot(collision.RelativeVelocity, collision.Points.front().Normal));
+    const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>();
+    const auto play = [&](TypeOfSound kind) {
+        if (sounds) sounds->PlaySoundAtPoint(at, kind);
+    };
+    const auto scratch = [&] {
+        if (controller) controller->Particles(collision);
+    };
+    const TypeOfSound knock = speed < relativeSpeedForStrongHit ? TypeOfSound::CarHit : TypeOfSound::StrongCarHit;
+    const TypeOfSound crash = speed < relativeSpeedForStrongHit ? TypeOfSound::CarHitCar : TypeOfSound::StrongCarHit;
+    if (layer == Layer::Character) {
+        if (speed <= 7) return;
+        const Ref<Human> human = other.FindInParents<Human>();
+        const bool transformer = other.HasTag(Tags::Player) && human && human->IsTransformer;
+        play(transformer ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
+    } else if (layer == Layer::SimpleStaticObject || layer == Layer::ComplexStaticObject) {
+        play(knock);
+        scratch();
+    } else if ((layer == Layer::BigDynamic && speed > 7) || layer == Layer::Default) {
+        play(crash);
+        scratch();
+    } else if (layer == Layer::SmallDynamic) {
+        const Ref<RigidBody> prop = collision.Other->AttachedBody();
+        if (prop) {
+            if (speed > 2 && prop->Mass() < 5 && hitTimer < 0) {
+                play(TypeOfSound::CarHitHuman);
+                hitTimer = 1;
+            }
+        } else if (speed > 2) {
+            play(knock);
+            scratch();
+        }
+    }
 }
 
 Routine DrivableVehicle::CheckingIsOnWater() {

@@ -117,6 +117,8 @@ public:
     virtual void RemoveObstacle();
     virtual void StopVehicle();
     virtual void OpenVehicleDoor(VehicleDoor /*door*/, bool /*isGettingIn*/) {}
+    /// What a kind of vehicle adds to a hard contact.
+    virtual void OnCollisionSpecific(const Contact& /*collision*/) {}
     virtual Vec3 GetExitPosition(bool toLeft) const;
     /// Whether the door on the driver's side is blocked; fills `offset` with where the driver can get out instead.
     virtual bool IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vec3& offset,
@@ -138,6 +140,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnPhysicsStep() override;
+    /// A knock makes its sound; a hard one goes on to the kind's own reaction. Damage is the health's to take.
+    void OnContactEnter(const Contact& collision) override;
+    /// The knock's sound, by what was hit and how hard, and the controller's scratch sparks.
+    void Effects(const Contact& collision);
 
     Routine CheckingIsOnWater();
     void VerySlowUpdate();
@@ -148,6 +154,7 @@ protected:
     Ref<NavObstacle> obstacle;
     SlowUpdateProc verySlowUpdateProc;
     float waterDepth = -1000;  ///< World height of the water surface the sensor last saw.
+    float hitTimer = 1;        ///< Seconds, counted down twice as fast, before a light prop sounds again.
     Ref<VehicleController> controller;
     Ref<VehicleController> oldController;
 

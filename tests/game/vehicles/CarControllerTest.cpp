@@ -147,3 +147,32 @@ TEST_F(CarControllerTest, LeavingWaterRestartsADrownedEngineButNotOneThatWasStop
 
 }  // namespace
 }  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, DeepWaterStopsTheEngineAndTheCarDrivesOnOnceOutOfIt) {
+    car->Drive(*player);
+    SceneObject& lake = SceneObject::Create("Lake");
+    lake.SetLayer(Layer::Water);
+    lake.GetTransform().SetPosition({0, 1.2f, 0});  // a volume's origin is its surface
+    BoxCollider& water = lake.Add<BoxCollider>();
+    water.SetTrigger(true);
+    water.SetSize({20, 4, 20});
+    water.SetCenter({0, -2, 0});
+    AdvanceSeconds(1);
+    EXPECT_TRUE(car->DeepInWater);
+    EXPECT_FALSE(Controller().EngineEnabled());
+    throttle.Set(1);
+    AdvanceSeconds(1);
+    EXPECT_LT(car->Speed(), 1) << "a drowned engine pulls nothing";
+
+    lake.GetTransform().SetPosition({0, 1.2f, 100});  // the water drains away from under the car
+    AdvanceSeconds(1);
+    EXPECT_TRUE(Controller().EngineEnabled());
+    AdvanceSeconds(1);
+    EXPECT_GT(car->Speed(), 10);
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
