@@ -6,6 +6,7 @@
 #include "content/ui/ControlPanels.h"
 #include "content/vehicles/CarModels.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/input/VirtualInput.h"
@@ -172,6 +173,34 @@ TEST_F(CarControllerTest, DeepWaterStopsTheEngineAndTheCarDrivesOnOnceOutOfIt) {
     EXPECT_TRUE(Controller().EngineEnabled());
     AdvanceSeconds(1);
     EXPECT_GT(car->Speed(), 10);
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, TheEnginePitchRisesWithTheRevsAndSinksToIdleWhenTheStickIsLetGo) {
+    car->Drive(*player);
+    AudioSource& engine = *Controller().EngineAudioSource;
+    EXPECT_TRUE(engine.IsPlaying());
+    EXPECT_FLOAT_EQ(engine.Pitch(), CarController::StartPitch);
+    throttle.Set(1);
+    AdvanceSeconds(0.6);
+    const float pulling = engine.Pitch();
+    EXPECT_GT(pulling, 0.45f);
+    std::vector<int> gears;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        AdvanceFrames(1);
+        if (gears.empty() || gears.back() != Controller().CurrentGear()) gears.push_back(Controller().CurrentGear());
+        EXPECT_LE(engine.Pitch(), 2.0f) << "never past the highest pitch";
+    }
+    EXPECT_GE(gears.size(), 3u) << "it shifts";
+    throttle.Set(0);
+    AdvanceSeconds(1.5);
+    const float idle = Controller().CurrentGear() > 1 ? 0.45f : 0.4f;
+    EXPECT_NEAR(engine.Pitch(), idle, 0.01f) << "off the throttle the revs fall to idle";
 }
 
 }  // namespace
