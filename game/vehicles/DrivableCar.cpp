@@ -15,6 +15,43 @@ void DrivableCar::OnCreate() {
     if (!steeringWheels) Log::Warning("Drivable car without steeringWheels");
     wheels = WheelColliders();
     if (wheels.empty()) Log::Error("Drivable car without wheels");
+    if (!LeftDoor) LeftDoor = GetTransform().FindChild("LeftDoor");
+    if (!RightDoor) RightDoor = GetTransform().FindChild("RightDoor");
+    if (LeftDoor) doorClosed[0] = LeftDoor->LocalRotation();
+    if (RightDoor) doorClosed[1] = RightDoor->LocalRotation();
+}
+
+void DrivableCar::OpenVehicleDoor(VehicleDoor door, bool /*isGettingIn*/) {
+    const int index = static_cast<int>(door);
+    if (index < 0 || index > 1 || !GetObject().IsActive()) return;
+    const Ref<Transform> leaf = index == 0 ? LeftDoor : RightDoor;
+    if (!leaf) return;
+    if (IsRoutineRunning(doorSwing)) StopRoutine(doorSwing);
+    if (LeftDoor) LeftDoor->SetLocalRotation(doorClosed[0]);
+    if (RightDoor) RightDoor->SetLocalRotation(doorClosed[1]);
+    doorSwing = StartRoutine(SwingDoor(leaf, doorClosed[index], index == 0 ? DoorOpenAngle : -DoorOpenAngle));
+}
+
+// Open fast, hold while the body passes, shut; the lock lifts halfway, as the body is through the door by then.
+Routine DrivableCar::SwingDoor(Ref<Transform> door, Quat closed, float openAngle) {
+    whileDoorOpenLock = true;
+    const float swing = DoorTime * 0.3f;
+    const auto turn = [&](float share) {
+        if (door) door->SetLocalRotation(closed * AngleAxis(openAngle * SmoothStep(0, 1, share), Axis::Up));
+    };
+    for (float t = 0; t < swing; t += Time::Delta()) {
+        turn(t / swing);
+        co_await NextFrame();
+    }
+    turn(1);
+    co_await Seconds(DoorTime * 0.5f - swing);
+    whileDoorOpenLock = false;
+    co_await Seconds(DoorTime * 0.5f - swing);
+    for (float t = 0; t < swing; t += Time::Delta()) {
+        turn(1 - t / swing);
+        co_await NextFrame();
+    }
+    turn(0);
 }
 
 void DrivableCar::CheckLocationOnGround() {

@@ -33,10 +33,20 @@ void WalkingUpToTheCar(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.4);
 }
 
-void AtTheWheel(Harness::Stage& stage) {
+/// The door swings open as he takes the car.
+void GettingIn(Harness::Stage& stage) {
     Game::PlayerInteractionsManager& interactions = *Game::PlayerInteractionsManager::Instance();
     interactions.LastDrivableVehicle = &ParkedCar();
     interactions.InteractionWithVehicle();
+    stage.AdvanceSeconds(0.35);
+    const Transform& car = ParkedCar().GetTransform();
+    closeUp = &LookFrom(car.Position() - car.Right() * 5.0f - car.Forward() * 1.5f + Vec3(0, 1.8f, 0),
+                        car.Position() + Vec3(0, 0.8f, 0), 45)
+                   .GetObject();
+}
+
+void AtTheWheel(Harness::Stage& stage) {
+    DestroyNow(closeUp);
     stage.AdvanceSeconds(2);
 }
 
@@ -75,6 +85,7 @@ void BrakeLights(Harness::Stage& stage) {
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"driving-walking-up-to-the-parked-car", WalkingUpToTheCar},
+                 {"driving-getting-in", GettingIn},
                  {"driving-at-the-wheel", AtTheWheel},
                  {"driving-the-driver-in-his-seat", TheDriverInHisSeat},
                  {"driving-down-the-street", DrivingDownTheStreet},

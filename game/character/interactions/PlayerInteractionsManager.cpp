@@ -203,6 +203,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     RemoveObstacles();
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     MovePlayerToVehicle = true;
+    vehicle.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, true);
     vehicle.Drive(*player);
     player->GetTransform().SetParent(&vehicle.GetTransform(), Keep::WorldPose);
     player->GetInOutVehicle(true, false, vehicle, false);
@@ -260,6 +261,7 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     }
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     vehicle.GetOut();
+    if (!vehicle.DeepInWater) vehicle.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
     if (vehicle.IsAbleToEnter()) SwitchInOutVehicleButtons(true, false, true);
     outFromCar = true;
     inVehicle = false;
