@@ -17,7 +17,7 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
-#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
 #include "tests/support/WorldTest.h"
@@ -201,6 +201,26 @@ TEST_F(CarControllerTest, TheEnginePitchRisesWithTheRevsAndSinksToIdleWhenTheSti
     AdvanceSeconds(1.5);
     const float idle = Controller().CurrentGear() > 1 ? 0.45f : 0.4f;
     EXPECT_NEAR(engine.Pitch(), idle, 0.01f) << "off the throttle the revs fall to idle";
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, WhileItsDoorSwingsTheCarTakesNobodyAndTheDoorShutsWhereItWas) {
+    DrivableCar& saloon = *car->GetObject().Find<DrivableCar>();
+    const Quat shut = saloon.LeftDoor->LocalRotation();
+    EXPECT_TRUE(saloon.IsAbleToEnter());
+    saloon.OpenVehicleDoor(VehicleDoor::LeftDoor, true);
+    AdvanceSeconds(saloon.DoorTime * 0.3f);
+    EXPECT_FALSE(saloon.IsAbleToEnter()) << "the door is in the way";
+    EXPECT_GT(AngleBetween(saloon.LeftDoor->LocalRotation(), shut), saloon.DoorOpenAngle - 1);
+    AdvanceSeconds(saloon.DoorTime * 0.3f);
+    EXPECT_TRUE(saloon.IsAbleToEnter());
+    AdvanceSeconds(saloon.DoorTime);
+    EXPECT_LT(AngleBetween(saloon.LeftDoor->LocalRotation(), shut), 0.01f);
 }
 
 }  // namespace
