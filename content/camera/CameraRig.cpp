@@ -6,6 +6,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/CarConfig.h"
 #include "game/camera/config/CollisionConfig.h"
+#include "game/camera/config/ModeConfigs.h"
 #include "game/camera/config/ThirdPersonConfig.h"
 #include "game/camera/effects/EffectManager.h"
 #include "game/camera/effects/FireKick.h"
@@ -13,7 +14,21 @@
 #include "game/camera/effects/Shakes.h"
 #include "game/camera/effects/SpringEffects.h"
 #include "game/camera/input/InputManager.h"
+#include "game/camera/input/presets/CustomInput.h"
+#include "game/camera/input/presets/FPSInput.h"
+#include "game/camera/input/presets/OrbitInput.h"
+#include "game/camera/input/presets/RPGInput.h"
+#include "game/camera/input/presets/RTSInput.h"
 #include "game/camera/input/presets/ThirdPersonInput.h"
+#include "game/camera/modes/DeadCameraMode.h"
+#include "game/camera/modes/DebugCameraMode.h"
+#include "game/camera/modes/EmptyCameraMode.h"
+#include "game/camera/modes/FPSCameraMode.h"
+#include "game/camera/modes/LookAtCameraMode.h"
+#include "game/camera/modes/OrbitCameraMode.h"
+#include "game/camera/modes/RPGCameraMode.h"
+#include "game/camera/modes/RTSCameraMode.h"
+#include "game/camera/modes/ShopCameraMode.h"
 #include "game/camera/modes/ThirdPersonCameraMode.h"
 #include "game/camera/modes/VehicleCameraMode.h"
 
@@ -100,17 +115,40 @@ void InputHub(SceneObject& rig) {
     holder.Add<Game::InputManager>().InputPreset = Game::InputPreset::ThirdPerson;
 }
 
-}  // namespace
+void KitModes(SceneObject& rig) {
+    using namespace Game::Character::Modes;
+    using namespace Game::Character::Config;
+    AddMode<LookAtCameraMode, LookAtConfig>(rig, "LookAt");
+    AddMode<DebugCameraMode, DebugConfig>(rig, "Debug");
+    AddMode<EmptyCameraMode, EmptyConfig>(rig, "Empty");
+    AddMode<OrbitCameraMode, OrbitConfig>(rig, "Orbit");
+    AddMode<RPGCameraMode, RPGConfig>(rig, "RPG");
+    AddMode<RTSCameraMode, RTSConfig>(rig, "RTS");
+    rig.AddChild("Shop").Add<ShopCameraMode>();
+}
 
-SceneObject& MakeCameraRig(Ref<Transform> target) {
+void KitPresets(SceneObject& rig) {
+    SceneObject& hub = rig.GetTransform().FindChild("CameraInput")->GetObject();
+    hub.Add<Game::OrbitInput>();
+    hub.Add<Game::RPGInput>();
+    hub.Add<Game::RTSInput>();
+    hub.Add<Game::FPSInput>();
+    hub.Add<Game::CustomInput>();
+}
+
+SceneObject& Rig(Ref<Transform> target, bool kit) {
     SceneObject& rig = SceneObject::Create(RigName);
     Engine::Camera& camera = MainCamera(rig);
     InputHub(rig);
+    if (kit) KitPresets(rig);
     Occlusion(rig);
     Effects(rig);
+    if (kit) KitModes(rig);
     auto& onFoot = AddMode<ThirdPersonCameraMode, Game::Character::Config::ThirdPersonConfig>(rig, "ThirdPerson");
     AddMode<ThirdPersonCameraModeBIG, Game::Character::Config::ThirdPersonConfigBIG>(rig, "ThirdPersonBig");
     AddMode<Game::GlobalComponent::VehicleCameraMode, Game::Character::Config::CarConfig>(rig, "Vehicle");
+    AddMode<Game::Character::Modes::DeadCameraMode, Game::Character::Config::DeadConfig>(rig, "Dead");
+    AddMode<Game::Character::Modes::FPSCameraMode, Game::Character::Config::FPSConfig>(rig, "FPS");
     // Last, so that the modes it registers are in place, and started only once it knows them.
     SceneObject& holder = rig.AddChild("CameraManager");
     holder.SetActive(false);
@@ -120,6 +158,16 @@ SceneObject& MakeCameraRig(Ref<Transform> target) {
     manager.CameraTarget = target;
     holder.SetActive(true);
     return rig;
+}
+
+}  // namespace
+
+SceneObject& MakeCameraRig(Ref<Transform> target) {
+    return Rig(std::move(target), false);
+}
+
+SceneObject& MakeKitCameraRig(Ref<Transform> target) {
+    return Rig(std::move(target), true);
 }
 
 }  // namespace Content::Camera

@@ -13,4 +13,8 @@ inline constexpr const char* CameraName = "Main Camera";
 /// input hub on the game's touch preset. It follows `target`, or a dummy until a target is handed over.
 SceneObject& MakeCameraRig(Ref<Transform> target = nullptr);
 
+/// The same rig with the camera kit's other modes beside the on-foot ones (look-at, shop, debug, empty, orbit and
+/// both overhead views, each with its parameter set) and the kit's input presets on the input hub.
+SceneObject& MakeKitCameraRig(Ref<Transform> target);
+
 }  // namespace Content::Camera

@@ -28,7 +28,8 @@ CityModel BuildCity(std::uint64_t seed) {
     city.SidewalkGraphText = Game::Traffic::WriteRoadGraph(city.Graphs.Sidewalks);
 
     SceneObject& root = SceneObject::Create("City");
-    const CityLook look = CityLook::Make();
+    city.Look = CityLook::Make();
+    const CityLook& look = city.Look;
     Makers::SectorBatches batches(BatchCell, static_cast<int>(std::ceil(WorldExtent / BatchCell)));
     Makers::SectorBatches details(DetailCell, static_cast<int>(std::ceil(WorldExtent / DetailCell)), DetailDistance);
     const int fine = static_cast<int>(std::ceil(WorldExtent / DetailCell));

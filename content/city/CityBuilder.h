@@ -4,6 +4,7 @@
 
 #include "content/city/Buildings.h"
 #include "content/city/CityGraphs.h"
+#include "content/city/CityLook.h"
 #include "content/city/CityParts.h"
 #include "engine/navigation/NavGeometry.h"
 
@@ -23,6 +24,8 @@ struct CityModel {
     CityPlaces Places;
     /// The axis-aligned static boxes and their layers: the ground, buildings and props that stand on it.
     std::vector<std::pair<Bounds, int>> Solids;
+    /// The materials it is drawn with, shared by every batch, so that the day and night can change them.
+    CityLook Look;
 };
 
 /// The ground that people walk, with buildings and props standing on it as solid boxes, for the navigation mesh.

@@ -16,6 +16,16 @@ float CellNoise(int x, int y, std::uint32_t seed) {
     return Makers::TilingNoise(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 1 << 16, seed);
 }
 
+/// Whether the window of a cell is lit at night: an even pick of about `share` of the cells, each on its own, so that
+/// lit windows scatter over a facade instead of clustering as smooth noise would.
+bool WindowLit(int x, int y, std::uint32_t seed, float share) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65536.0f < share;
+}
+
 constexpr int RoadPixels = 256;
 /// Pixels per metre across the road texture, which spans the street from kerb to kerb.
 constexpr float AcrossPerMetre = RoadPixels / (2 * Street::HalfWidth);
@@ -118,7 +128,7 @@ void PaintOffice(Painter& wall, Painter& lit) {
             }
             wall.Fill(x0 + 8 + bay * 5, y0 + 14, x0 + 14 + bay * 5, y1 - 5, Colors::White.WithAlpha(0.12f));
             wall.Fill(x0 + BayPixels / 2 - 1, y0 + 12, x0 + BayPixels / 2 + 1, y1 - 3, Color::Hex(0xd8dde2));
-            if (CellNoise(bay, storey, 61) < 0.35f) lit.Fill(x0 + 3, y0 + 12, x1 - 3, y1 - 3, Color::Hex(0xffd58a));
+            if (WindowLit(bay, storey, 61, 0.4f)) lit.Fill(x0 + 3, y0 + 12, x1 - 3, y1 - 3, Color::Hex(0xffd58a));
         }
     }
 }
@@ -137,7 +147,7 @@ void PaintHomes(Painter& wall, Painter& lit) {
             wall.Fill(x0 + 3, w1 - 14, x1 - 3, w1 - 3, Color::Hex(0x7d97ad, 0.6f));  // Sky in the upper panes.
             wall.Fill(cx - 1, w0 + 3, cx + 1, w1 - 3, Color::Hex(0xfbfbf7));
             wall.Inset(x0 + 3, w0 + 3, x1 - 3, w1 - 3, 3, 0.25f);
-            if (CellNoise(bay, storey, 72) < 0.3f) lit.Fill(x0 + 3, w0 + 3, x1 - 3, w1 - 3, Color::Hex(0xffcf7a));
+            if (WindowLit(bay, storey, 72, 0.4f)) lit.Fill(x0 + 3, w0 + 3, x1 - 3, w1 - 3, Color::Hex(0xffcf7a));
         }
         wall.Fill(0, storey * StoreyPixels, FacadePixels, storey * StoreyPixels + 2, Colors::Black.WithAlpha(0.05f));
     }
@@ -211,6 +221,32 @@ std::shared_ptr<Material> Facade(std::string name, void (*paint)(Painter&, Paint
     return material;
 }
 
+/// A soft round falloff, bright in the middle and gone at the rim.
+std::shared_ptr<Texture> PoolTexture() {
+    constexpr int size = 64;
+    Painter p(size, size, Colors::Black);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = Length(Vec2(x + 0.5f, y + 0.5f) / (size / 2.0f) - Vec2(1));
+            const float falloff = Clamp01(1 - d);
+            p.Set(x, y, Colors::White.Shaded(falloff * falloff * 0.55f));
+        }
+    }
+    return p.ToTexture("Lamp pool");
+}
+
+/// Black and additive, so that it adds nothing by day; its emission lights the pool at night.
+std::shared_ptr<Material> LampPoolMaterial() {
+    auto material = Material::Make(Colors::Black, "LampPool");
+    material->Blend = Engine::BlendMode::Additive;
+    material->Shade = Engine::Shading::Unlit;
+    material->CastsShadows = false;
+    material->ReceivesShadows = false;
+    material->DoubleSided = true;
+    material->EmissionTexture = PoolTexture();
+    return material;
+}
+
 }  // namespace
 
 CityLook CityLook::Make() {
@@ -236,6 +272,9 @@ CityLook CityLook::Make() {
     look.Water = Textured("Water", WaterTexture(), Palette::Water.WithAlpha(0.88f));
     look.Water->Blend = Engine::BlendMode::Transparent;
     look.Water->CastsShadows = false;
+    look.LampPool = LampPoolMaterial();
+    look.LampGlass = Material::Make(Color::Hex(0xc9cfd4), "LampGlass");
+    look.LampGlass->CastsShadows = false;
     // The ground lies flat under everything: its shadows would fall on nothing, yet the shadow pass would pay for
     // every street of the view again.
     for (const auto& ground : {look.Road, look.Junction, look.Pavement, look.Kerb, look.Grass, look.Sand, look.Yard,

@@ -42,6 +42,10 @@ struct CityLook {
     std::shared_ptr<Engine::Material> Plain;  ///< Vertex colours over white: props, metal, foliage.
     std::shared_ptr<Engine::Material> Glow;   ///< Lamps, signs and lit glass that light themselves.
     std::shared_ptr<Engine::Material> Water;
+    /// The light that street lamps throw on the ground: it adds nothing until the night gives it an emission.
+    std::shared_ptr<Engine::Material> LampPool;
+    /// The street lamps' glass: pale by day, lit by the night's emission.
+    std::shared_ptr<Engine::Material> LampGlass;
 
     static CityLook Make();
 };

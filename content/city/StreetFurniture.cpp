@@ -42,6 +42,18 @@ void Post(const CityKit& kit, Vec2 at, float width, float height) {
         Layer::ComplexStaticObject, Tags::CameraTransparent);
 }
 
+/// The pool of light that a lamp whose arm reaches along `yaw` throws on the ground; it shows only at night.
+void LampPool(const CityKit& kit, Vec2 at, float yaw) {
+    Makers::MeshMaker& pool = kit.Batches.At(at, kit.Look.LampPool);
+    const Mat4 before = pool.Transform;
+    pool.Transform = before * Props::Place({at.x, Street::KerbHeight + 0.04f, at.y}, yaw);
+    constexpr float radius = 4.5f, reach = 1.4f;  // Metres; the head hangs `reach` out over the road.
+    pool.Quad({Vec3(-radius, 0, reach - radius), Vec3(-radius, 0, reach + radius), Vec3(radius, 0, reach + radius),
+               Vec3(radius, 0, reach - radius)},
+              Axis::Up, Colors::White, {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
+    pool.Transform = before;
+}
+
 /// One side of one street: lamps at a steady spacing, trees between them, and now and then a bin or a bench.
 void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float side, bool trees,
                 RandomStream& random) {
@@ -56,7 +68,10 @@ void StreetSide(const CityKit& kit, Vec2 start, Vec2 along, float length, float 
         const float d = ClearOfCrossroads + spacing * static_cast<float>(k);
         const Vec2 at = kerbLine + along * d;
         if ((k + (side > 0)) % 2 == 0) {
-            Props::Lamp(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
+            // The lamp's glass lights up at night only, so it takes a material of its own.
+            Props::Lamp({kit.Details.At(at, kit.Look.Plain), kit.Details.At(at, kit.Look.LampGlass)},
+                        Props::Place({at.x, Street::KerbHeight, at.y}, faceRoad));
+            LampPool(kit, at, faceRoad);
             Post(kit, at, 0.25f, 6);
         } else if (const float pick = random.Value(); pick < 0.3f) {
             // Every so often a spot stays empty, so the street does not look furnished by rule.

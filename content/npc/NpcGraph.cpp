@@ -3,6 +3,8 @@
 #include "content/Content.h"
 #include "content/people/GetUpClips.h"
 #include "content/people/Locomotion.h"
+#include "content/weapons/CombatLayer.h"
+#include "game/npc/combat/NPCAssistants.h"
 
 namespace Content::Npc {
 namespace {
@@ -23,11 +25,11 @@ void AddParameters(AnimatorGraph& graph) {
         {"StartInCar", Kind::Trigger},     {"DeadInCar", Kind::Bool},
         {"VehicleType", Kind::Int},        {"BiCycle", Kind::Bool},
         {"GetUpFromBack", Kind::Bool},     {"GetUpFromChest", Kind::Bool},
-        {"ShootSpeed", Kind::Float},
+        {"RangedWeaponIdle", Kind::Bool},  {"MeleeWeaponAttackSpeed", Kind::Float},
     };
     for (const auto& [name, kind] : parameters) graph.AddParameter(name, kind);
     for (ParameterDefinition& parameter : graph.Parameters) {
-        if (parameter.Name == "OnGround" || parameter.Name == "ShootSpeed") parameter.Default = 1;
+        if (parameter.Name == "OnGround" || parameter.Name == "MeleeWeaponAttackSpeed") parameter.Default = 1;
     }
 }
 
@@ -73,6 +75,9 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     base.DefaultState = "Grounded";
     AddGroundStates(base, People::Locomotion());
     AddGetUps(base);
+    Weapons::AddCombatLayer(
+        *graph, [] { return std::make_unique<Enemy::NPCShootingAssistant>(); },
+        [] { return std::make_unique<Enemy::NPCMeleeHitAssistant>(); });
     return graph;
 }
 

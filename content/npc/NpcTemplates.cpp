@@ -2,16 +2,19 @@
 
 #include "content/npc/NpcGraph.h"
 #include "content/npc/NpcVoice.h"
+#include "content/npc/NpcWeapons.h"
 #include "content/people/Hero.h"
 #include "content/people/HeroRagdoll.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/sensors/NPCSensor.h"
 #include "game/core/Layers.h"
+#include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
@@ -38,6 +41,7 @@ struct Person {
     float Health = 100;
     float Experience = 100;
     float VoicePitch = 120;  ///< Hz of the speaking voice.
+    bool Armed = false;      ///< Carries a pistol besides the fists.
 };
 
 const SceneObject& RagdollFor(const Person& person) {
@@ -75,6 +79,7 @@ void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     links.RightHand = bones.FindDescendant(People::Bone::RightHand);
     links.ModelColliders = {capsule};
     links.SmartActionType = person.Temper;
+    if (person.Armed) links.UsingWeapons = &GunmanWeaponsTemplate();
     shell.RootModel = model;
     shell.SpecificNpcLinks = links;
 }
@@ -126,6 +131,7 @@ const SceneObject& NpcTemplate(const Person& person) {
         AddModel(root, person, shell, status);
         AddBody(root, shell);
         AddVoice(root, person, shell);
+        Weapons::AddFists(root);
     });
 }
 
@@ -154,6 +160,11 @@ const SceneObject& PedestrianControllerTemplate() {
 const SceneObject& SmartControllerTemplate() {
     return Template("SmartController", [](SceneObject& root) {
         Enemy::SmartHumanoidController& brain = root.Add<Enemy::SmartHumanoidController>();
+        Enemy::SmartHumanoidWeaponController& hands = root.Add<Enemy::SmartHumanoidWeaponController>();
+        hands.WeaponAudio = root.Add<AudioSource>();
+        hands.WeaponAudio->SetPositional(true);
+        hands.WeaponAudio->SetDistances(3, 60);
+        brain.WeaponController = hands;
         SceneObject& eyes = root.AddChild("TargetSensor");
         eyes.SetLayer(Layer::CollisionSensor);
         SphereCollider& sight = eyes.Add<SphereCollider>();
@@ -199,7 +210,8 @@ const SceneObject& PoliceTemplate() {
                                 .Temper = ActionType::Agressive,
                                 .Health = 150,
                                 .Experience = 150,
-                                .VoicePitch = 105};
+                                .VoicePitch = 105,
+                                .Armed = true};
     return NpcTemplate(officer);
 }
 
@@ -211,14 +223,16 @@ std::vector<Ref<SceneObject>> GangTemplates() {
          .Temper = ActionType::Agressive,
          .Health = 120,
          .Experience = 150,
-         .VoicePitch = 100},
+         .VoicePitch = 100,
+         .Armed = true},
         {.Name = "PurpleGangster",
          .Look = People::PurpleGangOutfit(),
          .Side = Faction::Mafia,
          .Temper = ActionType::Agressive,
          .Health = 120,
          .Experience = 150,
-         .VoicePitch = 125},
+         .VoicePitch = 125,
+         .Armed = true},
     });
 }
 

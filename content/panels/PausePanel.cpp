@@ -94,7 +94,8 @@ void AddPauseScreen() {
     auto& screen = root.Add<Game::UI::UIGame>();
     SceneObject& panel = Panel(root);
     screen.pausePanel = panel;
-    // Where the game screen's corner buttons keep from the edges, and of their size.
+    // Clear of the screen's corner by the skin's margin, as the game screen's buttons are; a little under their size,
+    // since it is seldom wanted.
     constexpr float diameter = 132, corner = Skin::Size::Margin + diameter / 2;
     CanvasButton& pause = Widgets::RoundButton(root, PauseButtonName, PauseIcon, {1, 1}, {-corner, -corner}, diameter);
     SceneObject& card = panel.GetTransform().FindChild("Card")->GetObject();

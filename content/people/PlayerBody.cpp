@@ -6,10 +6,12 @@
 #include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "game/camera/events/CameraTrigger.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
+#include "game/character/sensors/VehicleSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
 #include "game/core/Layers.h"
@@ -38,6 +40,18 @@ void UsePlayerSurfaceSensor(SceneObject& hero, Player& player) {
     motor.SurfaceSensor = sensor;
 }
 
+/// The trigger that pick-ups, metro stations and gems recognise the player by, round his waist.
+void AddCharacterSensor(SceneObject& hero, Player& player) {
+    SceneObject& holder = hero.AddChild("CharacterSensor");
+    holder.SetLayer(Layer::CollisionSensor);
+    holder.SetTag(Tags::Player);
+    SphereCollider& trigger = holder.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.45f);
+    trigger.SetCenter({0, 1, 0});
+    player.CharacterSensor = holder.Add<CharacterSensor>();
+}
+
 /// His steps on land, and the splashes that take their place while he swims, on a source that follows the game-sound
 /// volume (which pausing mutes).
 void GiveFootsteps(SceneObject& hero, Player& player) {
@@ -54,15 +68,15 @@ void GiveFootsteps(SceneObject& hero, Player& player) {
 
 namespace {
 
-/// A ball round the body that notices the vehicles, stations and gems within reach.
-void AddCharacterSensor(SceneObject& hero) {
-    SceneObject& sensor = hero.AddChild("CharacterSensor");
+/// A wider ball than the character sensor's, that notices the vehicles within a step or two of him.
+void AddVehicleSensor(SceneObject& hero) {
+    SceneObject& sensor = hero.AddChild("VehicleSensor");
     sensor.SetLayer(Layer::CollisionSensor);
     SphereCollider& trigger = sensor.Add<SphereCollider>();
     trigger.SetTrigger(true);
     trigger.SetRadius(1.5f);
     trigger.SetCenter({0, 1, 0});
-    sensor.Add<Game::CharacterSensor>();
+    sensor.Add<Game::VehicleSensor>();
 }
 
 }  // namespace
@@ -70,6 +84,8 @@ void AddCharacterSensor(SceneObject& hero) {
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.Faction = Factions::Faction::Player;
+    // Camera volumes in the level answer the player's capsule.
+    hero.FindOrAdd<Game::Character::Events::CameraTrigger>();
     player.stats.upgradeValues = HeroUpgrades();
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
@@ -79,7 +95,8 @@ void MakePlayer(SceneObject& hero) {
     Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);
 
     UsePlayerSurfaceSensor(hero, player);
-    AddCharacterSensor(hero);
+    AddCharacterSensor(hero, player);
+    AddVehicleSensor(hero);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

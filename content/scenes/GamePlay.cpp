@@ -1,20 +1,28 @@
 #include "content/scenes/GamePlay.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/camera/CameraVolumes.h"
+#include "content/city/AmbientZones.h"
 #include "content/city/CityBuilder.h"
+#include "content/economy/DeathScreen.h"
+#include "content/economy/EconomyScene.h"
+#include "content/environment/DayNight.h"
+#include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
+#include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "game/camera/events/CameraEvent.h"
+#include "game/camera/events/UnderwaterEffect.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -27,21 +35,22 @@ namespace Content::Scenes {
 
 namespace {
 
-/// A harbour afternoon: a warm sun from the south-west, high enough for short soft shadows.
-void Daylight() {
-    SceneObject& sun = SceneObject::Create("Sun");
-    sun.GetTransform().SetEulerAngles({48, 35, 0});
-    Engine::Light& light = sun.Add<Engine::Light>();
-    light.Color = Color::Hex(0xfff0d6);
-    light.Intensity = 0.95f;
-    light.ShadowStrength = 0.6f;
+/// The sky over the harbour through a whole day, starting on a clear morning.
+void Sky(const City::CityModel& city) {
     Engine::Environment& environment = World::Get<Engine::RenderSystem>().Environment;
     environment = {};
     // The haze hides the far clip, so that a street view draws only the nearer sectors.
     environment.FogStart = 120;
     environment.FogEnd = 560;
-    // Beyond the far clip the sky below the horizon shows; it takes the fog's colour so the sea runs into it.
-    environment.SkyGround = environment.FogColor;
+    Environment::AddDayNight(city.Look);
+}
+
+/// Among the stacked containers of the port's first yard, which begin a few metres in from the sidewalk before its
+/// shed, the camera draws in behind the hero, so that the stacks do not keep cutting across the view.
+void CameraVolumes(const City::CityModel& city) {
+    const Vec3 entrance = city.Places.Port;
+    Camera::MakeCameraVolume("Container yard camera", {entrance + Vec3(-30, 0, 6), entrance + Vec3(30, 8, 46)},
+                             "Distance", 2.2f, 0.6f);
 }
 
 void Traffic(const City::CityModel& city) {
@@ -117,20 +126,29 @@ void Build() {
     AddCoreServices();
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
-    StashCity();
-    Daylight();
-    Traffic(city);
     const StartPoint start = Start(city);
+    Economy::PlacePickUps(city, {start.Position, start.Facing});
+    StashCity();
+    City::PlaceAmbientZones(city);
+    Sky(city);
+    Game::UnderwaterEffect& underwater = Environment::AddUnderwaterLook();
+    CameraVolumes(city);
+    Traffic(city);
     Game::Player& player = Hero(start);
     CameraRig(start, player.GetTransform());
+    Environment::AddUnderwaterDistortion(underwater, *FindObject(Camera::CameraName, Inactive::Include));
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     WireVehicleButtons(*FindInScene<Game::PlayerInteractionsManager>());
     ParkedCar(start);
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
+    Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Economy::AddDeathScreen(city.Places);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
-    Content::Weapons::AddCombatScreen(screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject(), player);
+    SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
+    Content::Weapons::AddCombatScreen(hud, player);
+    Interface::AddRadio(hud);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Texture.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/economy/items/GameItemAmmo.h"
@@ -90,9 +91,11 @@ struct WeaponPanel {
 
 /// The weapon's icon on a translucent pill above the fire zone, with the ammunition beside it.
 WeaponPanel AddWeaponPanel(SceneObject& hud, WeaponController& weapons) {
-    constexpr Vec2 size{330, 120};
-    const Vec2 centre = Interface::FireZoneCentre + Vec2(40, 300);
-    Image& back = Element(hud, "WeaponPanel", {1, 0}, centre, size).GetObject().Add<Image>();
+    constexpr Vec2 size{300, 110};
+    // Under the standing gauge, which sits left of the pause button in the top right corner.
+    constexpr float margin = Interface::Skin::Size::Margin;
+    const Vec2 corner{-margin - 156, -margin - 84 - 56 - 20};
+    Image& back = Element(hud, "WeaponPanel", {1, 1}, corner, size).GetObject().Add<Image>();
     back.Sprite = Interface::Skin::Pill(size.y);
     back.Kind = ImageKind::Sliced;
     back.SetColor(Palette::PanelFill);
@@ -109,8 +112,11 @@ WeaponPanel AddWeaponPanel(SceneObject& hud, WeaponController& weapons) {
 }
 
 void AddCrosshair(SceneObject& hud, TargetManager& aiming) {
-    CanvasRect& start = Element(hud, "CrosshairStart", {0.5f, 0.5f}, {}, {0, 0});
-    Image& crosshair = Element(hud, "Crosshair", {0.5f, 0.5f}, {}, {72, 72}).GetObject().Add<Image>();
+    // The view looks down past the hero's shoulder; the crosshair rests higher, where its ray runs nearly level
+    // down the street, above his head.
+    constexpr Vec2 rest{0, 100};
+    CanvasRect& start = Element(hud, "CrosshairStart", {0.5f, 0.5f}, rest, {0, 0});
+    Image& crosshair = Element(hud, "Crosshair", {0.5f, 0.5f}, rest, {72, 72}).GetObject().Add<Image>();
     crosshair.Sprite = CrosshairSprite();
     crosshair.AcceptsPointers = false;
     aiming.CrosshairImage = crosshair;
@@ -122,7 +128,10 @@ void AddCrosshair(SceneObject& hud, TargetManager& aiming) {
 
 WeaponController& ArmPlayer(SceneObject& hero) {
     WeaponController& weapons = hero.Add<WeaponController>();
-    weapons.AudioSource = hero.Find<AudioSource>();
+    // A source of their own, so that footsteps never cut a shot short.
+    AudioSource& sounds = hero.AddChild("WeaponSounds", {0, 1.3f, 0.3f}).Add<AudioSource>();
+    sounds.SetPositional(true);
+    weapons.AudioSource = sounds;
     MeleeWeapon& fists = AddFists(hero);
     Transform& grip = RightHandGrip(hero);
     weapons.WeaponSet.Slots.push_back({.WeaponSlotType = WeaponSlotTypes::None, .WeaponInstance = fists});
@@ -131,6 +140,10 @@ WeaponController& ArmPlayer(SceneObject& hero) {
             {.WeaponSlotType = plan.Kind, .WeaponPrefab = &WeaponTemplate(plan.Weapon), .Placeholder = grip});
     }
     weapons.StartSlot = PistolSlot;
+    // The left hand's grip on two-handed guns, with the elbow kept down and out.
+    ShootinIKHandler& leftHand = hero.Add<ShootinIKHandler>();
+    leftHand.leftIKHandTarget = hero.AddChild("LeftHandIKTarget").GetTransform();
+    leftHand.leftIKHandHint = hero.AddChild("LeftHandIKHint", {-0.45f, 0.9f, 0.25f}).GetTransform();
     return weapons;
 }
 
@@ -142,10 +155,10 @@ void AddAmmoReserves() {
         Items::GameItemAmmo& item = reserve.Add<Items::GameItemAmmo>();
         item.ID = plan.Id;
         item.AmmoType = plan.Kind;
-        item.PerStackAmount = plan.Stack;
+        item.ShopVariables.PerStackAmount = plan.Stack;
         reserve.Add<JointAmmoContainer>().GameItemAmmo = item;
         // A new player has something to shoot with; afterwards the stored reserve stands.
-        if (Shop::ShopManager::GetBIValue(plan.Id, -1) < 0)
+        if (!Shop::ShopManager::HasBIValue(plan.Id, false))
             Shop::ShopManager::SetBIValue(plan.Id, plan.Stack * plan.StartStacks);
     }
 }

@@ -34,10 +34,10 @@ Pose PistolAim(float recoil = 0) {
 /// The rifle at the shoulder: the right forearm level, the left hand reaching for the fore-grip.
 Pose RifleAim(float recoil = 0) {
     Pose pose = Relaxed();
-    pose.Spine = {2, 10, 0};
-    pose.Chest = {-recoil * 4, 18, 0};
-    pose.Shoulder[Right] = {38 - recoil * 6, 10, 28};
-    pose.Elbow[Right] = {58 + recoil * 6, 0, 0};
+    pose.Spine = {2, 0, 0};
+    pose.Chest = {-recoil * 4, 4, 0};
+    pose.Shoulder[Right] = {40 - recoil * 6, -6, 12};
+    pose.Elbow[Right] = {52 + recoil * 6, 0, 0};
     pose.Wrist[Right] = {-4, 0, 0};
     pose.Shoulder[Left] = {62, -24, -18};
     pose.Elbow[Left] = {38, 0, 0};

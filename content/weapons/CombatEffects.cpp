@@ -130,21 +130,25 @@ void AddCombatEffects() {
     Sparks(hits);
 }
 
-const SceneObject& ExplosionTemplate() {
-    return Template("Explosion", [](SceneObject& root) {
-        ParticleSystem& fire = Burst(root, "Fire", 40);
-        fire.Lifetime = {0.4f, 0.9f};
-        fire.Speed = {2, 7};
-        fire.Size = {0.8f, 1.6f};
+namespace {
+
+/// Fire, smoke, sparks, a flash and a boom, which play as soon as the pooled copy is switched on.
+const SceneObject& ExplosionFxTemplate() {
+    return Template("ExplosionFx", [](SceneObject& root) {
+        ParticleSystem& fire = Burst(root, "Fire", 70);
+        fire.Lifetime = {0.5f, 1.1f};
+        fire.Speed = {3, 9};
+        fire.Size = {1.6f, 3.2f};
+        fire.MaxParticles = 120;
         fire.ConeAngle = 180;
         fire.Drag = 3;
         fire.StartColor = Color::Hex(0xffa53a);
         fire.ColorOverLife = {{0, Color::Hex(0xfff2c0)}, {0.3f, Colors::White}, {1, Color{0.3f, 0.3f, 0.3f, 0}}};
         fire.SizeOverLife = {{0, 0.5f}, {1, 1.8f}};
-        ParticleSystem& smoke = Burst(root, "Smoke", 24);
-        smoke.Lifetime = {1.5f, 3};
-        smoke.Speed = {1, 3};
-        smoke.Size = {1.2f, 2.2f};
+        ParticleSystem& smoke = Burst(root, "Smoke", 40);
+        smoke.Lifetime = {1.8f, 3.5f};
+        smoke.Speed = {1.5f, 4};
+        smoke.Size = {2.2f, 3.6f};
         smoke.ConeAngle = 180;
         smoke.Drag = 1.5f;
         smoke.GravityScale = -0.08f;
@@ -161,14 +165,35 @@ const SceneObject& ExplosionTemplate() {
         ParticleSystem& flash = Burst(root, "Flash", 1);
         flash.Lifetime = {0.15f, 0.15f};
         flash.Speed = {0, 0};
-        flash.Size = {7, 7};
-        flash.StartColor = Color{1, 0.9f, 0.6f, 0.6f};
+        flash.Size = {11, 11};
+        flash.StartColor = Color{1, 0.93f, 0.7f, 0.9f};
         flash.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
+        for (const Ref<ParticleSystem>& particles : root.FindAllInChildren<ParticleSystem>(Inactive::Include)) {
+            particles->PlayOnEnable = true;
+        }
         AudioSource& boom = root.Add<AudioSource>();
         boom.SetClip(Sounds().Explosion);
         boom.SetPositional(true);
         boom.SetDistances(5, 150);
-        root.Add<Explosion>();
+        boom.SetPlaysOnEnable(true);
+    });
+}
+
+}  // namespace
+
+const SceneObject& ExplosionTemplate() {
+    return Template("Explosion", [](SceneObject& root) {
+        Explosion& blast = root.Add<Explosion>();
+        blast.ExplosionFxPrefab = &ExplosionFxTemplate();
+        blast.AffectedLayerMask = {Layer::Default,    Layer::Character,          Layer::SmallDynamic,
+                                   Layer::BigDynamic, Layer::SimpleStaticObject, Layer::ComplexStaticObject};
+        blast.ExplosionBlockerLayerMask = {Layer::Default, Layer::SimpleStaticObject};
+        blast.ExplosionRange = 8;
+        blast.MaxDamage = 150;
+        blast.MaxForce = 1000;
+        blast.ChangeHumanOnRagdoll = true;
+        // Metres a second that a body at the centre flies off at, per unit of force: people are thrown, not shot.
+        blast.ForceMultipliers.human = blast.ForceMultipliers.ragdoll = 0.01f;
     });
 }
 

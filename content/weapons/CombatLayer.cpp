@@ -30,7 +30,13 @@ struct GunStates {
 /// The gun kinds held in one hand have values below this.
 constexpr float OneHandedBelow = 1.5f;
 
-void AddGunStates(AnimatorLayer& layer, const GunStates& gun) {
+/// The state behaviours that fire the holder: the player's unless a body names its own.
+struct Assistants {
+    BehaviourMaker Shooting = [] { return std::make_unique<ShootingAssistant>(); };
+    BehaviourMaker Striking = [] { return std::make_unique<MeleeHitAssistant>(); };
+};
+
+void AddGunStates(AnimatorLayer& layer, const GunStates& gun, const Assistants& assistants) {
     const Test kind = gun.OneHanded ? Test::Below : Test::Above;
     Transition& take = layer.States.front().AddTransition(gun.Aim);
     take.When("RangedWeaponIdle").When("RangedWeaponType", kind, OneHandedBelow).Duration = 0.2f;
@@ -46,7 +52,7 @@ void AddGunStates(AnimatorLayer& layer, const GunStates& gun) {
     // One pass is the weapon's attack delay; the assistant fires at its start.
     AnimatorState& shoot = layer.AddState(gun.Shoot, gun.ShootClip);
     shoot.SpeedParameter = ShootingAssistant::ShootSpeedParameter;
-    shoot.AddBehaviour<ShootingAssistant>();
+    shoot.Behaviours.push_back(assistants.Shooting);
     shoot.AddTransition(gun.Aim).When("RangedWeaponShoot", Test::IsClear).Duration = 0.05f;
     shoot.AddTransition(gun.Reload).When("RangedWeaponRecharge").Duration = 0.1f;
 
@@ -55,35 +61,47 @@ void AddGunStates(AnimatorLayer& layer, const GunStates& gun) {
 }
 
 /// A blow starts from wherever the layer is, and plays to its end.
-void AddBlow(AnimatorLayer& layer, MeleeAttackState blow, const char* state, const CombatClips::Clip& clip) {
+void AddBlow(AnimatorLayer& layer, MeleeAttackState blow, const char* state, const CombatClips::Clip& clip,
+             const Assistants& assistants) {
     Transition& start = layer.AddTransitionFromAnyState(state);
     start.When("DoMelee").When("Melee", Test::Equal, static_cast<float>(blow)).Duration = 0.05f;
     start.MayRestart = true;
     AnimatorState& strike = layer.AddState(state, clip);
     strike.SpeedParameter = "MeleeWeaponAttackSpeed";
-    strike.AddBehaviour<MeleeHitAssistant>();
+    strike.Behaviours.push_back(assistants.Striking);
     Transition& done = strike.AddTransition("Empty");
     done.ExitTime = 1;
     done.Duration = 0.1f;
 }
 
-}  // namespace
-
-void AddCombatLayer(AnimatorGraph& graph) {
+void AddLayer(AnimatorGraph& graph, const Assistants& assistants) {
     graph.AddParameter(ShootingAssistant::ShootSpeedParameter, ParameterKind::Float, 1);
     AnimatorLayer& layer = graph.AddLayer("UpperBody");
     layer.Mask = UpperBody();
     layer.DefaultState = "Empty";
     layer.AddState("Empty");
     const CombatClips& clips = Combat();
-    AddGunStates(layer, {"PistolAim", "PistolShoot", "PistolReload", clips.PistolAim, clips.PistolShoot,
-                         clips.PistolReload, true});
+    AddGunStates(
+        layer,
+        {"PistolAim", "PistolShoot", "PistolReload", clips.PistolAim, clips.PistolShoot, clips.PistolReload, true},
+        assistants);
     AddGunStates(layer,
-                 {"RifleAim", "RifleShoot", "RifleReload", clips.RifleAim, clips.RifleShoot, clips.RifleReload, false});
-    AddBlow(layer, MeleeAttackState::PunchLeft1, "PunchLeft1", clips.PunchLeft);
-    AddBlow(layer, MeleeAttackState::PunchRight1, "PunchRight1", clips.PunchRight);
-    AddBlow(layer, MeleeAttackState::DoubleArmHit1, "DoubleArmHit1", clips.BatSwing);
-    AddBlow(layer, MeleeAttackState::StabRight1, "StabRight1", clips.BladeStab);
+                 {"RifleAim", "RifleShoot", "RifleReload", clips.RifleAim, clips.RifleShoot, clips.RifleReload, false},
+                 assistants);
+    AddBlow(layer, MeleeAttackState::PunchLeft1, "PunchLeft1", clips.PunchLeft, assistants);
+    AddBlow(layer, MeleeAttackState::PunchRight1, "PunchRight1", clips.PunchRight, assistants);
+    AddBlow(layer, MeleeAttackState::DoubleArmHit1, "DoubleArmHit1", clips.BatSwing, assistants);
+    AddBlow(layer, MeleeAttackState::StabRight1, "StabRight1", clips.BladeStab, assistants);
+}
+
+}  // namespace
+
+void AddCombatLayer(AnimatorGraph& graph) {
+    AddLayer(graph, {});
+}
+
+void AddCombatLayer(AnimatorGraph& graph, const BehaviourMaker& shooting, const BehaviourMaker& striking) {
+    AddLayer(graph, {shooting, striking});
 }
 
 }  // namespace Content::Weapons

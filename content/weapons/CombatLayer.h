@@ -8,4 +8,9 @@ namespace Content::Weapons {
 /// Its shooting states fire the weapon holder and its blows arm the weapon's triggers.
 void AddCombatLayer(Engine::AnimatorGraph& graph);
 
+/// The same layer for a body whose weapons another holder keeps: `shooting` goes on every shooting state and
+/// `striking` on every blow.
+void AddCombatLayer(Engine::AnimatorGraph& graph, const Engine::BehaviourMaker& shooting,
+                    const Engine::BehaviourMaker& striking);
+
 }  // namespace Content::Weapons

@@ -76,12 +76,15 @@ WeaponModel Minigun() {
     m.BevelBox(Span({-0.07f, -0.07f, -0.25f}, {0.07f, 0.08f, 0.12f}), 0.02f, Tone::Steel);     // body
     m.BevelBox(Span({-0.02f, 0.08f, -0.15f}, {0.02f, 0.14f, 0.05f}), 0.01f, Tone::DarkSteel);  // carry handle
     m.BevelBox(Span({-0.05f, -0.2f, -0.1f}, {0.05f, -0.07f, 0.05f}), 0.015f, Tone::Accent);    // ammunition box
+    MeshMaker barrels;
     for (int i = 0; i < 6; ++i) {
         const float a = glm::radians(60.0f * static_cast<float>(i));
-        Barrel(m, {0.035f * std::cos(a), 0.035f * std::sin(a), 0}, 0.011f, 0.12f, 0.75f, Tone::DarkSteel, 6);
+        Barrel(barrels, {0.035f * std::cos(a), 0.035f * std::sin(a), 0}, 0.011f, 0.12f, 0.75f, Tone::DarkSteel, 6);
     }
-    Barrel(m, Vec3(0), 0.06f, 0.6f, 0.66f, Tone::Steel, 10);  // barrel clamp
-    return {m.Finish("Minigun"), {0, 0, 0.77f}, {0, 0.11f, -0.05f}};
+    Barrel(barrels, Vec3(0), 0.06f, 0.6f, 0.66f, Tone::Steel, 10);  // barrel clamp
+    WeaponModel model{m.Finish("Minigun"), {0, 0, 0.77f}, {0, 0.11f, -0.05f}};
+    model.Spinning = barrels.Finish("MinigunBarrels");
+    return model;
 }
 
 WeaponModel EnergyGun() {
@@ -149,7 +152,9 @@ WeaponModel Make(Model model) {
         case Model::Minigun: made = Minigun(); break;
         case Model::EnergyGun: made = EnergyGun(); break;
     }
-    made.Icon = DrawIcon(*made.Mesh, 128);
+    std::vector<const Engine::Mesh*> drawn{made.Mesh.get()};
+    if (made.Spinning) drawn.push_back(made.Spinning.get());
+    made.Icon = DrawIcon(drawn, 128);
     return made;
 }
 
@@ -187,12 +192,14 @@ void Fill(Canvas& canvas, const std::array<Vec3, 3>& p, Color color) {
 
 }  // namespace
 
-std::shared_ptr<const Sprite> DrawIcon(const Engine::Mesh& mesh, int pixels) {
+std::shared_ptr<const Sprite> DrawIcon(const std::vector<const Engine::Mesh*>& meshes, int pixels) {
     // Seen from the left: screen x is the model's +z, screen y its +y, and nearer is lower x.
-    Bounds box{mesh.Positions.front(), mesh.Positions.front()};
-    for (const Vec3& p : mesh.Positions) {
-        box.Min = glm::min(box.Min, p);
-        box.Max = glm::max(box.Max, p);
+    Bounds box{meshes.front()->Positions.front(), meshes.front()->Positions.front()};
+    for (const Engine::Mesh* mesh : meshes) {
+        for (const Vec3& p : mesh->Positions) {
+            box.Min = glm::min(box.Min, p);
+            box.Max = glm::max(box.Max, p);
+        }
     }
     const Vec3 size = box.Max - box.Min;
     const float scale = float(pixels) * 0.86f / std::max(size.z, size.y);
@@ -203,13 +210,17 @@ std::shared_ptr<const Sprite> DrawIcon(const Engine::Mesh& mesh, int pixels) {
     Canvas canvas{pixels, std::vector<float>(std::size_t(pixels) * pixels, -1e9f),
                   std::vector<std::uint8_t>(std::size_t(pixels) * pixels * 4, 0)};
     const Vec3 light = Normalized(Vec3(-0.6f, 0.7f, 0.4f));
-    for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
-        const std::uint32_t a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
-        const Vec3 normal = mesh.Normals.empty() ? Vec3(0, 1, 0) : mesh.Normals[a];
-        const float lit = 0.45f + 0.65f * std::max(0.0f, Dot(normal, light));
-        const Color base = mesh.Colors.empty() ? Colors::White : mesh.Colors[a];
-        const Color shaded = base.Shaded(lit).WithAlpha(1);
-        Fill(canvas, {toScreen(mesh.Positions[a]), toScreen(mesh.Positions[b]), toScreen(mesh.Positions[c])}, shaded);
+    for (const Engine::Mesh* drawn : meshes) {
+        const Engine::Mesh& mesh = *drawn;
+        for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+            const std::uint32_t a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
+            const Vec3 normal = mesh.Normals.empty() ? Vec3(0, 1, 0) : mesh.Normals[a];
+            const float lit = 0.45f + 0.65f * std::max(0.0f, Dot(normal, light));
+            const Color base = mesh.Colors.empty() ? Colors::White : mesh.Colors[a];
+            const Color shaded = base.Shaded(lit).WithAlpha(1);
+            Fill(canvas, {toScreen(mesh.Positions[a]), toScreen(mesh.Positions[b]), toScreen(mesh.Positions[c])},
+                 shaded);
+        }
     }
     // A light rim round the silhouette keeps dark guns readable over the translucent buttons.
     std::vector<std::uint8_t> rimmed = canvas.Rgba;

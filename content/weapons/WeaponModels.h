@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/canvas/Sprite.h"
@@ -16,13 +17,14 @@ struct WeaponModel {
     std::shared_ptr<Engine::Mesh> Mesh;  ///< For the fists, a clenched fist that only the icon shows.
     Vec3 Muzzle;
     Vec3 ForeGrip;
-    std::shared_ptr<const Sprite> Icon;  ///< The model seen from its left side, for the game screen.
+    std::shared_ptr<const Sprite> Icon;      ///< The model seen from its left side, for the game screen.
+    std::shared_ptr<Engine::Mesh> Spinning;  ///< Barrels that turn about the model's z axis, drawn apart; may be none.
 };
 
 /// Made once for each model.
 const WeaponModel& ModelOf(Model model);
 
 /// A side view of a mesh, lit from the upper left, filling a square picture of `pixels`.
-std::shared_ptr<const Sprite> DrawIcon(const Engine::Mesh& mesh, int pixels);
+std::shared_ptr<const Sprite> DrawIcon(const std::vector<const Engine::Mesh*>& meshes, int pixels);
 
 }  // namespace Content::Weapons

@@ -4,8 +4,11 @@
 #include "content/weapons/CombatClips.h"
 #include "content/weapons/WeaponSounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/core/Layers.h"
+#include "game/weapons/effects/LaserTracer.h"
 #include "game/weapons/melee/MeleeDamageTrigger.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 #include "game/weapons/ranged/RangedWeaponVariants.h"
@@ -18,6 +21,8 @@ using Shop::WeaponNameList;
 
 constexpr const char* GripName = "RightHandGrip";
 
+const SceneObject& LaserLine();
+
 const std::shared_ptr<Material>& WeaponMaterial() {
     static const auto material = Material::Make(Colors::White, "Weapon");
     return material;
@@ -27,6 +32,7 @@ const std::shared_ptr<Material>& WeaponMaterial() {
 void Dress(SceneObject& root, const WeaponModel& model) {
     SceneObject& drawn = root.AddChild("Model");
     drawn.Add<MeshRenderer>(model.Mesh, WeaponMaterial());
+    if (model.Spinning) root.AddChild("Barrels").Add<MeshRenderer>(model.Spinning, WeaponMaterial());
     root.AddChild(RangedWeapon::MuzzleName, model.Muzzle);
     root.AddChild("ForeGrip", model.ForeGrip);
 }
@@ -60,6 +66,7 @@ void Tune(RangedWeapon& gun, const GunTuning& t, const WeaponModel& model) {
     gun.holdingAnim = t.TwoHanded;
     gun.image = model.Icon;
     gun.Tracer = &gun.GetObject();
+    if (t.TwoHanded) gun.GetTransform().FindChild("ForeGrip")->GetObject().Add<IKanimations::IKPointOnGun>();
 }
 
 template <class Gun>
@@ -126,7 +133,9 @@ void Build(SceneObject& root, Model model) {
                 {WeaponTypes::Heavy, WeaponNameList::Minigun, RangedWeaponType::Minigun, AmmoTypes::NATO556mm, 18,
                  0.07f, 150, 4, 0.6f, 2.5f, 100, Sounds().MinigunShot});
             gun.BigGun = true;
-            gun.RotatedObject = root.GetTransform().Child(0);
+            gun.RotatedObject = root.GetTransform().FindChild("Barrels");
+            // The barrels turn about the gun's length: an axis whose up is the gun's forward.
+            gun.RotationAxisY = root.AddChild("SpinAxis", {}, FromEuler(90, 0, 0)).GetTransform();
             gun.RotateToShooting = 10;
             gun.CrankingCounter = 25;  // about half a second of spinning up
             break;
@@ -139,6 +148,8 @@ void Build(SceneObject& root, Model model) {
             gun.ShotSfx = ShotSFXType::Laser;
             gun.EnergyPerShot = 8;
             gun.IsFiniteAmmo = false;
+            gun.Tracer = nullptr;  // the beam is its trace
+            root.Add<LaserTracer>().LaserPrefab = &LaserLine();
             break;
         }
         case Model::Bat:
@@ -151,6 +162,17 @@ void Build(SceneObject& root, Model model) {
             break;
         case Model::Fists: break;
     }
+}
+
+/// The energy gun's beam: a thin bright line, pooled.
+const SceneObject& LaserLine() {
+    return Template("LaserLine", [](SceneObject& root) {
+        LineRenderer& line = root.Add<LineRenderer>();
+        line.StartWidth = 0.1f;
+        line.EndWidth = 0.07f;
+        line.StartColor = Color::Hex(0xbffcff);
+        line.EndColor = Color::Hex(0x42e8ff, 0.6f);
+    });
 }
 
 const char* TemplateName(Model model) {

@@ -200,6 +200,18 @@ private:
     std::vector<std::pair<ColliderRecord*, RaycastHit>> hits;
 };
 
+/// Whether the library should meet what `proxy` holds. A box of its own is met by `meet` instead, exactly, and the
+/// library is told to leave it.
+template <class Meet>
+bool LeaveBoxesToUs(btBroadphaseProxy* proxy, std::uint32_t mask, const Meet& meet) {
+    if (!Accepts(proxy, mask)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    ColliderRecord* collider = Part(object, nullptr);
+    if (collider && (mask >> (collider->Layer & 31) & 1) != 0) meet(*collider);
+    return false;
+}
+
 struct RayHits final : btCollisionWorld::RayResultCallback {
     RayHits(Vec3 origin, Vec3 direction, float length, std::uint32_t mask, HitList& hits, bool nearestOnly)
         : origin(origin), direction(direction), length(length), mask(mask), hits(hits), nearestOnly(nearestOnly) {
@@ -210,12 +222,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     /// A box of its own is met here, exactly: the library's ray against one can miss it altogether, as a short ray
     /// over a large box does, and then find whatever lies below.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!Accepts(proxy, mask)) return false;
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
-        ColliderRecord* collider = Part(object, nullptr);
-        if (collider && (mask >> (collider->Layer & 31) & 1) != 0) AddBoxHit(*collider);
-        return false;
+        return LeaveBoxesToUs(proxy, mask, [this](ColliderRecord& box) { AddBoxHit(box); });
     }
 
     void AddBoxHit(ColliderRecord& collider) const {
@@ -264,12 +271,7 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
 
     /// A box of its own is met here, exactly: the library's sweep can pass through a large one far from the origin.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!Accepts(proxy, mask)) return false;
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
-        ColliderRecord* collider = Part(object, nullptr);
-        if (collider && (mask >> (collider->Layer & 31) & 1) != 0) AddBoxHit(*collider);
-        return false;
+        return LeaveBoxesToUs(proxy, mask, [this](ColliderRecord& box) { AddBoxHit(box); });
     }
 
     void AddBoxHit(ColliderRecord& collider) const {

@@ -22,7 +22,9 @@ constexpr float Spacing = 2.7f;  ///< Metres between neighbours in the line-up.
 constexpr float Apart = 10;      ///< Metres between the close-ups, so that no neighbour stands in the view.
 
 void SetTheScene() {
-    SceneObject::Create("Ground").Add<MeshRenderer>(Mesh::Plane({120, 120}), Material::Make(Color::Hex(0x8d9096)));
+    // Asphalt darker than the haze at the horizon, under every close-up, so that a car seen from the side stands on
+    // something.
+    SceneObject::Create("Ground").Add<MeshRenderer>(Mesh::Plane({400, 400}), Material::Make(Color::Hex(0x5f646c)));
     for (int line = -12; line <= 12; ++line) {
         SceneObject& mark = SceneObject::Create("Mark");
         mark.GetTransform().SetPosition({float(line) * Spacing + Spacing / 2, 0.003f, 0});
@@ -72,7 +74,8 @@ void DrawLineUp(const std::filesystem::path& folder) {
     Draw(stage, folder / "cars-lineup.png");
     Aim(camera, {6, 7, -21}, {-1, 0.6f, 0});
     Draw(stage, folder / "cars-lineup-back.png");
-    Aim(camera, {0, 1.2f, 22}, {0, 0.9f, 0});
+    // Far enough back for all of them, end to end, at the long lens that keeps their faces square on.
+    Aim(camera, {0, 1.2f, 30}, {0, 0.9f, 0});
     camera.FieldOfView = 26;
     Draw(stage, folder / "cars-lineup-front.png");
 }

@@ -16,6 +16,8 @@ namespace Playtest {
 
 namespace {
 
+constexpr const char* GalleryCameraName = "Gallery camera";
+
 std::map<std::string, PictureMaker>& Makers() {
     static std::map<std::string, PictureMaker> makers;
     return makers;
@@ -52,12 +54,18 @@ bool AddToGallery(GallerySet set) {
 
 Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float fieldOfView) {
     using namespace Engine;
-    SceneObject& object = SceneObject::Create("Camera");
-    object.GetTransform().SetPose(position, LookRotation(target - position));
-    Camera& camera = object.Add<Camera>();
-    camera.FieldOfView = fieldOfView;
-    camera.Clear = ClearMode::Sky;
-    return camera;
+    Ref<SceneObject> object = FindObject(GalleryCameraName);
+    if (!object) object = SceneObject::Create(GalleryCameraName);
+    object->GetTransform().SetPose(position, LookRotation(target - position));
+    Ref<Camera> camera = object->Find<Camera>();
+    if (!camera) camera = object->Add<Camera>();
+    camera->FieldOfView = fieldOfView;
+    camera->Clear = ClearMode::Sky;
+    // Any other camera would draw its own picture underneath, and be paid for in the figures.
+    for (const Ref<Camera>& other : FindAllInScene<Camera>()) {
+        if (other != camera) other->SetEnabled(false);
+    }
+    return *camera;
 }
 
 int DrawGallery(const std::filesystem::path& folder, const std::string& prefix) {

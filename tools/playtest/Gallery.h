@@ -42,7 +42,8 @@ bool AddToGallery(GallerySet set);
 /// number written.
 int DrawGallery(const std::filesystem::path& folder, const std::string& prefix = "");
 
-/// A camera of its own at `position`, looking at `target`, with the sky behind what it sees.
+/// The gallery's own camera at `position`, looking at `target`, with the sky behind what it sees: made by the first
+/// call and moved by later ones. The scene's other cameras are switched off, so that only this one draws.
 Engine::Camera& LookFrom(Engine::Vec3 position, Engine::Vec3 target, float fieldOfView);
 
 }  // namespace Playtest

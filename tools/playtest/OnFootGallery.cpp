@@ -1,5 +1,8 @@
 // Pictures of the hero on foot in the city, played through the keys as a player would.
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "tools/harness/Fingers.h"
@@ -43,6 +46,10 @@ void Vaulting(Harness::Stage& stage) {
     wall.SetLayer(Game::Layer::SimpleStaticObject);
     wall.GetTransform().SetPose(hero.Position() + ahead * 3.15f + Vec3(0, 0.6f, 0), LookRotation(ahead));
     wall.Add<BoxCollider>().SetSize({3, 1.2f, 0.3f});
+    // Brick with a paler coping, so that the picture shows what he clears.
+    wall.Add<MeshRenderer>(Mesh::Box({3, 1.2f, 0.3f}), Material::Make(Color::Hex(0xb5654a)));
+    SceneObject& coping = wall.AddChild("Coping", {0, 0.63f, 0});
+    coping.Add<MeshRenderer>(Mesh::Box({3.1f, 0.06f, 0.4f}), Material::Make(Color::Hex(0xd9d2c3)));
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
     const Vec3 start = hero.Position();

@@ -1,7 +1,10 @@
 // Pictures of the people of the city: pedestrians on the sidewalk, and one who was shot lying as a ragdoll.
+#include "content/npc/NpcTemplates.h"
 #include "engine/render/Camera.h"
 #include "game/character/player/Player.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/economy/pickups/PickUpManager.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -43,8 +46,6 @@ void PedestrianOnTheSidewalk(Harness::Stage& stage) {
 void ShotPedestrianRagdoll(Harness::Stage& stage) {
     const Ref<Game::Enemy::BaseNPC> npc = NearestPedestrian(stage);
     if (!npc) return;
-    Game::PickUps::PickUpManager& pickups = Game::PickUps::PickUpManager::Instance();
-    if (!pickups.MoneyPickup) pickups.MoneyPickup = &Template("GalleryMoney", [](SceneObject&) {});
     const Ref<Game::Enemy::HumanoidStatusNPC> status = npc->StatusNpc.As<Game::Enemy::HumanoidStatusNPC>();
     const Vec3 at = npc->GetTransform().Position();
     const Vec3 push = npc->GetTransform().Forward() * -1.0f;
@@ -65,11 +66,29 @@ void PedestrianGettingUp(Harness::Stage& stage) {
     Frame(npc->GetTransform(), 4);
 }
 
+/// A gang member who hates the hero, drawing on him from down the sidewalk.
+void GunmanShooting(Harness::Stage& stage) {
+    Game::Player& hero = *FindInScene<Game::Player>();
+    hero.Immortal = true;
+    const Vec3 at = hero.GetTransform().Position();
+    const Vec3 ahead = Normalized(Flat(hero.GetTransform().Forward()));
+    SceneObject& npc = Game::PoolManager::Instance().GetFromPool(*Content::Npc::GangTemplates().back(),
+                                                                 at + ahead * 9.0f, LookRotation(-ahead));
+    Ref<Game::Enemy::BaseControllerNPC> controller;
+    npc.Find<Game::Enemy::BaseNPC>()->ChangeController(Game::Enemy::NPCControllerType::Smart, controller);
+    controller.As<Game::Enemy::SmartHumanoidController>()->AddTarget(hero, false);
+    stage.AdvanceSeconds(1.6);
+    // Over the hero's shoulder, down the sidewalk at the gunman.
+    const Vec3 side = Normalized(Cross(Vec3(0, 1, 0), ahead));
+    LookFrom(at - ahead * 2.5f - side * 1.2f + Vec3(0, 2.1f, 0), at + ahead * 9.0f + Vec3(0, 1.1f, 0), 40);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"pedestrian-on-the-sidewalk", PedestrianOnTheSidewalk},
                  {"pedestrian-shot-ragdoll", ShotPedestrianRagdoll},
-                 {"pedestrian-getting-up", PedestrianGettingUp}},
+                 {"pedestrian-getting-up", PedestrianGettingUp},
+                 {"pedestrian-gunman-shooting", GunmanShooting}},
 });
 
 }  // namespace

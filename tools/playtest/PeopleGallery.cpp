@@ -77,6 +77,13 @@ void DrawLineUp(const std::filesystem::path& folder) {
     camera.FieldOfView = 34;
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / "people-lineup-side.png", 1600, 600);
+    // As the game's camera shows them 30 m off, where the hero, the police and each gang must still be told apart.
+    for (Transform* person : people) person->SetRotation(FromEuler(0, 180, 0));
+    const Vec3 far{0, 2, -30};
+    camera.GetTransform().SetPose(far, LookRotation(middle - far));
+    camera.FieldOfView = 60;
+    stage.AdvanceFrames(1);
+    Harness::DrawToPng(folder / "people-lineup-30m.png", 1280, 720);
 }
 
 /// Six frames of one pass, side by side, seen from the person's left.

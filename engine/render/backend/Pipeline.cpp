@@ -93,9 +93,11 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
     pass.CameraPosition = camera.GetTransform().Position();
     pass.Sun = scene.Sun;
     pass.Environment = scene.Environment;
-    pass.Shadows = FitShadow(camera, scene, pass.LightMatrix);
+    ShadowFit shadow;
+    pass.Shadows = FitShadow(camera, scene, shadow);
+    pass.LightMatrix = shadow.LightMatrix;
     if (pass.Shadows) {
-        DrawShadowMap(scene, pass.LightMatrix, pass.CameraPosition, stats);
+        DrawShadowMap(scene, shadow, pass.CameraPosition, stats);
         pass.ShadowTexel = Vec2(1.0f / float(shadowSize));
     }
 
@@ -141,6 +143,13 @@ void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, Fra
         if (item.Look->IsBlended()) blended.push_back(item);
     }
     std::erase_if(opaque, [](const DrawItem& item) { return item.Look->IsBlended(); });
+    // An additive surface of black without emission adds nothing, as a light that is off does: it costs no pixels.
+    std::erase_if(blended, [](const DrawItem& item) {
+        const Material& look = *item.Look;
+        const bool dark = look.BaseColor.R <= 0 && look.BaseColor.G <= 0 && look.BaseColor.B <= 0;
+        const bool glowless = look.Emission.R <= 0 && look.Emission.G <= 0 && look.Emission.B <= 0;
+        return look.Blend == BlendMode::Additive && dark && glowless;
+    });
     std::ranges::sort(opaque, [](const DrawItem& a, const DrawItem& b) {
         const bool aSkinned = !a.Skin.empty(), bSkinned = !b.Skin.empty();
         if (aSkinned != bSkinned) return bSkinned;
@@ -222,6 +231,9 @@ void Pipeline::DrawList(std::vector<DrawItem>& items, const Pass& pass, bool ble
         }
         if (item.Look != look) {
             SetMaterial(program, *item.Look);
+            // Light that is added fades out into the fog; mixed towards the fog's colour it would add that colour.
+            UniformRgb(program, "uFogColor",
+                       item.Look->Blend == BlendMode::Additive ? Colors::Black : pass.Environment->FogColor);
             look = item.Look;
         }
         if (blend && item.Look->Blend != blending) {

@@ -49,6 +49,13 @@ public:
     void Finish(const std::vector<const ScreenEffect*>& effects, unsigned framebuffer, PixelSize size);
     void DrawOverlay(const Overlay& overlay, unsigned framebuffer, PixelSize size);
 
+    /// Where the shadow map is drawn from, and the part of the view that it must shade.
+    struct ShadowFit {
+        Mat4 LightMatrix{1};  ///< World to the map's clip space.
+        Mat4 LightView{1};    ///< World to the light's view space, whose +z runs along the sunlight.
+        Bounds Receivers;     ///< The shadowed slice of the camera's view, in the light's view space.
+    };
+
 private:
     struct Pass;
 
@@ -57,8 +64,8 @@ private:
     const Gl::Program& ScreenProgram(const ScreenEffect* effect);
 
     void GatherVisible(const Camera& camera, const SceneInputs& scene, FrameStats& stats);
-    bool FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& lightMatrix) const;
-    void DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, Vec3 eye, FrameStats& stats);
+    bool FitShadow(const Camera& camera, const SceneInputs& scene, ShadowFit& fit) const;
+    void DrawShadowMap(const SceneInputs& scene, const ShadowFit& fit, Vec3 eye, FrameStats& stats);
     void DrawSky(const Camera& camera, const Engine::Environment& environment);
     void DrawList(std::vector<DrawItem>& items, const Pass& pass, bool blended, FrameStats& stats);
     void SetPassUniforms(const Gl::Program& program, const Pass& pass);

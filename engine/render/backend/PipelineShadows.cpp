@@ -30,9 +30,24 @@ std::array<Vec3, 8> SliceCorners(const Camera& camera, float nearDistance, float
     return corners;
 }
 
+/// Whether a caster can shadow any of the view: only what lies up the sunlight from the shadowed slice of the view
+/// can. The map's square is fitted round a sphere about that slice, for steady edges, and so takes in much that
+/// lies beside and behind it.
+bool ShadesTheView(const Bounds& world, const Pipeline::ShadowFit& fit) {
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p((corner & 1) ? world.Max.x : world.Min.x, (corner & 2) ? world.Max.y : world.Min.y,
+                     (corner & 4) ? world.Max.z : world.Min.z);
+        seen.Include(Vec3(fit.LightView * Vec4(p, 1)));
+    }
+    const Bounds& receivers = fit.Receivers;
+    return seen.Min.x <= receivers.Max.x && seen.Max.x >= receivers.Min.x && seen.Min.y <= receivers.Max.y &&
+           seen.Max.y >= receivers.Min.y && seen.Min.z <= receivers.Max.z;
+}
+
 }  // namespace
 
-bool Pipeline::FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& lightMatrix) const {
+bool Pipeline::FitShadow(const Camera& camera, const SceneInputs& scene, ShadowFit& fit) const {
     const QualityPreset& quality = *scene.Quality;
     if (!scene.Sun || scene.Sun->Shadows == ShadowKind::None || !quality.Shadows || quality.ShadowDistance <= 0) {
         return false;
@@ -55,7 +70,10 @@ bool Pipeline::FitShadow(const Camera& camera, const SceneInputs& scene, Mat4& l
     local.y = std::floor(local.y / texel) * texel;
     const Mat4 projection = glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
                                             local.z - radius - shadowCasterReach, local.z + radius);
-    lightMatrix = projection * lightView;
+    fit.LightMatrix = projection * lightView;
+    fit.LightView = lightView;
+    fit.Receivers = {};
+    for (const Vec3& corner : corners) fit.Receivers.Include(Vec3(lightView * Vec4(corner, 1)));
     return true;
 }
 
@@ -84,13 +102,15 @@ void Pipeline::EnsureShadowMap(int size) {
     shadowSize = size;
 }
 
-void Pipeline::DrawShadowMap(const SceneInputs& scene, const Mat4& lightMatrix, Vec3 eye, FrameStats& stats) {
+void Pipeline::DrawShadowMap(const SceneInputs& scene, const ShadowFit& fit, Vec3 eye, FrameStats& stats) {
     EnsureShadowMap(scene.Quality->ShadowMapSize);
+    const Mat4& lightMatrix = fit.LightMatrix;
     casters.clear();
     const Frustum frustum = Frustum::FromMatrix(lightMatrix);
     for (const Renderer* renderer : *scene.Renderers) {
         if (!renderer->CastShadows || !scene.Sun->CullingMask.Contains(renderer->GetObject().Layer())) continue;
         if (!renderer->InReachOf(eye) || !frustum.Intersects(renderer->WorldBounds())) continue;
+        if (!ShadesTheView(renderer->WorldBounds(), fit)) continue;
         renderer->Gather(casters);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer.Id);

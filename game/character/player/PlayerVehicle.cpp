@@ -5,6 +5,7 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/CharacterSensor.h"
+#include "game/character/sensors/VehicleSensor.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/weapons/controller/WeaponController.h"
 
@@ -74,6 +75,9 @@ void Player::SwitchBodyForVehicle(bool inside) {
         rigidbody->SetEnabled(!inside);
     }
     if (CharacterSensor) CharacterSensor->GetObject().SetActive(!inside);
+    if (const Ref<VehicleSensor> reach = FindInChildren<VehicleSensor>(Inactive::Include)) {
+        reach->GetObject().SetActive(!inside);
+    }
 }
 
 void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash) {

@@ -7,19 +7,12 @@
 #include "game/core/Layers.h"
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
 #include "game/ui/hud/UIGame.h"
-#include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/traffic/Metro.h"
 
 namespace Game {
 
 // Touching a gem opens the free-gems offer, and nothing else happens in that contact.
 void CharacterSensor::OnTriggerEnter(Collider& other) {
-    if (const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>()) {
-        if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance()) {
-            interactions->NewNearestVehicle(*vehicle);
-        }
-        return;
-    }
     if (!other.HasTag(Tags::GoldGem)) return;
     FreeGoldPanelManager::typeOfPanel = FreeGoldPanelType::SimpleGems;
     const Ref<UI::UIGame> screen = UI::UIGame::Instance();

@@ -24,7 +24,7 @@ void PlayerSurfaceSensor::OnPhysicsStep() {
     CheckSurface();
     if (player && PlayerInteractionsManager::PlayerInVehicle()) player->CheckDrowning();
     if (underwaterEffect && (currSurfaceStatePack.AboveWater || currSurfaceStatePack.InWater)) {
-        underwaterEffect->depth = waterHeight;
+        underwaterEffect->SetDepth(waterHeight);
     }
 }
 

@@ -9,7 +9,7 @@ using Character::PlayerInfoType;
 
 void LevelManager::OnCreate() {
     instance = this;
-    ExpForNextLevel = CalculateExpForLvl(PlayerInfoManager::GetInfoValue(PlayerInfoType::LvL), ExpForFirstLevel);
+    ExpForNextLevel = CalculateExpForLvl(PlayerInfoManager::Level(), ExpForFirstLevel);
 }
 
 void LevelManager::OnDestroy() {
@@ -25,9 +25,8 @@ int LevelManager::CalculateExpForLvl(int level, int firstLevelExp) const {
     return requirement;
 }
 
-// The VIP bonus belongs to the profile's VIP levels, which nothing grants yet, so the amount goes in as it is.
-void LevelManager::AddExperience(int exp, bool /*useVIPmult*/) {
-    PlayerInfoManager::SetExperience(PlayerInfoManager::Experience() + exp);
+void LevelManager::AddExperience(int exp, bool useVIPmult) {
+    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Experience, exp, useVIPmult);
     while (ExpForNextLevel > 0 && PlayerInfoManager::Experience() >= ExpForNextLevel) {
         PlayerInfoManager::SetExperience(PlayerInfoManager::Experience() - ExpForNextLevel);
         LevelUp();
@@ -36,8 +35,8 @@ void LevelManager::AddExperience(int exp, bool /*useVIPmult*/) {
 
 void LevelManager::LevelUp() {
     PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + 1);
-    const int level = PlayerInfoManager::GetInfoValue(PlayerInfoType::LvL) + 1;
-    PlayerInfoManager::SetInfoValue(PlayerInfoType::LvL, level);
+    const int level = PlayerInfoManager::Level() + 1;
+    PlayerInfoManager::SetLevel(level);
     ExpForNextLevel = CalculateExpForLvl(level, ExpForFirstLevel);
     OnLevelUpAction.Raise();
 }

@@ -4,9 +4,11 @@
 #include "engine/core/EnumNames.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/core/save/SystemSettingsList.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/sound/radio/RadioManager.h"
 #include "game/core/startup/Constants.h"
 
 namespace Game {
@@ -41,16 +43,27 @@ void BackgroundMusic::FollowMusicVolume(float value) {
 }
 
 void BackgroundMusic::PlayTimeQuestClip() {
+    if (const Ref<RadioManager> radio = RadioManager::Instance()) {
+        radioBeforeQuest = radioBeforeQuest || radio->IsPlaying();
+        radio->DisableRadio();
+        radio->BlockRadio = true;
+    }
     AudioSource& source = GetAudioSource();
     source.SetClip(TimeQuestClip);
     source.SetLoops(true);
     if (!source.IsPlaying()) source.Play();
 }
 
+// The radio comes back only in the vehicle whose radio the quest silenced.
 void BackgroundMusic::StopTimeQuestClip() {
     AudioSource& source = GetAudioSource();
     source.Stop();
     source.SetLoops(false);
+    const Ref<RadioManager> radio = RadioManager::Instance();
+    if (!radio) return;
+    radio->BlockRadio = false;
+    if (radioBeforeQuest && PlayerInteractionsManager::PlayerInVehicle()) radio->EnableRadio();
+    radioBeforeQuest = false;
 }
 
 void BackgroundMusic::PlayOther() {

@@ -42,6 +42,7 @@ private:
 
     Ref<AudioSource> thisAudio;
     bool playClips = false;
+    bool radioBeforeQuest = false;  ///< The radio played in the vehicle when a timed quest silenced it.
 
     static inline Ref<BackgroundMusic> instance;
 };

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/economy/items/GameItem.h"
 #include "game/weapons/ammo/AmmoTypes.h"
 
 namespace Game::Items {
 
-/// An ammunition item of the catalogue: the shop sells it by the stack, and the owned count is the player's reserve
-/// of its kind.
-class GameItemAmmo final : public Component {
+/// Ammunition of one kind, sold by the stack; the owned count, kept in the money table, is the player's reserve.
+class GameItemAmmo final : public GameItem {
 public:
-    int ID = 0;  ///< Unique, fixed and never 0.
-    Weapons::AmmoTypes AmmoType = Weapons::AmmoTypes::None;
-    int PerStackAmount = 0;  ///< Rounds in one stack.
+    Weapons::AmmoTypes AmmoType = Weapons::AmmoTypes::mm9;
+    Ref<const SceneObject> ammoPrefab;
+
+    GameItemAmmo() { Type = ItemsTypes::PatronContainer; }
+    /// Makes the reserve of the kind.
+    void Init() override;
+    /// The parameter is an `AmmoTypes`.
+    bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
 };
 
 }  // namespace Game::Items

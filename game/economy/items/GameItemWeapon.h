@@ -1,14 +1,22 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/economy/items/GameItem.h"
 
 namespace Game::Items {
 
-/// A weapon item of the catalogue: what the shop sells and the loadout records, with the weapon it puts in a slot.
-class GameItemWeapon final : public Component {
+/// A weapon for the player's weapon set: what the shop sells and the loadout records, with the weapon it puts in a
+/// slot.
+class GameItemWeapon final : public GameItem {
 public:
-    int ID = 0;                     ///< Unique, fixed and never 0.
+    /// The attack delay bar of the shop is drawn against the shortest delay of the catalogue.
+    static inline float minAttackDelay = 0;
+
     Ref<const SceneObject> Weapon;  ///< The weapon's template.
+
+    GameItemWeapon() { Type = ItemsTypes::Weapon; }
+    void Init() override;
+    /// The parameter is the weapon's template.
+    bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
 };
 
 }  // namespace Game::Items

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/economy/loadout/Loadout.h"
+
 namespace Game {
 
 /// The player's loadout in use, and its one saved record.
@@ -9,6 +11,11 @@ class PlayerStoreProfile {
 public:
     static constexpr std::string_view loadoutSavingKey = "Loadout";
 
+    static inline Shop::Loadout CurrentLoadout;
+
+    /// Reads the saved loadout; without one, starts a new one, which is saved with the next change.
+    static void LoadLoadout();
+    static void SaveLoadout();
     /// Deletes the saved loadout, so that the next load starts a new one.
     static void ClearLoadout();
 

@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class Qwest;
+
 /// The quest hub: every game event passes through it to the quests and achievements that listen.
 class GameEventManager final : public Component {
 public:
@@ -15,6 +17,8 @@ public:
 
     /// Re-points the quest arrow at the current task's target, or hides it.
     void RefreshQwestArrow() { ArrowRefreshed.Raise(); }
+
+    Ref<Qwest> MarkedQwest;  ///< The quest the player has marked, or none.
 
     Signal<const IEvent&> EventRaised;
     Signal<> ArrowRefreshed;

@@ -63,6 +63,11 @@ void PedestrianHumanoidController::RecalcMovePoint() {
         MovePoint = end;
     }
     stayingTime = 0;
+    // Judged at once, so that the next decision, which may come before the next frame, sees a fresh lane ahead.
+    if (CurrentControlledNpc) {
+        isMoving = Length(Flat(MovePoint - CurrentControlledNpc->GetTransform().Position())) > StoppingDistance &&
+                   WayIsClear();
+    }
 }
 
 void PedestrianHumanoidController::SlowUpdate() {

@@ -1,6 +1,7 @@
 #include "game/npc/controllers/SmartHumanoidController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -13,11 +14,13 @@
 #include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/npc/voice/PhraseType.h"
+#include "game/weapons/model/Weapon.h"
 
 namespace Game::Enemy {
 
@@ -30,6 +33,11 @@ const AnimatorKey TurnKey("Turn");
 const AnimatorKey DoMeleeKey("DoMelee");
 const AnimatorKey MeleeKey("Melee");
 const AnimatorKey WalkKey("Walk");
+const AnimatorKey MeleeTypeKey("MeleeWeaponType");
+const AnimatorKey RangedIdleKey("RangedWeaponIdle");
+const AnimatorKey RangedTypeKey("RangedWeaponType");
+const AnimatorKey RangedShootKey("RangedWeaponShoot");
+const AnimatorKey RangedRechargeKey("RangedWeaponRecharge");
 
 /// What blocks the sight of an NPC: the ground, buildings and heavy things, not people or ragdolls.
 constexpr LayerMask SightBlockers{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
@@ -52,6 +60,7 @@ float RangeToEntity(Vec3 from, const HitEntity& target) {
 
 void SmartHumanoidController::OnCreate() {
     slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, SlowUpdatePeriod);
+    if (!WeaponController) WeaponController = Find<SmartHumanoidWeaponController>();
 }
 
 void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
@@ -64,7 +73,9 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     if (currentStatus) {
         currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AddPersonalTarget(disturber); });
     }
+    if (WeaponController) WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;
+    SwitchOnComfortWeapon(isRangeAttackAllow ? RangeAttackDistance : MeleeAttackDistance);
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(true);
     if (controlledNPC.NPCAnimator) controlledNPC.NPCAnimator->SetBool(WalkKey, false);
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
@@ -87,7 +98,12 @@ void SmartHumanoidController::DeInit() {
         animator.SetFloat(ForwardKey, 0);
         animator.SetFloat(TurnKey, 0);
         animator.SetBool(DoMeleeKey, false);
+        animator.SetBool(RangedIdleKey, false);
+        animator.SetBool(RangedShootKey, false);
+        animator.SetBool(RangedRechargeKey, false);
     }
+    currentAttackState = {.MeleeAttackState = MeleeAttackState::None, .RangedAttackState = RangedAttackState::None};
+    if (WeaponController) WeaponController->DeInit();
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(false);
     currentStatus = nullptr;
     BaseControllerNPC::DeInit();
@@ -210,15 +226,18 @@ void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget) {
     const auto ground =
         Physics::Raycast(targetPosition + Vec3(0, 0.01f, 0), Axis::Down, Physics::NoLimit, SightBlockers);
     enemyTargetPosition = ground ? ground->Point : targetPosition;
+    const float heightSq = LengthSquared(targetPosition - enemyTargetPosition);
+    if (WeaponController && WeaponController->CurrentArchetype() == Weapons::WeaponArchetype::Ranged) {
+        attackDistance = RangeAttackDistance * (heightSq >= 1 ? 2.0f : 1.0f);
+    }
     destination = enemyTargetPosition;
     moveToDestination = true;
     moveSpeed = RunSpeed;
+    SwitchOnComfortWeapon(std::sqrt(minRangeToTarget));
     const bool inReach = attackDistance * attackDistance > minRangeToTarget;
     if (inReach && TargetInSightLine()) {
         attackEnemy = true;
-        if ((attackDistance - 2) * (attackDistance - 2) > minRangeToTarget || attackDistance <= 2) {
-            moveToDestination = false;
-        }
+        if ((attackDistance - 2) * (attackDistance - 2) > minRangeToTarget) moveToDestination = false;
         if (CurrentControlledNpc) CurrentControlledNpc->TryTalk(PhraseType::Attack);
     } else if (CurrentControlledNpc) {
         CurrentControlledNpc->TryTalk(PhraseType::Alarm);
@@ -282,7 +301,7 @@ void SmartHumanoidController::Smash(BaseStatusNPC& /*owner*/, SceneObject& /*ign
 void SmartHumanoidController::OnFrame() {
     if (!isInited || !CurrentControlledNpc) return;
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
-    if (attackEnemy && enemyTarget) Strike();
+    UpdateAttack();
     const Vec3 position = CurrentControlledNpc->GetTransform().Position();
     const Vec3 up(0, TargetHeightOffset, 0);
     if (currentActionState == ActionState::RunOut && enemyTarget) {
@@ -298,18 +317,50 @@ void SmartHumanoidController::OnFrame() {
     }
 }
 
-// Fists: a blow lands on the target when it is still within reach as the cooldown lets it.
-void SmartHumanoidController::Strike() {
-    if (Time::Now() < nextBlowTime || !currentStatus) return;
-    if (RangeToEntity(GetTransform().Position(), *enemyTarget) > MeleeAttackDistance * MeleeAttackDistance) return;
-    nextBlowTime = Time::Now() + MeleeCooldown;
-    if (const Ref<Animator> animator = CurrentControlledNpc->NPCAnimator) {
-        animator->SetInt(MeleeKey, 1);
-        animator->SetBool(DoMeleeKey, true);
+// What the weapon can do this frame; a gun that is out of ammunition gives way to the fists.
+void SmartHumanoidController::UpdateAttack() {
+    if (!WeaponController) return;
+    currentAttackState = WeaponController->UpdateAttackState(attackEnemy && enemyTarget);
+    if (!WeaponController->CheckCurrentWeaponAmmoExist() && ChangeWeaponType(Weapons::WeaponArchetype::Melee)) {
+        attackDistance = MeleeAttackDistance;
     }
-    const Vec3 hitVector = Normalized(enemyTarget->GetTransform().Position() - GetTransform().Position());
-    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, MeleeDamage,
-                       enemyTarget->GetTransform().Position() + Vec3(0, 1.2f, 0), hitVector, 0, true);
+    if (!currentAttackState.CanAttack || !enemyTarget) return;
+    WeaponController->Attack(enemyTarget);
+    if (DebugLog && EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Attack {}", enemyTarget->Name());
+}
+
+bool SmartHumanoidController::ChangeWeaponType(Weapons::WeaponArchetype archetype) {
+    return WeaponController && WeaponController->ActivateWeaponByType(archetype);
+}
+
+// A gun between the melee distance and its range, the fists closer in; otherwise the weapon stays.
+void SmartHumanoidController::SwitchOnComfortWeapon(float rangeToClosestTarget) {
+    if (!WeaponController) return;
+    const Weapons::WeaponArchetype current = WeaponController->CurrentArchetype();
+    if (isRangeAttackAllow && rangeToClosestTarget > MeleeWeaponDistance &&
+        rangeToClosestTarget < RangeAttackDistance && current != Weapons::WeaponArchetype::Ranged) {
+        if (ChangeWeaponType(Weapons::WeaponArchetype::Ranged)) attackDistance = RangeAttackDistance;
+    } else if (rangeToClosestTarget < MeleeWeaponDistance && current != Weapons::WeaponArchetype::Melee) {
+        if (ChangeWeaponType(Weapons::WeaponArchetype::Melee)) attackDistance = MeleeAttackDistance;
+    }
+}
+
+// The upper body's layer aims, shoots, reloads and strikes as the weapon's state for this frame says; its states call
+// the weapon holder back.
+void SmartHumanoidController::WriteAttack(Animator& animator) const {
+    const AttackState& attack = currentAttackState;
+    const bool gun = WeaponController && WeaponController->CurrentArchetype() == Weapons::WeaponArchetype::Ranged;
+    animator.SetBool(RangedIdleKey, gun && (attackEnemy || moveToDestination) && enemyTarget);
+    animator.SetInt(RangedTypeKey, static_cast<int>(attack.RangedWeaponType));
+    animator.SetBool(RangedShootKey, attack.RangedAttackState == RangedAttackState::Shoot && attack.CanAttack);
+    animator.SetBool(RangedRechargeKey, attack.RangedAttackState == RangedAttackState::Recharge);
+    const bool blow =
+        attack.MeleeAttackState != MeleeAttackState::None && attack.MeleeAttackState != MeleeAttackState::Idle;
+    animator.SetBool(DoMeleeKey, blow);
+    if (blow) {
+        animator.SetInt(MeleeKey, static_cast<int>(attack.MeleeAttackState));
+        animator.SetInt(MeleeTypeKey, static_cast<int>(attack.MeleeWeaponType));
+    }
 }
 
 // The body walks by its clips: the controller turns it and asks for a gait, 0.4 a walk, 0.8 a run and 1 a sprint.
@@ -326,7 +377,7 @@ void SmartHumanoidController::Move(Vec3 direction, float speed, Vec3 lookPoint) 
     if (!animator) return;
     const float gait = speed <= 0.01f ? 0 : std::clamp(0.8f * smoothedSpeed / std::max(RunSpeed, 0.01f), 0.0f, 1.0f);
     animator->SetFloat(ForwardKey, gait, 0.1f, Time::Delta());
-    if (Time::Now() >= nextBlowTime - MeleeCooldown + 0.3f) animator->SetBool(DoMeleeKey, false);
+    WriteAttack(*animator);
 }
 
 }  // namespace Game::Enemy

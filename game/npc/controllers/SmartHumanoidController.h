@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "game/character/attack/AttackState.h"
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/npc/combat/ActionState.h"
 #include "game/npc/combat/ActionType.h"
 #include "game/npc/shell/BaseControllerNPC.h"
+#include "game/weapons/model/WeaponArchetype.h"
 
 namespace Game {
 class HitEntity;
@@ -14,6 +16,7 @@ class HitEntity;
 namespace Game::Enemy {
 
 class BaseStatusNPC;
+class SmartHumanoidWeaponController;
 
 /// The combat controller of a humanoid NPC. It keeps the entities that hurt, alarmed or were seen by the NPC, picks
 /// the nearest one it may attack twice a second, and fights it, flees from it, or looks for it where it was last
@@ -37,9 +40,8 @@ public:
     float MeleeAttackDistance = 3.4f;
     bool IsFCKingManiac = false;     ///< Attacks every non-friendly entity it sees, not only hostile ones.
     bool VehiclesAsTargets = false;  ///< The sensor reports empty vehicles as secondary targets.
+    Ref<SmartHumanoidWeaponController> WeaponController;
     Ref<Collider> AutoAimTrigger;
-    float MeleeDamage = 10;      ///< Damage of one blow of the fists.
-    float MeleeCooldown = 1.2f;  ///< Seconds between blows.
 
     void Init(BaseNPC& controlledNPC) override;
     void DeInit() override;
@@ -75,8 +77,11 @@ private:
     void UpdateEnemyLostState();
     void SearchForTarget();
     bool TargetInSightLine() const;
-    void Strike();
+    void UpdateAttack();
+    void SwitchOnComfortWeapon(float rangeToClosestTarget);
+    bool ChangeWeaponType(Weapons::WeaponArchetype archetype);
     void Move(Vec3 direction, float speed, Vec3 lookPoint);
+    void WriteAttack(Animator& animator) const;
     float RangeToPoint(Vec3 point) const;
     bool IsFriendly(const HitEntity& target) const;
 
@@ -94,7 +99,8 @@ private:
     float BackToTargetSearching = 0;
     bool changeOnDummy = false;
     float SearchingStartTime = 0;
-    float nextBlowTime = 0;  ///< Game time.
+    AttackState currentAttackState{.MeleeAttackState = MeleeAttackState::None,
+                                   .RangedAttackState = RangedAttackState::None};
     SlowUpdateProc slowUpdateProc;
 };
 

@@ -1,5 +1,7 @@
 #include "game/npc/ragdoll/RagdollStatus.h"
 
+#include "engine/physics/RigidBody.h"
+#include "game/npc/ragdoll/RagdollDamageReciever.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -16,10 +18,26 @@ void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newD
     Defence = newDefence;
     Dead = false;
     Faction = newFaction;
+    AddDamageRecievers(rootObject);
+}
+
+void RagdollStatus::AddDamageRecievers(SceneObject& rootObject) {
+    for (const Ref<RigidBody>& body : rootObject.GetTransform().FindAllInChildren<RigidBody>()) {
+        const std::string& bone = body->Name();
+        if (std::ranges::find(SourcedBonesNames, bone) == SourcedBonesNames.end()) continue;
+        RagdollDamageReciever& reciever = body->GetObject().FindOrAdd<RagdollDamageReciever>();
+        reciever.RdStatus = this;
+        reciever.Faction = Faction;
+        reciever.rootParent = rootObject.GetTransform();
+        reciever.DamageMultiplier = bone == SourcedBonesNames[1] ? HeadDamageMultiplier : 1;
+        damageRecievers.emplace_back(reciever);
+    }
 }
 
 void RagdollStatus::DeInit() {
     EntityManager::Instance().UnregisterRagdoll(*this);
+    for (const Ref<RagdollDamageReciever>& reciever : damageRecievers) Destroy(reciever);
+    damageRecievers.clear();
     mainRootObject = nullptr;
 }
 

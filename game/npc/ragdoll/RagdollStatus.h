@@ -1,17 +1,27 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/character/damage/HitEntity.h"
 
 namespace Game::Enemy {
 
+class RagdollDamageReciever;
 class RagdollWakeUper;
 
 /// The health of a ragdoll that stands in for a living body: it is registered as a living ragdoll while it lies,
 /// and its hits and death reach the body it stands for.
 class RagdollStatus final : public HitEntity {
 public:
+    /// The rig's bones whose hits reach the ragdoll's health: hips, head, upper spine, arms and thighs.
+    static inline const std::vector<std::string> SourcedBonesNames = {
+        "rig:Hips", "rig:Head", "rig:Chest", "rig:LeftArm", "rig:RightArm", "rig:LeftThigh", "rig:RightThigh"};
+    static constexpr float HeadDamageMultiplier = 5;
+
     Ref<RagdollWakeUper> wakeUper;
     Ref<SceneObject> mainRootObject;
+    std::vector<Ref<RagdollDamageReciever>> damageRecievers;
 
     void Init(float maxHp, float currentHp, const Game::Defence& newDefence, SceneObject& rootObject,
               Factions::Faction newFaction);
@@ -24,6 +34,9 @@ public:
     Vec3 BodyPosition() const;
     /// Ends the ragdoll as a corpse after that many seconds of game time.
     void EndLater(float seconds);
+
+private:
+    void AddDamageRecievers(SceneObject& rootObject);
 };
 
 }  // namespace Game::Enemy

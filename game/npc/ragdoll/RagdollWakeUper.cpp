@@ -62,12 +62,12 @@ void RagdollWakeUper::SetupRagdollMark(SceneObject& hips) {
 }
 
 // A ragdoll whose body died stays down, and the player's camera turns to the dead view.
-void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool /*callOnDieEvent*/, bool instantly) {
+void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
     if (state != RagdollState::Ragdolled) return;
     canWakeUp = false;
     if (const Ref<HumanoidStatusNPC> npc = origin ? origin->Find<HumanoidStatusNPC>() : nullptr) {
         if (mainObjectDead) {
-            EndAsCorpse(*npc);
+            EndAsCorpse(*npc, callOnDieEvent);
         } else {
             StandNpcUp(*npc);
         }
@@ -90,14 +90,17 @@ void RagdollWakeUper::OnPhysicsStep() {
 }
 
 // A dead NPC's ragdoll lies as a corpse for its destroy time, then goes back to its pool.
-void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc) {
+// A body that had not died yet dies now, when asked, and its death finds this ragdoll already ended.
+void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc, bool callOnDieEvent) {
     state = RagdollState::Animated;
     origin = nullptr;
     SceneObject* ragdoll = Ragdoll();
-    if (!ragdoll) return;
-    if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) status->DeInit();
-    SetupRagdollMark(GetTransform().Parent()->GetObject());
-    if (npc.RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(*ragdoll, npc.RagdollDestroyTime);
+    if (ragdoll) {
+        if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) status->DeInit();
+        SetupRagdollMark(GetTransform().Parent()->GetObject());
+        if (npc.RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(*ragdoll, npc.RagdollDestroyTime);
+    }
+    if (callOnDieEvent && !npc.Dead) npc.OnDieEventCaller();
     PoolManager::Instance().ReturnToPool(GetObject());
 }
 

@@ -47,7 +47,7 @@ private:
 
     SceneObject* Ragdoll() const;
     void StandNpcUp(HumanoidStatusNPC& npc);
-    void EndAsCorpse(HumanoidStatusNPC& npc);
+    void EndAsCorpse(HumanoidStatusNPC& npc, bool callOnDieEvent);
 
     Ref<SceneObject> origin;
     RagdollState state = RagdollState::Animated;

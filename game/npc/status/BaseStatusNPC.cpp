@@ -28,8 +28,12 @@ void BaseStatusNPC::OnEnable() {
     checkSpeedTimer = 15;
 }
 
+// A pooled NPC starts clean: no killing blow of its last life, no hit and no calm-down left over.
 void BaseStatusNPC::Init() {
     Initialization(true);
+    KilledByAbillity = Shop::WeaponNameList::None;
+    LastHitOwner = nullptr;
+    LastDamage = 0;
     countDown = false;
 }
 

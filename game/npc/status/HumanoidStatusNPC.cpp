@@ -32,7 +32,7 @@ void DebugLine(std::string_view text) {
 }  // namespace
 
 void HumanoidStatusNPC::Init() {
-    Initialization(true);
+    BaseStatusNPC::Init();
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("HumanoidStatusNPC Init {}", Name());
     if (BaseNPC && BaseNPC->WaterSensor) BaseNPC->WaterSensor->Init();
 }

@@ -8,9 +8,9 @@ using Character::PlayerInfoManager;
 using Character::PlayerInfoType;
 
 void PlayerInfoDisplayBase::OnFirstFrame() {
-    PlayerInfoManager::AddOnValueChangedEvent(GetInfoType(),
-                                              {Ref<Tracked>(this), [this](int value) { OnChangeValue(value); }});
-    InfoValue = PlayerInfoManager::GetInfoValue(GetInfoType());
+    const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
+    profile->AddOnValueChangedEvent(GetInfoType(), {Ref<Tracked>(this), [this](int value) { OnChangeValue(value); }});
+    InfoValue = profile->GetInfoValue(GetInfoType());
     Display();
 }
 
@@ -25,8 +25,8 @@ void PlayerIntInfoDisplay::Display() {
 
 void LevelUpedButton::OnCreate() {
     Show(PlayerInfoManager::UpgradePoints());
-    PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType::UpgradePoints,
-                                              {Ref<Tracked>(this), [this](int points) { Show(points); }});
+    PlayerInfoManager::Instance()->AddOnValueChangedEvent(PlayerInfoType::UpgradePoints,
+                                                          {Ref<Tracked>(this), [this](int points) { Show(points); }});
 }
 
 void LevelUpedButton::Show(int upgradePoints) {

@@ -97,6 +97,8 @@ public:
     const std::vector<Ref<Enemy::BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
     /// The mix of pedestrian templates that walk the sidewalks.
     const PrefabDistribution& PedestrianDistribution() const { return pedestrianDistribution; }
+    /// Reads the mixes of the weight markers again and prepares the pools of their templates.
+    void InitDistribution();
 
 private:
     using SectorPoints = std::map<int, std::vector<Ref<RoadPoint>>>;
@@ -106,7 +108,6 @@ private:
     void OnDestroy() override;
     void OnPhysicsStep() override;
 
-    void InitDistribution();
     void SlowUpdate();
     using SpawnAtPoint = int (TrafficManager::*)(const Ref<RoadPoint>&);
     int SpawnTraffic(int countToSpawn, const std::map<int, std::vector<Ref<RoadPoint>>>& sectorToPoints,

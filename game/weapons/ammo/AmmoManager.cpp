@@ -34,7 +34,7 @@ Ref<JointAmmoContainer> AmmoManager::GetContainer(AmmoTypes type) {
 void AmmoManager::AddAmmo(AmmoTypes type) {
     if (type == AmmoTypes::None) return;
     if (const Ref<JointAmmoContainer> container = GetContainer(type)) {
-        container->SetAmmoCount(container->AmmoCount() + container->GameItemAmmo->PerStackAmount);
+        container->SetAmmoCount(container->AmmoCount() + container->GameItemAmmo->ShopVariables.PerStackAmount);
         container->SaveAmmo();
     }
     RefreshAmmoText(type);
@@ -46,7 +46,7 @@ void AmmoManager::CreateContainer(Items::GameItemAmmo& item) {
     SceneObject& holder = GetObject().AddChild(Engine::NameOf(item.AmmoType));
     JointAmmoContainer& container = holder.Add<JointAmmoContainer>();
     container.GameItemAmmo = item;
-    container.ammoCount = item.PerStackAmount;
+    container.ammoCount = item.ShopVariables.PerStackAmount;
     ammoContainers.push_back(container);
 }
 
@@ -54,7 +54,7 @@ void AmmoManager::AddContainer(Items::GameItemAmmo& item) {
     Init();
     for (const Ref<JointAmmoContainer>& container : ammoContainers) {
         if (container && container->GameItemAmmo && container->GameItemAmmo->ID == item.ID) {
-            container->ammoCount += item.PerStackAmount;
+            container->ammoCount += item.ShopVariables.PerStackAmount;
             return;
         }
     }

@@ -13,6 +13,7 @@
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sound/BaseSoundController.h"
 #include "game/economy/items/GameItemWeapon.h"
+#include "game/economy/loadout/PlayerStoreProfile.h"
 #include "game/weapons/controller/WeaponManager.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 #include "game/weapons/ranged/RangedWeapon.h"
@@ -240,14 +241,18 @@ int WeaponController::EquipWeapon(const Items::GameItemWeapon& weaponItem, int s
     if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= WeaponSet.SlotCount()) return -1;
     if (slotIndex == currentSlotIndex) ActivateFists();
     WeaponSlot& slot = WeaponSet.Slots[slotIndex];
-    const int before = slot.ItemId;
-    if (!temporary) slot.ItemId = weaponItem.ID;
+    int& recorded = PlayerStoreProfile::CurrentLoadout.Weapons[Shop::Loadout::KeyFromWeaponSlot(slotIndex)];
+    const int before = recorded;
+    recorded = weaponItem.ID;
+    slot.ItemId = weaponItem.ID;
     slot.WeaponPrefab = weaponItem.Weapon;
     UpdateWeaponSlotPlaceholder(slotIndex);
     if (const Ref<RangedWeapon> gun = slot.WeaponInstance.As<RangedWeapon>()) gun->IsFiniteAmmo = !temporary;
     if (slot.WeaponInstance.As<MeleeWeapon>()) UpdatePlayerStats();
+    if (!temporary) PlayerStoreProfile::SaveLoadout();
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (players && players->WeaponController) players->WeaponController->ChooseSlot(slotIndex);
+    const Ref<WeaponController> chooser = players && players->WeaponController ? players->WeaponController : this;
+    chooser->ChooseSlot(slotIndex);
     return before;
 }
 
@@ -255,10 +260,12 @@ void WeaponController::UnEquipWeapon(int slotIndex) {
     if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= WeaponSet.SlotCount()) return;
     if (slotIndex == currentSlotIndex) ActivateFists();
     WeaponSlot& slot = WeaponSet.Slots[slotIndex];
+    PlayerStoreProfile::CurrentLoadout.Weapons[Shop::Loadout::KeyFromWeaponSlot(slotIndex)] = 0;
     slot.ItemId = 0;
     slot.WeaponPrefab = nullptr;
     if (slot.WeaponInstance) PoolManager::Instance().ReturnToPool(slot.WeaponInstance);
     slot.WeaponInstance = nullptr;
+    PlayerStoreProfile::SaveLoadout();
 }
 
 void WeaponController::HideWeapon() {

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/weapons/effects/PooledEffect.h"
 
 namespace Game::Weapons {
 
@@ -19,9 +20,8 @@ void BloodHitEffect::Emit(Vec3 position) {
     }
     const Ref<const SceneObject>& splash = BloodSFXPrefabs[Random().Range(0, static_cast<int>(BloodSFXPrefabs.size()))];
     if (!splash) return;
-    PoolManager& pools = PoolManager::Instance();
-    SceneObject& copy = pools.GetFromPool(*splash, position, NoRotation);
-    pools.ReturnToPoolWithDelay(copy, SplashLifeTime);
+    if (SceneObject* copy = TakeEffect(*splash, position))
+        PoolManager::Instance().ReturnToPoolWithDelay(*copy, SplashLifeTime);
 }
 
 void SparksHitEffect::Emit(Vec3 position) {

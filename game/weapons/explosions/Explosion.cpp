@@ -1,39 +1,125 @@
 #include "game/weapons/explosions/Explosion.h"
 
-#include <set>
+#include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "game/character/damage/HitEntity.h"
+#include "game/character/body/Human.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/sectors/PseudoDynamicObject.h"
+#include "game/weapons/effects/PooledEffect.h"
 
 namespace Game::Weapons {
+namespace {
 
-void Explosion::Init(const Ref<HitEntity>& by, const std::vector<Ref<SceneObject>>& ignored) {
-    initiator = by;
-    const Vec3 centre = GetTransform().Position();
-    std::set<Ref<HitEntity>> hurt;
-    std::set<Ref<RigidBody>> pushed;
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, Range, Hits)) {
-        if (!collider || IsIgnored(collider->GetTransform(), ignored)) continue;
-        const Vec3 point = collider->ClosestPoint(centre);
-        const float share = 1 - Clamp01(Distance(point, centre) / Range);
-        if (const Ref<HitEntity> victim = collider->FindInParents<HitEntity>(); victim && hurt.insert(victim).second) {
-            victim->OnHit(DamageType::Explosion, initiator, Damage * share, point, Normalized(point - centre));
-        }
-        if (const Ref<RigidBody> body = collider->AttachedBody(); body && pushed.insert(body).second) {
-            body->AddExplosionForce(Force, centre, Range);
-        }
-    }
-    PoolManager::Instance().ReturnToPoolWithDelay(GetObject(), LifeTime);
+bool IsWithinAny(const Transform& hit, const std::vector<Ref<SceneObject>>& ignored) {
+    return std::ranges::any_of(
+        ignored, [&](const Ref<SceneObject>& spared) { return spared && hit.IsWithin(spared->GetTransform()); });
 }
 
-bool Explosion::IsIgnored(const Transform& hit, const std::vector<Ref<SceneObject>>& ignored) const {
-    for (const Ref<SceneObject>& spared : ignored) {
-        if (spared && hit.IsWithin(spared->GetTransform())) return true;
+void Debug(const char* line) {
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("{}", line);
+}
+
+}  // namespace
+
+void Explosion::OnCreate() {
+    authored = {MaxDamage, ExplosionRange, MaxForce};
+}
+
+void Explosion::DeInit() {
+    MaxDamage = authored.MaxDamage;
+    ExplosionRange = authored.ExplosionRange;
+    MaxForce = authored.MaxForce;
+    explodedEntities.clear();
+}
+
+void Explosion::Init(const Ref<HitEntity>& initiator, const std::vector<Ref<SceneObject>>& ignoredGameObjects) {
+    Init(initiator, MaxDamage, ExplosionRange, ignoredGameObjects);
+}
+
+void Explosion::Init(const Ref<HitEntity>& initiator, float maxDamage, float explosionRange, float force,
+                     const std::vector<Ref<SceneObject>>& ignoredGameObjects) {
+    MaxForce = force;
+    Init(initiator, maxDamage, explosionRange, ignoredGameObjects);
+}
+
+void Explosion::Init(const Ref<HitEntity>& initiator, float maxDamage, float explosionRange,
+                     const std::vector<Ref<SceneObject>>& ignoredGameObjects) {
+    explosionInitiator = initiator;
+    MaxDamage = currentMaxDamage = maxDamage;
+    ExplosionRange = explosionRange;
+    EmitFx();
+    Blast(ignoredGameObjects);
+    PoolManager::Instance().ReturnToPool(GetObject());
+}
+
+void Explosion::EmitFx() {
+    if (!ExplosionFxPrefab) return;
+    if (SceneObject* fx = TakeEffect(*ExplosionFxPrefab, GetTransform().Position())) {
+        PoolManager::Instance().ReturnToPoolWithDelay(*fx, FxLifeTime);
     }
-    return false;
+}
+
+void Explosion::Blast(const std::vector<Ref<SceneObject>>& ignored) {
+    const Vec3 centre = GetTransform().Position();
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, ExplosionRange, AffectedLayerMask)) {
+        if (!collider || IsWithinAny(collider->GetTransform(), ignored)) continue;
+        const Bounds box = collider->WorldBounds();
+        currentTargetPos = glm::clamp(centre, box.Min, box.Max);
+        currentDistance = Distance(centre, currentTargetPos);
+        currentDirection = Normalized(currentTargetPos - centre);
+        const float share = std::max(0.0f, 1 - currentDistance / ExplosionRange);
+        currentForce = MaxForce * share;
+        currentDamage = currentMaxDamage * share;
+        Explode(*collider);
+    }
+    explodedEntities.clear();
+}
+
+ExplodableTypes Explosion::KindOf(const Collider& collider) const {
+    if (collider.Find<PseudoDynamicObject>()) return ExplodableTypes::PDO;
+    if (collider.Find<HitEntity>() || collider.FindInParents<HitEntity>()) return ExplodableTypes::HitEntity;
+    return ExplodableTypes::None;
+}
+
+void Explosion::Explode(Collider& collider) {
+    switch (KindOf(collider)) {
+        case ExplodableTypes::PDO:
+            if (!IsBlocked()) {
+                collider.Find<PseudoDynamicObject>()->ReplaceOnDynamic(
+                    currentDirection * currentForce * ForceMultipliers.PDO, Vec3(0));
+            }
+            break;
+        case ExplodableTypes::HitEntity:
+            Debug(" # ExplodableTypes.HitEntity");
+            ExplodeHitEntity(*collider.FindInParents<HitEntity>());
+            break;
+        default: break;
+    }
+}
+
+void Explosion::ExplodeHitEntity(HitEntity& entity) {
+    if (!entity.IsEnabled() || IsBlocked()) return;
+    if (std::ranges::find(explodedEntities, Ref<HitEntity>(entity)) != explodedEntities.end()) return;
+    Debug(" # ExplodeHitEntity");
+    entity.OnHit(DamageType, explosionInitiator, currentDamage, currentTargetPos, currentDirection, 0, true);
+    explodedEntities.push_back(entity);
+    if (ChangeHumanOnRagdoll) KnockDown(entity);
+}
+
+void Explosion::KnockDown(HitEntity& entity) {
+    auto* human = dynamic_cast<Human*>(&entity);
+    if (!human || human->Dead || human->RDExpInvul()) return;
+    Debug(" # _Explode NPC");
+    human->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + Vec3(0, 1, 0), false);
+}
+
+bool Explosion::IsBlocked() const {
+    return Physics::Linecast(GetTransform().Position(), currentTargetPos, ExplosionBlockerLayerMask).has_value();
 }
 
 }  // namespace Game::Weapons

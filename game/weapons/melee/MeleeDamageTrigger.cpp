@@ -42,9 +42,12 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     const Ref<HitEntity> victim = other.FindInParents<HitEntity>();
     if (!victim || victim == owner || !parentWeapon) return;
     if (std::find(hitedObjectsList.begin(), hitedObjectsList.end(), victim) != hitedObjectsList.end()) return;
+    if (!Factions::FactionsManager::Exists()) return;
     const Factions::Faction ownFaction = owner ? owner->Faction : Factions::Faction::NoneFaction;
-    if (Factions::FactionsManager::RelationsOrNeutral(ownFaction, victim->Faction) == Factions::Relations::Friendly)
+    if (Factions::FactionsManager::Instance().GetRelations(ownFaction, victim->Faction) ==
+        Factions::Relations::Friendly) {
         return;
+    }
     if (DebugLog || EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" #_ Take damage someone.");
     const Vec3 at = GetTransform().Position();
     const Vec3 toward = Normalized(victim->GetTransform().Position() + victim->NPCShootVectorOffset() - at);

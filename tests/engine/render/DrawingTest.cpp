@@ -95,6 +95,13 @@ TEST_F(SunlitGround, AFadedOutCasterLeavesNoShadow) {
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 1);  // The ground alone.
 }
 
+TEST_F(SunlitGround, OnlyCastersUpTheSunlightFromTheViewAreDrawnIntoTheShadowMap) {
+    // Behind the camera, inside the map's square but over nothing that the view shows.
+    AddBox({0, 1, -6}, Vec3(1), Lit(Colors::White));
+    EXPECT_THAT(Seen(Draw(), camera, shadowed), IsColor({0.15f, 0.15f, 0.15f}));
+    EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 2);  // The ground and the slab.
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
@@ -124,6 +131,35 @@ TEST_F(DrawingTest, FogHidesFarThingsInItsColourAndTheSkyDarkensUpwards) {
     EXPECT_THAT(picture.At(10, Height / 2), IsColor(environment.SkyHorizon, 0.03f));
     const Color top = picture.At(10, Height - 1);
     EXPECT_GT(top.B - top.R, fog.B - fog.R + 0.05f);
+}
+
+TEST_F(DrawingTest, AddedLightFadesIntoTheFogAndAnAdditiveSurfaceThatIsOffAddsNothing) {
+    Camera& camera = AddCamera();
+    camera.ClearColor = Colors::Black;
+    Engine::Environment& environment = Renderer().Environment;
+    environment.FogEnabled = true;
+    environment.FogStart = 20;
+    environment.FogEnd = 100;
+    environment.FogColor = Color(0.8f, 0.8f, 0.8f);
+    auto glow = Material::Make(Colors::Black, "Glow");
+    glow->Blend = BlendMode::Additive;
+    glow->Shade = Shading::Unlit;
+    glow->Emission = Color(0.5f, 0.5f, 0);
+    AddBox({-3, 0, 10}, {2, 2, 0.1f}, glow);    // Before the fog.
+    AddBox({10, 0, 60}, {12, 12, 0.1f}, glow);  // Half way into it.
+    auto off = glow->Copy();
+    off->Emission = Colors::Black;
+    AddBox({-10, 0, 60}, {12, 12, 0.1f}, off);
+    const Picture picture = Draw();
+
+    EXPECT_THAT(Seen(picture, camera, {-3, 0, 10}), IsColor({0.5f, 0.5f, 0}));
+    EXPECT_THAT(Seen(picture, camera, {10, 0, 60}), IsColor(Color(0.5f, 0.5f, 0).Shaded(0.5f), 0.03f))
+        << "dimmed by the fog, not turned to its colour";
+    EXPECT_THAT(Seen(picture, camera, {-10, 0, 60}), IsColor(Colors::Black));
+    const int drawn = Renderer().LastFrame().Drawn;
+    off->Emission = Colors::White;
+    Draw();
+    EXPECT_EQ(Renderer().LastFrame().Drawn, drawn + 1) << "the one that was off was left out";
 }
 
 TEST_F(DrawingTest, BlendedSurfacesMixWithWhatLiesBehindFarthestFirst) {

@@ -9,6 +9,7 @@
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/save/BaseProfile.h"
+#include "game/economy/pickups/PickUpKinds.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/registry/EntityManager.h"
@@ -33,7 +34,11 @@ protected:
         ground.SetLayer(Layer::Terrain);
         ground.GetTransform().SetPosition({0, -0.5f, 0});
         ground.Add<BoxCollider>().SetSize({200, 1, 200});
-        PickUps::PickUpManager::Instance().MoneyPickup = &Template("TestMoney", [](SceneObject&) {});
+        SceneObject& pickUps = SceneObject::Create("PickUps");
+        pickUps.SetActive(false);
+        pickUps.Add<PickUps::PickUpManager>().Pickups = {
+            &Template("TestMoney", [](SceneObject& root) { root.Add<PickUps::MoneyPickup>(); })};
+        pickUps.SetActive(true);
         SceneObject& shooterObject = SceneObject::Create("Shooter");
         shooterObject.GetTransform().SetPosition({0, 0, -10});
         player = &shooterObject.Add<Shooter>();

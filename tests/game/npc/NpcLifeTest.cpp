@@ -4,6 +4,7 @@
 #include "game/npc/controllers/SimpleHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "tests/game/npc/NpcFixture.h"
 
@@ -123,6 +124,73 @@ TEST_F(NpcStreet, AKnockedDownNpcLiesStillThenStandsUpWithTheHealthItKept) {
 
     victim.ReplaceOnRagdoll(true, DamageType::Collision);
     EXPECT_TRUE(victim.CurrentRagdoll()) << "and can fall again";
+}
+
+}  // namespace
+}  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+/// Something thrown at an NPC that faces +z: a crate, or a heavy body on the vehicles' layer.
+TEST_F(NpcStreet, AHardKnockFromBehindOrByAHeavyBodyKnocksDownAndASoftOneDoesNot) {
+    struct Case {
+        const char* what;
+        float speed;  ///< m/s along the contact normal.
+        bool fromBehind;
+        int layer;
+        bool knocked;
+    };
+    const Case cases[] = {
+        {"a crate at 5.5 from the front", 5.5f, false, Layer::SmallDynamic, false},
+        {"the same crate from behind", 5.5f, true, Layer::SmallDynamic, true},
+        {"a heavy body at 4 from the front", 4, false, Layer::BigDynamic, true},
+        {"a heavy body at 3", 3, false, Layer::BigDynamic, false},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 10;
+        HumanoidStatusNPC& npc = Spawn(Citizen(), {x, 0, 0});
+        SceneObject& crate = SceneObject::Create("Crate");
+        crate.SetLayer(c.layer);
+        const float side = c.fromBehind ? -1.0f : 1.0f;
+        crate.GetTransform().SetPosition({x, 1, side * 1.2f});
+        crate.Add<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
+        RigidBody& body = crate.Add<RigidBody>();
+        body.SetMass(c.layer == Layer::BigDynamic ? 1500.0f : 200.0f);
+        body.SetUsesGravity(false);
+        body.SetVelocity({0, 0, -side * c.speed});
+        AdvanceSeconds(0.3);
+        EXPECT_EQ(bool(npc.CurrentRagdoll()), c.knocked) << c.what;
+        EXPECT_FALSE(npc.Dead) << c.what;
+        Destroy(crate);
+    }
+}
+
+}  // namespace
+}  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+TEST_F(NpcStreet, AHitOnALyingBodysHeadDoesFiveTimesTheDamageOfOneOnItsArm) {
+    HumanoidStatusNPC& npc = Spawn(Citizen());
+    npc.ReplaceOnRagdoll(true, DamageType::Collision);
+    const Ref<SceneObject> ragdoll = npc.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll);
+    const Ref<RagdollStatus> lying = ragdoll->Find<RagdollStatus>();
+    const auto boneOf = [&](const char* bone) {
+        return ragdoll->GetTransform().FindDescendant(bone)->Find<HitEntity>();
+    };
+    const float start = lying->Health.Current;
+    boneOf("rig:LeftArm")->OnHit(DamageType::Bullet, player, 4, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_FLOAT_EQ(lying->Health.Current, start - 4);
+    boneOf("rig:Head")->OnHit(DamageType::Bullet, player, 4, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_FLOAT_EQ(lying->Health.Current, start - 4 - 20);
+
+    boneOf("rig:Head")->OnHit(DamageType::Bullet, player, 100, Vec3(0), Vec3(0, 0, 1));
+    EXPECT_TRUE(npc.Dead) << "the body dies with its ragdoll";
+    EXPECT_TRUE(EntityManager::Instance().EntityWasKilled(npc));
 }
 
 }  // namespace

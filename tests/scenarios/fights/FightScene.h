@@ -37,7 +37,11 @@ protected:
     /// A person-sized body on the ground, `metres` ahead of the camera along its view.
     Dummy& PlaceDummy(float metres) {
         const Transform& view = camera->GetTransform();
-        Vec3 at = view.Position() + Normalized(view.Forward()) * metres;
+        return PlaceDummyAt(view.Position() + Normalized(view.Forward()) * metres);
+    }
+
+    /// The same, standing on the ground under `at`.
+    Dummy& PlaceDummyAt(Vec3 at) {
         at.y = player->GetTransform().Position().y;
         SceneObject& body = SceneObject::Create("Dummy");
         body.SetLayer(Layer::Character);

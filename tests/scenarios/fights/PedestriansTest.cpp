@@ -35,7 +35,6 @@ TEST_F(CityStreet, PedestriansAppearInTheRingAroundTheCameraAndWalkTheSidewalks)
 }
 
 TEST_F(CityStreet, AShotPedestrianDiesIntoARagdollAndTheKillIsBooked) {
-    PickUps::PickUpManager::Instance().MoneyPickup = &Template("StreetMoney", [](SceneObject&) {});
     ASSERT_TRUE(AdvanceUntil([&] { return !Pedestrians().empty(); }, 20));
     const Ref<Enemy::BaseNPC> victim = Pedestrians().front();
     Enemy::HumanoidStatusNPC& status = *victim->StatusNpc.As<Enemy::HumanoidStatusNPC>();
@@ -57,7 +56,7 @@ TEST_F(CityStreet, AShotPedestrianDiesIntoARagdollAndTheKillIsBooked) {
             const Ref<Transform> hips = object.GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
             if (hips && Distance(Flat(hips->Position()), Flat(at)) < 4) ragdollNear = true;
         }
-        if (object.Name() == "StreetMoney(Clone)" && Distance(object.GetTransform().Position(), at) < 2) {
+        if (object.Name() == "MoneyPickup(Clone)" && Distance(object.GetTransform().Position(), at) < 2) {
             moneyNear = true;
         }
         return false;

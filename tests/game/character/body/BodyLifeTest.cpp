@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/character/sensors/CharacterWaterSensor.h"
+#include "game/economy/pickups/PickUpKinds.h"
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/melee/MeleeWeapon.h"
@@ -26,8 +27,30 @@ protected:
         walker.Initialization();
     }
 
-    static Ref<const SceneObject> LootTemplate(const std::string& kind) {
-        return &Template(kind, [kind](SceneObject& root) { root.Add<Loot>().Kind = kind; });
+    template <class Kind>
+    static Ref<const SceneObject> LootTemplate(const std::string& name, const std::string& kind,
+                                               std::function<void(Kind&)> setUp = nullptr) {
+        return &Template(name, [&](SceneObject& root) {
+            root.Add<Loot>().Kind = kind;
+            Kind& pickUp = root.Add<Kind>();
+            if (setUp) setUp(pickUp);
+        });
+    }
+
+    /// A pick-up manager that knows a template of each kind a body drops.
+    static void DropsKnown() {
+        using namespace PickUps;
+        SceneObject& holder = SceneObject::Create("PickUps");
+        holder.SetActive(false);
+        PickUpManager& pickups = holder.Add<PickUpManager>();
+        pickups.Pickups = {LootTemplate<MoneyPickup>("Money", "Money"),
+                           LootTemplate<BulletsPickup>(
+                               "Ammo", "Ammo", [](BulletsPickup& ammo) { ammo.BulletType = Weapons::AmmoTypes::mm9; })};
+        for (const HealthPackType size : {HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large}) {
+            pickups.Pickups.push_back(LootTemplate<HealthPickup>(
+                "Health" + NameOf(size), "Health", [=](HealthPickup& pack) { pack.HealthPackType = size; }));
+        }
+        holder.SetActive(true);
     }
 
     std::vector<std::string> DroppedLoot() {
@@ -41,10 +64,7 @@ protected:
 };
 
 TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmunition) {
-    PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
-    pickups.MoneyPickup = LootTemplate("Money");
-    for (Ref<const SceneObject>& pack : pickups.HealthPacks) pack = LootTemplate("Health");
-    pickups.AmmoPickup = LootTemplate("Ammo");
+    DropsKnown();
 
     player.Health.Current = 50;
     walker.Die();
@@ -54,7 +74,9 @@ TEST_F(BodyLife, ADyingBodyDropsMoneyAndAHealthPackForAHurtPlayerElseItsAmmuniti
     Weapons::WeaponController& holder = gunman.GetObject().Add<Weapons::WeaponController>();
     SceneObject& gun = gunman.GetObject().AddChild("Pistol");
     gun.AddChild(Weapons::RangedWeapon::MuzzleName);
-    holder.Weapons = {gun.Add<Weapons::RangedWeapon>()};
+    Weapons::RangedWeapon& pistol = gun.Add<Weapons::RangedWeapon>();
+    pistol.AmmoType = Weapons::AmmoTypes::mm9;
+    holder.Weapons = {pistol};
     holder.Initialization();
     gunman.Initialization();
     player.Health.Current = 51;

@@ -196,11 +196,10 @@ TEST_F(Players, SuperheroLandingsFromFiveMetresASecondShakeAndBlastButNeverHurt)
     motor.OnFallImpactCallback(Vec3(3, -4.9f, 0));
     EXPECT_EQ(PoolManager::Instance().ItemInUseCount(), 0);
     motor.OnFallImpactCallback(Vec3(0, -30, 0));
-    EXPECT_EQ(PoolManager::Instance().ItemInUseCount(), 1);
-    const Ref<Weapons::Explosion> blast = FindInScene<Weapons::Explosion>();
-    ASSERT_TRUE(blast);
-    EXPECT_THAT(blast->GetTransform().Position(), Harness::IsNear(Vec3(0, 0.03f, 0)));
-    EXPECT_EQ(blast->Initiator(), Ref<HitEntity>(player));
+    // The blast goes off and goes back to its pool in one call.
+    EXPECT_EQ(PoolManager::Instance().ItemInUseCount(), 0);
+    const auto blasts = FindAllInScene<Weapons::Explosion>(Inactive::Include);
+    EXPECT_EQ(std::ranges::count_if(blasts, [&](const auto& blast) { return blast->Initiator() == &player; }), 1);
     EXPECT_EQ(player.Health.Current, 100);
     EXPECT_TRUE(body.IsActive());
 }

@@ -116,6 +116,14 @@ TEST_F(Clock, ANewDayBeginsAtLocalMidnight) {
 /// The start scene's migration, over the saves of an older version.
 class Migration : public Harness::WorldTest {
 protected:
+    Migration() { ProfileStarted(); }
+
+    /// The profile takes the stored cash on its first frame; the saves are arranged after that.
+    void ProfileStarted() {
+        PlayerInfoManager::Instance();
+        AdvanceFrames(1);
+    }
+
     SyncStoredData& Run(std::string version = "2.0") {
         SceneObject& holder = SceneObject::Create("Sync");
         holder.SetActive(false);
@@ -153,6 +161,7 @@ TEST_F(Migration, OldMoneyExperienceAndWeaponsAreConvertedOnce) {
     EXPECT_FALSE(sync.Panel->IsActive());
 
     Restart();
+    ProfileStarted();
     PlayerInfoManager::SetMoney(800);
     EXPECT_EQ(Run().Message(), "User already have version actual key");
     EXPECT_EQ(PlayerInfoManager::Money(), 800);
@@ -163,6 +172,7 @@ TEST_F(Migration, ANewPlayerIsMarkedSoThatLaterProgressIsNeverTakenForOldData) {
     EXPECT_EQ(Preferences::Store().GetText("VersionKey"), "2.0");
 
     Restart();
+    ProfileStarted();
     PlayerInfoManager::SetMoney(400);
     Run();
     EXPECT_EQ(PlayerInfoManager::Money(), 400);

@@ -87,6 +87,7 @@ TEST_F(HudWidgets, ValueDisplaysFollowTheProfile) {
     money.TextLink = badge.Add<Label>();
     SceneObject& upgrade = canvas.AddChild("Upgrade");
     upgrade.Add<UI::LevelUpedButton>();
+    AdvanceFrames(1);  // the profile takes the stored cash on its first frame
     PlayerInfoManager::SetMoney(250);
     AdvanceFrames(1);
     EXPECT_EQ(money.TextLink->Text(), "$ 250");

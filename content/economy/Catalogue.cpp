@@ -1,0 +1,162 @@
+#include "content/economy/Catalogue.h"
+
+#include "content/weapons/WeaponTemplates.h"
+#include "game/economy/items/GameItemAbilities.h"
+#include "game/economy/items/GameItemKinds.h"
+#include "game/economy/items/GameItemSkins.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
+
+namespace Content::Economy {
+
+namespace {
+
+using namespace Game::Items;
+using Game::Weapons::AmmoTypes;
+
+template <class Kind>
+Kind& Entry(SceneObject& category, int id, std::string name, int price, std::string description) {
+    Kind& item = category.AddChild(name).Add<Kind>();
+    item.ID = id;
+    item.ShopVariables.Name = std::move(name);
+    item.ShopVariables.price = price;
+    item.ShopVariables.Description = std::move(description);
+    return item;
+}
+
+void WeaponItems(SceneObject& root) {
+    SceneObject& category = root.AddChild("Weapons");
+    using Content::Weapons::Model;
+    struct Row {
+        int Id;
+        const char* Name;
+        int Price;
+        Model Shape;
+        const char* Description;
+    };
+    for (const Row& row : {Row{101, "Fists", 0, Model::Fists, "Always at hand."},
+                           Row{102, "Baseball Bat", 300, Model::Bat, "A heavy swing that knocks people down."},
+                           Row{103, "Machete", 450, Model::Machete, "Quick, wide cuts up close."},
+                           Row{104, "Pistol", 800, Model::Pistol, "A light sidearm with a twelve-round magazine."},
+                           Row{105, "Shotgun", 2000, Model::Shotgun, "A spread of pellets; deadly at a few metres."},
+                           Row{106, "Rifle", 3500, Model::Rifle, "Accurate bursts at long range."},
+                           Row{107, "Minigun", 9000, Model::Minigun, "A wall of lead for as long as the belt lasts."},
+                           Row{108, "Energy Gun", 6000, Model::EnergyGun, "Fires the wearer's own energy."}}) {
+        GameItemWeapon& weapon = Entry<GameItemWeapon>(category, row.Id, row.Name, row.Price, row.Description);
+        weapon.ShopVariables.HideInShop = row.Shape == Model::Fists;
+        // The fists belong to the body and have no template of their own.
+        if (row.Shape != Model::Fists) weapon.Weapon = &Content::Weapons::WeaponTemplate(row.Shape);
+    }
+}
+
+void Ammunition(SceneObject& root) {
+    SceneObject& category = root.AddChild("Ammunition");
+    struct Row {
+        int Id;
+        const char* Name;
+        AmmoTypes Type;
+        int Price, Stack, Most;
+    };
+    // The IDs and stacks are those of the reserves the arsenal keeps; the energy gun draws on stamina instead.
+    for (const Row& row : {Row{301, "9 mm Rounds", AmmoTypes::mm9, 60, 24, 480},
+                           Row{302, "7.62 mm Rounds", AmmoTypes::mm762, 120, 60, 600},
+                           Row{303, "12 Gauge Shells", AmmoTypes::cal12, 100, 12, 144},
+                           Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000}}) {
+        GameItemAmmo& ammo = Entry<GameItemAmmo>(category, row.Id, row.Name, row.Price, "A stack for the reserve.");
+        ammo.AmmoType = row.Type;
+        ammo.ShopVariables.PerStackAmount = row.Stack;
+        ammo.ShopVariables.MaxAmount = row.Most;
+        ammo.ShopVariables.InstantEquip = true;
+    }
+}
+
+void Clothes(SceneObject& root) {
+    SceneObject& category = root.AddChild("Clothes");
+    GameItemClothes& hoodie = Entry<GameItemClothes>(category, 401, "Harbour Hoodie", 400, "Warm, and it fits.");
+    hoodie.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms};
+    GameItemClothes& cargo = Entry<GameItemClothes>(category, 402, "Cargo Trousers", 300, "Pockets for everything.");
+    cargo.OccupiedSlots = {SkinSlot::Thighs, SkinSlot::Shins};
+    GameItemClothes& trainers = Entry<GameItemClothes>(category, 403, "Trainers", 200, "Light on the feet.");
+    trainers.OccupiedSlots = {SkinSlot::Foots};
+    trainers.StatAttributes = {{StatsList::Stamina, 10}};
+    GameItemClothes& jacket =
+        Entry<GameItemClothes>(category, 404, "Padded Jacket", 1200, "Takes the edge off a blow.");
+    jacket.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Forearms};
+    jacket.StatAttributes = {{StatsList::Health, 20}};
+}
+
+void Accessories(SceneObject& root) {
+    SceneObject& category = root.AddChild("Accessories");
+    Entry<GameItemAccessory>(category, 501, "Cap", 150, "Keeps the sun off.").OccupiedSlots = {SkinSlot::Hat};
+    Entry<GameItemAccessory>(category, 502, "Sunglasses", 120, "For the beach.").OccupiedSlots = {SkinSlot::Glass};
+    Entry<GameItemAccessory>(category, 503, "Bracelet", 90, "A little shine.").OccupiedSlots = {SkinSlot::LeftBracelet};
+}
+
+void Abilities(SceneObject& root) {
+    SceneObject& category = root.AddChild("Abilities");
+    GameItemSuperLanding& landing =
+        Entry<GameItemSuperLanding>(category, 601, "Hard Landing", 5000, "Falls from any height hurt nothing.");
+    landing.ShopVariables.playerLvl = 3;
+    GameItemRope& rope = Entry<GameItemRope>(category, 602, "Grapple Rope", 4000, "Pulls you up to a ledge.");
+    rope.IsActive = true;
+    GameItemFly& flight = Entry<GameItemFly>(category, 603, "Flight", 300, "Up, up and away.");
+    flight.IsActive = true;
+    flight.ShopVariables.gemPrice = true;
+    flight.ShopVariables.playerLvl = 10;
+}
+
+void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starter) {
+    SceneObject& packs = root.AddChild("Packs");
+    GameItemPack& pack = Entry<GameItemPack>(packs, 701, "Starter Pack", 1000, "A pistol, two stacks and a cap.");
+    pack.PackedItems = starter;
+    pack.ShopVariables.InstantEquip = true;
+
+    SceneObject& bonuses = root.AddChild("Bonuses");
+    struct Row {
+        int Id;
+        const char* Name;
+        BonusTypes Kind;
+        int Value, Price;
+        bool Gems;
+    };
+    for (const Row& row :
+         {Row{801, "VIP 1", BonusTypes::VIP, 1, 50, true}, Row{802, "VIP 2", BonusTypes::VIP, 2, 150, true},
+          Row{803, "Bag of Cash", BonusTypes::Money, 1000, 20, true},
+          Row{804, "Experience Boost", BonusTypes::EXP, 500, 30, true},
+          Row{805, "Extra Weapon Slot", BonusTypes::WeaponSlot, 1, 1500, false}}) {
+        GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, "");
+        bonus.BonusType = row.Kind;
+        bonus.BonusValue = row.Value;
+        bonus.ShopVariables.gemPrice = row.Gems;
+        bonus.ShopVariables.InstantEquip = true;
+        bonus.ShopVariables.MaxAmount = row.Kind == BonusTypes::Money || row.Kind == BonusTypes::EXP ? 0 : 1;
+        if (row.Kind == BonusTypes::Money) bonus.Type = ItemsTypes::Money;
+    }
+}
+
+void Others(SceneObject& root) {
+    SceneObject& powerUps = root.AddChild("PowerUps");
+    Entry<GameItemPowerUp>(powerUps, 901, "Adrenaline", 300, "Run further for a while.").ShopVariables.MaxAmount = 0;
+    SceneObject& vehicles = root.AddChild("Vehicles");
+    Entry<GameItemVehicle>(vehicles, 1001, "Sports Car", 25000, "Your own car in the garage.");
+}
+
+}  // namespace
+
+void AddCatalogue() {
+    SceneObject& root = SceneObject::Create("Items");
+    root.Add<ItemsManager>();
+    WeaponItems(root);
+    Ammunition(root);
+    Clothes(root);
+    Accessories(root);
+    Abilities(root);
+    const std::vector<Ref<GameItem>> starter = {FindObject("Items/Weapons/Pistol")->Find<GameItem>(),
+                                                FindObject("Items/Ammunition/9 mm Rounds")->Find<GameItem>(),
+                                                FindObject("Items/Accessories/Cap")->Find<GameItem>()};
+    PacksAndBonuses(root, starter);
+    Others(root);
+    SceneObject::Create("ShopManager").Add<Shop::ShopManager>();
+}
+
+}  // namespace Content::Economy

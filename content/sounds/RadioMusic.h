@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "content/Content.h"
+#include "game/core/sound/radio/RadioManager.h"
+
+/// The car radio's stations and their synthesised songs.
+namespace Content::Sounds::Radio {
+
+/// "Harbour FM", bright pop with a drum kit, and "Night Drive", slow songs of pads and arpeggios. The songs are made
+/// once and shared; the records are fresh, so each radio keeps its own place in them.
+std::vector<RadioManager::RadioStation> Stations();
+
+}  // namespace Content::Sounds::Radio

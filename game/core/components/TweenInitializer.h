@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/tween/TweenSystem.h"
+#include "game/Game.h"
+
+namespace Game {
+
+/// Makes the world's tweening ready before anything tweens.
+class TweenInitializer final : public Component {
+private:
+    void OnCreate() override { World::Get<TweenSystem>(); }
+};
+
+}  // namespace Game

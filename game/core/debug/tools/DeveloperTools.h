@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/PointerEvent.h"
+#include "game/Game.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Game {
+
+/// Counts the frames of each measuring period, for a profiler to read.
+class FPSCounter final : public Component {
+public:
+    float fpsMeasurePeriod = 0.5f;  ///< Seconds of real time.
+    int fpsAccumulator = 0;         ///< Frames so far in this period.
+    float fpsNextPeriod = 0;        ///< Real time at which the period ends.
+    int LastCount = 0;              ///< Frames of the period that ended last.
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
+
+/// Reloads the scene it is in when tapped.
+class LevelReset final : public Component, public PointerClickHandler {
+private:
+    void OnPointerClick(PointerEvent& pointer) override;
+};
+
+/// Shows one of its objects at a time, and steps to the next one on demand.
+class CameraSwitch final : public Component {
+public:
+    std::vector<Ref<SceneObject>> objects;
+    int currentActiveObject = 0;
+    Ref<Label> text;  ///< Shows the name of the object that is on.
+
+    void NextCamera();
+
+private:
+    void OnEnable() override;
+    void ShowName();
+};
+
+namespace UITemplate {
+
+/// Lines of developer output on a label of the screen, when one is set.
+class Debug {
+public:
+    static inline Ref<Label> logText;
+
+    static void InitLog() {}
+    static void LogMessage(const std::string& message);
+};
+
+}  // namespace UITemplate
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#include "game/economy/items/GameItemAbilities.h"
+
+#include "game/character/motor/AnimationController.h"
+#include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/economy/items/GameItemSkins.h"
+
+namespace Game::Items {
+
+namespace {
+
+Player* ThePlayer() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->Player.Get() : nullptr;
+}
+
+AnimationController* TheMotor() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->AnimationController.Get() : nullptr;
+}
+
+void Show(const Ref<SceneObject>& button, bool shown) {
+    if (button) button->SetActive(shown);
+}
+
+}  // namespace
+
+bool GameItemAbility::SameParametrWithOther(std::span<const std::any> /*parametrs*/) const {
+    return true;
+}
+
+bool GameItemAccessory::SameParametrWithOther(std::span<const std::any> parametrs) const {
+    return !parametrs.empty() && std::any_cast<Ref<const SceneObject>>(parametrs.front()) == ModelPrefab;
+}
+
+void GameItemFly::Switch(bool on) {
+    AnimationController* motor = TheMotor();
+    if (!motor) return;
+    if (ExplosionInvulnerInFly) {
+        motor->RDExpInvulOnFly = on;
+    } else if (CollisionInvulnerInFly) {
+        motor->RDCollInvulOnFly = on;
+    } else {
+        motor->UseSuperFly = on;
+        Show(FlyButton, on);
+    }
+}
+
+void GameItemFly::Disable() {
+    Switch(false);
+    if (AnimationController* motor = TheMotor()) motor->Reset();
+    if (Player* player = ThePlayer()) player->ResetMoveState();
+}
+
+void GameItemRope::Switch(bool on) {
+    if (AnimationController* motor = TheMotor()) motor->useRope = on;
+    Show(ShotRopeButton, on);
+}
+
+void GameItemSuperLanding::Switch(bool on) {
+    Player* player = ThePlayer();
+    if (SuperLandingExplosion) {
+        if (player) player->UseSuperLandingExplosion = on;
+    } else if (AnimationController* motor = TheMotor()) {
+        motor->useSuperheroLandings = on;
+    }
+    if (player) player->UpdateOnFallImpact();
+}
+
+}  // namespace Game::Items

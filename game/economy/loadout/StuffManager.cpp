@@ -1,0 +1,348 @@
+#include "game/economy/loadout/StuffManager.h"
+
+#include "engine/core/Log.h"
+#include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/character/stats/UpgradeList.h"
+#include "game/economy/items/GameItemKinds.h"
+#include "game/economy/items/GameItemSkins.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/loadout/PlayerStoreProfile.h"
+#include "game/economy/loadout/StuffHelper.h"
+#include "game/economy/profile/PlayerInfoManager.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/weapons/ammo/AmmoManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/model/Weapon.h"
+
+namespace Game::Items {
+
+using Character::PlayerInfoManager;
+
+namespace {
+
+Shop::Loadout& Current() {
+    return PlayerStoreProfile::CurrentLoadout;
+}
+
+Ref<GameItem> ItemOf(int id) {
+    const Ref<ItemsManager> items = id != 0 ? ItemsManager::Instance() : nullptr;
+    return items ? items->GetItem(id) : nullptr;
+}
+
+Player* ThePlayer() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->Player.Get() : nullptr;
+}
+
+Weapons::WeaponController* TheWeaponHolder() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->WeaponController.Get() : nullptr;
+}
+
+/// The first slot of the player's weapon set that takes the item's weapon; -1 when none does.
+int TargetSlotOf(const GameItemWeapon& item) {
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    const Ref<const Weapons::Weapon> weapon = item.Weapon ? item.Weapon->Find<Weapons::Weapon>() : nullptr;
+    if (!holder || !weapon) return -1;
+    return holder->WeaponSet.FirstSlotOfType(Weapons::WeaponController::GetTargetSlot(*weapon));
+}
+
+/// The helpers on the player's body, the model's first. The ragdoll, made from a template when he falls, keeps the
+/// template's dress.
+std::vector<Ref<StuffHelper>> PlayerHelpers() {
+    Player* player = ThePlayer();
+    return player ? player->GetObject().FindAllInChildren<StuffHelper>(Inactive::Include)
+                  : std::vector<Ref<StuffHelper>>();
+}
+
+template <class T>
+T* As(GameItem& item, const char* warning) {
+    T* cast = dynamic_cast<T*>(&item);
+    if (!cast) Log::Warning("{}", warning);
+    return cast;
+}
+
+}  // namespace
+
+StuffManager& StuffManager::Instance() {
+    if (!instance) instance = FindInScene<StuffManager>();
+    if (!instance) SceneObject::Create("StuffManager").Add<StuffManager>();
+    return *instance;
+}
+
+void StuffManager::Init() {
+    instance = this;
+    PlayerStoreProfile::LoadLoadout();
+    EquipAll();
+}
+
+// The skin entries are walked with their zeros, which equip nothing.
+void StuffManager::EquipAll() {
+    const std::vector<std::pair<std::string, int>> carried(Current().Weapons.begin(), Current().Weapons.end());
+    for (const auto& [key, id] : carried) {
+        const Ref<GameItemWeapon> weapon = ItemOf(id).As<GameItemWeapon>();
+        const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(key);
+        if (weapon && slot) EquipWeapon(*weapon, *slot, true);
+    }
+    std::vector<int> worn;
+    for (const auto& [key, id] : Current().Skin) worn.push_back(id);
+    for (const int id : worn) {
+        if (const Ref<GameItem> item = ItemOf(id)) EquipItem(item.Get(), true);
+    }
+    ApplyStats();
+}
+
+void StuffManager::ApplyStats() {
+    Player* player = ThePlayer();
+    if (!player || !player->stats.upgradeValues) return;
+    CalculateBonusStats(*player->stats.upgradeValues);
+    player->UpdateStats(false);
+}
+
+void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
+    if (!item) {
+        ApplyStats();
+        return;
+    }
+    switch (item->Type) {
+        case ItemsTypes::PatronContainer: ProceedPatronContainer(*item); break;
+        case ItemsTypes::Clothes:
+        case ItemsTypes::Accessory: ProceedSkin(*item, equipOnly); break;
+        case ItemsTypes::Bonus:
+        case ItemsTypes::Money: ProceedBonus(*item); break;
+        case ItemsTypes::PowerUp: ProceedPowerUp(*item); break;
+        case ItemsTypes::Pack: ProceedPack(*item); break;
+        case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
+        // Abilities go to the ability slots and vehicles to the garage, neither of which this game has yet: owning
+        // such an item is all there is to it.
+        case ItemsTypes::Ability:
+        case ItemsTypes::Vehicle: break;
+        default: Log::Error("Unknown item type"); break;
+    }
+    ApplyStats();
+    PlayerStoreProfile::SaveLoadout();
+}
+
+bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
+    switch (item.Type) {
+        case ItemsTypes::Clothes:
+        case ItemsTypes::Accessory:
+        case ItemsTypes::Vehicle: return true;
+        case ItemsTypes::Weapon: {
+            const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
+            return onBuy || (weapon && TargetSlotOf(*weapon) >= 0);
+        }
+        default: return false;
+    }
+}
+
+bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
+    if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive;
+    for (const auto* table : {&Current().Weapons, &Current().Skin}) {
+        for (const auto& [entry, id] : *table) {
+            if (id != item.ID) continue;
+            if (key) *key = entry;
+            return true;
+        }
+    }
+    if (key) key->clear();
+    return false;
+}
+
+// ---- Kinds
+
+// There is no shop screen to choose a slot on, so a weapon goes into the first slot of its kind.
+void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
+    auto* weapon = As<GameItemWeapon>(item, "Trying to proceed unknown item as weapon.");
+    if (!weapon) return;
+    std::string key;
+    if (AlredyEquiped(*weapon, &key)) {
+        if (!equipOnly) UnequipWeapon(key);
+        return;
+    }
+    const int slot = TargetSlotOf(*weapon);
+    if (slot >= 0) EquipWeapon(*weapon, slot, true);
+}
+
+void StuffManager::EquipWeapon(GameItemWeapon& weaponItem, int slotIndex, bool equipOnly) {
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    if (!holder) return;
+    std::string key;
+    if (AlredyEquiped(weaponItem, &key) && !equipOnly) {
+        const std::optional<int> held = Shop::Loadout::WeaponSlotFromKey(key);
+        UnequipWeapon(key);
+        if (held == slotIndex) return;  // tapping the slot it holds takes it out
+    }
+    if (holder->EquipWeapon(weaponItem, slotIndex, false) < 0) return;
+    Current().Weapons[Shop::Loadout::KeyFromWeaponSlot(slotIndex)] = weaponItem.ID;
+    if (!equipOnly) PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::UnequipWeapon(const std::string& slotKey) {
+    const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(slotKey);
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    if (slot && holder) holder->UnEquipWeapon(*slot);
+    Current().Weapons.erase(slotKey);
+    PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::ProceedPatronContainer(GameItem& item) {
+    const auto* ammo = As<GameItemAmmo>(item, "Trying to proceed unknown item as ammo.");
+    const Ref<Weapons::AmmoManager> reserves = ammo ? Weapons::AmmoManager::Instance() : nullptr;
+    if (reserves) reserves->UpdateAmmo(ammo->AmmoType);
+}
+
+void StuffManager::ProceedSkin(GameItem& item, bool equipOnly) {
+    auto* skin = As<GameItemSkin>(item, "Trying to proceed unknown item as skin.");
+    if (!skin) return;
+    if (AlredyEquiped(*skin) && !equipOnly) {
+        UnequipSkin(*skin, true, false);
+    } else {
+        EquipSkin(*skin, false);
+    }
+}
+
+// A VIP level only ever rises, and only this way.
+void StuffManager::ProceedBonus(GameItem& item) {
+    const auto* bonus = As<GameItemBonus>(item, "Trying to proceed unknown item as bonus.");
+    if (!bonus) return;
+    const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
+    switch (bonus->BonusType) {
+        case BonusTypes::VIP:
+            if (bonus->BonusValue > PlayerInfoManager::VipLevel()) PlayerInfoManager::SetVipLevel(bonus->BonusValue);
+            break;
+        case BonusTypes::Money:
+            profile->ChangeInfoValue(Character::PlayerInfoType::Money, bonus->BonusValue, false);
+            break;
+        case BonusTypes::EXP:
+            profile->ChangeInfoValue(Character::PlayerInfoType::Experience, bonus->BonusValue, false);
+            break;
+        case BonusTypes::WeaponSlot:
+        case BonusTypes::Gems: break;
+    }
+}
+
+// Always a toggle, whatever the caller asked.
+void StuffManager::ProceedPowerUp(GameItem& item) {
+    auto* powerUp = As<GameItemPowerUp>(item, "Trying to proceed unknown item as PowerUp.");
+    if (!powerUp) return;
+    if (powerUp->isActive) {
+        powerUp->Deactivate();
+        std::erase(ActivePowerUps, Ref<GameItemPowerUp>(powerUp));
+    } else {
+        powerUp->Activate();
+        ActivePowerUps.emplace_back(powerUp);
+    }
+}
+
+void StuffManager::ProceedPack(GameItem& item) {
+    const auto* pack = As<GameItemPack>(item, "Trying to proceed unknown item as ItemPack.");
+    const Ref<Shop::ShopManager> shop = pack ? Shop::ShopManager::Instance() : nullptr;
+    if (!shop) return;
+    for (const Ref<GameItem>& packed : pack->PackedItems) {
+        if (packed) shop->Give(*packed, false);
+    }
+}
+
+// ---- Skins
+
+Ref<GameItem> StuffManager::ItemInSkinSlot(SkinSlot slot) {
+    return ItemOf(IDInSkinSlot(slot));
+}
+
+int StuffManager::IDInSkinSlot(SkinSlot slot) {
+    const int* id = Current().Skin.Find(std::string(Shop::Loadout::KeyOf(slot)));
+    return id ? *id : 0;
+}
+
+void StuffManager::EquipSkin(GameItemSkin& skin, bool withoutUpdate) {
+    for (const SkinSlot slot : skin.OccupiedSlots) {
+        const Ref<GameItemSkin> other = ItemInSkinSlot(slot).As<GameItemSkin>();
+        if (other && other != &skin) UnequipSkin(*other, true, true);
+        if (!other && IDInSkinSlot(slot) != 0) Current().Skin[std::string(Shop::Loadout::KeyOf(slot))] = 0;
+    }
+    for (const SkinSlot slot : skin.OccupiedSlots) Current().Skin[std::string(Shop::Loadout::KeyOf(slot))] = skin.ID;
+    if (auto* clothes = dynamic_cast<GameItemClothes*>(&skin)) {
+        for (const Ref<GameItemAccessory>& accessory : clothes->RelatedAccesories) {
+            if (accessory) EquipSkin(*accessory, true);
+        }
+    }
+    if (!withoutUpdate) UpdateBothModels();
+    PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::UnequipSkin(GameItemSkin& skin, bool withAbility, bool withoutUpdate) {
+    for (const SkinSlot slot : skin.OccupiedSlots) Current().Skin[std::string(Shop::Loadout::KeyOf(slot))] = 0;
+    if (auto* clothes = dynamic_cast<GameItemClothes*>(&skin)) {
+        for (const Ref<GameItemAccessory>& accessory : clothes->RelatedAccesories) {
+            if (accessory) UnequipSkin(*accessory, true, true);
+        }
+    }
+    if (!withoutUpdate) UpdateBothModels();
+    // The abilities a skin brings would leave their slots here; there are no ability slots yet.
+    (void)withAbility;
+    PlayerStoreProfile::SaveLoadout();
+}
+
+void StuffManager::UpdateBothModels() {
+    for (const Ref<StuffHelper>& helper : PlayerHelpers()) {
+        UpdateAllAccesories(helper.Get());
+        UpdateClothes(helper.Get());
+    }
+}
+
+void StuffManager::UpdateAllAccesories(StuffHelper* customHelper, const Shop::Loadout* customLoadout) {
+    const Shop::Loadout& loadout = customLoadout ? *customLoadout : Current();
+    std::vector<Ref<StuffHelper>> helpers = PlayerHelpers();
+    StuffHelper* helper = customHelper ? customHelper : helpers.empty() ? nullptr : helpers.front().Get();
+    if (!helper) return;
+    for (const char* key : {"HatID", "MaskID", "GlassID", "LeftBraceletID", "RightBraceletID", "LeftHuckleID",
+                            "RightHuckleID", "LeftPalmID", "RightPalmID", "LeftToeID", "RightToeID"}) {
+        const Ref<Transform> placeholder = helper->GetPlaceholder(*Shop::Loadout::SlotOf(key));
+        if (!placeholder) continue;
+        for (int child = placeholder->ChildCount() - 1; child >= 0; --child)
+            Destroy(placeholder->Child(child).GetObject());
+        const int* id = loadout.Skin.Find(key);
+        const Ref<GameItemAccessory> accessory = id ? ItemOf(*id).As<GameItemAccessory>() : nullptr;
+        if (!accessory || accessory->OccupiedSlots.empty() ||
+            Shop::Loadout::KeyOf(accessory->OccupiedSlots.front()) != key) {
+            continue;
+        }
+        if (!accessory->ModelPrefab) {
+            Log::Error("Accesorry model doesn't exist.");
+            continue;
+        }
+        Instantiate(*accessory->ModelPrefab,
+                    {.Parent = placeholder, .Position = placeholder->Position(), .Rotation = placeholder->Rotation()});
+    }
+}
+
+// The last clothes in key order decide the costume.
+void StuffManager::UpdateClothes(StuffHelper* customHelper, const Shop::Loadout* customLoadout) {
+    const Shop::Loadout& loadout = customLoadout ? *customLoadout : Current();
+    std::vector<Ref<StuffHelper>> helpers = PlayerHelpers();
+    StuffHelper* helper = customHelper ? customHelper : helpers.empty() ? nullptr : helpers.front().Get();
+    if (!helper) return;
+    for (const auto& [key, id] : loadout.Skin) {
+        const Ref<GameItemClothes> clothes = ItemOf(id).As<GameItemClothes>();
+        if (!clothes) continue;
+        for (std::size_t index = 0; index < helper->CompleteCostumes.size(); ++index) {
+            const Ref<SceneObject>& costume = helper->CompleteCostumes[index];
+            if (costume) costume->SetActive(static_cast<int>(index) == clothes->CostumeIndex);
+        }
+    }
+}
+
+void StuffManager::CalculateBonusStats(UpgradeList& upgradeValues) {
+    upgradeValues.ResetBonusValues();
+    for (const int id : Current().GetEquipedSkinIDs()) {
+        const Ref<GameItemSkin> skin = ItemOf(id).As<GameItemSkin>();
+        if (!skin) continue;
+        for (const StatAttribute& attribute : skin->StatAttributes) {
+            if (StatsMas* stat = upgradeValues.GetStatMas(attribute.statType)) stat->bonusvalue += attribute.value;
+        }
+    }
+}
+
+}  // namespace Game::Items

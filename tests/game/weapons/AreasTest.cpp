@@ -1,0 +1,79 @@
+#include "game/weapons/effects/BaseFX.h"
+#include "game/weapons/explosions/EffectArea.h"
+#include "tests/game/weapons/WeaponBench.h"
+
+namespace Game::Weapons {
+namespace {
+
+/// A burning patch two metres across that lasts while it is switched on.
+class Areas : public WeaponBench {
+protected:
+    DamageOverTimeArea& Patch(Vec3 at) {
+        SceneObject& object = SceneObject::Create("Patch");
+        object.GetTransform().SetPosition(at);
+        object.Add<SphereCollider>().SetRadius(1);
+        DamageOverTimeArea& area = object.Add<DamageOverTimeArea>();
+        area.AffectedLayers = {Layer::Character};
+        area.DamagePerTic = 30;
+        return area;
+    }
+};
+
+TEST_F(Areas, APatchHurtsWhoStandsInItOnceASecondUntilHeDiesThenForgetsHim) {
+    Target& victim = PlaceTarget("Victim", Vec3(0));
+    DamageOverTimeArea& area = Patch(Vec3(0, 0.5f, 0));
+    AdvanceFrames(1);
+    ASSERT_TRUE(area.IsActive());
+    EXPECT_FLOAT_EQ(victim.Health.Current, 100);
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 70) << "a second in";
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 40);
+    AdvanceSeconds(2);
+    EXPECT_TRUE(victim.Dead);
+    EXPECT_TRUE(area.affectedHitEntities.empty());
+    area.SetEnabled(false);
+    EXPECT_FALSE(area.IsActive());
+}
+
+TEST_F(Areas, AVictimGivenBackToItsPoolIsNotHurtWhereverItIsTakenNext) {
+    const SceneObject& prefab = Template("TestWalker", [](SceneObject& root) {
+        root.SetLayer(Layer::Character);
+        root.Add<CapsuleCollider>().SetCenter({0, 0.9f, 0});
+        root.Add<Target>();
+    });
+    PoolManager& pools = PoolManager::Instance();
+    SceneObject& walker = pools.GetFromPool(prefab, Vec3(0), NoRotation);
+    Target& victim = *walker.Find<Target>();
+    victim.Initialization();
+    DamageOverTimeArea& area = Patch(Vec3(0, 0.5f, 0));
+    AdvanceFrames(1);
+    ASSERT_EQ(area.affectedHitEntities.size(), 1u);
+
+    pools.ReturnToPool(walker);
+    EXPECT_TRUE(area.affectedHitEntities.empty());
+    SceneObject& again = pools.GetFromPool(prefab, Vec3(40, 0, 0), NoRotation);
+    ASSERT_EQ(&again, &walker);
+    victim.Initialization();
+    AdvanceSeconds(2.1);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 100);
+}
+
+class Visuals : public WeaponBench {};
+
+TEST_F(Visuals, AStackableEffectStartedAgainRunsOnFromItsOldEndAnotherRestarts) {
+    for (const auto& [stackable, end] : {std::pair{true, 10.0f}, std::pair{false, 7.0f}}) {
+        BaseParticlesVFX& effect = SceneObject::Create("Effect").Add<BaseParticlesVFX>();
+        effect.StackableDuration = stackable;
+        const float start = Time::Now();
+        effect.StartEffect();
+        AdvanceSeconds(2);
+        effect.StartEffect();
+        EXPECT_NEAR(effect.TimeToStop() - start, end, 0.05f) << stackable;
+        AdvanceSeconds(end - 2 + 0.05f);
+        EXPECT_FALSE(effect.IsActive()) << stackable;
+    }
+}
+
+}  // namespace
+}  // namespace Game::Weapons
