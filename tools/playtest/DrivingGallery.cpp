@@ -25,6 +25,12 @@ constexpr Vec2 StickAt{330, 330};
 /// The close-up's own camera, taken away again before the game's camera draws the drive.
 Ref<SceneObject> closeUp;
 
+/// Takes the close-up's camera away and lets the game's camera, which it switched off, draw again.
+void BackToTheGameCamera() {
+    DestroyNow(closeUp);
+    for (const Ref<Camera>& camera : FindAllInScene<Camera>(Inactive::Include)) camera->SetEnabled(true);
+}
+
 void WalkingUpToTheCar(Harness::Stage& stage) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
@@ -46,7 +52,7 @@ void GettingIn(Harness::Stage& stage) {
 }
 
 void AtTheWheel(Harness::Stage& stage) {
-    DestroyNow(closeUp);
+    BackToTheGameCamera();
     stage.AdvanceSeconds(2);
 }
 
@@ -65,7 +71,7 @@ void DrivingDownTheStreet(Harness::Stage& stage) {
     Transform& car = ParkedCar().GetTransform();
     const Vec3 at = car.Position();
     car.SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
-    DestroyNow(closeUp);
+    BackToTheGameCamera();
     thumb = std::make_unique<Harness::Fingers>(stage);
     thumb->Touch(1, StickAt);
     stage.AdvanceFrames(1);
