@@ -30,8 +30,7 @@ Animator& DeadPanel(SceneObject& game, Game::PlayerDieManager& deaths) {
     Image& black = Cover(panel, "BlackScreen").GetObject().Add<Image>();
     black.SetColor(Color(0, 0, 0, 0));
     black.AcceptsPointers = false;
-    Label& message =
-        Text(panel, "DeadMessage", "", {0.5f, 0.5f}, {0, 40}, {1400, 200}, 120, TextAlign::MiddleCenter, true);
+    Label& message = Text(panel, "DeadMessage", "", {0.5f, 0.75f}, {}, {1400, 200}, 120, TextAlign::MiddleCenter, true);
     message.SetColor(Color::Hex(0xf25a5a));
     deaths.Links.BlackScreen = black;
     deaths.Links.DeadMessageText = message;

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "game/camera/demo/DemoMain.h"
 #include "game/camera/demo/DummyDemo.h"
 #include "game/camera/demo/DummyPlayer.h"
 #include "game/camera/demo/HelpScreen.h"
@@ -107,9 +108,12 @@ Transform& ShopStand() {
             Palette::Metal);
     }
     Block("Pedestal", {at.x, 0.35f, at.z}, {1.6f, 0.7f, 1.6f});
+    SceneObject::Create("ShopStandMesh").Add<MeshRenderer>(plain.Finish("ShopStand"), look.Plain);
+    // The item stands at its stand's origin, so that the shop's finder, two metres along the stand's -x, is beside it;
+    // its label faces that way.
     SceneObject& stand = SceneObject::Create("ShopStand");
-    stand.Add<MeshRenderer>(plain.Finish("ShopStand"), look.Plain);
-    SceneObject& item = stand.AddChild("ShowcaseItem", at);
+    stand.GetTransform().SetPosition({at.x, 0, at.z});
+    SceneObject& item = stand.AddChild("ShowcaseItem", {0, at.y, 0}, AngleAxis(-90, Axis::Up));
     MeshMaker crate;
     crate.BevelBox(Bounds::Around(Vec3(0), Vec3(0.7f)), 0.06f, Palette::Crane);
     crate.Box(Bounds::Around(Vec3(0, 0, 0.36f), {0.5f, 0.12f, 0.02f}), Palette::Awnings[1]);
@@ -191,14 +195,20 @@ void Build(std::string_view startMode) {
         Players();
         return;
     }
+    if (startMode == "Main") {
+        SceneObject::Create("CameraKitDemo").Add<DemoMain>().Player = dummy;
+        return;
+    }
     SceneObject& demo = SceneObject::Create("CameraKitDemo");
     DummyDemo& menu = demo.Add<DummyDemo>();
     menu.player = dummy;
     menu.showcase = showcase;
     menu.StartMode = std::string(startMode);
+    // The help window keeps to the right edge of whatever screen the scene starts on.
     HelpScreen& help = demo.Add<HelpScreen>();
-    help.guiPos = {1280 - 310, 10};
-    help.showLiveGUIPos = {1280 - 310, 50};
+    const float right = float(World::Get<Engine::RenderSystem>().ScreenSize().Width) - 310;
+    help.guiPos = {right, 10};
+    help.showLiveGUIPos = {right, 50};
 }
 
 }  // namespace
@@ -208,6 +218,7 @@ void RegisterCameraKit() {
         {"CameraKit", "ThirdPerson"}, {"CameraKitOrbit", "Orbit"},   {"CameraKitRPG", "RPG"},
         {"CameraKitRTS", "RTS"},      {"CameraKitLookAt", "LookAt"}, {"CameraKitShop", "Shop"},
         {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},   {"CameraKitPlayers", ""},
+        {"CameraKitMain", "Main"},
     };
     for (const auto& [scene, mode] : Variants) {
         Engine::Scenes::Register(scene, [mode = std::string_view(mode)] { Build(mode); });

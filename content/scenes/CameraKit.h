@@ -9,7 +9,7 @@ namespace Content::Scenes {
 /// the help window. Each scene starts in another mode:
 /// "CameraKit" (third person), "CameraKitOrbit", "CameraKitRPG", "CameraKitRTS", "CameraKitLookAt",
 /// "CameraKitShop", "CameraKitDebug" and "CameraKitEmpty". "CameraKitPlayers" adds three more characters and a menu
-/// that hands the camera from one to another.
+/// that hands the camera from one to another; "CameraKitMain" has the first, smaller menu.
 void RegisterCameraKit();
 
 /// Where the shop stand's item sits, in the world.

@@ -143,12 +143,12 @@ void Build() {
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});
-    Economy::AddDeathScreen(city.Places);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
     Interface::AddRadio(hud);
+    Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/sounds/RadioMusic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,9 +49,28 @@ void Drums(Buffer& music, const Song& song, float barStart) {
     }
 }
 
+/// A soft pad note: a triangle wave, its brightness a blend toward a square's edge, with a gentle swell and release.
+/// Far cheaper than summing harmonics, which matters for songs a minute of bars long.
+void AddPad(Buffer& music, float hz, float gain, float start, float length, float brightness) {
+    std::vector<float>& samples = music.Samples();
+    const auto first = std::min(samples.size(), static_cast<std::size_t>(start * Synth::SampleRate));
+    const auto last = std::min(samples.size(), static_cast<std::size_t>((start + length) * Synth::SampleRate));
+    const float step = hz / Synth::SampleRate;
+    float phase = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const float t = static_cast<float>(i - first) / Synth::SampleRate;
+        const float shape = std::clamp(std::min(t / 0.04f, (length - t) / 0.06f), 0.0f, 1.0f);
+        const float triangle = 1 - 4 * std::abs(phase - 0.5f);
+        const float edge = std::clamp(triangle * 3, -1.0f, 1.0f);
+        samples[i] += gain * shape * (triangle + brightness * 0.4f * (edge - triangle));
+        phase += step;
+        phase -= std::floor(phase);
+    }
+}
+
 void Harmony(Buffer& music, const Song& song, const std::array<int, 3>& chord, float barStart) {
     const float bar = 4 * song.Beat;
-    for (int note : chord) music.AddBuzz(Hz(song.Key + note), 0.05f, barStart, bar, song.PadBrightness);
+    for (int note : chord) AddPad(music, Hz(song.Key + note), 0.05f, barStart, bar, song.PadBrightness);
     for (int beat = 0; beat < 4; ++beat) {
         const int bass = song.Key + chord[beat == 2 ? 2 : 0] - 12;
         music.AddTone(Hz(bass), Hz(bass), 0.3f, barStart + song.Beat * static_cast<float>(beat), song.Beat,

@@ -4,6 +4,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/demo/DemoGui.h"
 #include "game/camera/modes/CameraMode.h"
+#include "game/character/damage/HitEntity.h"
 
 namespace Game {
 
@@ -14,6 +15,15 @@ using Character::Modes::Type;
 constexpr float ToggleWidth = 150;
 constexpr float ToggleHeight = 34;
 constexpr Vec2 BoxSize{300, 200};
+constexpr Vec2 DeadBoxSize{300, 50};
+
+/// Whether what the camera follows is a body that has died.
+bool TargetIsDead() {
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    if (!manager || !manager->CameraTarget) return false;
+    const Ref<HitEntity> body = manager->CameraTarget->Find<HitEntity>();
+    return body && body->IsDead();
+}
 
 void AddModeLines(Type type, std::vector<std::string>& lines) {
     switch (type) {
@@ -59,9 +69,12 @@ void HelpScreen::OnFrame() {
     const Ref<CameraManager> manager = CameraManager::Instance();
     const Ref<CameraManager::CameraMode> mode = manager ? manager->GetCurrentCameraMode() : nullptr;
     if (mode && wasLive != showLiveGUI) mode->EnableLiveGUI = showLiveGUI;
-    if (!show) return;
-    const std::vector<std::string> lines = Lines();
-    DemoGui::Box({guiPos.x, showLiveGUIPos.y + ToggleHeight + 6, BoxSize.x, BoxSize.y}, lines);
+    const float top = showLiveGUIPos.y + ToggleHeight + 6;
+    if (show) DemoGui::Box({guiPos.x, top, BoxSize.x, BoxSize.y}, Lines());
+    if (TargetIsDead()) {
+        const std::string line = "Press 'R' to resurect player.";
+        DemoGui::Box({guiPos.x, top + (show ? BoxSize.y + 6 : 0), DeadBoxSize.x, DeadBoxSize.y}, {&line, 1});
+    }
 }
 
 }  // namespace Game

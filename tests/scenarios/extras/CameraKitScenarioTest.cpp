@@ -1,5 +1,6 @@
 #include "engine/input/Keys.h"
 #include "engine/physics/Physics.h"
+#include "game/camera/effects/Shakes.h"
 #include "game/camera/modes/OrbitCameraMode.h"
 #include "game/camera/modes/RTSCameraMode.h"
 #include "game/camera/modes/ShopCameraMode.h"
@@ -155,9 +156,12 @@ TEST_F(CameraKitScene, TheShopGlidesToTheStandAndFacesItsItem) {
     Enter("CameraKitShop");
     ASSERT_EQ(ModeType(), Type::Shop);
     const auto& shop = *FindInScene<Character::Modes::ShopCameraMode>();
-    const Vec3 finder = shop.PositionFinder()->GetTransform().Position();
+    const Transform& finderObject = shop.PositionFinder()->GetTransform();
+    const Vec3 finder = finderObject.Position();
     const Vec3 item = shop.Target->Position();
-    EXPECT_THAT(finder, IsNear({-2, item.y, item.z}, 0.001f)) << "beside the item, in the same parent";
+    EXPECT_EQ(finderObject.Parent(), shop.Target->Parent());
+    EXPECT_THAT(finderObject.LocalPosition(), IsNear({-2, shop.Target->LocalPosition().y, 0}, 0.001f))
+        << "beside the item, in the same parent";
     const float before = Distance(CameraPosition(), finder);
     AdvanceSeconds(8);
     EXPECT_THAT(Distance(CameraPosition(), finder), Lt(before * 0.05f));
@@ -238,6 +242,22 @@ TEST_F(CameraKitScene, TheMultiplayerMenuHandsTheCameraFromOneCharacterToAnother
         << "the others stand";
     fingers.Tap(EffectButton(3));  // "Select None"
     EXPECT_FALSE(following());
+}
+
+TEST_F(CameraKitScene, TheFirstMenuSwitchesTheMainModesAndPlaysTheSprintShake) {
+    Enter("CameraKitMain");
+    ASSERT_EQ(ModeType(), Type::ThirdPerson);
+    fingers.Tap(ModeButton(1));
+    EXPECT_EQ(ModeType(), Type::RTS);
+    fingers.Tap(ModeButton(0));
+    AdvanceSeconds(2);
+    fingers.Tap(EffectsToggle);
+    fingers.Tap(EffectButton(7));  // "Sprint", which runs until stopped
+    const auto& sprint = *FindInScene<SprintShake>(Inactive::Include);
+    EXPECT_TRUE(sprint.Playing());
+    fingers.Tap(ModeButton(3));
+    EXPECT_EQ(ModeType(), Type::Orbit);
+    EXPECT_TRUE(sprint.Playing()) << "this menu leaves the effects running";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/camera/input/touch/KitButton.h"
 
+#include "engine/render/Font.h"
 #include "engine/render/Overlay.h"
 
 namespace Game::Kit {
@@ -99,7 +100,17 @@ void Button::Draw(Overlay& overlay) {
     if (HideGUI) return;
     const std::string& name = pressed ? TexturePressed : TextureDefault;
     const Color tint = pressed ? Color(1, 1, 1, 0.9f) : Color(1, 1, 1, 0.55f);
-    overlay.AddRectangle(DrawRect(), tint, FindTexture(name));
+    Rect area = DrawRect();
+    // The images are round: on a screen of another shape they keep their ratio inside the rectangle.
+    if (PreserveTextureRatio) area = Rect::Around(area.Center(), Vec2(std::min(area.Size().x, area.Size().y)));
+    overlay.AddRectangle(area, tint, FindTexture(name));
+    // The name it answers to labels it, so that a layout needs no lettered images.
+    const auto font = Font::BoldText();
+    if (!font || InputKey0.empty()) return;
+    const float size = std::clamp(area.Size().y * 0.22f, 10.0f, 28.0f);
+    const Vec2 centre = area.Center();
+    overlay.AddText(*font, InputKey0, size, {centre.x - font->Measure(InputKey0, size) / 2, centre.y - size * 0.35f},
+                    pressed ? Color(0.1f, 0.12f, 0.16f) : Colors::White);
 }
 
 }  // namespace Game::Kit

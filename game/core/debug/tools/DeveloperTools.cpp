@@ -3,6 +3,8 @@
 #include "engine/canvas/Label.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/ui/feed/InGameLogManager.h"
 
 namespace Game {
 
@@ -38,6 +40,27 @@ void CameraSwitch::ShowName() {
     if (!text || objects.empty()) return;
     const int index = std::clamp(currentActiveObject, 0, static_cast<int>(objects.size()) - 1);
     if (objects[index]) text->SetText(objects[index]->Name());
+}
+
+void PlayerSwitchTest::StartTest() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && NewPlayerPref) players->SwitchPlayer(*NewPlayerPref);
+}
+
+void PlayerSwitchTest::StopTest() {
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->ResetPlayer();
+}
+
+void TestUI::OnFrame() {
+    if (timer <= 0 && work) {
+        GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::Gems,
+                                                                         "geeeeems");
+        timer = 1;
+    } else {
+        timer -= Time::Delta();
+    }
+    if (rotate && UIObject) UIObject->TurnLocally(FromEuler(0, 0, 15));
+    if (rotateCanvas && UIObjectOnCanvas) UIObjectOnCanvas->TurnLocally(FromEuler(0, 0, 10));
 }
 
 void UITemplate::Debug::LogMessage(const std::string& message) {

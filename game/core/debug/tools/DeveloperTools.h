@@ -45,6 +45,33 @@ private:
     void ShowName();
 };
 
+/// Swaps the player for a copy of another model and back, for trying a model in the street.
+class PlayerSwitchTest final : public Component {
+public:
+    Ref<const SceneObject> NewPlayerPref;
+
+    void StartTest();
+    void StopTest();
+};
+
+/// Exercises the interface: a feed line every second while `work`, and two elements turning.
+class TestUI final : public Component {
+public:
+    Ref<Transform> UIObject;          ///< Turns 15 degrees a frame about z while `rotate`.
+    Ref<Transform> UIObjectOnCanvas;  ///< Turns 10 degrees a frame while `rotateCanvas`.
+    bool work = false;
+    bool rotate = false;
+    bool rotateCanvas = false;
+    float timer = 0;  ///< Seconds of game time to the next feed line.
+
+    void Work() { work = !work; }
+    void Rotate() { rotate = !rotate; }
+    void RotateCanvas() { rotateCanvas = !rotateCanvas; }
+
+private:
+    void OnFrame() override;
+};
+
 namespace UITemplate {
 
 /// Lines of developer output on a label of the screen, when one is set.

@@ -45,7 +45,13 @@ void AmbientSoundPoint::Init() {
     GetObject().SetLayer(ambiantSoundLayer);
     MakeSoundObjects();
     if (CurrZoneType == ZoneType::Box) MakeBoxTrigger();
-    StartRoutine(Detect());
+    initialised = true;
+    if (IsRunning()) detection = StartRoutine(Detect());
+}
+
+// Switching the zone off ends its detection; it takes up again when the zone comes back.
+void AmbientSoundPoint::OnEnable() {
+    if (initialised && !IsRoutineRunning(detection)) detection = StartRoutine(Detect());
 }
 
 void AmbientSoundPoint::MakeSoundObjects() {

@@ -54,6 +54,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -80,6 +81,8 @@ private:
     std::vector<Ref<AmbientSoundPoint>> ambientSoundPoints;  ///< The zones of its own tree, itself included.
     float currentVolume = 1;
     RoutineId softStop{};
+    RoutineId detection{};
+    bool initialised = false;              ///< Its sound objects are made.
     std::set<Ref<Collider>> playerInside;  ///< The player's colliders inside the box.
 
     static inline int ambiantSoundLayer = -1;

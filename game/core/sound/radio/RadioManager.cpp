@@ -22,6 +22,7 @@ AudioSource& RadioManager::GetAudioSource() {
     return *audioSource;
 }
 
+// Without stations there is nothing to tune to, so the radio stays off rather than show an empty panel.
 void RadioManager::EnableRadio() {
     if (BlockRadio || Stations.empty()) return;
     if (RadioPanel) RadioPanel->SetActive(true);
@@ -38,12 +39,14 @@ void RadioManager::DisableRadio() {
 }
 
 void RadioManager::NextStation() {
+    if (Stations.empty()) return;
     DisableStation();
     currentRadioIndex = (currentRadioIndex + 1) % static_cast<int>(Stations.size());
     EnableStation();
 }
 
 void RadioManager::PrevStation() {
+    if (Stations.empty()) return;
     DisableStation();
     currentRadioIndex = currentRadioIndex == 0 ? static_cast<int>(Stations.size()) - 1 : currentRadioIndex - 1;
     EnableStation();
@@ -116,12 +119,12 @@ void RadioManager::NextClip() {
 }
 
 void RadioManager::OnPhysicsStep() {
-    if (isPlay) NextClip();
+    if (isPlay && !Stations.empty()) NextClip();
 }
 
 // A station changes when the control is let go, once a press.
 void RadioManager::OnFrame() {
-    if (!isPlay) return;
+    if (!isPlay || Stations.empty()) return;
     const float input = Controls::GetAxis("Radio");
     if (input == 0 && prevRadioInput > 0)
         NextStation();

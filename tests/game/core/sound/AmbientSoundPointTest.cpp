@@ -82,6 +82,16 @@ TEST_F(AmbientZones, ASphereZoneStartsNearItsEdgeFadesUpInsideAndStopsBeyondIt) 
     EXPECT_FALSE(AnyPlaying(zone)) << "a sphere zone stops at once";
 }
 
+TEST_F(AmbientZones, AZoneSwitchedOffAndOnAgainStillNoticesThePlayer) {
+    AmbientSoundPoint& zone = AddZone("Park", {0, 0, 40}, AmbientSoundPoint::ZoneType::Sphere);
+    PlaceHero({0, 0, 0});
+    zone.GetObject().SetActive(false);
+    AdvanceSeconds(1);
+    zone.GetObject().SetActive(true);
+    PlaceHero({0, 0, 35});
+    EXPECT_TRUE(zone.IsPlaing);
+}
+
 TEST_F(AmbientZones, AGameSoundChangeReachesEverySourceWhileTheLevelsGoOnFading) {
     AmbientSoundPoint& zone = AddZone("Park", {0, 0, 40}, AmbientSoundPoint::ZoneType::Sphere);
     PlaceHero({0, 0, 35});
