@@ -119,8 +119,15 @@ Panel& BuildVehiclePanel(SceneObject& controls, const char* name, ControlsType t
     panel.Add<Animator>().Clock = AnimatorClock::RealTime;
     Panel& controlPanel = panel.Add<Panel>();
     controlPanel.ControlsType = type;
-    AddLookPad(panel);
-    AddMoveStick(panel);
+    TouchPad& look = AddLookPad(panel);
+    Joystick& stick = AddMoveStick(panel);
+    if constexpr (std::is_same_v<Panel, GlobalComponent::HelicopterControlPanel> ||
+                  std::is_same_v<Panel, GlobalComponent::MechControlPanel>) {
+        controlPanel.RotatePad = look;
+        controlPanel.MoveJoystick = stick;
+    } else if constexpr (std::is_base_of_v<GlobalComponent::BikeControlPanel, Panel>) {
+        controlPanel.Joysticks.push_back(stick);
+    }
     panel.SetActive(false);
     return controlPanel;
 }
@@ -131,7 +138,7 @@ void BuildVehiclePanels(SceneObject& controls) {
     BuildVehiclePanel<BikeControlPanel>(controls, "Moto", ControlsType::Moto);
     BuildVehiclePanel<BikeControlPanel>(controls, "Bike", ControlsType::Bike);
     BuildVehiclePanel<TankControlPanel>(controls, "Tank", ControlsType::Tank);
-    BuildVehiclePanel<CarControlPanel>(controls, "Copter", ControlsType::Copter);
+    BuildVehiclePanel<HelicopterControlPanel>(controls, "Copter", ControlsType::Copter);
     BuildVehiclePanel<MechControlPanel>(controls, "Mech", ControlsType::Mech);
 }
 

@@ -13,6 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/camera/input/panels/Controls.h"
+#include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
@@ -221,6 +223,35 @@ TEST_F(CarControllerTest, WhileItsDoorSwingsTheCarTakesNobodyAndTheDoorShutsWher
     EXPECT_TRUE(saloon.IsAbleToEnter());
     AdvanceSeconds(saloon.DoorTime);
     EXPECT_LT(AngleBetween(saloon.LeftDoor->LocalRotation(), shut), 0.01f);
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, EveryKindWithAPanelOpensItsOwnAndTheOthersLeaveTheOpenOneAsItIs) {
+    GlobalComponent::ControlsPanelManager& panels = GlobalComponent::ControlsPanelManager::Instance();
+    const std::pair<VehicleType, ControlsType> kinds[] = {
+        {VehicleType::Car, ControlsType::Car},       {VehicleType::Motorbike, ControlsType::Moto},
+        {VehicleType::Bicycle, ControlsType::Bike},  {VehicleType::Tank, ControlsType::Tank},
+        {VehicleType::Copter, ControlsType::Copter}, {VehicleType::Mech, ControlsType::Mech},
+    };
+    for (const auto& [vehicle, panel] : kinds) {
+        Controls::SetControlsByVehicle(vehicle);
+        AdvanceFrames(1);
+        EXPECT_EQ(panels.ActivePanel()->GetPanelType(), panel) << static_cast<int>(vehicle);
+        EXPECT_TRUE(panels.ActivePanel()->GetObject().IsActive());
+    }
+    Controls::SetControlsByVehicle(VehicleType::Boat);
+    EXPECT_EQ(panels.ActivePanel()->GetPanelType(), ControlsType::Mech) << "a boat has no panel of its own";
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    AdvanceFrames(1);
+    EXPECT_EQ(panels.ActivePanel()->GetPanelType(), ControlsType::Character);
+    for (const char* name : Content::Interface::VehiclePanelNames) {
+        EXPECT_FALSE(FindObject(std::string("Controls/") + name, Inactive::Include)->IsActive()) << name;
+    }
 }
 
 }  // namespace
