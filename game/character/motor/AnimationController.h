@@ -159,6 +159,9 @@ public:
     bool IsGliding() const { return _gliding; }
     bool FlyNearWalls() const { return flyNearWalls; }
     bool IsGettingInOrOut() const { return isGetinOutState; }
+    /// Into a vehicle's seat (`isInOut`) or out of it: the animator plays the kind's get-in, seated and get-out
+    /// states, and root motion stops moving the body, which sits where the vehicle carries it.
+    void GetInOutVehicle(int vehicleType, bool isInOut);
     bool CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
     bool CanShootInCurrentState() const;
     bool NeedSpeedCheckInCurrentState() const;
@@ -296,6 +299,7 @@ private:
     RopeShootState ropeState = RopeShootState::Default;
     bool _hasWall = false;
     bool isGetinOutState = false;
+    bool rootMotionBeforeVehicle = false;  ///< The animator's own root motion, switched off in a vehicle.
     bool flyNearWalls = false;
     Vec3 collisionNormal;
     Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.
