@@ -55,7 +55,8 @@ void Vaulting(Harness::Stage& stage) {
     const Vec3 start = hero.Position();
     (void)stage.AdvanceUntil([&] { return Dot(hero.Position() - start, ahead) > 1.6f; }, 3);
     fingers.TapKey(Key::Space);
-    stage.AdvanceSeconds(0.35);
+    // The picture is taken as he passes over the middle of the wall.
+    (void)stage.AdvanceUntil([&] { return Dot(hero.Position() - start, ahead) > 3.15f; }, 2);
     fingers.ReleaseKey(Key::W);
 }
 
