@@ -4,16 +4,13 @@
 namespace Game::Scenarios {
 namespace {
 
-/// A wall across his path, 0.3 m thick, whose near face is 6 m ahead of where he stands.
-constexpr float WallNear = 6, WallFar = 6.3f, WallHalfWidth = 3;
-
-bool OverTheWall(Vec3 point) {
-    return std::abs(point.x) <= WallHalfWidth && point.z >= WallNear && point.z <= WallFar;
-}
+/// A wall across his path whose near face is 6 m ahead of where he stands.
+constexpr float WallNear = 6, WallHalfWidth = 3;
 
 struct Approach {
     const char* name;
     float wallTop;                ///< Metres: a low vault below 1 m, a medium one from there.
+    float thickness;              ///< Metres.
     float secondsAgainstTheWall;  ///< How long he pushes against its face before jumping; 0 jumps on the run.
 };
 
@@ -24,9 +21,12 @@ void PrintTo(const Approach& approach, std::ostream* out) {
 class VaultScenario : public OnFootScene, public testing::WithParamInterface<Approach> {};
 
 TEST_P(VaultScenario, HeGoesOverTheWallNotThroughIt) {
-    const float wallTop = GetParam().wallTop;
-    AddBlock("Wall", {0, wallTop / 2, (WallNear + WallFar) / 2}, {2 * WallHalfWidth, wallTop, WallFar - WallNear},
+    const float wallTop = GetParam().wallTop, wallFar = WallNear + GetParam().thickness;
+    AddBlock("Wall", {0, wallTop / 2, (WallNear + wallFar) / 2}, {2 * WallHalfWidth, wallTop, wallFar - WallNear},
              Layer::SimpleStaticObject);
+    auto overTheWall = [&](Vec3 point) {
+        return std::abs(point.x) <= WallHalfWidth && point.z >= WallNear && point.z <= wallFar;
+    };
     const Animator& animator = *hero->Find<Animator>();
     hands.PressKey(Key::W);
     ASSERT_TRUE(AdvanceUntil([&] { return Position().z > 3.5f; }, 5)) << "he runs towards the wall";
@@ -40,7 +40,7 @@ TEST_P(VaultScenario, HeGoesOverTheWallNotThroughIt) {
         [&] {
             for (BoneRole role : {BoneRole::Hips, BoneRole::LeftFoot, BoneRole::RightFoot}) {
                 const Vec3 bone = animator.Bone(role)->Position();
-                if (!OverTheWall(bone)) continue;
+                if (!overTheWall(bone)) continue;
                 lowestOver = std::min(lowestOver, bone.y);
                 ++samplesOver;
             }
@@ -57,9 +57,10 @@ TEST_P(VaultScenario, HeGoesOverTheWallNotThroughIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Approaches, VaultScenario,
-                         testing::Values(Approach{"OnePointTwoMetresOnTheRun", 1.2f, 0},
-                                         Approach{"OnePointTwoMetresStandingAgainstIt", 1.2f, 2},
-                                         Approach{"PointEightMetresStandingAgainstIt", 0.8f, 2}),
+                         testing::Values(Approach{"OnePointTwoMetresOnTheRun", 1.2f, 0.3f, 0},
+                                         Approach{"OnePointTwoMetresStandingAgainstIt", 1.2f, 0.3f, 2},
+                                         Approach{"PointEightMetresStandingAgainstIt", 0.8f, 0.3f, 2},
+                                         Approach{"ThinFenceOnTheRun", 1.2f, 0.1f, 0}),
                          [](const testing::TestParamInfo<Approach>& info) { return std::string(info.param.name); });
 
 }  // namespace
