@@ -226,6 +226,8 @@ private:
     // Obstacle vaults (AnimationControllerVault.cpp).
     void CheckForObstacles();
     void StartVault(ObstacleType type);
+    Vec3 ClimbTowardsTheTop(Vec3 from, float deltaTime);
+    Vec3 HeldOffTheFace(Vec3 from, Vec3 next);
     /// Turns the body to a yaw in degrees over a moment.
     void TurnToFace(float yaw);
     /// Puts the collider and gravity back, whether or not the vault's end event came.
@@ -285,6 +287,7 @@ private:
 
     // ---- State of obstacle vaults.
     Obstacle obstacle;
+    Vec3 obstacleFace;      ///< World point where the probe met the obstacle's face.
     Vec3 obstacleVelocity;  ///< Of the smoothing towards the top.
     bool climbTrigger = false;
     AnimatorKey climbTriggerHash;
