@@ -7,6 +7,7 @@
 #include "game/core/components/DontGoThroughThings.h"
 #include "game/core/components/ScreenUtils.h"
 #include "game/core/components/TimedSwitchOff.h"
+#include "game/core/components/TweenInitializer.h"
 #include "tests/support/WorldTest.h"
 
 namespace Game {
@@ -97,6 +98,12 @@ TEST_F(SceneComponents, TheTunnellingGuardTellsATriggerItPassedThroughAndLeavesT
     AdvanceSeconds(0.02);
     EXPECT_THAT(counter.entered, testing::Contains(&static_cast<Collider&>(ball)));
     EXPECT_LT(faller.GetTransform().Position().y, 2.5f) << "a trigger does not stop the body";
+}
+
+TEST_F(SceneComponents, TheTweenInitializerMakesTweeningReadyWhenCreated) {
+    ASSERT_EQ(World::Find<TweenSystem>(), nullptr);
+    SceneObject::Create("Tweens").Add<TweenInitializer>();
+    EXPECT_NE(World::Find<TweenSystem>(), nullptr);
 }
 
 TEST_F(SceneComponents, ScreenRatiosMeasureAgainstTheFullHdScreen) {
