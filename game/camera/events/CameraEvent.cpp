@@ -83,10 +83,12 @@ void CameraEvent::ChangeParam() {
             config->SetBool(mode, key, ConfigParamBool);
             break;
         case ConfigValue::Range: {
-            const float old = config->GetFloat(mode, key);
+            const float now = config->GetFloat(mode, key);
+            // Back in while the value still eases back, the value to give back is the one it is heading for.
+            const float old = EasingTowards(mode, key).value_or(now);
             oldParam1 = old;
             if (SmoothFloatParams) {
-                SmoothParam(mode, key, old, ConfigParamFloat, SmoothTimeout);
+                SmoothParam(mode, key, now, ConfigParamFloat, SmoothTimeout);
             } else {
                 config->SetFloat(mode, key, ConfigParamFloat);
             }
@@ -150,6 +152,14 @@ void CameraEvent::SmoothParam(const std::string& mode, const std::string& key, f
     tween->time = time;
     tween->timeout = time;
     tweens.push_back(std::move(tween));
+}
+
+std::optional<float> CameraEvent::EasingTowards(const std::string& mode, const std::string& key) const {
+    for (const std::shared_ptr<ITween>& tween : tweens) {
+        const auto* change = dynamic_cast<const FloatTween*>(tween.get());
+        if (change && change->mode == mode && change->key == key) return change->t1;
+    }
+    return std::nullopt;
 }
 
 void CameraEvent::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ private:
     void SwitchConfigMode();
     void RememberLookAt();
     void Send(const std::string& message) const;
+    /// The target of the smooth change of that range under way, if there is one.
+    std::optional<float> EasingTowards(const std::string& mode, const std::string& key) const;
     void AdvanceTweens();
     void Restore(bool onTimeout, const Collider* collider);
     void Undo();

@@ -160,6 +160,24 @@ TEST_F(CameraVolume, ASmoothRangeEventEasesToTheTargetOverItsTimeAndBackOnExit) 
     EXPECT_FLOAT_EQ(Fov(), 60);
 }
 
+TEST_F(CameraVolume, ComingBackInWhileTheValueEasesBackStillRestoresTheValueFromBeforeTheFirstEntry) {
+    ChangesFov(30);
+    event->RestoreOnExit = true;
+    event->SmoothFloatParams = true;
+    event->SmoothTimeout = 1;
+    Enter();
+    AdvanceSeconds(1);
+    Leave();
+    AdvanceSeconds(0.3);
+    ASSERT_THAT(Fov(), testing::AllOf(testing::Gt(35), testing::Lt(55))) << "on its way back";
+    Enter();
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(Fov(), 30);
+    Leave();
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(Fov(), 60) << "not the value it had reached on the way back";
+}
+
 TEST_F(CameraVolume, FlagsTextsAndChoicesAreSetAndRestored) {
     event->Type = EventType::ConfigParam;
     event->ConfigParamValueType = ConfigValue::Bool;
