@@ -178,6 +178,26 @@ TEST_F(CameraVolume, ComingBackInWhileTheValueEasesBackStillRestoresTheValueFrom
     EXPECT_FLOAT_EQ(Fov(), 60) << "not the value it had reached on the way back";
 }
 
+TEST_F(CameraVolume, AChangeStaysInTheParameterSetItWasMadeInWhenTheCameraModeChangesInside) {
+    PoseMode& other = AddMode(Type::Orbit, {0, 5, -8});
+    auto& otherConfig = other.GetObject().Add<Config::ThirdPersonConfig>();
+    otherConfig.SetFloat("Default", "FOV", 75);
+    ChangesFov(30);
+    event->RestoreOnExit = true;
+    event->SmoothFloatParams = true;
+    event->SmoothTimeout = 1;
+    Enter();
+    AdvanceSeconds(0.3);
+    CameraManager::Instance()->SetMode(other);  // as when the hero gets into a car inside the volume
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Fov(), 30);
+    EXPECT_FLOAT_EQ(otherConfig.GetFloat("Default", "FOV"), 75) << "the other mode's set is left alone";
+    Leave();
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(Fov(), 60);
+    EXPECT_FLOAT_EQ(otherConfig.GetFloat("Default", "FOV"), 75);
+}
+
 TEST_F(CameraVolume, FlagsTextsAndChoicesAreSetAndRestored) {
     event->Type = EventType::ConfigParam;
     event->ConfigParamValueType = ConfigValue::Bool;
