@@ -119,6 +119,7 @@ void CameraEvent::ChangeParam() {
 void CameraEvent::SwitchConfigMode() {
     Config::Config* config = CurrentConfig();
     if (!config || StringParam0.empty()) return;
+    changedSet = *config;
     oldParam0 = config->GetCurrentMode();
     if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
 }
@@ -207,7 +208,7 @@ void CameraEvent::Undo() {
         case EventType::Effect: break;
         case EventType::ConfigParam: RestoreParam(); break;
         case EventType::ConfigMode: {
-            Config::Config* config = CurrentConfig();
+            Config::Config* config = changedSet.Get();
             const std::string* old = Held<std::string>(oldParam0);
             if (paramChanged && config && old && !old->empty() && *old != config->GetCurrentMode()) {
                 config->SetCameraMode(*old);

@@ -54,8 +54,8 @@ public:
     // What an undo needs. `ConfigParam`: key, previous value, config mode; `ConfigMode`: the previous config mode;
     // `LookAt`: the previous camera mode's type.
     std::any oldParam0, oldParam1, oldParam2;
-    /// `ConfigParam`: the parameter set the entry changed, which the undo writes back into even when the camera has
-    /// changed modes meanwhile.
+    /// `ConfigParam` and `ConfigMode`: the parameter set the entry changed, which the undo writes back into even when
+    /// the camera has changed modes meanwhile.
     Ref<Config::Config> changedSet;
     float restorationTimeout = 0;  ///< Seconds left before the undo.
     bool paramChanged = false;     ///< `ConfigMode`: the latest switch on entry took place.

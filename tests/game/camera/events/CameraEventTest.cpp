@@ -220,6 +220,20 @@ TEST_F(CameraVolume, AConfigModeEventSwitchesTheSelectionAndSwitchesBack) {
     EXPECT_EQ(config->GetCurrentMode(), "Default");
 }
 
+TEST_F(CameraVolume, AConfigModeEventSwitchesBackTheSetItSwitchedWhenTheCameraModeChangesInside) {
+    PoseMode& other = AddMode(Type::Orbit, {0, 5, -8});
+    auto& otherConfig = other.GetObject().Add<Config::ThirdPersonConfig>();
+    event->Type = EventType::ConfigMode;
+    event->StringParam0 = "Aim";
+    event->RestoreOnExit = true;
+    Enter();
+    CameraManager::Instance()->SetMode(other);
+    otherConfig.SetCameraMode("Aim");
+    Leave();
+    EXPECT_EQ(config->GetCurrentMode(), "Default");
+    EXPECT_EQ(otherConfig.GetCurrentMode(), "Aim") << "the other mode's set is left alone";
+}
+
 TEST_F(CameraVolume, WithoutAParameterSetTheEventsChangeNothing) {
     ChangesFov(30);
     DestroyNow(Ref<SceneMember>(*config));
