@@ -163,6 +163,11 @@ void ThirdPersonFollow::UpdateFollow() {
     rotX += Clamp01(rotationInputTimeout) * targetVelocity * Parameter("FollowCoef") * sideways * dt * FollowTurnRate;
 }
 
+bool ThirdPersonFollow::SteeredOffTheView() {
+    const std::optional<Vec2> move = Neighbours::ReadVector(InputType::Move);
+    return move && (std::abs(move->x) > Tiny || move->y < -Tiny);
+}
+
 void ThirdPersonFollow::UpdateDistance() {
     const Vec3 offsetPoint = targetPos + GetOffsetPos();
     const Vec3 head = GetTargetHeadPos();
@@ -211,9 +216,14 @@ void ThirdPersonFollow::UpdateDir() {
 void ThirdPersonFollow::UpdateAutoReset(Vec3& dir) {
     if (!AutoReset || !TargetExists()) return;
     resetTimeout -= Time::Delta();
-    if (rotationInputTimeout < TurnedRecently) resetTimeout = AutoResetTimeout;
+    // The body turns to face the stick's direction in the view. Swinging the view behind him while the stick points
+    // sideways or back would turn that direction with it, and he would chase his own back and spin on the spot: the
+    // swing waits until the stick points ahead or is let go.
+    const bool steeredOff = SteeredOffTheView();
+    if (rotationInputTimeout < TurnedRecently || steeredOff) resetTimeout = AutoResetTimeout;
     const bool turnedAndWaited = hasRotated && resetTimeout < 0;
-    const bool neverTurned = !largeBody && !hasRotated && !NonZero(Neighbours::LastVector(InputType::Rotate));
+    const bool neverTurned =
+        !largeBody && !hasRotated && !steeredOff && !NonZero(Neighbours::LastVector(InputType::Rotate));
     if (!turnedAndWaited && !neverTurned) return;
     const float restingYaw = YawOf(*Target);
     const float restingPitch = -Radians(Parameter("DefaultYRotation"));

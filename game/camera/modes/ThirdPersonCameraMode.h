@@ -39,6 +39,8 @@ private:
     void UpdateFOV();
     void UpdateDir();
     void UpdateAutoReset(Vec3& dir);
+    /// The move stick points sideways or back, away from the view's forward direction.
+    static bool SteeredOffTheView();
     void UpdateYRotation();
     void UpdateAutoAim();
     void UpdateCollision();

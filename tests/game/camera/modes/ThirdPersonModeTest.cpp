@@ -66,6 +66,10 @@ protected:
 
     Transform& View() const { return camera->GetTransform(); }
     float Yaw() const { return std::atan2(View().Forward().x, View().Forward().z); }
+    float YawOfTarget() const {
+        const Vec3 facing = target.GetTransform().Forward();
+        return std::atan2(facing.x, facing.z);
+    }
     /// Radians turned since `before`, the short way round.
     float TurnedSince(float before) const { return std::remainder(Yaw() - before, 2 * Pi); }
     /// Degrees of downward pitch.
@@ -125,6 +129,35 @@ TEST_F(OnFootCamera, ATurnedCameraSwingsBackBehindTheTargetAfterAWhile) {
     EXPECT_NEAR(Yaw(), turned, 1e-3f);
     AdvanceSeconds(1.5);
     EXPECT_NEAR(Yaw(), 0, 0.01f);
+}
+
+TEST_F(OnFootCamera, TheSwingBehindTheTargetWaitsWhileTheStickPointsSidewaysOrBack) {
+    struct Case {
+        Vec2 stick;
+        bool swings;
+    };
+    AdvanceSeconds(1.2);
+    for (const Case& c :
+         {Case{{0, -1}, false}, Case{{1, 0}, false}, Case{{-0.5f, 0.5f}, false}, Case{{0, 1}, true}, Case{{}, true}}) {
+        input->Move = c.stick;
+        const float before = Yaw();
+        target.GetTransform().Turn(AngleAxis(90, Axis::Up));
+        AdvanceSeconds(0.5);
+        EXPECT_NEAR(TurnedSince(before), c.swings ? Pi / 2 : 0, 0.02f) << c.stick.x << ", " << c.stick.y;
+        input->Move = {};
+        AdvanceSeconds(1);  // Behind the target again before the next case.
+    }
+
+    input->Rotate = {0.2f, 0};  // A manual turn waits for the stick to come back ahead too.
+    AdvanceFrames(1);
+    input->Rotate = {};
+    input->Move = {0, -1};
+    const float turned = Yaw();
+    AdvanceSeconds(2.5);
+    EXPECT_NEAR(Yaw(), turned, 1e-3f);
+    input->Move = {};
+    AdvanceSeconds(2.5);
+    EXPECT_NEAR(TurnedSince(YawOfTarget()), 0, 0.01f);
 }
 
 TEST_F(OnFootCamera, SidewaysRunningTurnsTheCameraAndATeleportCountsAsFiveMetres) {
