@@ -222,6 +222,9 @@ int PoolManager::Refill(PoolFillRequest& request) {
         return 0;
     }
     if (inUse + static_cast<int>(vacant.size()) >= config.MaximumCount) return 0;
+    // Requests queue up behind each other while a burst of takings empties a pool again and again; by the time one is
+    // served, the objects given back may have stocked the pool well beyond its use, and more would only sit idle.
+    if (static_cast<int>(vacant.size()) > inUse + RefillRequestCount) return 0;
     MakeObject(vacant, config);
     return 1;
 }

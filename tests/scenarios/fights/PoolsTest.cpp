@@ -68,12 +68,9 @@ protected:
     std::set<std::uint32_t> seen;  ///< Slots of the bodies killed so far.
 };
 
-// Not yet true: the people's pools keep growing, by some 100 objects in 60 kills after the first 200, nearly all of
-// them vacant. Each taking that empties a pool queues a refill of three, the combat controllers' pool runs dry on
-// most alarms of the spree, and the queue is served one object at a time long after returns have refilled the pool.
-// Dropping a queued refill once its pool holds as many vacant objects as a refill brings leaves 2 objects made in
-// those 60 kills. Enabled again once the pool manager's refills are mended.
-TEST_F(Spree, DISABLED_AfterTwoHundredKillsThePeoplesPoolsHaveStoppedGrowing) {
+// A spree empties many small pools again and again, and every emptying queues a refill of three; refills that find
+// their pool stocked beyond its use are dropped, so the pools level off instead of filling for minutes behind it.
+TEST_F(Spree, AfterTwoHundredKillsThePeoplesPoolsHaveStoppedGrowing) {
     ASSERT_TRUE(AdvanceUntil([&] { return Pedestrians().size() >= 5; }, 20));
     // Pools refill three at a time whenever a taking empties one, so they grow while the spree finds its pace.
     KillFor(200);

@@ -63,6 +63,18 @@ TEST_F(Pools, EmptiedPoolsAreRefilledInTheBackgroundOneObjectATickInOrderOfReque
     EXPECT_EQ(Vacant(smoke), 3) << "served requests are gone";
 }
 
+TEST_F(Pools, RefillsThatFindTheirPoolStockedBeyondItsUseAreDropped) {
+    const auto sparks = Take(spark, 5);  // Each emptying on the way queues a request for 3: four of them.
+    for (const auto& taken : sparks) manager.ReturnToPool(taken);
+    ASSERT_EQ(Vacant(spark), 5);
+    AdvanceSeconds(10);
+    EXPECT_EQ(Vacant(spark), 5) << "five idle objects are more than none in use needs";
+
+    Take(spark, 5);
+    AdvanceSeconds(10);
+    EXPECT_EQ(Vacant(spark), 3) << "a pool in use is stocked as before";
+}
+
 TEST_F(Pools, AFullPoolWarnsRefusesToTakeAndDoesNotHoldUpOtherPools) {
     const auto sparks = Take(spark, 100);
     EXPECT_THAT(TakeWarnings(), IsEmpty());
