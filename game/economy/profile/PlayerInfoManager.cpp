@@ -144,6 +144,9 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
 void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
     InfoItem& item = Item(infoType);
     if (!item.AvaibleToSave()) return;
+    // The mirror first, so that the store's flush takes it along: a start reads the cash from the mirror.
+    if (infoType == PlayerInfoType::Money) Preferences::Store().SetInt("Money", item.Value());
+    if (infoType == PlayerInfoType::Gems) Preferences::Store().SetInt("Gems", item.Value());
     BaseProfile::StoreValue(item.Value(), KeyOf(infoType));
     item.OnValueSave();
 }

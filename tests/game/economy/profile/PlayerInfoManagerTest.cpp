@@ -77,6 +77,18 @@ TEST_F(Profile, CashIsWrittenOnceAThousandIsGainedAndALossOnlyByTheNextFullSave)
     EXPECT_EQ(Preferences::Store().GetInt("Money"), 300) << "the plain mirror the next start reads";
 }
 
+// A start sets the cash from its plain mirror, so a saved gain must reach the mirror too: a run that ends without
+// its quit (the program killed) still finds the cash it saved.
+TEST_F(Profile, CashSavedOnAGainIsWhatTheNextStartFindsEvenWithoutAQuit) {
+    Manager().ChangeInfoValue(Type::Money, 1200, false);
+    ASSERT_EQ(Stored(Type::Money), 1200);
+    Destroy(Manager().GetObject());  // gone without saving, as in a killed run
+    AdvanceFrames(1);
+    SceneObject::Create("Profile").Add<PlayerInfoManager>();
+    AdvanceFrames(1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 1200);
+}
+
 TEST_F(Profile, GainsInAProfileSceneAddToTheLifetimeTotals) {
     Manager().ChangeInfoValue(Type::Money, 250, true);
     PlayerInfoManager::SetMoney(100);
