@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/collision/CameraCollision.h"
+#include "game/camera/config/CarConfig.h"
 #include "game/camera/config/CollisionConfig.h"
 #include "game/camera/config/ModeConfigs.h"
 #include "game/camera/config/ThirdPersonConfig.h"
@@ -29,6 +30,7 @@
 #include "game/camera/modes/RTSCameraMode.h"
 #include "game/camera/modes/ShopCameraMode.h"
 #include "game/camera/modes/ThirdPersonCameraMode.h"
+#include "game/camera/modes/VehicleCameraMode.h"
 
 namespace Content::Camera {
 
@@ -144,6 +146,7 @@ SceneObject& Rig(Ref<Transform> target, bool kit) {
     if (kit) KitModes(rig);
     auto& onFoot = AddMode<ThirdPersonCameraMode, Game::Character::Config::ThirdPersonConfig>(rig, "ThirdPerson");
     AddMode<ThirdPersonCameraModeBIG, Game::Character::Config::ThirdPersonConfigBIG>(rig, "ThirdPersonBig");
+    AddMode<Game::GlobalComponent::VehicleCameraMode, Game::Character::Config::CarConfig>(rig, "Vehicle");
     AddMode<Game::Character::Modes::DeadCameraMode, Game::Character::Config::DeadConfig>(rig, "Dead");
     AddMode<Game::Character::Modes::FPSCameraMode, Game::Character::Config::FPSConfig>(rig, "FPS");
     // Last, so that the modes it registers are in place, and started only once it knows them.

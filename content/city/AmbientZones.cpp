@@ -4,6 +4,7 @@
 
 #include "content/sounds/AmbientLoops.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
 #include "game/core/Layers.h"
 #include "game/core/sound/ambient/AmbientSoundPoint.h"
 
@@ -90,9 +91,19 @@ void ParkZones(Transform& parent, Zone* downtown, const Rect& downtownArea, cons
     }
 }
 
+/// Only the player's layers reach a zone's trigger: nothing static pairs with the large boxes, and traffic and crowds
+/// pass through them unnoticed.
+void KeepZonesToThePlayer() {
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool player = layer == Layer::Character || layer == Layer::SmallDynamic;
+        Physics::SetLayersCollide(Layer::AmbiantSound, layer, player);
+    }
+}
+
 }  // namespace
 
 void PlaceAmbientZones(const CityModel& city) {
+    KeepZonesToThePlayer();
     SceneObject& root = SceneObject::Create(AmbientZonesRoot);
     root.AddChild(Zone::PointsParetName);
     Transform& parent = root.GetTransform();

@@ -30,6 +30,7 @@ void AddBody(SceneObject& root) {
     capsule.SetCenter({0, 1, 0});
     // Only for walking to a vehicle's door; the player switches it off until then.
     NavAgent& agent = root.Add<NavAgent>();
+    agent.MovesObject = false;  // it plans the way; the motor walks it
     agent.Radius = capsule.Radius();
     agent.Height = capsule.Height();
 }

@@ -11,6 +11,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
+#include "game/character/sensors/VehicleSensor.h"
 #include "game/character/setup/PlayerInitializer.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
 #include "game/core/Layers.h"
@@ -65,6 +66,21 @@ void GiveFootsteps(SceneObject& hero, Player& player) {
 
 }  // namespace
 
+namespace {
+
+/// A wider ball than the character sensor's, that notices the vehicles within a step or two of him.
+void AddVehicleSensor(SceneObject& hero) {
+    SceneObject& sensor = hero.AddChild("VehicleSensor");
+    sensor.SetLayer(Layer::CollisionSensor);
+    SphereCollider& trigger = sensor.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(1.5f);
+    trigger.SetCenter({0, 1, 0});
+    sensor.Add<Game::VehicleSensor>();
+}
+
+}  // namespace
+
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.Faction = Factions::Faction::Player;
@@ -80,6 +96,7 @@ void MakePlayer(SceneObject& hero) {
 
     UsePlayerSurfaceSensor(hero, player);
     AddCharacterSensor(hero, player);
+    AddVehicleSensor(hero);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

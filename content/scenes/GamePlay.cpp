@@ -14,8 +14,10 @@
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
+#include "content/vehicles/CarModels.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
+#include "engine/canvas/CanvasButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
@@ -96,6 +98,29 @@ Game::Player& Hero(const StartPoint& start) {
     return *hero.Find<Game::Player>();
 }
 
+/// An empty car parked on the sidewalk ahead of the hero, against the kerb, with its driver's door towards him.
+void ParkedCar(const StartPoint& start) {
+    const Vec3 at = start.Position + ParkedCarFromHeroStart;
+    SceneObject& car = Instantiate(Vehicles::CarTemplate(Vehicles::FindCarModel("Saloon")),
+                                   {.Position = at, .Rotation = FromEuler(0, 90, 0)});
+    car.SetName("ParkedCar");
+}
+
+/// The get-in and get-out buttons act on the vehicle that the interactions manager chose.
+void WireVehicleButtons(Game::PlayerInteractionsManager& interactions) {
+    const Ref<SceneObject> getIn = FindObject("VehicleButtons/GetIn", Inactive::Include);
+    const Ref<SceneObject> getOut = FindObject("VehicleButtons/GetOut", Inactive::Include);
+    interactions.GetInVehicleButton = getIn;
+    interactions.GetOutVehicleButton = getOut;
+    const Ref<Game::PlayerInteractionsManager> manager = &interactions;
+    getIn->Find<CanvasButton>()->Clicked.Add([manager] {
+        if (manager) manager->GetIntoVehicle();
+    });
+    getOut->Find<CanvasButton>()->Clicked.Add([manager] {
+        if (manager) manager->GetOutFromVehicle();
+    });
+}
+
 void Build() {
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
@@ -113,6 +138,8 @@ void Build() {
     CameraRig(start, player.GetTransform());
     Environment::AddUnderwaterDistortion(underwater, *FindObject(Camera::CameraName, Inactive::Include));
     const Interface::GameScreen screen = Interface::BuildGameScreen();
+    WireVehicleButtons(*FindInScene<Game::PlayerInteractionsManager>());
+    ParkedCar(start);
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});

@@ -14,4 +14,7 @@ inline constexpr const char* MainCameraName = "Main Camera";
 /// Metres from the hospital's front door to the hero's feet at the start: up the sidewalk, clear of the door.
 inline constexpr Vec3 HeroStartFromHospital{-16, 0.05f, 0};
 
+/// Metres from the hero's start to the parked car: ahead along the sidewalk, against the kerb on his right.
+inline constexpr Vec3 ParkedCarFromHeroStart{9, 0.05f, -2.1f};
+
 }  // namespace Content::Scenes

@@ -1,11 +1,13 @@
 #include "content/ui/ControlPanels.h"
 
 #include "content/ui/Widgets.h"
+#include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "game/camera/input/panels/CharacterControlPanel.h"
 #include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/camera/input/panels/SubPanelsController.h"
+#include "game/camera/input/panels/VehicleControlPanels.h"
 #include "game/camera/input/sticks/ButtonHandler.h"
 #include "game/camera/input/sticks/JoyPad.h"
 #include "game/camera/input/sticks/Joystick.h"
@@ -19,7 +21,9 @@ namespace {
 using namespace Widgets;
 namespace Palette = Skin::Palette;
 
-constexpr char32_t FireIcon = 0xe1b3;  // a crosshair
+constexpr char32_t FireIcon = 0xe1b3;    // a crosshair
+constexpr char32_t GetInIcon = 0xe531;   // a car
+constexpr char32_t GetOutIcon = 0xe879;  // an arrow out of a door
 constexpr Vec2 FireAt = FireZoneCentre;
 constexpr float StickRange = 90;  ///< Units the thumb travels from the stick's centre.
 
@@ -108,6 +112,42 @@ SceneObject& BuildOnGroundControls(SceneObject& character) {
     return panel;
 }
 
+/// A vehicle's panel, switched off until the panel manager opens it.
+template <class Panel>
+Panel& BuildVehiclePanel(SceneObject& controls, const char* name, ControlsType type) {
+    SceneObject& panel = Cover(controls, name).GetObject();
+    panel.Add<Animator>().Clock = AnimatorClock::RealTime;
+    Panel& controlPanel = panel.Add<Panel>();
+    controlPanel.ControlsType = type;
+    TouchPad& look = AddLookPad(panel);
+    Joystick& stick = AddMoveStick(panel);
+    if constexpr (std::is_same_v<Panel, GlobalComponent::HelicopterControlPanel> ||
+                  std::is_same_v<Panel, GlobalComponent::MechControlPanel>) {
+        controlPanel.RotatePad = look;
+        controlPanel.MoveJoystick = stick;
+    } else if constexpr (std::is_base_of_v<GlobalComponent::BikeControlPanel, Panel>) {
+        controlPanel.Joysticks.push_back(stick);
+    }
+    panel.SetActive(false);
+    return controlPanel;
+}
+
+void BuildVehiclePanels(SceneObject& controls) {
+    using namespace GlobalComponent;
+    BuildVehiclePanel<CarControlPanel>(controls, "Car", ControlsType::Car);
+    BuildVehiclePanel<BikeControlPanel>(controls, "Moto", ControlsType::Moto);
+    BuildVehiclePanel<BikeControlPanel>(controls, "Bike", ControlsType::Bike);
+    BuildVehiclePanel<TankControlPanel>(controls, "Tank", ControlsType::Tank);
+    BuildVehiclePanel<HelicopterControlPanel>(controls, "Copter", ControlsType::Copter);
+    BuildVehiclePanel<MechControlPanel>(controls, "Mech", ControlsType::Mech);
+}
+
+void BuildVehicleButtons(SceneObject& controls) {
+    SceneObject& holder = Cover(controls, "VehicleButtons").GetObject();
+    RoundButton(holder, "GetIn", GetInIcon, {1, 0}, VehicleButtonCentre).GetObject().SetActive(false);
+    RoundButton(holder, "GetOut", GetOutIcon, {1, 0}, VehicleButtonCentre).GetObject().SetActive(false);
+}
+
 }  // namespace
 
 SceneObject& BuildControls(SceneObject& gameScreen) {
@@ -121,6 +161,8 @@ SceneObject& BuildControls(SceneObject& gameScreen) {
     GlobalComponent::SubPanelsController& subPanels = character.Add<GlobalComponent::SubPanelsController>();
     subPanels.ControlsType = ControlsType::Character;
     subPanels.ControlPanels.push_back(BuildOnGroundControls(character));
+    BuildVehiclePanels(controls);
+    BuildVehicleButtons(controls);
 
     controls.Add<GlobalComponent::ControlsPanelManager>();
     return controls;

@@ -29,9 +29,18 @@ inline constexpr ButtonLayout OnFootButtons[] = {
 inline constexpr Vec2 FireZoneCentre{-440, 410};
 inline constexpr Engine::Key FireKey = Engine::Key::E;
 
+/// The get-in and get-out buttons' centre, from the bottom right corner, above the fire zone and clear of the pick-up
+/// button; only one of them shows at a time.
+inline constexpr Vec2 VehicleButtonCentre{-470, 660};
+
+/// The panels of the vehicles, each with its type's name: a stick for steering and throttle on the left and the
+/// look pad over the right.
+inline constexpr const char* VehiclePanelNames[] = {"Car", "Moto", "Bike", "Tank", "Copter", "Mech"};
+
 /// Builds "Controls" under the game screen: the panel switcher and the control panels, of which only "Character"
 /// is active, with its sub-panel "OnGroundControls" open: the move stick on the left, the look pad over the right,
-/// and the jump, sprint, crouch, action and fire buttons under the right thumb.
+/// and the jump, sprint, crouch, action and fire buttons under the right thumb. Beside the panels, "VehicleButtons"
+/// holds "GetIn" and "GetOut", both hidden until a vehicle is near or driven.
 SceneObject& BuildControls(SceneObject& gameScreen);
 
 }  // namespace Content::Interface

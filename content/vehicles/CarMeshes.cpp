@@ -453,6 +453,8 @@ std::shared_ptr<Engine::Material> Lamp(std::string name, Color color) {
     // Unlit already shows the colour; a little emission on top carries it into the night.
     material->Emission = color * Color::Hex(0x404040);
     material->CastsShadows = false;
+    // A lamp is a single quad just off its lens; seen from either side it shows.
+    material->DoubleSided = true;
     return material;
 }
 

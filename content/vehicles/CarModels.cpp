@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/vehicles/CarDriving.h"
 #include "content/vehicles/CarMeshes.h"
 #include "content/vehicles/WheelTyre.h"
 #include "engine/physics/Collider.h"
@@ -167,6 +168,7 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     AddWheels(root, meshes, layout, true);
     AddLights(root, meshes);
     AddPoints(root, layout);
+    MakeDrivable(root, model, layout, meshes);
     root.SetLayerOfTree(Layer::BigDynamic);
 }
 

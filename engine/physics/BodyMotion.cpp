@@ -46,8 +46,9 @@ btVector3 PhysicsWorld::LockSpin(const BodyRecord& record, btVector3 spin) const
 
 void PhysicsWorld::SweepFastMove(BodyRecord& record) {
     btRigidBody& body = *record.Body;
-    const btVector3 from = ToBullet(record.CenterBeforeSolve);
-    const btVector3 to = body.getCenterOfMassPosition();
+    const btVector3 offset = body.getWorldTransform().getBasis() * record.SweepOffset;
+    const btVector3 from = ToBullet(record.CenterBeforeSolve) + offset;
+    const btVector3 to = body.getCenterOfMassPosition() + offset;
     const float radius = record.SweepRadius;
     if ((to - from).length2() < Square(radius * 0.6f) || record.OwnProxy.Layers == 0) return;
     btSphereShape sphere(radius);
@@ -59,7 +60,7 @@ void PhysicsWorld::SweepFastMove(BodyRecord& record) {
     // a contact that would take that speed away is only found once the two touch. Kept, the speed would carry the body
     // past the surface in every later step, to be stopped short again, hovering and ever faster.
     btTransform pose = body.getWorldTransform();
-    pose.setOrigin(from.lerp(to, block.m_closestHitFraction));
+    pose.setOrigin(from.lerp(to, block.m_closestHitFraction) - offset);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     const btVector3 velocity = body.getLinearVelocity();

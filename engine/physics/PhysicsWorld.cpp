@@ -514,6 +514,7 @@ void PhysicsWorld::RebuildBodyShape(BodyRecord& record) {
     const btVector3 half = (max - min) / 2;
     const float smallest = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
     record.SweepRadius = smallest * 0.8f;
+    record.SweepOffset = (min + max) / 2;
 }
 
 void PhysicsWorld::ReadPose(BodyRecord& record) {

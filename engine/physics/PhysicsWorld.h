@@ -101,7 +101,10 @@ struct BodyRecord {
     std::optional<Vec3> KinematicTargetPosition;
     std::optional<Quat> KinematicTargetRotation;
     float SweepRadius = 0;  ///< Metres: a sphere that fits inside the body, swept along fast moves.
-    int Depth = 0;          ///< Ancestors, so that parents are written before their children.
+    /// Where that sphere sits, from the centre of mass in the body's axes: the middle of its shapes, so that a low
+    /// centre of mass does not put the sphere into the ground.
+    btVector3 SweepOffset{0, 0, 0};
+    int Depth = 0;  ///< Ancestors, so that parents are written before their children.
     bool InWorld = false;
     bool ShapeStale = true;  ///< Colliders joined or left, or changed size.
     bool MassStale = true;

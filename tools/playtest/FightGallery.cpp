@@ -9,6 +9,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/explosions/Explosion.h"
 #include "tools/harness/Fingers.h"
@@ -50,12 +51,23 @@ void ClearBystanders() {
     for (const Ref<Bystander>& man : FindAllInScene<Bystander>()) DestroyNow(man->GetObject());
 }
 
+/// A townsman where the crosshair's ray meets someone `metres` down the street.
+Bystander& PlaceOnCrosshair(float metres, int outfit) {
+    const Ray ray = Game::Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
+    const Vec3 across = Normalized(Flat(ray.Direction));
+    Bystander& man = PlaceBystander(1, outfit);
+    Vec3 at = ray.Origin + across * metres;
+    at.y = Hero().GetTransform().Position().y;
+    man.GetTransform().SetPose(at, LookRotation(-across));
+    return man;
+}
+
 Vec2 FireZone() {
     return Vec2(1280, 0) + Content::Interface::FireZoneCentre * (720.0f / 1080);
 }
 
 void AimingAtAMan(Harness::Stage& stage) {
-    PlaceBystander(6, 0);
+    PlaceOnCrosshair(10, 0);
     stage.AdvanceSeconds(1);
 }
 
@@ -68,7 +80,7 @@ void FiringThePistol(Harness::Stage& stage) {
 
 void HoldingTheRifle(Harness::Stage& stage) {
     Hero().WeaponHolder()->ChooseSlot(3);
-    PlaceBystander(9, 1);
+    PlaceOnCrosshair(13, 1);
     stage.AdvanceSeconds(1);
 }
 
@@ -86,7 +98,7 @@ void Punching(Harness::Stage& stage) {
 void FiringTheEnergyGun(Harness::Stage& stage) {
     ClearBystanders();
     Hero().WeaponHolder()->ChooseSlot(6);
-    PlaceBystander(8, 4);
+    PlaceOnCrosshair(12, 4);
     stage.AdvanceSeconds(0.8);
     Harness::Fingers fingers(stage);
     fingers.Touch(0, FireZone());
@@ -98,7 +110,7 @@ void FiringTheEnergyGun(Harness::Stage& stage) {
 void FiringTheMinigun(Harness::Stage& stage) {
     ClearBystanders();
     Hero().WeaponHolder()->ChooseSlot(5);
-    PlaceBystander(9, 5);
+    PlaceOnCrosshair(12, 5);
     stage.AdvanceSeconds(0.5);
     Harness::Fingers fingers(stage);
     fingers.Touch(0, FireZone());

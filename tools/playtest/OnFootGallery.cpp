@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "tools/harness/Fingers.h"
@@ -38,8 +39,12 @@ void Jumping(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::W);
 }
 
-/// A 1.2 m garden wall across the sidewalk, and the hero running at it.
+/// A 1.2 m garden wall across the sidewalk, and the hero running at it. The picture before leaves him in the air,
+/// so he first comes down: the wall stands on the ground he stands on.
 void Vaulting(Harness::Stage& stage) {
+    const Game::AnimationController& motor = *Hero().GetObject().Find<Game::AnimationController>();
+    (void)stage.AdvanceUntil([&] { return motor.AnimOnGround && motor.CurAnimState() == Game::AnimState::Move; }, 3);
+    stage.AdvanceSeconds(0.5);
     const Transform& hero = Hero().GetTransform();
     const Vec3 ahead = Normalized(Flat(hero.Forward()));
     SceneObject& wall = SceneObject::Create("Wall");
@@ -55,7 +60,8 @@ void Vaulting(Harness::Stage& stage) {
     const Vec3 start = hero.Position();
     (void)stage.AdvanceUntil([&] { return Dot(hero.Position() - start, ahead) > 1.6f; }, 3);
     fingers.TapKey(Key::Space);
-    stage.AdvanceSeconds(0.35);
+    // The picture is taken as he passes over the middle of the wall.
+    (void)stage.AdvanceUntil([&] { return Dot(hero.Position() - start, ahead) > 3.15f; }, 2);
     fingers.ReleaseKey(Key::W);
 }
 

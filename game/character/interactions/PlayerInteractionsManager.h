@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Game.h"
+#include "game/core/timing/SlowUpdateProc.h"
 
 namespace Game::PickUps {
 class PickUp;
@@ -10,14 +13,31 @@ namespace Game {
 
 class Player;
 
-/// Where the player is and whether it sits in a vehicle.
+namespace Vehicle {
+class DrivableVehicle;
+}
+
+/// Where the player on foot meets the vehicles: it keeps the vehicles near him, chooses the one the get-in button acts
+/// on, shows the get-in and get-out buttons, and runs the get-in and get-out of each kind of vehicle.
 class PlayerInteractionsManager final : public Component {
 public:
+    static constexpr float DropFromSpeedCar = 15;             ///< Metres a second from which leaving is a jump.
+    static constexpr float waitingTimeForVehicleButtons = 5;  ///< Seconds that button changes wait after a get-out.
+    static constexpr float distanceForDisableGetIn = 6;       ///< Metres beyond which a near vehicle is forgotten.
+    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;
+
     Ref<Game::Player> Player;
-    bool inVehicle = false;             ///< The player sits in a vehicle.
+    Ref<Vehicle::DrivableVehicle> LastDrivableVehicle;  ///< The chosen near vehicle on foot, the driven one inside.
+    float MovePlayerToVehicleSpeed = 10;                ///< Rate of the slide onto the entry point, a second.
+    float RotatePlayerToVehicleSpeed = 1;               ///< Share of the turn towards the entry point taken each frame.
+    bool MovePlayerToVehicle = false;                   ///< The slide onto the entry point runs.
+    Ref<SceneObject> GetInVehicleButton;
+    Ref<SceneObject> GetOutVehicleButton;
     Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
-    Ref<SceneObject> GetWeaponButton;   ///< The pick-up button; its first child marks a pick-up that needs a video.
-    Ref<PickUps::PickUp> pickup;        ///< The pick-up whose trigger the player stands in.
+    bool inVehicle = false;             ///< The player sits in a vehicle, or is getting in.
+    bool sitInVehicle = false;
+    Ref<SceneObject> GetWeaponButton;  ///< The pick-up button; its first child marks a pick-up that needs a video.
+    Ref<PickUps::PickUp> pickup;       ///< The pick-up whose trigger the player stands in.
     static inline bool weaponPickupTrigger = false;  ///< The player stands in a pick-up's trigger.
 
     /// The stored manager, else the one in the scene; none when the scene has none.
@@ -27,7 +47,8 @@ public:
         return manager && manager->inVehicle;
     }
 
-    bool IsDrivingAVehicle() const { return inVehicle; }
+    /// The player drives: the chosen vehicle has its controller.
+    bool IsDrivingAVehicle() const;
     Vec3 GetPlayerPosition() const;
     /// The player died at the wheel: the death screen follows.
     void DieInCar();
@@ -42,14 +63,48 @@ public:
         return TeleportPlayerToPosition(target.Position(), target.Rotation());
     }
 
+    // ---- Choosing the vehicle and the buttons.
+    void NewNearestVehicle(Vehicle::DrivableVehicle& vehicle);
+    void ChooseNearestVehicle();
+    void ClearNearestVehicle() { nearestVehicles.clear(); }
+    void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
+    void AddObstacle(Vehicle::DrivableVehicle* vehicle);
+    void RemoveObstacles();
+    const std::vector<Ref<Vehicle::DrivableVehicle>>& NearestVehicles() const { return nearestVehicles; }
+
+    // ---- Getting in and out.
+    /// The get-in button: the player walks to the chosen vehicle's door.
+    void GetIntoVehicle();
+    /// The take-over, once the player has reached the door.
+    void InteractionWithVehicle();
+    bool IsAbleToInteractWithVehicle() const;
+    bool IsPossibleGetOut() const;
+    /// The get-out button.
+    void GetOutFromVehicle(bool isRaggdol = false);
+    void GetInOutCar(bool isIn);
+
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+    void SlowUpdate();
+    bool InteractionsAllowed() const;
+    Game::Player* ThePlayer() const;
+    void SlideOntoEntryPoint();
+    Routine ShowButtonsLater(bool vehicleOut);
 
     Routine Teleport(Vec3 position, Quat rotation);
 
     RoutineId m_TeleportCoroutine{};
 
     static inline Ref<PlayerInteractionsManager> instance;
+
+    std::vector<Ref<Vehicle::DrivableVehicle>> nearestVehicles;
+    std::vector<Ref<Vehicle::DrivableVehicle>> vehiclesWithObstacles;
+    SlowUpdateProc slowUpdateProc;
+    bool outFromCar = false;
+    bool currentStateForGetInButton = false;
+    float time = 0;  ///< Seconds since the vehicle-near sound last played.
 };
 
 }  // namespace Game

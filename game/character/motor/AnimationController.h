@@ -159,6 +159,9 @@ public:
     bool IsGliding() const { return _gliding; }
     bool FlyNearWalls() const { return flyNearWalls; }
     bool IsGettingInOrOut() const { return isGetinOutState; }
+    /// Into a vehicle's seat (`isInOut`) or out of it: the animator plays the kind's get-in, seated and get-out
+    /// states, and root motion stops moving the body, which sits where the vehicle carries it.
+    void GetInOutVehicle(int vehicleType, bool isInOut);
     bool CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
     bool CanShootInCurrentState() const;
     bool NeedSpeedCheckInCurrentState() const;
@@ -223,6 +226,8 @@ private:
     // Obstacle vaults (AnimationControllerVault.cpp).
     void CheckForObstacles();
     void StartVault(ObstacleType type);
+    Vec3 ClimbTowardsTheTop(Vec3 from, float deltaTime);
+    Vec3 HeldOffTheFace(Vec3 from, Vec3 next);
     /// Turns the body to a yaw in degrees over a moment.
     void TurnToFace(float yaw);
     /// Puts the collider and gravity back, whether or not the vault's end event came.
@@ -282,6 +287,7 @@ private:
 
     // ---- State of obstacle vaults.
     Obstacle obstacle;
+    Vec3 obstacleFace;      ///< World point where the probe met the obstacle's face.
     Vec3 obstacleVelocity;  ///< Of the smoothing towards the top.
     bool climbTrigger = false;
     AnimatorKey climbTriggerHash;
@@ -296,6 +302,7 @@ private:
     RopeShootState ropeState = RopeShootState::Default;
     bool _hasWall = false;
     bool isGetinOutState = false;
+    bool rootMotionBeforeVehicle = false;  ///< The animator's own root motion, switched off in a vehicle.
     bool flyNearWalls = false;
     Vec3 collisionNormal;
     Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.

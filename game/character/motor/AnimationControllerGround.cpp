@@ -126,8 +126,7 @@ void AnimationController::OnRootMotion(Animator& animator) {
     const float dt = Time::Delta();
     const Vec3 toLook = Normalized(body.DirectionToLocal(lookPos - body.Position()));
     if (animState == AnimState::Obstacle && startClimbEvent) {
-        const Vec3 top = obstacle.WallPoint + Axis::Up * 0.1f;
-        body.SetPosition(SmoothDamp(body.Position(), top, obstacleVelocity, dt * climbVelocity, dt));
+        body.SetPosition(ClimbTowardsTheTop(body.Position(), dt));
     } else if (animState == AnimState::MoveAim) {
         float degrees = Degrees(std::atan2(toLook.x, toLook.z));
         if (input.smoothAimRotation) degrees *= dt * 10;

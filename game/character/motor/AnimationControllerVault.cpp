@@ -26,6 +26,7 @@ void AnimationController::CheckForObstacles() {
     obstacle =
         ObstacleHelper::FindObstacle(body.Position(), body.Forward(), ProbeLength, ProbeLength, ObstaclesLayerMask);
     if (obstacle.Type == ObstacleType::ObstacleLow || obstacle.Type == ObstacleType::ObstacleMedium) {
+        obstacleFace = body.Position() + Axis::Up * 0.5f + Normalized(body.Forward()) * obstacle.Distance;
         StartVault(obstacle.Type);
     }
 }
@@ -38,6 +39,26 @@ void AnimationController::StartVault(ObstacleType type) {
     climbVelocity = medium ? advancedSettings.climbVelocityMedium : advancedSettings.climbVelocityLow;
     climbTriggerHash = medium ? ClimbMediumHash : ClimbLowHash;
     TurnToFace(ToEuler(LookRotation(-obstacle.WallNormal)).y);
+}
+
+Vec3 AnimationController::ClimbTowardsTheTop(Vec3 from, float deltaTime) {
+    const Vec3 top = obstacle.WallPoint + Axis::Up * 0.1f;
+    return HeldOffTheFace(from, SmoothDamp(from, top, obstacleVelocity, deltaTime * climbVelocity, deltaTime));
+}
+
+/// The top point lies beyond the face, so the straight way there from the foot of the wall runs through its near
+/// edge. Until the body has risen to the top it comes no nearer the face than its own radius (or than it already
+/// stands), and the smoothing loses its speed into the wall, so that it rises first and then goes over.
+Vec3 AnimationController::HeldOffTheFace(Vec3 from, Vec3 next) {
+    if (next.y >= obstacle.WallPoint.y) return next;
+    const Vec3 outwards = Normalized(Flat(obstacle.WallNormal));
+    if (outwards == Vec3(0)) return next;
+    const float radius = capsule ? capsule->Radius() : 0;
+    const float keep = std::min(radius, Dot(from - obstacleFace, outwards));
+    const float gap = Dot(next - obstacleFace, outwards);
+    if (gap >= keep) return next;
+    obstacleVelocity -= outwards * std::min(Dot(obstacleVelocity, outwards), 0.0f);
+    return next + outwards * (keep - gap);
 }
 
 void AnimationController::TurnToFace(float yaw) {

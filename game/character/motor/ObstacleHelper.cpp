@@ -8,6 +8,10 @@ namespace {
 
 /// Faces steeper than this are walls; the rest is floor.
 constexpr float FloorUpness = 0.2f;
+/// Metres past the face at which the top is looked for, and, for an obstacle thinner than that, the second look.
+constexpr float PastTheFace = 0.25f, JustPastTheFace = 0.02f;
+/// Metres by which the top may fall away between the two looks and still be the same top.
+constexpr float SameTop = 0.05f;
 
 /// The nearest hit on something solid that `accept` takes.
 template <class Accept>
@@ -20,6 +24,12 @@ std::optional<RaycastHit> NearestSolid(const std::vector<RaycastHit>& hits, cons
     return nearest;
 }
 
+/// The nearest solid thing below a point `beyond` metres past the face, within `maxHeight` metres of the probe.
+std::optional<RaycastHit> TopBeyond(Vec3 facePoint, Vec3 direction, float beyond, float maxHeight) {
+    const Vec3 above = facePoint + direction * beyond + Axis::Up * maxHeight;
+    return NearestSolid(Physics::RaycastAll(above, Axis::Down, maxHeight), [](const RaycastHit&) { return true; });
+}
+
 }  // namespace
 
 Obstacle ObstacleHelper::FindObstacle(Vec3 position, Vec3 direction, float maxDistance, float maxHeight,
@@ -28,9 +38,11 @@ Obstacle ObstacleHelper::FindObstacle(Vec3 position, Vec3 direction, float maxDi
     const auto face = NearestSolid(Physics::RaycastAll(position + Axis::Up * 0.5f, direction, maxDistance, mask),
                                    [](const RaycastHit& hit) { return Dot(hit.Normal, Axis::Up) < FloorUpness; });
     if (!face) return {};
-    const Vec3 above = face->Point + direction * 0.25f + Axis::Up * maxHeight;
-    const auto top =
-        NearestSolid(Physics::RaycastAll(above, Axis::Down, maxHeight), [](const RaycastHit&) { return true; });
+    auto top = TopBeyond(face->Point, direction, PastTheFace, maxHeight);
+    // Past the back of an obstacle thinner than that step, the look lands on whatever lies behind it, or on nothing:
+    // then the obstacle's own top, just past the face, is the one to go over.
+    const auto ownTop = TopBeyond(face->Point, direction, JustPastTheFace, maxHeight);
+    if (ownTop && (!top || top->Point.y < ownTop->Point.y - SameTop)) top = ownTop;
     if (!top) return {};
     return {.Type = GetType(position, top->Point),
             .WallPoint = top->Point,

@@ -15,6 +15,10 @@ namespace Game {
 class CharacterSensor;
 class PlayerInteractionsManager;
 
+namespace Vehicle {
+class DrivableVehicle;
+}
+
 /// The humanoid the user controls. Its physics step is the player's main loop: warnings, height and water, input,
 /// stamina, the movement vector, the attack, the move state that picks the camera and the controls, and the motor.
 class Player final : public Human {
@@ -113,8 +117,14 @@ public:
     void ResetRotation();
     void BakeRootModelOnPose(const SceneObject& pose);
 
-    /// Turns the stick into the camera-relative movement vector.
+    /// Turns the stick into the camera-relative movement vector, or steers the body to the chosen vehicle's door.
     void MoveToCarFunction(Vec2 moveInput);
+
+    // ---- In and out of vehicles (PlayerVehicle.cpp).
+    /// The body's side of getting in (`isInOut`) or out: physics, components, weapon and the seated animation.
+    void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash = false);
+    /// Out at once, beside the vehicle by `offset`, when the door is blocked or there is no time for the door.
+    void ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicle);
     /// Chooses this step's move state from the inputs, the motor and the super-flight toggle.
     void UpdateMoveState();
 
@@ -137,6 +147,8 @@ private:
     void SelectCameraConfig(MoveState previous);
     void ClearAttackWhenBusy();
     void DriveMotor();
+    void WalkToCar(Vec2 moveInput);
+    void SwitchBodyForVehicle(bool inside);
 
     // Stamina (PlayerStamina.cpp).
     void OfferStaminaHelp();

@@ -9,7 +9,10 @@
 namespace Game {
 
 void Player::MoveToCarFunction(Vec2 moveInput) {
-    if (MoveToCar) return;
+    if (MoveToCar) {
+        WalkToCar(moveInput);
+        return;
+    }
     Vec3 forward = cam ? cam->Forward() : GetTransform().Forward();
     const Vec3 right = cam ? cam->Right() : GetTransform().Right();
     if (defMoveState != MoveState::Fly) forward = Normalized(Flat(forward));

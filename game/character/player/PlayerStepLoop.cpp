@@ -33,6 +33,8 @@ void Player::OnPhysicsStep() {
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);
+    // Reaching the door seats the body in the vehicle, and the rest of the step is no longer its own.
+    if (!IsEnabled()) return;
     Footsteps();
     if (Length(move) > 1) move = Normalized(move);
     ApplyWalkModifier();

@@ -10,6 +10,9 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/PseudoDynamicObject.h"
+#include "game/npc/ragdoll/RagdollMark.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/weapons/effects/PooledEffect.h"
 
 namespace Game::Weapons {
@@ -83,6 +86,7 @@ void Explosion::Blast(const std::vector<Ref<SceneObject>>& ignored) {
 ExplodableTypes Explosion::KindOf(const Collider& collider) const {
     if (collider.Find<PseudoDynamicObject>()) return ExplodableTypes::PDO;
     if (collider.Find<HitEntity>() || collider.FindInParents<HitEntity>()) return ExplodableTypes::HitEntity;
+    if (collider.Find<Enemy::RagdollMark>()) return ExplodableTypes::Ragdoll;
     return ExplodableTypes::None;
 }
 
@@ -98,6 +102,9 @@ void Explosion::Explode(Collider& collider) {
             Debug(" # ExplodableTypes.HitEntity");
             ExplodeHitEntity(*collider.FindInParents<HitEntity>());
             break;
+        case ExplodableTypes::Ragdoll:
+            ExplodeRigidbody(collider.AttachedBody().Get(), currentDirection * currentForce * ForceMultipliers.ragdoll);
+            break;
         default: break;
     }
 }
@@ -112,10 +119,22 @@ void Explosion::ExplodeHitEntity(HitEntity& entity) {
 }
 
 void Explosion::KnockDown(HitEntity& entity) {
-    auto* human = dynamic_cast<Human*>(&entity);
-    if (!human || human->Dead || human->RDExpInvul()) return;
-    Debug(" # _Explode NPC");
-    human->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + Vec3(0, 1, 0), false);
+    const Vec3 push = currentDirection * currentForce * ForceMultipliers.human + Vec3(0, 1, 0);
+    if (auto* human = dynamic_cast<Human*>(&entity)) {
+        if (!human->Dead && !human->RDExpInvul()) human->ReplaceOnRagdoll(true, push, false);
+    } else if (auto* npc = dynamic_cast<Enemy::HumanoidStatusNPC*>(&entity)) {
+        Debug(" # _Explode NPC");
+        if (!npc->Dead && npc->Ragdollable) npc->ReplaceOnRagdoll(true, push, DamageType::Bullet);
+    } else if (auto* lying = dynamic_cast<Enemy::RagdollStatus*>(&entity)) {
+        const Ref<Transform> hips = lying->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+        ExplodeRigidbody(hips ? hips->Find<RigidBody>().Get() : nullptr,
+                         currentDirection * currentForce * ForceMultipliers.ragdoll);
+    }
+}
+
+void Explosion::ExplodeRigidbody(RigidBody* body, Vec3 push) {
+    if (IsBlocked() || !body || body->Mass() < MinMassToBeExploded) return;
+    body->AddForce(push, ForceMode::Impulse);
 }
 
 bool Explosion::IsBlocked() const {

@@ -60,6 +60,8 @@ private:
     ExplodableTypes KindOf(const Collider& collider) const;
     void ExplodeHitEntity(HitEntity& entity);
     void KnockDown(HitEntity& entity);
+    /// Pushes a body of 4.5 kg or more that the blast reaches.
+    void ExplodeRigidbody(RigidBody* body, Vec3 push);
     bool IsBlocked() const;
 
     Ref<HitEntity> explosionInitiator;

@@ -93,6 +93,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    /// A reload whose routine died with the switched-off object is over; the next state read starts another.
+    void OnDisable() override { IsRecharging = false; }
     /// Whether a friend of the owner stands in the line of fire within range.
     bool FriendInLineOfFire() const;
     /// Steps 1 to 5 of the state: friends, cooldown, reload, a loaded cartridge; `None` leaves the rest to the caller.

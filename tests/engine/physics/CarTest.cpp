@@ -144,3 +144,34 @@ TEST_F(CarTest, ItsWheelsFindTheTopOfLargeGroundBoxesWhereverItStands) {
 
 }  // namespace
 }  // namespace Harness
+
+namespace Harness {
+namespace {
+
+// The sweep that keeps fast bodies from tunnelling uses a ball in the middle of the body's shapes; centred on a low
+// centre of mass instead, it dipped into the ground and caught on the step between two ground boxes.
+using FastCarTest = PhysicsTest;
+
+TEST_F(FastCarTest, ALowCentreOfMassRollsOverTheSeamBetweenTwoGroundBoxes) {
+    StaticBox("Near", {0, -0.5f, -20}, {20, 1, 40.02f});
+    StaticBox("Far", {0, -0.5f, 20}, {20, 1, 40});
+    SceneObject& car = SceneObject::Create("Car");
+    car.GetTransform().SetPosition({0, 0.02f, -10});
+    auto& shell = car.Add<BoxCollider>();
+    shell.SetSize({1.8f, 0.6f, 4.2f});
+    shell.SetCenter({0, 0.6f, 0});
+    RigidBody& body = car.Add<RigidBody>();
+    body.SetMass(1500);
+    body.SetCenterOfMass({0, 0.1f, 0});
+    for (float side : {-0.8f, 0.8f}) {
+        for (float end : {-1.35f, 1.35f}) car.AddChild("Wheel", {side, 0.55f, end}).Add<WheelCollider>();
+    }
+    Steps(30);
+    body.SetVelocity({0, 0, 25});
+    AdvanceSeconds(1);
+    EXPECT_GT(body.Position().z, 10) << "past the seam at z = 0";
+    EXPECT_GT(body.Velocity().z, 20);
+}
+
+}  // namespace
+}  // namespace Harness

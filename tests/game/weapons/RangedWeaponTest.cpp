@@ -57,6 +57,18 @@ TEST_F(Guns, PuttingAGunAwayMidReloadEndsTheReloadAndGivesTheCartridgeBack) {
     EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Shoot) << "taken up again, it loads at once";
 }
 
+TEST_F(Guns, AGunHiddenMidReloadReloadsAgainWhenShown) {
+    gun.ammoInCartridgeCount = 0;
+    gun.RechargeCall();
+    gun.GetObject().SetActive(false);  // into a car, say
+    AdvanceSeconds(gun.RechargeDelay + 0.1);
+    gun.GetObject().SetActive(true);
+    EXPECT_FALSE(gun.IsRecharging);
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Recharge) << "a new reload, not a stuck one";
+    AdvanceSeconds(gun.RechargeDelay + 0.1);
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Shoot);
+}
+
 TEST_F(Guns, EachShotSpendsARoundAndWaitsOutTheDelay) {
     gun.RechargeFinish();
     Target& victim = PlaceTarget("Victim", Vec3(0, 0, 8));

@@ -1,5 +1,8 @@
+#include "content/npc/NpcTemplates.h"
 #include "content/weapons/CombatEffects.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
 #include "game/weapons/explosions/Explosion.h"
 #include "tests/scenarios/fights/FightScene.h"
 
@@ -8,7 +11,7 @@ namespace {
 
 using Explosions = FightScene;
 
-TEST_F(Explosions, ABlastKillsNearHurtsFartherKnocksTheHeroDownAndSparesWhoeverStandsBehindAWall) {
+TEST_F(Explosions, ABlastKillsNearKnocksDownFartherOffWhoGetUpAgainAndSparesWhoeverStandsBehindAWall) {
     const Transform& hero = player->GetTransform();
     const Vec3 ahead = Normalized(Flat(hero.Forward()));
     const Vec3 side = Cross(Axis::Up, ahead);
@@ -16,6 +19,8 @@ TEST_F(Explosions, ABlastKillsNearHurtsFartherKnocksTheHeroDownAndSparesWhoeverS
     Dummy& near = PlaceDummyAt(centre + side * 1.5f);
     Dummy& far = PlaceDummyAt(centre + ahead * 6.0f);
     Dummy& sheltered = PlaceDummyAt(centre - side * 3.0f);
+    SceneObject& passer = PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(),
+                                                              centre + ahead * 3.5f + side * 3.0f, NoRotation);
     SceneObject& wall = SceneObject::Create("Wall");
     wall.SetLayer(Layer::SimpleStaticObject);
     wall.GetTransform().SetPose(centre - side * 1.6f + Vec3(0, 1.5f, 0), LookRotation(side));
@@ -38,7 +43,12 @@ TEST_F(Explosions, ABlastKillsNearHurtsFartherKnocksTheHeroDownAndSparesWhoeverS
     EXPECT_LT(player->Health.Current, 100);
     AdvanceSeconds(0.1);
     EXPECT_TRUE(player->CurrentRagdoll()) << "thrown off his feet";
+    EXPECT_FALSE(passer.IsActive()) << "a passer-by farther off lies as a ragdoll";
     EXPECT_TRUE(AdvanceUntil([&] { return !player->CurrentRagdoll(); }, 15)) << "and up again";
+    EXPECT_TRUE(AdvanceUntil([&] { return passer.IsActive(); }, 15)) << "and so is he";
+    const HitEntity& status = *passer.Find<Enemy::BaseNPC>()->StatusNpc;
+    EXPECT_FALSE(status.Dead);
+    EXPECT_LT(status.Health.Current, status.Health.Max) << "the same life, hurt, not a newcomer from the pool";
 }
 
 }  // namespace

@@ -97,3 +97,23 @@ TEST_F(AutoAim, TheCrosshairTurnsRedAndGlidesOntoAPedestrianUnderItAndTheShotFin
 
 }  // namespace
 }  // namespace Game::Scenarios
+
+namespace Game::Scenarios {
+namespace {
+
+using Switching = FightScene;
+
+TEST_F(Switching, ATapOnTheWeaponPanelDrawsTheNextWeaponAndItsAmmunitionShows) {
+    const CanvasRect& panel = *CanvasRect::Of(*FindObject("UI/Canvas/Game/HUD/WeaponPanel"));
+    const Rect area = panel.ScreenRect();
+    fingers.Tap((area.Min + area.Max) / 2.0f);
+    AdvanceSeconds(0.2);
+    const Ref<Weapons::RangedWeapon> rifle = weapons->CurrentWeapon().As<Weapons::RangedWeapon>();
+    ASSERT_TRUE(rifle);
+    EXPECT_EQ(rifle->RangedWeaponType, Weapons::RangedWeaponType::AssaultRifle);
+    EXPECT_EQ(AmmoText(), "30 / 90");
+    EXPECT_EQ(weapons->WeaponImage->Sprite, rifle->image) << "its icon";
+}
+
+}  // namespace
+}  // namespace Game::Scenarios

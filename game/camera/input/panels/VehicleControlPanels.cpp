@@ -42,6 +42,25 @@ TankControlPanel& TankControlPanel::Instance() {
     return *instance;
 }
 
+HelicopterControlPanel& HelicopterControlPanel::Instance() {
+    if (!instance) throw std::logic_error("HelicopterControlPanel is not initialized");
+    return *instance;
+}
+
+void HelicopterControlPanel::OnOpen() {
+    Switch(AimJoystick, false);
+    Switch(RotatePad, true);
+    Switch(MoveJoystick, true);
+    ShowGetOutButtonAfter(GetOutButton, GetInAnimationLength);
+}
+
+void HelicopterControlPanel::OnClose() {
+    Switch(AimJoystick, false);
+    Switch(RotatePad, false);
+    Switch(MoveJoystick, false);
+    HideGetOutButton(GetOutButton);
+}
+
 MechControlPanel& MechControlPanel::Instance() {
     if (!instance) throw std::logic_error("MechControlPanel is not initialized");
     return *instance;

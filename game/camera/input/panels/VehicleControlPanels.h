@@ -54,6 +54,30 @@ private:
     static inline Ref<TankControlPanel> instance;
 };
 
+/// A helicopter's panel: the look pad and the move stick, the gun's aim pad kept off, and a get-out button that shows
+/// once the get-in animation is over.
+class HelicopterControlPanel final : public ControlPanel {
+public:
+    static constexpr float GetInAnimationLength = 5;  ///< Seconds of game time.
+
+    Ref<JoyPad> AimJoystick;
+    Ref<TouchPad> RotatePad;
+    Ref<Joystick> MoveJoystick;
+    Ref<Image> ReloadIndicator;
+    Ref<SceneObject> GetOutButton;
+
+    /// Throws when no helicopter panel was made.
+    static HelicopterControlPanel& Instance();
+
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void OnCreate() override { instance = this; }
+
+    static inline Ref<HelicopterControlPanel> instance;
+};
+
 /// A mech's panel: the character's sticks, the launcher's reload indicator, the get-out button and the side-turn
 /// buttons of the big-foot mech.
 class MechControlPanel final : public ControlPanel {

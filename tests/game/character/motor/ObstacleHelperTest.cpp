@@ -66,6 +66,17 @@ TEST_F(Obstacles, ASlopeIsFloorNotAnObstacle) {
     EXPECT_EQ(LookAhead().Type, ObstacleType::ObstacleLow);
 }
 
+TEST_F(Obstacles, AFenceThinnerThanAQuarterMetreIsMeasuredByItsOwnTop) {
+    Block({0, 1.2f / 2, 1.55f}, {3, 1.2f, 0.1f}, NoRotation);
+    const Obstacle fence = LookAhead();
+    EXPECT_EQ(fence.Type, ObstacleType::ObstacleMedium);
+    EXPECT_NEAR(fence.WallPoint.y, 1.2f, 1e-3f);
+    EXPECT_GT(fence.WallPoint.z, 1.5f);
+    EXPECT_LT(fence.WallPoint.z, 1.6f) << "on the fence, not beyond it";
+    Block({0, 0.3f, 1.8f}, {3, 0.6f, 0.3f}, NoRotation);  // A bench behind it, where the usual look lands.
+    EXPECT_NEAR(LookAhead().WallPoint.y, 1.2f, 1e-3f);
+}
+
 TEST_F(Obstacles, NothingAheadIsNoObstacle) {
     const Obstacle none = LookAhead();
     EXPECT_EQ(none.Type, ObstacleType::None);
