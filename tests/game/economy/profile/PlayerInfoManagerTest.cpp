@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
@@ -57,6 +59,17 @@ TEST_F(Profile, ValuesStayWithinTheirBoundsWhateverIsAddedOrSet) {
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 10);
     PlayerInfoManager::SetTotalSpentMoney(-2'000'000);
     EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), -1'000'000);
+
+    // Deltas beyond the range of a whole number still land on the bound.
+    PlayerInfoManager::SetVipLevel(10);
+    PlayerInfoManager::SetMoney(1000);
+    Manager().ChangeInfoValue(Type::Money, 2'000'000'000, true);
+    EXPECT_EQ(PlayerInfoManager::Money(), 2'147'000'000) << "doubled by the bonus";
+    Manager().ChangeInfoValue(Type::Money, -2'000'000'000, true);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    PlayerInfoManager::SetTotalSpentMoney(-5);
+    PlayerInfoManager::SetTotalSpentMoney(std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), 1'000'000);
 }
 
 TEST_F(Profile, CashIsWrittenOnceAThousandIsGainedAndALossOnlyByTheNextFullSave) {
