@@ -74,6 +74,7 @@ void CameraEvent::ChangeParam() {
     }
     const std::string mode = config->GetCurrentMode();
     oldParam2 = mode;
+    changedSet = *config;
     if (StringParam0.empty()) return;
     const std::string& key = StringParam0;
     oldParam0 = key;
@@ -83,10 +84,12 @@ void CameraEvent::ChangeParam() {
             config->SetBool(mode, key, ConfigParamBool);
             break;
         case ConfigValue::Range: {
-            const float old = config->GetFloat(mode, key);
+            const float now = config->GetFloat(mode, key);
+            // Back in while the value still eases back, the value to give back is the one it is heading for.
+            const float old = EasingTowards(mode, key).value_or(now);
             oldParam1 = old;
             if (SmoothFloatParams) {
-                SmoothParam(mode, key, old, ConfigParamFloat, SmoothTimeout);
+                SmoothParam(*config, mode, key, now, ConfigParamFloat, SmoothTimeout);
             } else {
                 config->SetFloat(mode, key, ConfigParamFloat);
             }
@@ -116,6 +119,7 @@ void CameraEvent::ChangeParam() {
 void CameraEvent::SwitchConfigMode() {
     Config::Config* config = CurrentConfig();
     if (!config || StringParam0.empty()) return;
+    changedSet = *config;
     oldParam0 = config->GetCurrentMode();
     if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
 }
@@ -140,9 +144,16 @@ void CameraEvent::Send(const std::string& message) const {
 }
 
 void CameraEvent::SmoothParam(const std::string& mode, const std::string& key, float t0, float t1, float time) {
-    std::erase_if(tweens,
-                  [&](const std::shared_ptr<ITween>& tween) { return tween->mode == mode && tween->key == key; });
+    if (Config::Config* config = CurrentConfig()) SmoothParam(*config, mode, key, t0, t1, time);
+}
+
+void CameraEvent::SmoothParam(Config::Config& set, const std::string& mode, const std::string& key, float t0, float t1,
+                              float time) {
+    std::erase_if(tweens, [&](const std::shared_ptr<ITween>& tween) {
+        return tween->set == Ref<Config::Config>(set) && tween->mode == mode && tween->key == key;
+    });
     auto tween = std::make_shared<FloatTween>();
+    tween->set = set;
     tween->mode = mode;
     tween->key = key;
     tween->t0 = t0;
@@ -150,6 +161,14 @@ void CameraEvent::SmoothParam(const std::string& mode, const std::string& key, f
     tween->time = time;
     tween->timeout = time;
     tweens.push_back(std::move(tween));
+}
+
+std::optional<float> CameraEvent::EasingTowards(const std::string& mode, const std::string& key) const {
+    for (const std::shared_ptr<ITween>& tween : tweens) {
+        const auto* change = dynamic_cast<const FloatTween*>(tween.get());
+        if (change && change->set == changedSet && change->mode == mode && change->key == key) return change->t1;
+    }
+    return std::nullopt;
 }
 
 void CameraEvent::OnFrame() {
@@ -189,7 +208,7 @@ void CameraEvent::Undo() {
         case EventType::Effect: break;
         case EventType::ConfigParam: RestoreParam(); break;
         case EventType::ConfigMode: {
-            Config::Config* config = CurrentConfig();
+            Config::Config* config = changedSet.Get();
             const std::string* old = Held<std::string>(oldParam0);
             if (paramChanged && config && old && !old->empty() && *old != config->GetCurrentMode()) {
                 config->SetCameraMode(*old);
@@ -212,7 +231,7 @@ void CameraEvent::Undo() {
 
 /// Writes back what the entry replaced; the remembered values stay, so a later undo writes them again.
 void CameraEvent::RestoreParam() {
-    Config::Config* config = CurrentConfig();
+    Config::Config* config = changedSet.Get();
     if (!config || !HoldsText(oldParam0) || !HoldsText(oldParam2) || !oldParam1.has_value()) return;
     const std::string& key = *Held<std::string>(oldParam0);
     const std::string& mode = *Held<std::string>(oldParam2);
@@ -223,7 +242,7 @@ void CameraEvent::RestoreParam() {
         case ConfigValue::Range:
             if (const float* old = Held<float>(oldParam1)) {
                 if (SmoothFloatParams) {
-                    SmoothParam(mode, key, config->GetFloat(mode, key), *old, SmoothTimeout);
+                    SmoothParam(*config, mode, key, config->GetFloat(mode, key), *old, SmoothTimeout);
                 } else {
                     config->SetFloat(mode, key, *old);
                 }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "game/camera/events/CameraTweens.h"
 #include "game/camera/events/EventType.h"
 #include "game/camera/modes/ModesType.h"
+
+namespace Game::Character::Config {
+class Config;
+}
 
 namespace Game::Character::Events {
 
@@ -49,6 +54,9 @@ public:
     // What an undo needs. `ConfigParam`: key, previous value, config mode; `ConfigMode`: the previous config mode;
     // `LookAt`: the previous camera mode's type.
     std::any oldParam0, oldParam1, oldParam2;
+    /// `ConfigParam` and `ConfigMode`: the parameter set the entry changed, which the undo writes back into even when
+    /// the camera has changed modes meanwhile.
+    Ref<Config::Config> changedSet;
     float restorationTimeout = 0;  ///< Seconds left before the undo.
     bool paramChanged = false;     ///< `ConfigMode`: the latest switch on entry took place.
 
@@ -69,6 +77,10 @@ private:
     void SwitchConfigMode();
     void RememberLookAt();
     void Send(const std::string& message) const;
+    /// The target of the smooth change of that range under way, if there is one.
+    std::optional<float> EasingTowards(const std::string& mode, const std::string& key) const;
+    void SmoothParam(Config::Config& set, const std::string& mode, const std::string& key, float t0, float t1,
+                     float time);
     void AdvanceTweens();
     void Restore(bool onTimeout, const Collider* collider);
     void Undo();

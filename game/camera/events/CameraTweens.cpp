@@ -1,20 +1,11 @@
 #include "game/camera/events/CameraTweens.h"
 
-#include "game/camera/CameraManager.h"
 #include "game/camera/config/Config.h"
-#include "game/camera/modes/CameraMode.h"
 #include "game/core/camera/Interpolation.h"
 
 namespace Game::Character::Events {
 
 namespace {
-
-Config::Config* CurrentConfig() {
-    const Ref<CameraManager> manager = CameraManager::Instance();
-    if (!manager) return nullptr;
-    const Ref<Modes::CameraMode> mode = manager->GetCurrentCameraMode();
-    return mode ? mode->Configuration() : nullptr;
-}
 
 void Write(Config::Config& config, const std::string& mode, const std::string& key, float value) {
     config.SetFloat(mode, key, value);
@@ -34,7 +25,7 @@ float ITween::Ease(float t) {
 
 template <class Value>
 void ValueTween<Value>::Interpolate(float t) const {
-    if (Config::Config* config = CurrentConfig()) Write(*config, mode, key, Interpolation::Lerp(t0, t1, Ease(t)));
+    if (Config::Config* config = set.Get()) Write(*config, mode, key, Interpolation::Lerp(t0, t1, Ease(t)));
 }
 
 template class ValueTween<float>;

@@ -4,6 +4,10 @@
 
 #include "game/Game.h"
 
+namespace Game::Character::Config {
+class Config;
+}
+
 namespace Game::Character::Events {
 
 /// A smooth change of one number or vector of the current camera mode's parameter set, eased from a start value to a
@@ -14,9 +18,12 @@ public:
     std::string key;    ///< The parameter changed.
     float time = 0;     ///< Seconds the change takes.
     float timeout = 0;  ///< Seconds left.
+    /// The parameter set changed: that of the camera mode that was current when the change began, so that a mode
+    /// switched to meanwhile keeps its own values.
+    Ref<Config::Config> set;
 
     virtual ~ITween() = default;
-    /// Writes the value eased to `t` (0 at the start, 1 at the target, clamped) into the current mode's set.
+    /// Writes the value eased to `t` (0 at the start, 1 at the target, clamped) into `set`, while it exists.
     virtual void Interpolate(float t) const = 0;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Hooks.h"
 #include "engine/scene/Time.h"
 #include "game/character/motor/AnimationController.h"
 
@@ -40,7 +41,11 @@ void DontGoThroughThings::OnPhysicsStep() {
             const std::optional<RaycastHit> hit =
                 Physics::Raycast(previousPosition, movement / length, length, layerMask);
             if (hit && !hit->Collider) return;
-            if (hit && !hit->Collider->IsTrigger()) Catch(hit->Point, movement / length);
+            // A trigger the body flew through is told of it, as if the body had stayed in it for a step.
+            if (hit && hit->Collider->IsTrigger() && myCollider)
+                Hooks::SendTrigger(hit->Collider->GetObject(), Hooks::Touch::Enter, *myCollider);
+            else if (hit && !hit->Collider->IsTrigger())
+                Catch(hit->Point, movement / length);
         }
     }
     previousTime = Time::Now();

@@ -27,7 +27,8 @@ void DayNightManager::OnFirstFrame() {
 }
 
 void DayNightManager::OnFrame() {
-    t = Time::Delta() * 360 / secondsInDay;
+    // A day without length holds the sun rather than turning it by an infinite angle.
+    t = secondsInDay > 0 ? Time::Delta() * 360 / secondsInDay : 0;
     SunAngle += t;
     SunAngle1 += t;
     if (SunAngle >= 360) {

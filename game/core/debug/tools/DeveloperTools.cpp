@@ -1,9 +1,11 @@
 #include "game/core/debug/tools/DeveloperTools.h"
 
 #include "engine/canvas/Label.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/ui/feed/InGameLogManager.h"
 
 namespace Game {
@@ -49,6 +51,21 @@ void PlayerSwitchTest::StartTest() {
 
 void PlayerSwitchTest::StopTest() {
     if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->ResetPlayer();
+}
+
+void TestItemSystem::ShowAllItems() {
+    const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance();
+    if (!items) return;
+    Log::Info("{}", items->Items.size());
+    for (const auto& [id, item] : items->Items)
+        if (item) Log::Info("name {} ID {}", item->Name(), id);
+}
+
+void TestItemSystem::ClearAllItems() {
+    const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance();
+    if (!items) return;
+    items->Items.clear();
+    Log::Info("{}", items->Items.size());
 }
 
 void TestUI::OnFrame() {

@@ -54,6 +54,16 @@ public:
     void StopTest();
 };
 
+/// Lists the items of the catalogue, or empties it, for checking what a scene holds.
+class TestItemSystem final : public Component {
+public:
+    bool ShowItems = false;
+    bool ClearItems = false;
+
+    void ShowAllItems();
+    void ClearAllItems();
+};
+
 /// Exercises the interface: a feed line every second while `work`, and two elements turning.
 class TestUI final : public Component {
 public:

@@ -160,6 +160,44 @@ TEST_F(CameraVolume, ASmoothRangeEventEasesToTheTargetOverItsTimeAndBackOnExit) 
     EXPECT_FLOAT_EQ(Fov(), 60);
 }
 
+TEST_F(CameraVolume, ComingBackInWhileTheValueEasesBackStillRestoresTheValueFromBeforeTheFirstEntry) {
+    ChangesFov(30);
+    event->RestoreOnExit = true;
+    event->SmoothFloatParams = true;
+    event->SmoothTimeout = 1;
+    Enter();
+    AdvanceSeconds(1);
+    Leave();
+    AdvanceSeconds(0.3);
+    ASSERT_THAT(Fov(), testing::AllOf(testing::Gt(35), testing::Lt(55))) << "on its way back";
+    Enter();
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(Fov(), 30);
+    Leave();
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(Fov(), 60) << "not the value it had reached on the way back";
+}
+
+TEST_F(CameraVolume, AChangeStaysInTheParameterSetItWasMadeInWhenTheCameraModeChangesInside) {
+    PoseMode& other = AddMode(Type::Orbit, {0, 5, -8});
+    auto& otherConfig = other.GetObject().Add<Config::ThirdPersonConfig>();
+    otherConfig.SetFloat("Default", "FOV", 75);
+    ChangesFov(30);
+    event->RestoreOnExit = true;
+    event->SmoothFloatParams = true;
+    event->SmoothTimeout = 1;
+    Enter();
+    AdvanceSeconds(0.3);
+    CameraManager::Instance()->SetMode(other);  // as when the hero gets into a car inside the volume
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Fov(), 30);
+    EXPECT_FLOAT_EQ(otherConfig.GetFloat("Default", "FOV"), 75) << "the other mode's set is left alone";
+    Leave();
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(Fov(), 60);
+    EXPECT_FLOAT_EQ(otherConfig.GetFloat("Default", "FOV"), 75);
+}
+
 TEST_F(CameraVolume, FlagsTextsAndChoicesAreSetAndRestored) {
     event->Type = EventType::ConfigParam;
     event->ConfigParamValueType = ConfigValue::Bool;
@@ -180,6 +218,20 @@ TEST_F(CameraVolume, AConfigModeEventSwitchesTheSelectionAndSwitchesBack) {
     EXPECT_EQ(config->GetCurrentMode(), "Aim");
     Leave();
     EXPECT_EQ(config->GetCurrentMode(), "Default");
+}
+
+TEST_F(CameraVolume, AConfigModeEventSwitchesBackTheSetItSwitchedWhenTheCameraModeChangesInside) {
+    PoseMode& other = AddMode(Type::Orbit, {0, 5, -8});
+    auto& otherConfig = other.GetObject().Add<Config::ThirdPersonConfig>();
+    event->Type = EventType::ConfigMode;
+    event->StringParam0 = "Aim";
+    event->RestoreOnExit = true;
+    Enter();
+    CameraManager::Instance()->SetMode(other);
+    otherConfig.SetCameraMode("Aim");
+    Leave();
+    EXPECT_EQ(config->GetCurrentMode(), "Default");
+    EXPECT_EQ(otherConfig.GetCurrentMode(), "Aim") << "the other mode's set is left alone";
 }
 
 TEST_F(CameraVolume, WithoutAParameterSetTheEventsChangeNothing) {

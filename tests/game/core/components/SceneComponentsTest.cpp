@@ -7,12 +7,22 @@
 #include "game/core/components/DontGoThroughThings.h"
 #include "game/core/components/ScreenUtils.h"
 #include "game/core/components/TimedSwitchOff.h"
+#include "game/core/components/TweenInitializer.h"
 #include "tests/support/WorldTest.h"
 
 namespace Game {
 namespace {
 
 class SceneComponents : public Harness::WorldTest {};
+
+/// Counts the bodies that report entering its trigger.
+class EntryCounter final : public Component {
+public:
+    std::vector<Collider*> entered;
+
+private:
+    void OnTriggerEnter(Collider& other) override { entered.push_back(&other); }
+};
 
 TEST_F(SceneComponents, TurningOffInTenSecondsTakesFiveAndRestartsWhenSwitchedOnAgain) {
     SceneObject& sign = SceneObject::Create("Sign");
@@ -66,6 +76,34 @@ TEST_F(SceneComponents, TheTunnellingGuardStopsABodyThatPassedThroughARoofBetwee
     EXPECT_GT(faller.GetTransform().Position().y, 5) << "put back above the roof, on the checked line";
     EXPECT_NEAR(faller.GetTransform().Position().y, 5.025f + guard.partialExtent, 0.3f);
     EXPECT_LE(Length(body.Velocity()), 5.01f);
+}
+
+TEST_F(SceneComponents, TheTunnellingGuardTellsATriggerItPassedThroughAndLeavesTheBodyWhereItIs) {
+    SceneObject& zone = SceneObject::Create("Zone");
+    zone.GetTransform().SetPosition({0, 5, 0});
+    BoxCollider& volume = zone.Add<BoxCollider>();
+    volume.SetSize({10, 0.05f, 10});
+    volume.SetTrigger(true);
+    EntryCounter& counter = zone.Add<EntryCounter>();
+    SceneObject& faller = SceneObject::Create("Faller");
+    faller.GetTransform().SetPosition({0, 7, 0});
+    RigidBody& body = faller.Add<RigidBody>();
+    body.SetUsesGravity(false);
+    SphereCollider& ball = faller.Add<SphereCollider>();
+    ball.SetRadius(0.5f);
+    faller.Add<DontGoThroughThings>();
+    AdvanceSeconds(0.1);
+    faller.GetTransform().SetPosition({0, 2, 0});  // past the trigger's line within one step
+    AdvanceFrames(1);
+    AdvanceSeconds(0.02);
+    EXPECT_THAT(counter.entered, testing::Contains(&static_cast<Collider&>(ball)));
+    EXPECT_LT(faller.GetTransform().Position().y, 2.5f) << "a trigger does not stop the body";
+}
+
+TEST_F(SceneComponents, TheTweenInitializerMakesTweeningReadyWhenCreated) {
+    ASSERT_EQ(World::Find<TweenSystem>(), nullptr);
+    SceneObject::Create("Tweens").Add<TweenInitializer>();
+    EXPECT_NE(World::Find<TweenSystem>(), nullptr);
 }
 
 TEST_F(SceneComponents, ScreenRatiosMeasureAgainstTheFullHdScreen) {

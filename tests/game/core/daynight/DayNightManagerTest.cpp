@@ -112,6 +112,16 @@ TEST_F(Day, TheSunTurnsAboutTheWorldXAxisThroughItsReferencePoint) {
     EXPECT_THAT(light->GetTransform().Position(), IsNear({0, 100, 0}, 1.5f));
 }
 
+TEST_F(Day, ADayWithoutLengthHoldsTheSunWhereItIs) {
+    At(5);
+    const Quat rotation = light->GetTransform().Rotation();
+    manager->secondsInDay = 0;
+    AdvanceFrames(3);
+    EXPECT_NEAR(manager->SunAngle, 80, 0.5f);
+    EXPECT_THAT(light->GetTransform().Forward(), IsNear(rotation * Axis::Forward, 1e-4f));
+    EXPECT_FALSE(std::isnan(light->GetTransform().Position().y));
+}
+
 TEST_F(Day, ASetThatIsMissingKeepsTheSkyThatWasShown) {
     lightmaps->Infos.pop_back();  // no dawn and dusk set
     At(18);

@@ -14,6 +14,8 @@
 #include "game/core/debug/tools/TestsHelper.h"
 #include "game/core/debug/tools/TransformTweaker.h"
 #include "game/core/startup/GameManager.h"
+#include "game/economy/items/GameItemKinds.h"
+#include "game/economy/items/ItemsManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/missions/quests/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
@@ -219,6 +221,22 @@ TEST_F(Tools, TheCameraSwitchShowsOneObjectAtATimeAndItsName) {
     EXPECT_TRUE(cameras.objects[0]->IsActive());
     EXPECT_FALSE(cameras.objects[1]->IsActive());
     EXPECT_EQ(cameras.text->Text(), "Front");
+}
+
+TEST_F(Tools, TheItemListNamesEveryItemByIdAndClearingEmptiesTheCatalogue) {
+    Items::ItemsManager& catalogue = SceneObject::Create("Items").Add<Items::ItemsManager>();
+    for (const auto& [name, id] : {std::pair{"Cap", 7}, std::pair{"Board", 12}}) {
+        Items::GameItemBonus& item = catalogue.GetObject().AddChild(name).Add<Items::GameItemBonus>();
+        item.ID = id;
+        catalogue.Items[id] = item;
+    }
+    TestItemSystem& list = SceneObject::Create("ItemList").Add<TestItemSystem>();
+    TakeLog(Log::Level::Info);
+    list.ShowAllItems();
+    EXPECT_THAT(TakeLog(Log::Level::Info), ElementsAre("2", "name Cap ID 7", "name Board ID 12"));
+    list.ClearAllItems();
+    EXPECT_TRUE(catalogue.Items.empty());
+    EXPECT_THAT(TakeLog(Log::Level::Info), ElementsAre("0"));
 }
 
 }  // namespace
