@@ -251,6 +251,19 @@ TEST_F(TouchLayer, AClaimStoredInALayoutIsNoClaim) {
     EXPECT_FLOAT_EQ(layer->GetAxis("Horizontal"), 1) << "the stick takes the finger on its own half";
 }
 
+TEST_F(TouchLayer, AnOutsizedNumberInALayoutIsHeldToTheIntegerRange) {
+    layer->CreateButton("Fire");
+    layer->CreateButton("Fire");
+    JsonObject written = layer->Serialize();
+    written.Find("1")->AsObject()["Priority"] = 1e12;
+    Ship(MobileControls::Layout::FPS, WriteJson(JsonValue(written)));
+    ASSERT_TRUE(layer->LoadLayout(MobileControls::Layout::FPS));
+    const std::vector<BaseControl*> loaded = layer->GetControls();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->Priority, std::numeric_limits<int>::max()) << "the highest priority, not a wrapped one";
+    EXPECT_EQ(layer->TryGetControl("Fire"), loaded[0]);
+}
+
 TEST_F(TouchLayer, ControlsOfHigherPriorityAnswerFirstAndEqualsKeepTheirOrder) {
     BaseControl& first = layer->CreateButton("Fire");
     BaseControl& second = layer->CreateZoom("Fire");
