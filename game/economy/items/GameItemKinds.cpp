@@ -1,5 +1,7 @@
 #include "game/economy/items/GameItemKinds.h"
 
+#include <algorithm>
+
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/weapons/ammo/AmmoManager.h"
 #include "game/weapons/model/Weapon.h"
@@ -19,6 +21,7 @@ T First(std::span<const std::any> parametrs) {
 void GameItemWeapon::Init() {
     const Ref<const Weapons::Weapon> weapon = Weapon ? Weapon->Find<Weapons::Weapon>() : nullptr;
     if (!weapon) return;
+    maxDamage = std::min(std::max(maxDamage, weapon->Damage), DamageLimit);
     if (minAttackDelay == 0 || weapon->AttackDelay < minAttackDelay) minAttackDelay = weapon->AttackDelay;
 }
 

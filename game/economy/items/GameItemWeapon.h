@@ -8,6 +8,9 @@ namespace Game::Items {
 /// slot.
 class GameItemWeapon final : public GameItem {
 public:
+    static constexpr float DamageLimit = 300;  ///< The damage bar never reaches beyond this.
+    /// The damage bar of the shop is drawn against the strongest weapon of the catalogue, up to `DamageLimit`.
+    static inline float maxDamage = 0;
     /// The attack delay bar of the shop is drawn against the shortest delay of the catalogue.
     static inline float minAttackDelay = 0;
 

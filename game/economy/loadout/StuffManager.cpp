@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/character/stats/LevelManager.h"
 #include "game/character/stats/UpgradeList.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
@@ -216,7 +217,12 @@ void StuffManager::ProceedBonus(GameItem& item) {
             profile->ChangeInfoValue(Character::PlayerInfoType::Money, bonus->BonusValue, false);
             break;
         case BonusTypes::EXP:
-            profile->ChangeInfoValue(Character::PlayerInfoType::Experience, bonus->BonusValue, false);
+            // Through the levels, so that the experience can raise the level; a scene without them only counts it.
+            if (const Ref<LevelManager> levels = LevelManager::Instance()) {
+                levels->AddExperience(bonus->BonusValue, false);
+            } else {
+                profile->ChangeInfoValue(Character::PlayerInfoType::Experience, bonus->BonusValue, false);
+            }
             break;
         case BonusTypes::WeaponSlot:
         case BonusTypes::Gems: break;

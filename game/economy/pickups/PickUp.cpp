@@ -34,6 +34,7 @@ void PickUp::Init() {
 
 void PickUp::DeInit() {
     Withdraw();
+    PickUpManager::OnPickupReturned(*this);
 }
 
 void PickUp::OnFrame() {

@@ -107,6 +107,10 @@ void PickUpManager::OnTakedPickup(PickUp& pickUp) {
     std::erase(dropedPickup, Ref<PickUp>(pickUp));
 }
 
+void PickUpManager::OnPickupReturned(PickUp& pickUp) {
+    if (instance) std::erase(instance->dropedPickup, Ref<PickUp>(pickUp));
+}
+
 bool PickUpManager::PickupWasTaked(const SceneObject& pickUp) const {
     return std::ranges::any_of(pickUp.FindAllInChildren<PickUp>(Inactive::Include),
                                [&](const Ref<PickUp>& part) { return takedPickup.contains(part); });

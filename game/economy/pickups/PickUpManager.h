@@ -60,6 +60,8 @@ public:
     /// A pick-up placed by a respawner is fresh, but no drop.
     void OnPickupPlaced(const SceneObject& pickUp);
     void OnTakedPickup(PickUp& pickUp);
+    /// A pick-up back in its pool, whatever sent it there, is no drop about any more.
+    static void OnPickupReturned(PickUp& pickUp);
 
     /// The dropped pick-ups still about, oldest first.
     const std::vector<Ref<PickUp>>& DroppedPickups() const { return dropedPickup; }

@@ -1,6 +1,7 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/EnumNames.h"
@@ -45,15 +46,16 @@ PlayerInfoManager::InfoItem::InfoItem(int startValue, int minValue, int maxValue
       currentValue(startValue),
       lastSavedValue(startValue) {}
 
-void PlayerInfoManager::InfoItem::ChangeCurrentValue(int amount, bool useVipMultipler, int vipLevel) {
-    int delta = amount;
+void PlayerInfoManager::InfoItem::ChangeCurrentValue(long long amount, bool useVipMultipler, int vipLevel) {
+    long long delta = amount;
     if (useVipMultipler) {
         // Single precision, truncated toward zero, as the bonus has always been reckoned.
         const float bonus = GetVipMult(vipLevel) * static_cast<float>(amount) / 100.0f;
-        delta = static_cast<int>(bonus + static_cast<float>(amount));
+        delta = static_cast<long long>(bonus + static_cast<float>(amount));
     }
-    lastValueChange = delta;
-    const long long sum = static_cast<long long>(currentValue) + delta;
+    lastValueChange = static_cast<int>(
+        std::clamp<long long>(delta, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const long long sum = currentValue + delta;
     currentValue = static_cast<int>(std::max<long long>(std::min<long long>(sum, maxValue), minValue));
 }
 
@@ -144,6 +146,9 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
 void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
     InfoItem& item = Item(infoType);
     if (!item.AvaibleToSave()) return;
+    // The mirror first, so that the store's flush takes it along: a start reads the cash from the mirror.
+    if (infoType == PlayerInfoType::Money) Preferences::Store().SetInt("Money", item.Value());
+    if (infoType == PlayerInfoType::Gems) Preferences::Store().SetInt("Gems", item.Value());
     BaseProfile::StoreValue(item.Value(), KeyOf(infoType));
     item.OnValueSave();
 }

@@ -39,10 +39,11 @@ public:
 
         int Value() const { return currentValue; }
         /// Moves the value to `value` within the bounds, without the VIP bonus.
-        void SetValue(int value) { ChangeCurrentValue(value - currentValue, false); }
+        void SetValue(int value) { ChangeCurrentValue(static_cast<long long>(value) - currentValue, false); }
         /// Adds `amount`, with the bonus of `vipLevel` when asked (also to a loss), capped at the maximum and then
         /// raised to the minimum.
-        void ChangeCurrentValue(int amount, bool useVipMultipler, int vipLevel = 0);
+        /// A delta beyond the range of an int lands on the bound all the same.
+        void ChangeCurrentValue(long long amount, bool useVipMultipler, int vipLevel = 0);
         float GetVipMult(int vipLevel) const { return vipMultipler * static_cast<float>(vipLevel); }
         int GetMaxValue() const { return maxValue; }
         int GetLastValueChange() const { return lastValueChange; }

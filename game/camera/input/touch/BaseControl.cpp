@@ -1,5 +1,8 @@
 #include "game/camera/input/touch/BaseControl.h"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/render/RenderSystem.h"
@@ -30,7 +33,10 @@ float Number(const JsonObject& in, std::string_view key) {
 int Integer(const JsonObject& in, std::string_view key) {
     const JsonValue& value = Required(in, key);
     if (!value.IsNumber()) throw JsonError(fmt::format("The touch control's \"{}\" is not a number", key));
-    return value.IsInteger() ? static_cast<int>(value.AsInteger()) : static_cast<int>(value.AsDouble());
+    // Held to the range of an int first: a cast of a number beyond it has no defined result.
+    constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    const double number = value.IsInteger() ? static_cast<double>(value.AsInteger()) : value.AsDouble();
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, lowest, highest));
 }
 
 bool Flag(const JsonObject& in, std::string_view key) {

@@ -189,6 +189,8 @@ void MobileControls::Deserialize(const JsonObject& layout) {
             added.emplace_back(control);
             control->Init(touchProcessor);
             control->DeserializeJSON(entry);
+            // A stored claim names a finger of the session that wrote the layout: the control starts unclaimed.
+            control->TouchIndex = control->TouchIndexAux = -1;
         }
     } catch (...) {
         for (const Ref<BaseControl>& control : added) DestroyNow(control);

@@ -51,14 +51,19 @@ protected:
 
 TEST_F(DemoRig, TheMouseDrivesTheCustomPreset) {
     SceneObject::Create("Script").Add<TestCustomInput>();
-    fingers.MoveMouse({640, 360});
+    // Off the screen's centre, so that the point under the pointer is not the origin.
+    const Vec2 pointer(900, 200);
+    const Ray ray = Camera::Main()->ScreenPointToRay(pointer);
+    const Vec3 underPointer = ray.Origin + ray.Direction * (-ray.Origin.y / ray.Direction.y);
+    ASSERT_GT(Length(underPointer), 1);
+    fingers.MoveMouse(pointer);
     fingers.PressMouse();
     AdvanceFrames(1);
-    EXPECT_EQ(Hub().GetInput(InputType::Pan, Vec2(0)), Vec2(640, 360)) << "held: a pan at the pointer";
+    EXPECT_EQ(Hub().GetInput(InputType::Pan, Vec2(0)), pointer) << "held: a pan at the pointer";
     fingers.ReleaseMouse();
     AdvanceFrames(1);
     EXPECT_FALSE(Hub().GetInput(InputType::Pan).Valid);
-    EXPECT_THAT(Hub().GetInput(InputType::WaypointPos, Vec3(-1)), IsNear({0, 0, 0}, 0.01f))
+    EXPECT_THAT(Hub().GetInput(InputType::WaypointPos, Vec3(-1)), IsNear(underPointer, 0.01f))
         << "released: the ground point under it";
     AdvanceFrames(1);
     EXPECT_FALSE(Hub().GetInput(InputType::WaypointPos).Valid) << "cleared every frame";

@@ -232,6 +232,38 @@ TEST_F(TouchLayer, ATouchIndexOutsideTheTrackerIsNoClaim) {
     EXPECT_EQ(stick.TouchIndex, 0);
 }
 
+TEST_F(TouchLayer, AClaimStoredInALayoutIsNoClaim) {
+    // Written while fingers held the controls: the stored indices name touches of another session.
+    auto& fire = Whole<Kit::Button>(layer->CreateButton("Fire"));
+    auto& look = static_cast<Kit::Stick&>(layer->CreateMasterControl(ControlType::Stick, ControlSide::Left));
+    look.InputKey0 = "Horizontal";
+    fire.TouchIndex = 0;
+    look.TouchIndex = 0;
+    Ship(MobileControls::Layout::FPS, WriteJson(JsonValue(layer->Serialize())));
+    ASSERT_TRUE(layer->LoadLayout(MobileControls::Layout::FPS));
+    fingers.Touch(1, {900, 300});
+    AdvanceFrames(1);
+    EXPECT_TRUE(layer->GetButtonDown("Fire"));
+    fingers.Touch(2, {300, 300});
+    AdvanceFrames(1);
+    fingers.MoveTo(2, {364, 300});
+    AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(layer->GetAxis("Horizontal"), 1) << "the stick takes the finger on its own half";
+}
+
+TEST_F(TouchLayer, AnOutsizedNumberInALayoutIsHeldToTheIntegerRange) {
+    layer->CreateButton("Fire");
+    layer->CreateButton("Fire");
+    JsonObject written = layer->Serialize();
+    written.Find("1")->AsObject()["Priority"] = 1e12;
+    Ship(MobileControls::Layout::FPS, WriteJson(JsonValue(written)));
+    ASSERT_TRUE(layer->LoadLayout(MobileControls::Layout::FPS));
+    const std::vector<BaseControl*> loaded = layer->GetControls();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->Priority, std::numeric_limits<int>::max()) << "the highest priority, not a wrapped one";
+    EXPECT_EQ(layer->TryGetControl("Fire"), loaded[0]);
+}
+
 TEST_F(TouchLayer, ControlsOfHigherPriorityAnswerFirstAndEqualsKeepTheirOrder) {
     BaseControl& first = layer->CreateButton("Fire");
     BaseControl& second = layer->CreateZoom("Fire");

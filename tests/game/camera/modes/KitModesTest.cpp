@@ -277,5 +277,26 @@ TEST_F(Strategy, APointerAtTheLeftEdgeMovesTheLookPointAlongTheFlattenedLeft) {
     EXPECT_NEAR(Dot(moved, -flatRight), Dot(moved, -flatForward), 1e-4f) << "one strength, a diagonal direction";
 }
 
+TEST_F(Strategy, LimitsThatMeetAndBordersOfNoWidthLeaveTheViewFinite) {
+    // Each of these is a divisor: zoom share, border strength, pull-back.
+    Parameters().SetFloat("Default", "DistanceMin", 10);
+    Parameters().SetFloat("Default", "DistanceMax", 10);
+    Parameters().SetFloat("Default", "ScreenBorderOffset", 0);
+    Parameters().SetFloat("Default", "SoftBorder", 0);
+    Start();
+    const auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    input->Pan = Vec2(640, 360);
+    AdvanceFrames(2);
+    input->Pan = Vec2(500, 300);
+    AdvanceFrames(2);
+    input->Pan.reset();
+    input->Zoom = 1.0f;
+    AdvanceSeconds(1);
+    EXPECT_TRUE(finite(mode->LookPoint())) << mode->LookPoint().x;
+    EXPECT_TRUE(finite(View().Position()));
+    EXPECT_TRUE(finite(View().Forward()));
+    EXPECT_NEAR(mode->LookDistance(), 10, 1e-4f);
+}
+
 }  // namespace
 }  // namespace Game::Character::Modes

@@ -71,6 +71,26 @@ TEST_F(DeathScreen, ADrownedPlayerOfASceneWithoutPortsWakesAtTheHospitalForItsFe
     EXPECT_EQ(PlayerInfoManager::Money(), 300);
 }
 
+TEST_F(DeathScreen, ADrownedPlayerWakesAtTheNearestPortForTheHospitalFee) {
+    deaths.Ports = {Point("FarPort", Vec3(0, 0, 100)), Point("NearPort", Vec3(0, 0, -20)),
+                    Point("AsNearPort", Vec3(0, 0, 40))};
+    PlayerInfoManager::SetMoney(800);
+    KilledBy(nullptr, DamageType::Water);
+    EXPECT_THAT(body.GetTransform().Position(), Harness::IsNear(Vec3(0, 0, -20)));
+    EXPECT_EQ(PlayerInfoManager::Money(), 300);
+}
+
+TEST_F(DeathScreen, ASecondDeathWhileTheFirstIsHandledIsIgnored) {
+    int handled = 0;
+    deaths.PlayerDiedEvent.Add([&](float) { ++handled; });
+    player.Die();
+    deaths.OnPlayerDie();
+    EXPECT_EQ(handled, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !player.Dead; }, 8));
+    player.Die();
+    EXPECT_EQ(handled, 2) << "the next death is handled again";
+}
+
 TEST_F(DeathScreen, ATransformerNeverPays) {
     player.IsTransformer = true;
     PlayerInfoManager::SetMoney(800);

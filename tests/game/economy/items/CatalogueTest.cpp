@@ -1,3 +1,4 @@
+#include "game/weapons/melee/MeleeWeapon.h"
 #include "tests/game/economy/EconomyBench.h"
 
 namespace Game {
@@ -52,6 +53,20 @@ TEST_F(Catalogues, ABonusIsFoundByItsKindOrByKindAndValue) {
     EXPECT_TRUE(vip1.SameParametrWithOther(byKind));
     const std::any tooMany[] = {BonusTypes::VIP, 2, 3};
     EXPECT_FALSE(vip2.SameParametrWithOther(tooMany));
+}
+
+// The damage bar is drawn against the strongest weapon of the catalogue, but never against more than its limit.
+TEST_F(Catalogues, TheDamageScaleIsTheStrongestWeaponUpToTheLimit) {
+    Items::GameItemWeapon::maxDamage = 0;
+    for (const float damage : {500.0f, 40.0f}) {
+        SceneObject& weapon = SceneObject::Create("Weapon");
+        weapon.SetActive(false);
+        weapon.Add<Weapons::MeleeWeapon>().Damage = damage;
+        Item<Items::GameItemWeapon>(static_cast<int>(damage)).Weapon = &weapon;
+    }
+    Open();
+    EXPECT_FLOAT_EQ(Items::GameItemWeapon::maxDamage, Items::GameItemWeapon::DamageLimit);
+    EXPECT_FLOAT_EQ(Items::GameItemWeapon::DamageLimit, 300);
 }
 
 TEST_F(Catalogues, EachAmmunitionItemGetsAReserveOfOneStack) {

@@ -1,3 +1,4 @@
+#include "game/character/stats/LevelManager.h"
 #include "game/economy/loadout/PlayerStoreProfile.h"
 #include "game/economy/loadout/StuffManager.h"
 #include "tests/game/economy/EconomyBench.h"
@@ -86,6 +87,20 @@ TEST_F(Wardrobe, AVipBonusOnlyEverRaisesTheVipLevel) {
     PlayerInfoManager::SetVipLevel(3);
     StuffManager::Instance().EquipItem(&vip, true);
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 3);
+}
+
+// Experience from a bonus counts towards the level like any other.
+TEST_F(Wardrobe, AnExperienceBonusCanRaiseTheLevel) {
+    LevelManager& levels = SceneObject::Create("Levels").Add<LevelManager>();
+    levels.ExpForNextLevel = 1000;
+    Items::GameItemBonus& experience = Item<Items::GameItemBonus>(8, 100, [](Items::GameItemBonus& item) {
+        item.BonusType = Items::BonusTypes::EXP;
+        item.BonusValue = 1500;
+    });
+    Open();
+    StuffManager::Instance().EquipItem(&experience, true);
+    EXPECT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_EQ(PlayerInfoManager::Experience(), 500);
 }
 
 }  // namespace

@@ -146,6 +146,21 @@ TEST_F(PickUpBench, TheTwentyFirstDropSendsTheOldestBack) {
     EXPECT_EQ(manager->DroppedPickups().front(), dropped[1]);
 }
 
+// A drop that went back to its pool by another way than the cap is no longer about: it must not count towards
+// the cap, nor be sent back again once the pool has placed it anew.
+TEST_F(PickUpBench, ADropThatWentBackToItsPoolNoLongerCountsTowardsTheCap) {
+    manager->GenerateMoneyOnPoint(Vec3(50, 0, 0));
+    const Ref<PickUp> first = manager->DroppedPickups().back();
+    ASSERT_TRUE(PoolManager::Instance().ReturnToPool(first));
+    std::vector<Ref<PickUp>> dropped;
+    for (int drop = 0; drop < 20; ++drop) {
+        manager->GenerateMoneyOnPoint(Vec3(52 + 2.0f * static_cast<float>(drop), 0, 0));
+        dropped.push_back(manager->DroppedPickups().back());
+    }
+    EXPECT_EQ(manager->DroppedPickups(), dropped);
+    for (const Ref<PickUp>& pickUp : dropped) EXPECT_TRUE(pickUp->GetObject().IsActive());
+}
+
 TEST_F(PickUpBench, AKindWithoutATemplateIsAContentError) {
     EXPECT_THROW(manager->GenerateBulletsOnPoint(Vec3(0), Weapons::AmmoTypes::cal12), std::logic_error);
     try {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
@@ -57,6 +59,17 @@ TEST_F(Profile, ValuesStayWithinTheirBoundsWhateverIsAddedOrSet) {
     EXPECT_EQ(PlayerInfoManager::VipLevel(), 10);
     PlayerInfoManager::SetTotalSpentMoney(-2'000'000);
     EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), -1'000'000);
+
+    // Deltas beyond the range of a whole number still land on the bound.
+    PlayerInfoManager::SetVipLevel(10);
+    PlayerInfoManager::SetMoney(1000);
+    Manager().ChangeInfoValue(Type::Money, 2'000'000'000, true);
+    EXPECT_EQ(PlayerInfoManager::Money(), 2'147'000'000) << "doubled by the bonus";
+    Manager().ChangeInfoValue(Type::Money, -2'000'000'000, true);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    PlayerInfoManager::SetTotalSpentMoney(-5);
+    PlayerInfoManager::SetTotalSpentMoney(std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), 1'000'000);
 }
 
 TEST_F(Profile, CashIsWrittenOnceAThousandIsGainedAndALossOnlyByTheNextFullSave) {
@@ -75,6 +88,18 @@ TEST_F(Profile, CashIsWrittenOnceAThousandIsGainedAndALossOnlyByTheNextFullSave)
     AdvanceFrames(1);
     EXPECT_EQ(PlayerInfoManager::Money(), 300);
     EXPECT_EQ(Preferences::Store().GetInt("Money"), 300) << "the plain mirror the next start reads";
+}
+
+// A start sets the cash from its plain mirror, so a saved gain must reach the mirror too: a run that ends without
+// its quit (the program killed) still finds the cash it saved.
+TEST_F(Profile, CashSavedOnAGainIsWhatTheNextStartFindsEvenWithoutAQuit) {
+    Manager().ChangeInfoValue(Type::Money, 1200, false);
+    ASSERT_EQ(Stored(Type::Money), 1200);
+    Destroy(Manager().GetObject());  // gone without saving, as in a killed run
+    AdvanceFrames(1);
+    SceneObject::Create("Profile").Add<PlayerInfoManager>();
+    AdvanceFrames(1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 1200);
 }
 
 TEST_F(Profile, GainsInAProfileSceneAddToTheLifetimeTotals) {
