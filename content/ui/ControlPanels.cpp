@@ -144,8 +144,12 @@ void BuildVehiclePanels(SceneObject& controls) {
 
 void BuildVehicleButtons(SceneObject& controls) {
     SceneObject& holder = Cover(controls, "VehicleButtons").GetObject();
-    RoundButton(holder, "GetIn", GetInIcon, {1, 0}, VehicleButtonCentre).GetObject().SetActive(false);
-    RoundButton(holder, "GetOut", GetOutIcon, {1, 0}, VehicleButtonCentre).GetObject().SetActive(false);
+    // Only one of the two shows at a time, so they share their key.
+    for (const auto& [name, icon] : {std::pair{"GetIn", GetInIcon}, std::pair{"GetOut", GetOutIcon}}) {
+        CanvasButton& button = RoundButton(holder, name, icon, {1, 0}, VehicleButtonCentre);
+        button.Shortcut = Engine::Key::Return;
+        button.GetObject().SetActive(false);
+    }
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ WeaponPanel AddWeaponPanel(SceneObject& hud, WeaponController& weapons) {
     back.Kind = ImageKind::Sliced;
     back.SetColor(Palette::PanelFill);
     CanvasButton& cycle = back.GetObject().Add<CanvasButton>();
+    cycle.Shortcut = Engine::Key::Tab;
     const Ref<WeaponController> holder = weapons;
     cycle.Clicked.Add([holder] { holder->ChooseNextSlot(); });
     SceneObject& panel = back.GetObject();
