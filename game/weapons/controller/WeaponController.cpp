@@ -106,6 +106,7 @@ void WeaponController::InitWeapon() {
     weapon.InflictDamageEvent = {this, &WeaponController::OnInflictDamage};
     const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
     if (gun && gun->EnergyCost == 0) {
+        ForgetGun(*gun);
         gun->AmmoChangedEvent.Add(this, &WeaponController::AmmoChanged);
         gun->RechargeStartedEvent.Add(this, &WeaponController::RechargeStarted);
         if (AmmoText) AmmoText->SetEnabled(true);
@@ -119,9 +120,16 @@ void WeaponController::DeInitWeapon(const Ref<Weapon>& weapon) {
     if (!weapon) return;
     weapon->PerformAttackEvent = nullptr;
     weapon->InflictDamageEvent = nullptr;
+    // Not every gun clears its own signals when put away, and a copy may go back to its pool for someone else.
+    if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>()) ForgetGun(*gun);
     weapon->DeInit();
     if (AmmoText) AmmoText->SetEnabled(false);
     weapon->GetObject().SetActive(false);
+}
+
+void WeaponController::ForgetGun(RangedWeapon& gun) {
+    gun.AmmoChangedEvent.RemoveAllOf(this);
+    gun.RechargeStartedEvent.RemoveAllOf(this);
 }
 
 void WeaponController::OnPerformAttack(Weapon& weapon) {

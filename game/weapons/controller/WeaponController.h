@@ -110,6 +110,8 @@ private:
     void InvokedAttack();
     void InitWeapon();
     void DeInitWeapon(const Ref<Weapon>& weapon);
+    /// Drops this holder's handlers from the gun's signals, so that a gun is wired to one holder at most once.
+    void ForgetGun(RangedWeapon& gun);
     void UpdateWeaponSlotPlaceholder(int slotIndex);
     void ShowIcon(const Weapon& weapon);
 

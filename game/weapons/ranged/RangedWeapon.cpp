@@ -39,6 +39,8 @@ void RangedWeapon::OnCreate() {
 void RangedWeapon::Init() {
     Weapon::Init();
     player = WeaponOwner().As<Player>();
+    // Only the player shares reserves; a pooled copy forgets the one of its last holder.
+    AmmoContainer = nullptr;
     if (player) {
         const Ref<AmmoManager> ammo = AmmoManager::Instance();
         AmmoContainer = ammo ? ammo->GetContainer(AmmoType) : nullptr;

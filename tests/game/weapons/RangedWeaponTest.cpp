@@ -1,4 +1,5 @@
 #include "game/npc/zombie/ZombieHealth.h"
+#include "game/weapons/ammo/JointAmmoContainer.h"
 #include "game/weapons/ranged/RangedWeaponVariants.h"
 #include "tests/game/weapons/WeaponBench.h"
 
@@ -27,6 +28,19 @@ TEST_F(Guns, AReloadMovesWhatTheReserveHasIntoTheCartridge) {
         EXPECT_EQ(gun.ammoInCartridgeCount, c.expectCartridge) << c.reserve << " in reserve, " << c.cartridge;
         EXPECT_EQ(gun.AmmoOutOfCartridgeCount, c.expectReserve) << c.reserve << " in reserve, " << c.cartridge;
     }
+}
+
+TEST_F(Guns, AGunTakenUpByAnyoneButThePlayerDrawsOnItsOwnReserve) {
+    // A copy last held by the player still points at his shared reserve.
+    JointAmmoContainer& shared = SceneObject::Create("Reserve").Add<JointAmmoContainer>();
+    shared.ammoCount = 90;
+    gun.DeInit();
+    gun.AmmoContainer = shared;
+    gun.AmmoOutOfCartridgeCount = 4;
+    gun.Init();
+    EXPECT_FALSE(gun.AmmoContainer);
+    EXPECT_EQ(shared.ammoCount, 90) << "an NPC must not empty the player's reserve";
+    EXPECT_EQ(gun.ammoInCartridgeCount, 4);
 }
 
 TEST_F(Guns, ADryGunReloadsAfterItsDelayAndThenShoots) {

@@ -7,6 +7,7 @@
 #include "game/weapons/ammo/JointAmmoContainer.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/ranged/RangedWeaponVariants.h"
 #include "tests/game/weapons/WeaponBench.h"
 
 namespace Game::Weapons {
@@ -90,6 +91,23 @@ TEST_F(Holder, AStrikeBeforeAnyRequestIsAnErrorAndAfterOneEveryStrikeRepeatsIt) 
     AdvanceSeconds(gun.AttackDelay + 0.05);
     holder.AttackWithWeapon();
     EXPECT_FLOAT_EQ(victim.Health.Current, 100 - 2 * 7);
+}
+
+TEST_F(Holder, AGunPutAwayKeepsNoneOfTheHoldersHandlers) {
+    // A minigun gives back its cartridge when put away but leaves its own signals alone.
+    Items::GameItemWeapon& minigun = SceneObject::Create("MinigunItem").Add<Items::GameItemWeapon>();
+    minigun.ID = 24;
+    minigun.Weapon = &Template("TestMinigun", [](SceneObject& root) {
+        root.AddChild(RangedWeapon::MuzzleName);
+        root.Add<MinigunRangedWeapon>().AmmoCartridgeCapacity = 50;
+    });
+    holder.EquipWeapon(minigun, 2, false);
+    const Ref<RangedWeapon> gun = holder.CurrentWeapon().As<RangedWeapon>();
+    ASSERT_TRUE(gun);
+    EXPECT_TRUE(gun->RechargeStartedEvent.HasHandlers());
+    holder.ChooseSlot(0);
+    EXPECT_FALSE(gun->AmmoChangedEvent.HasHandlers()) << "the text of the hand would follow a gun in the pocket";
+    EXPECT_FALSE(gun->RechargeStartedEvent.HasHandlers()) << "its reload sound would stack at every draw";
 }
 
 /// Two guns of one calibre under a player's ammunition manager.
