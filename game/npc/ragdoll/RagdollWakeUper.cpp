@@ -144,7 +144,10 @@ void RagdollWakeUper::WakeUp() {
     if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
     const Ref<Human> human = body.Find<Human>();
     if (human) {
-        human->Health.Current = CurrentHp;
+        // The body keeps what the blows on the ragdoll left of its health, not what it had when it fell.
+        SceneObject* ragdoll = Ragdoll();
+        const Ref<RagdollStatus> lying = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr;
+        if (lying) human->Health.Current = lying->Health.Current;
         human->ClearCurrentRagdoll();
     }
     body.SetActive(true);

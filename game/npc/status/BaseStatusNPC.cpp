@@ -89,6 +89,9 @@ void BaseStatusNPC::OnContactEnter(const Contact& collision) {
     const Ref<HitEntity> driver;
     OnHit(DamageType::Collision, driver, impact, first.Point, Normalized(first.Normal), 0, true);
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" # VelocityCheck {}", collision.Other->Name());
+    // A knock that killed has laid the body down already and sent the NPC home; a second ragdoll would be a twin
+    // corpse held by the NPC into its next life.
+    if (Dead) return;
     OnCollisionSpecific(collision);
 }
 

@@ -195,3 +195,27 @@ TEST_F(NpcStreet, AHitOnALyingBodysHeadDoesFiveTimesTheDamageOfOneOnItsArm) {
 
 }  // namespace
 }  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+// The knock-down that follows a killing knock finds the body gone home and must not lay it down a second time.
+TEST_F(NpcStreet, AKnockThatKillsLeavesTheNpcFreeOfRagdollsForItsNextLife) {
+    HumanoidStatusNPC& npc = Spawn(Citizen(), {10, 0, 0});
+    npc.Health.Current = 5;
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetLayer(Layer::SmallDynamic);
+    crate.GetTransform().SetPosition({10, 1, -1.2f});
+    crate.Add<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
+    RigidBody& body = crate.Add<RigidBody>();
+    body.SetMass(200.0f);
+    body.SetUsesGravity(false);
+    body.SetVelocity({0, 0, 8});
+    AdvanceSeconds(0.3);
+    ASSERT_TRUE(npc.Dead);
+    EXPECT_FALSE(npc.CurrentRagdoll()) << "the pooled NPC holds no ragdoll into its next life";
+    Destroy(crate);
+}
+
+}  // namespace
+}  // namespace Game::Enemy

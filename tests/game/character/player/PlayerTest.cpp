@@ -50,9 +50,12 @@ TEST_F(Players, AKnockedDownPlayerWakesUpButADeadOneLiesForGood) {
         player.CurrentRagdoll()->FindInChildren<Enemy::RagdollWakeUper>(Inactive::Include);
     ASSERT_TRUE(wakeUper);
     EXPECT_EQ(wakeUper->CurrentState(), Enemy::RagdollState::Ragdolled);
+    wakeUper->OnHealthChange(30);
+    const float hurtWhileLying = player.Health.Current;
     AdvanceSeconds(3);
     EXPECT_TRUE(body.IsActive());
     EXPECT_FALSE(player.CurrentRagdoll());
+    EXPECT_FLOAT_EQ(player.Health.Current, hurtWhileLying) << "the blows taken while lying still count";
 
     player.OnFallImpact(Vec3(0, -25, 0));
     EXPECT_TRUE(player.Dead);
