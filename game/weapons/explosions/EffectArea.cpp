@@ -197,9 +197,12 @@ void DamageOverTimeArea::OnPhysicsStep() {
 }
 
 void DamageOverTimeArea::Tick() {
-    std::erase_if(affectedHitEntities, [](const Ref<HitEntity>& entity) { return !entity || !entity->IsRunning(); });
+    // One switched off now is spared this tick but stays listed: it is still inside, and no new entry would list it.
+    std::erase_if(affectedHitEntities, [](const Ref<HitEntity>& entity) { return !entity; });
     for (const Ref<HitEntity>& entity : std::vector(affectedHitEntities)) {
-        if (entity) entity->OnHit(DamageType, areaInitiator, DamagePerTic, Vec3(0), Vec3(0), 0, true);
+        if (entity && entity->IsRunning()) {
+            entity->OnHit(DamageType, areaInitiator, DamagePerTic, Vec3(0), Vec3(0), 0, true);
+        }
     }
     std::erase_if(affectedHitEntities, [](const Ref<HitEntity>& entity) { return !entity || entity->Dead; });
     lastTicTime = Time::Now();
