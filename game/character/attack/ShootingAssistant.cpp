@@ -1,5 +1,7 @@
 #include "game/character/attack/ShootingAssistant.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -15,6 +17,7 @@ void ShootingAssistant::OnEnter(Animator& animator, const StateInfo& /*state*/, 
         animator.SetFloat(ShootSpeedParameter, 1 / weapon->AttackDelay);
     }
     shooted = false;
+    rearmedInPass = -1;
 }
 
 void ShootingAssistant::OnAdvance(Animator& /*animator*/, const StateInfo& state, int /*layer*/) {
@@ -23,8 +26,13 @@ void ShootingAssistant::OnAdvance(Animator& /*animator*/, const StateInfo& state
         weaponController->AttackWithWeapon();
         shooted = true;
     }
-    // A looping state fires again in its next pass.
-    if (state.NormalizedTime > 0.9f) shooted = false;
+    // A looping state fires again in its next pass. Its time counts the passes, so the last tenth of each pass is
+    // found in the fraction, and re-arms once per pass.
+    const float pass = std::floor(state.NormalizedTime);
+    if (state.NormalizedTime - pass > 0.9f && pass != rearmedInPass) {
+        shooted = false;
+        rearmedInPass = pass;
+    }
 }
 
 void MeleeHitAssistant::OnEnter(Animator& animator, const StateInfo& /*state*/, int /*layer*/) {

@@ -21,6 +21,7 @@ public:
 private:
     Ref<Weapons::WeaponController> weaponController;
     bool shooted = false;
+    float rearmedInPass = -1;  ///< The pass, counted from 0, whose last tenth re-armed the shot.
 };
 
 /// On a melee state: tells the weapon holder, once per entry, which blow has started, so that the weapon arms the

@@ -19,6 +19,13 @@ bool Holds(const std::vector<Ref<T>>& list, const T& item) {
     return std::ranges::any_of(list, [&](const Ref<T>& listed) { return listed.Get() == &item; });
 }
 
+Vec3 ClosestOnSegment(Vec3 a, Vec3 b, Vec3 point) {
+    const Vec3 along = b - a;
+    const float squared = Dot(along, along);
+    if (squared < 1e-12f) return a;
+    return a + along * std::clamp(Dot(point - a, along) / squared, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 // ---- EffectArea
@@ -78,12 +85,31 @@ std::vector<Ref<Collider>> EffectArea::CheckTrigger(const Collider& trigger) con
         return Physics::OverlapBox(pose.PointToWorld(box->Center()), (bounds.Max - bounds.Min) / 2.0f, pose.Rotation(),
                                    AffectedLayers);
     }
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&trigger)) {
-        // The capsule's reach round its centre: a little generous at the ends' edges.
-        const float reach = std::max(capsule->Radius(), capsule->Height() / 2);
-        return Physics::OverlapSphere(pose.PointToWorld(capsule->Center()), reach, AffectedLayers);
-    }
+    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&trigger)) return InsideCapsule(*capsule);
     return Physics::OverlapSphere(pose.Position(), 1, AffectedLayers);
+}
+
+std::vector<Ref<Collider>> EffectArea::InsideCapsule(const CapsuleCollider& capsule) const {
+    const Transform& pose = GetTransform();
+    const Vec3 centre = pose.PointToWorld(capsule.Center());
+    const int axis = static_cast<int>(capsule.Direction());
+    Vec3 local(0);
+    local[axis] = 1;
+    const float halfSegment = std::max(0.0f, capsule.Height() / 2 - capsule.Radius());
+    const Vec3 a = centre - pose.Rotation() * local * halfSegment, b = centre + pose.Rotation() * local * halfSegment;
+    std::vector<Ref<Collider>> found = Physics::OverlapSphere(centre, halfSegment + capsule.Radius(), AffectedLayers);
+    // The sphere round the whole capsule reaches far to its sides; keep what lies within its radius of the axis.
+    std::erase_if(found, [&](const Ref<Collider>& collider) {
+        const Bounds box = collider->WorldBounds();
+        Vec3 onAxis = ClosestOnSegment(a, b, (box.Min + box.Max) / 2.0f), inBox = glm::clamp(onAxis, box.Min, box.Max);
+        // Alternate projections between the segment and the box close in on their nearest pair.
+        for (int pass = 0; pass < 4; ++pass) {
+            onAxis = ClosestOnSegment(a, b, inBox);
+            inBox = glm::clamp(onAxis, box.Min, box.Max);
+        }
+        return Distance(onAxis, inBox) > capsule.Radius();
+    });
+    return found;
 }
 
 void EffectArea::AddCollider(Collider& collider) {
@@ -171,9 +197,12 @@ void DamageOverTimeArea::OnPhysicsStep() {
 }
 
 void DamageOverTimeArea::Tick() {
-    std::erase_if(affectedHitEntities, [](const Ref<HitEntity>& entity) { return !entity || !entity->IsRunning(); });
+    // One switched off now is spared this tick but stays listed: it is still inside, and no new entry would list it.
+    std::erase_if(affectedHitEntities, [](const Ref<HitEntity>& entity) { return !entity; });
     for (const Ref<HitEntity>& entity : std::vector(affectedHitEntities)) {
-        if (entity) entity->OnHit(DamageType, areaInitiator, DamagePerTic, Vec3(0), Vec3(0), 0, true);
+        if (entity && entity->IsRunning()) {
+            entity->OnHit(DamageType, areaInitiator, DamagePerTic, Vec3(0), Vec3(0), 0, true);
+        }
     }
     std::erase_if(affectedHitEntities, [](const Ref<HitEntity>& entity) { return !entity || entity->Dead; });
     lastTicTime = Time::Now();

@@ -6,6 +6,7 @@
 #include "game/character/damage/DamageType.h"
 
 namespace Engine {
+class CapsuleCollider;
 class Collider;
 class SphereCollider;
 }  // namespace Engine
@@ -50,6 +51,7 @@ protected:
     virtual void StopEffect() {}
     /// The colliders on the affected layers inside the trigger's shape now.
     std::vector<Ref<Collider>> CheckTrigger(const Collider& trigger) const;
+    std::vector<Ref<Collider>> InsideCapsule(const CapsuleCollider& capsule) const;
     void AddCollider(Collider& collider);
 
     Ref<HitEntity> areaInitiator;

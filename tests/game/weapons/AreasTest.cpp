@@ -59,6 +59,37 @@ TEST_F(Areas, AVictimGivenBackToItsPoolIsNotHurtWhereverItIsTakenNext) {
     EXPECT_FLOAT_EQ(victim.Health.Current, 100);
 }
 
+TEST_F(Areas, AVictimSwitchedOffForATickIsSparedThenAndHurtAgainOnceBack) {
+    Target& victim = PlaceTarget("Victim", Vec3(0));
+    DamageOverTimeArea& area = Patch(Vec3(0, 0.5f, 0));
+    AdvanceFrames(1);
+    victim.SetEnabled(false);
+    AdvanceSeconds(1.05);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 100);
+    victim.SetEnabled(true);
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 70) << "still inside, so still listed";
+    EXPECT_EQ(area.affectedHitEntities.size(), 1u);
+}
+
+TEST_F(Areas, ALongCapsuleTakesWhoStandsAlongItsAxisButNotBesideItsMiddle) {
+    Target& along = PlaceTarget("Along", Vec3(3, 0, 0));
+    Target& beside = PlaceTarget("Beside", Vec3(0, 0, 2.5f));
+    SceneObject& object = SceneObject::Create("Strip");
+    object.GetTransform().SetPosition(Vec3(0, 0.9f, 0));
+    CapsuleCollider& strip = object.Add<CapsuleCollider>();
+    strip.SetDirection(CapsuleAxis::X);
+    strip.SetHeight(8);
+    strip.SetRadius(0.5f);
+    DamageOverTimeArea& area = object.Add<DamageOverTimeArea>();
+    area.AffectedLayers = {Layer::Character};
+    ASSERT_TRUE(area.IsActive());
+    ASSERT_EQ(area.affectedHitEntities.size(), 1u);
+    EXPECT_EQ(area.affectedHitEntities.front().Get(), &along);
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(beside.Health.Current, 100);
+}
+
 class Visuals : public WeaponBench {};
 
 TEST_F(Visuals, AStackableEffectStartedAgainRunsOnFromItsOldEndAnotherRestarts) {

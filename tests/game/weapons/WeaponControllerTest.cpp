@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Label.h"
+#include "game/character/attack/ShootingAssistant.h"
 #include "game/economy/items/GameItemAmmo.h"
 #include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/loadout/PlayerStoreProfile.h"
@@ -108,6 +110,27 @@ TEST_F(Holder, AGunPutAwayKeepsNoneOfTheHoldersHandlers) {
     holder.ChooseSlot(0);
     EXPECT_FALSE(gun->AmmoChangedEvent.HasHandlers()) << "the text of the hand would follow a gun in the pocket";
     EXPECT_FALSE(gun->RechargeStartedEvent.HasHandlers()) << "its reload sound would stack at every draw";
+}
+
+TEST_F(Holder, AShootingStateFiresOncePerPassAlsoAfterItsFirstLoop) {
+    holder.EquipWeapon(pistol, 2, false);
+    Target& victim = PlaceTarget("Victim", Vec3(0, 0, 6));
+    RangedWeapon& gun = *holder.CurrentWeapon().As<RangedWeapon>();
+    gun.AttackDelay = 0.001f;
+    gun.AmmoCartridgeCapacity = gun.AmmoOutOfCartridgeCount = 100;
+    gun.SetAmmoInCartridgeCount(100);
+    holder.Attack(victim);
+    const int before = gun.AmmoInCartridgeCount();
+    Animator& animator = body.GetObject().Add<Animator>();
+    ShootingAssistant assistant;
+    assistant.OnEnter(animator, {}, 0);
+    assistant.OnEnter(animator, {}, 0);
+    // The state's time counts passes: three passes, updated every tenth of one.
+    for (int step = 0; step < 30; ++step) {
+        AdvanceSeconds(0.01);
+        assistant.OnAdvance(animator, {.NormalizedTime = 0.05f + 0.1f * static_cast<float>(step)}, 0);
+    }
+    EXPECT_EQ(before - gun.AmmoInCartridgeCount(), 3);
 }
 
 /// Two guns of one calibre under a player's ammunition manager.
