@@ -256,3 +256,32 @@ TEST_F(CarControllerTest, EveryKindWithAPanelOpensItsOwnAndTheOthersLeaveTheOpen
 
 }  // namespace
 }  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, AControllerTakenBackMidDoorDoesNotLetGoOfItsNextCarLater) {
+    // A car whose doors play goes back to its pool while driven: its controller is returned at once.
+    car->Drive(*player);
+    const Ref<CarController> first = car->Controller().As<CarController>();
+    const Ref<CarSpecific> record = first->Specific().As<CarSpecific>();
+    record->CarAnimator = &record->GetObject().Add<Animator>();
+    const float doorTime = record->GetOutAnimationTime;
+    car->DeInit();
+    EXPECT_FALSE(car->Controller());
+
+    DrivableVehicle& next =
+        Instantiate(*Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon")).Find<DrivableVehicle>(),
+                    {.Position = Vec3(10, 0.05f, 0)});
+    AdvanceFrames(2);
+    next.Drive(*player);
+    const Ref<VehicleController> second = next.Controller();
+    ASSERT_TRUE(second);
+    AdvanceSeconds(doorTime + 1);
+    EXPECT_TRUE(second->IsInitialized()) << "the first car's door delay ended the new drive";
+    EXPECT_EQ(second->DrivenVehicle(), Ref<DrivableVehicle>(&next));
+    EXPECT_TRUE(second->Specific());
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
