@@ -285,3 +285,24 @@ TEST_F(CarControllerTest, AControllerTakenBackMidDoorDoesNotLetGoOfItsNextCarLat
 
 }  // namespace
 }  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, ABarrierBelowTheRoofBesideTheLeftDoorSendsTheDriverOutOnTheRight) {
+    // Half the saloon's height above its origin, below the one metre a tall default would give.
+    SceneObject& barrier = SceneObject::Create("Barrier");
+    barrier.SetLayer(Layer::SimpleStaticObject);
+    barrier.GetTransform().SetPosition(car->GetTransform().Position() - car->GetTransform().Right() * 1.3f +
+                                       Vec3(0, 0.4f, 0));
+    barrier.Add<BoxCollider>().SetSize({0.3f, 0.8f, 4});
+    AdvanceFrames(1);
+    Vec3 offset;
+    const bool blocked =
+        car->IsDoorBlockedOffset(LayerMask{Layer::SimpleStaticObject}, player->GetTransform(), offset, true);
+    EXPECT_TRUE(blocked);
+    EXPECT_GT(Dot(offset, car->GetTransform().Right()), 1) << "out through the free right door";
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
