@@ -17,6 +17,7 @@
 #include "game/core/sectors/SectorManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/vehicles/controllers/VehicleController.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
 
 namespace Game::Vehicle {
 
@@ -173,7 +174,8 @@ Vec3 DrivableVehicle::GetExitPosition(bool toLeft) const {
 bool DrivableVehicle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vec3& offset,
                                           bool horizontalCheckOnly) const {
     const Transform& self = GetTransform();
-    const float height = 2;  // metres, the record's default height when it is not at hand
+    // The ray runs at half the model's height, so a barrier lower than a tall default still blocks a low car.
+    const float height = VehicleSpecificPrefab ? VehicleSpecificPrefab->MaxHeight : 2;  // metres
     const Vec3 origin = self.Position() + self.Up() * (height * 0.5f);
     const Vec3 right = self.Right();
     const bool leftBlocked = Physics::Raycast(origin, -right, ExitLeftMinDistance, blockedLayerMask).has_value();

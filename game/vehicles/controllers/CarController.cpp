@@ -81,6 +81,15 @@ void CarController::DeInit(DeInitCallback callbackAfterDeInit) {
     CallAfter("DeferredDeInit", carSpecific->GetOutAnimationTime, [this] { DeferredDeInit(); });
 }
 
+// Back in its pool the controller is done at once: a door delay left running would end whatever drive takes the
+// controller next.
+void CarController::DeInit() {
+    VehicleController::DeInit();
+    if (!IsCallPending("DeferredDeInit")) return;
+    CancelCalls("DeferredDeInit");
+    DeferredDeInit();
+}
+
 void CarController::DeferredDeInit() {
     DeInitCallback action = std::move(deInitAction);
     deInitAction = nullptr;

@@ -52,6 +52,7 @@ public:
     float GearEffect() const { return gearEffect; }
 
 protected:
+    void DeInit() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
 

@@ -256,3 +256,53 @@ TEST_F(CarControllerTest, EveryKindWithAPanelOpensItsOwnAndTheOthersLeaveTheOpen
 
 }  // namespace
 }  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, AControllerTakenBackMidDoorDoesNotLetGoOfItsNextCarLater) {
+    // A car whose doors play goes back to its pool while driven: its controller is returned at once.
+    car->Drive(*player);
+    const Ref<CarController> first = car->Controller().As<CarController>();
+    const Ref<CarSpecific> record = first->Specific().As<CarSpecific>();
+    record->CarAnimator = &record->GetObject().Add<Animator>();
+    const float doorTime = record->GetOutAnimationTime;
+    car->DeInit();
+    EXPECT_FALSE(car->Controller());
+
+    DrivableVehicle& next =
+        Instantiate(*Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon")).Find<DrivableVehicle>(),
+                    {.Position = Vec3(10, 0.05f, 0)});
+    AdvanceFrames(2);
+    next.Drive(*player);
+    const Ref<VehicleController> second = next.Controller();
+    ASSERT_TRUE(second);
+    AdvanceSeconds(doorTime + 1);
+    EXPECT_TRUE(second->IsInitialized()) << "the first car's door delay ended the new drive";
+    EXPECT_EQ(second->DrivenVehicle(), Ref<DrivableVehicle>(&next));
+    EXPECT_TRUE(second->Specific());
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+namespace {
+
+TEST_F(CarControllerTest, ABarrierBelowTheRoofBesideTheLeftDoorSendsTheDriverOutOnTheRight) {
+    // Half the saloon's height above its origin, below the one metre a tall default would give.
+    SceneObject& barrier = SceneObject::Create("Barrier");
+    barrier.SetLayer(Layer::SimpleStaticObject);
+    barrier.GetTransform().SetPosition(car->GetTransform().Position() - car->GetTransform().Right() * 1.3f +
+                                       Vec3(0, 0.4f, 0));
+    barrier.Add<BoxCollider>().SetSize({0.3f, 0.8f, 4});
+    AdvanceFrames(1);
+    Vec3 offset;
+    const bool blocked =
+        car->IsDoorBlockedOffset(LayerMask{Layer::SimpleStaticObject}, player->GetTransform(), offset, true);
+    EXPECT_TRUE(blocked);
+    EXPECT_GT(Dot(offset, car->GetTransform().Right()), 1) << "out through the free right door";
+}
+
+}  // namespace
+}  // namespace Game::Vehicle
