@@ -21,6 +21,7 @@
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/npc/voice/PhraseType.h"
 #include "game/weapons/model/Weapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 
 namespace Game::Enemy {
 
@@ -77,8 +78,19 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     attackDistance = MeleeAttackDistance;
     SwitchOnComfortWeapon(isRangeAttackAllow ? RangeAttackDistance : MeleeAttackDistance);
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(true);
+    TakeRangeOfGuns();
     if (controlledNPC.NPCAnimator) controlledNPC.NPCAnimator->SetBool(WalkKey, false);
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
+}
+
+// Each gun says from how far an NPC opens fire with it; with several, the last one held decides.
+void SmartHumanoidController::TakeRangeOfGuns() {
+    if (!WeaponController) return;
+    for (const Ref<Weapons::Weapon>& weapon : WeaponController->Weapons) {
+        if (const Ref<Weapons::RangedWeapon> gun = weapon.As<Weapons::RangedWeapon>()) {
+            RangeAttackDistance = gun->RangedFireDistanceNPC;
+        }
+    }
 }
 
 void SmartHumanoidController::DeInit() {

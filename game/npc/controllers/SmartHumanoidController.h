@@ -67,6 +67,7 @@ private:
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnPhysicsStep(); }
     void OnFrame() override;
 
+    void TakeRangeOfGuns();
     void SlowUpdate();
     Ref<HitEntity> FindNearesEnemyTarget(float& minRange);
     bool PassesPersonal(const Ref<HitEntity>& target) const;
