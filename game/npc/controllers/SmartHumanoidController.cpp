@@ -14,6 +14,8 @@
 #include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/core/startup/GameManager.h"
+#include "game/economy/pickups/PickUpManager.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -73,6 +75,7 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     currentStatus = controlledNPC.StatusNpc;
     if (currentStatus) {
         currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AddPersonalTarget(disturber); });
+        currentStatus->DiedEvent.Add(this, [this] { DropGunOnDeath(); });
     }
     if (WeaponController) WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;
@@ -94,7 +97,10 @@ void SmartHumanoidController::TakeRangeOfGuns() {
 }
 
 void SmartHumanoidController::DeInit() {
-    if (currentStatus) currentStatus->OnHitEvent.RemoveAllOf(this);
+    if (currentStatus) {
+        currentStatus->OnHitEvent.RemoveAllOf(this);
+        currentStatus->DiedEvent.RemoveAllOf(this);
+    }
     BackToTargetSearching = 0;
     changeOnDummy = false;
     SearchingStartTime = 0;
@@ -119,6 +125,23 @@ void SmartHumanoidController::DeInit() {
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(false);
     currentStatus = nullptr;
     BaseControllerNPC::DeInit();
+}
+
+// A dead gunman leaves rounds for his gun a metre to his left; a transformer in a transformers game leaves energy.
+void SmartHumanoidController::DropGunOnDeath() {
+    if (!currentStatus) return;
+    const Transform& body = currentStatus->GetTransform();
+    const Vec3 point = body.Position() - body.Right();
+    const Ref<GameManager> game = GameManager::Instance();
+    const bool transformersGame = game && game->IsTransformersGame;
+    PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
+    if (currentStatus->isTransformer && transformersGame) {
+        pickups.GenerateEnergyOnPoint(point);
+    } else if (!transformersGame && WeaponController) {
+        if (const Ref<Weapons::RangedWeapon> gun = WeaponController->CurrentWeapon().As<Weapons::RangedWeapon>()) {
+            pickups.GenerateBulletsOnPoint(point, gun->AmmoType);
+        }
+    }
 }
 
 // ---- Targets

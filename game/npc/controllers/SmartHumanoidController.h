@@ -68,6 +68,7 @@ private:
     void OnFrame() override;
 
     void TakeRangeOfGuns();
+    void DropGunOnDeath();
     void SlowUpdate();
     Ref<HitEntity> FindNearesEnemyTarget(float& minRange);
     bool PassesPersonal(const Ref<HitEntity>& target) const;
