@@ -83,7 +83,16 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(true);
     TakeRangeOfGuns();
     if (controlledNPC.NPCAnimator) controlledNPC.NPCAnimator->SetBool(WalkKey, false);
+    StandBodyUpright();
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
+}
+
+// A rider's body sat lower on its capsule and turned on its board; a fighter stands on his feet.
+void SmartHumanoidController::StandBodyUpright() {
+    const Ref<HumanoidNPC> npc = FindInParents<HumanoidNPC>();
+    if (!npc || !npc->RootModel) return;
+    if (const Ref<CapsuleCollider> capsule = npc->RootModel->Find<CapsuleCollider>()) capsule->SetCenter({0, 0.85f, 0});
+    npc->RootModel->GetTransform().SetLocalRotation(NoRotation);
 }
 
 // Each gun says from how far an NPC opens fire with it; with several, the last one held decides.

@@ -68,6 +68,7 @@ private:
     void OnFrame() override;
 
     void TakeRangeOfGuns();
+    void StandBodyUpright();
     void DropGunOnDeath();
     void SlowUpdate();
     Ref<HitEntity> FindNearesEnemyTarget(float& minRange);

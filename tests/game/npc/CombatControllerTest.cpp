@@ -34,3 +34,24 @@ TEST_F(NpcStreet, AGunmanFightsAtTheRangeOfTheGunHeHolds) {
 
 }  // namespace
 }  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+// A rider sits lower on his capsule and turned on his board; once he turns to fight he stands on his feet.
+TEST_F(NpcStreet, ARiderWhoTurnsToFightStandsUprightOnHisCapsule) {
+    HumanoidStatusNPC& status = Spawn(Citizen());
+    const Ref<HumanoidNPC> shell = status.BaseNPC.As<HumanoidNPC>();
+    ASSERT_TRUE(shell && shell->RootModel);
+    const Ref<CapsuleCollider> capsule = shell->RootModel->Find<CapsuleCollider>();
+    ASSERT_TRUE(capsule);
+    capsule->SetCenter({0, 0.67f, 0});
+    shell->RootModel->GetTransform().SetLocalEulerAngles({0, 90, 0});
+
+    shell->ChangeController(NPCControllerType::Smart);
+    EXPECT_FLOAT_EQ(capsule->Center().y, 0.85f);
+    EXPECT_NEAR(Length(shell->RootModel->GetTransform().LocalRotation() * Vec3(0, 0, 1) - Vec3(0, 0, 1)), 0, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Game::Enemy
