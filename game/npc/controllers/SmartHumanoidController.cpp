@@ -14,6 +14,8 @@
 #include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sectors/SectorManager.h"
+#include "game/core/startup/GameManager.h"
+#include "game/economy/pickups/PickUpManager.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -21,6 +23,7 @@
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/npc/voice/PhraseType.h"
 #include "game/weapons/model/Weapon.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 
 namespace Game::Enemy {
 
@@ -72,17 +75,41 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     currentStatus = controlledNPC.StatusNpc;
     if (currentStatus) {
         currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AddPersonalTarget(disturber); });
+        currentStatus->DiedEvent.Add(this, [this] { DropGunOnDeath(); });
     }
     if (WeaponController) WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;
     SwitchOnComfortWeapon(isRangeAttackAllow ? RangeAttackDistance : MeleeAttackDistance);
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(true);
+    TakeRangeOfGuns();
     if (controlledNPC.NPCAnimator) controlledNPC.NPCAnimator->SetBool(WalkKey, false);
+    StandBodyUpright();
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
 }
 
+// A rider's body sat lower on its capsule and turned on its board; a fighter stands on his feet.
+void SmartHumanoidController::StandBodyUpright() {
+    const Ref<HumanoidNPC> npc = FindInParents<HumanoidNPC>();
+    if (!npc || !npc->RootModel) return;
+    if (const Ref<CapsuleCollider> capsule = npc->RootModel->Find<CapsuleCollider>()) capsule->SetCenter({0, 0.85f, 0});
+    npc->RootModel->GetTransform().SetLocalRotation(NoRotation);
+}
+
+// Each gun says from how far an NPC opens fire with it; with several, the last one held decides.
+void SmartHumanoidController::TakeRangeOfGuns() {
+    if (!WeaponController) return;
+    for (const Ref<Weapons::Weapon>& weapon : WeaponController->Weapons) {
+        if (const Ref<Weapons::RangedWeapon> gun = weapon.As<Weapons::RangedWeapon>()) {
+            RangeAttackDistance = gun->RangedFireDistanceNPC;
+        }
+    }
+}
+
 void SmartHumanoidController::DeInit() {
-    if (currentStatus) currentStatus->OnHitEvent.RemoveAllOf(this);
+    if (currentStatus) {
+        currentStatus->OnHitEvent.RemoveAllOf(this);
+        currentStatus->DiedEvent.RemoveAllOf(this);
+    }
     BackToTargetSearching = 0;
     changeOnDummy = false;
     SearchingStartTime = 0;
@@ -107,6 +134,23 @@ void SmartHumanoidController::DeInit() {
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(false);
     currentStatus = nullptr;
     BaseControllerNPC::DeInit();
+}
+
+// A dead gunman leaves rounds for his gun a metre to his left; a transformer in a transformers game leaves energy.
+void SmartHumanoidController::DropGunOnDeath() {
+    if (!currentStatus) return;
+    const Transform& body = currentStatus->GetTransform();
+    const Vec3 point = body.Position() - body.Right();
+    const Ref<GameManager> game = GameManager::Instance();
+    const bool transformersGame = game && game->IsTransformersGame;
+    PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
+    if (currentStatus->isTransformer && transformersGame) {
+        pickups.GenerateEnergyOnPoint(point);
+    } else if (!transformersGame && WeaponController) {
+        if (const Ref<Weapons::RangedWeapon> gun = WeaponController->CurrentWeapon().As<Weapons::RangedWeapon>()) {
+            pickups.GenerateBulletsOnPoint(point, gun->AmmoType);
+        }
+    }
 }
 
 // ---- Targets

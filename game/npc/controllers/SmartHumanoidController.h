@@ -67,6 +67,9 @@ private:
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnPhysicsStep(); }
     void OnFrame() override;
 
+    void TakeRangeOfGuns();
+    void StandBodyUpright();
+    void DropGunOnDeath();
     void SlowUpdate();
     Ref<HitEntity> FindNearesEnemyTarget(float& minRange);
     bool PassesPersonal(const Ref<HitEntity>& target) const;

@@ -37,7 +37,10 @@ protected:
         SceneObject& pickUps = SceneObject::Create("PickUps");
         pickUps.SetActive(false);
         pickUps.Add<PickUps::PickUpManager>().Pickups = {
-            &Template("TestMoney", [](SceneObject& root) { root.Add<PickUps::MoneyPickup>(); })};
+            &Template("TestMoney", [](SceneObject& root) { root.Add<PickUps::MoneyPickup>(); }),
+            &Template("TestRounds", [](SceneObject& root) {
+                root.Add<PickUps::BulletsPickup>().BulletType = Weapons::AmmoTypes::mm9;
+            })};
         pickUps.SetActive(true);
         SceneObject& shooterObject = SceneObject::Create("Shooter");
         shooterObject.GetTransform().SetPosition({0, 0, -10});
