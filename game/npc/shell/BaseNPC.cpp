@@ -137,7 +137,9 @@ void HumanoidNPC::Smash() {
 }
 
 void HumanoidNPC::OnKinematicsPass(Animator& animator, int /*layer*/) {
-    const Ref<PedestrianHumanoidController> rider = FindInChildren<PedestrianHumanoidController>();
+    // The rider is the current controller, held by the shell; searching the children on every pass of every
+    // pedestrian cost a tenth of the frame.
+    const Ref<PedestrianHumanoidController> rider = CurrentController().As<PedestrianHumanoidController>();
     if (!rider) return;
     if (!rider->isIK) {
         animator.SetGoalPositionWeight(LimbGoal::LeftFoot, 0);
