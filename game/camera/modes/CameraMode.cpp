@@ -39,6 +39,12 @@ Config::Config* CameraMode::Configuration() {
     return config.Get();
 }
 
+float CameraMode::Parameter(const char* key) {
+    Config::Config* set = Configuration();
+    if (!set) throw std::logic_error(fmt::format("The camera mode {} has no parameter set", Name()));
+    return set->GetFloat(key);
+}
+
 CameraCollision* CameraMode::Collision() {
     if (!collision) collision = CameraCollision::Instance();
     return collision.Get();

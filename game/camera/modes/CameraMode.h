@@ -49,6 +49,8 @@ public:
 
     /// The mode's parameter set, loaded on first use; null for a mode without one.
     Config::Config* Configuration();
+    /// A number of the parameter set; a mode without one is a content error and throws.
+    float Parameter(const char* key);
     /// The occlusion service, found on first use; null when the scene has none.
     CameraCollision* Collision();
     /// The rendering camera, found on first use; null when there is none.

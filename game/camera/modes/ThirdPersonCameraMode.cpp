@@ -6,6 +6,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/modes/ModeNeighbours.h"
+#include "game/camera/modes/SwingBack.h"
 #include "game/core/camera/Interpolation.h"
 #include "game/core/camera/Math.h"
 #include "game/core/camera/RingPrimitive.h"
@@ -20,29 +21,14 @@ constexpr float ResetButtonHold = 0.1f;  ///< Seconds behind the target after th
 constexpr float ActivationHold = 1;      ///< Seconds behind the target after activation.
 constexpr float ShoulderOffset = 0.5f;   ///< Metres to the right of the character.
 constexpr float FollowTurnRate = 0.2f;
-constexpr float SwingBackRate = 10;
-constexpr float SwungBack = 0.1f;       ///< Radians from the resting direction at which a swing back ends.
-constexpr float TurnedRecently = 0.1f;  ///< Seconds after a manual turn during which the swing back waits.
-constexpr float MovingSpeed = 0.1f;     ///< Metres a second above which the pitch eases back.
+constexpr float MovingSpeed = 0.1f;  ///< Metres a second above which the pitch eases back.
 constexpr int RingSegments = 50;
 
 bool NonZero(Vec2 v) {
     return LengthSquared(v) > Tiny;
 }
 
-/// The yaw that looks along the transform's facing.
-float YawOf(const Transform& transform) {
-    const Vec3 forward = transform.Forward();
-    return std::atan2(forward.x, forward.z);
-}
-
 }  // namespace
-
-float ThirdPersonFollow::Parameter(const char* key) {
-    Config::Config* set = Configuration();
-    if (!set) throw std::logic_error(fmt::format("The camera mode {} has no parameter set", Name()));
-    return set->GetFloat(key);
-}
 
 bool ThirdPersonFollow::FindTarget() {
     if (!TargetExists() && !largeBody) Target = Neighbours::PlayerTransform();
@@ -225,11 +211,9 @@ void ThirdPersonFollow::UpdateAutoReset(Vec3& dir) {
     const bool neverTurned =
         !largeBody && !hasRotated && !steeredOff && !NonZero(Neighbours::LastVector(InputType::Rotate));
     if (!turnedAndWaited && !neverTurned) return;
-    const float restingYaw = YawOf(*Target);
-    const float restingPitch = -Radians(Parameter("DefaultYRotation"));
-    if (std::abs(restingYaw - rotX) < SwungBack && std::abs(restingPitch - rotY) < SwungBack) hasRotated = false;
-    const Quat swing = RotationBetween(dir, Math::ToCartesian(restingYaw, restingPitch));
-    dir = Slerp(NoRotation, swing, Clamp01(Time::Delta() * AutoResetSpeed * SwingBackRate)) * dir;
+    if (SwingBehind(dir, *Target, -Radians(Parameter("DefaultYRotation")), {rotX, rotY}, AutoResetSpeed)) {
+        hasRotated = false;
+    }
 }
 
 void ThirdPersonFollow::UpdateAutoAim() {

@@ -48,7 +48,6 @@ private:
     void ShowDeadZone(Vec2 deadZone);
     /// Falls back on the player when the target is gone and the body allows it; false without a target.
     bool FindTarget();
-    float Parameter(const char* key);
 
     bool largeBody;
     bool rotationInput = false;         ///< The last rotation input was not zero.

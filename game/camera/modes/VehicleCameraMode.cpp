@@ -7,6 +7,7 @@
 #include "game/camera/config/Config.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/modes/ModeNeighbours.h"
+#include "game/camera/modes/SwingBack.h"
 #include "game/core/camera/Interpolation.h"
 #include "game/core/camera/Math.h"
 
@@ -14,29 +15,18 @@ namespace Game::GlobalComponent {
 
 namespace Modes = Character::Modes;
 namespace Neighbours = Character::Modes::Neighbours;
+using Modes::SwingBehind;
+using Modes::TurnedRecently;
+using Modes::YawOf;
 
 namespace {
 
 constexpr float Tiny = std::numeric_limits<float>::denorm_min();
 constexpr float ActivationHold = 1;      ///< Seconds behind the vehicle after activation.
 constexpr float ResetButtonHold = 0.1f;  ///< Seconds behind the vehicle after the reset button.
-constexpr float SwingBackRate = 10;
-constexpr float SwungBack = 0.1f;       ///< Radians from the resting direction at which a swing back ends.
-constexpr float TurnedRecently = 0.1f;  ///< Seconds after a turn during which the swing back waits.
 constexpr float KmhPerMetrePerSecond = 3.6f;
 
-float YawOf(const Transform& transform) {
-    const Vec3 forward = transform.Forward();
-    return std::atan2(forward.x, forward.z);
-}
-
 }  // namespace
-
-float VehicleCameraMode::Parameter(const char* key) {
-    Character::Config::Config* set = Configuration();
-    if (!set) throw std::logic_error(fmt::format("The camera mode {} has no parameter set", Name()));
-    return set->GetFloat(key);
-}
 
 void VehicleCameraMode::Init() {
     CameraMode::Init();
@@ -150,11 +140,9 @@ void VehicleCameraMode::UpdateAutoReset(Vec3& dir) {
     const bool turnedAndWaited = hasRotated && resetTimeout < 0;
     const bool neverTurned = !hasRotated;
     if (!turnedAndWaited && !neverTurned) return;
-    const float restingYaw = YawOf(*Target);
-    const float restingPitch = -Radians(Parameter("DefaultYRotation"));
-    if (std::abs(restingYaw - rotX) < SwungBack && std::abs(restingPitch - rotY) < SwungBack) hasRotated = false;
-    const Quat swing = RotationBetween(dir, Math::ToCartesian(restingYaw, restingPitch));
-    dir = Slerp(NoRotation, swing, Clamp01(Time::Delta() * AutoResetSpeed * SwingBackRate)) * dir;
+    if (SwingBehind(dir, *Target, -Radians(Parameter("DefaultYRotation")), {rotX, rotY}, AutoResetSpeed)) {
+        hasRotated = false;
+    }
 }
 
 // Into the direction of travel above a speed, at a rate that grows each frame.

@@ -45,7 +45,6 @@ private:
     void UpdateAutoReset();
     void UpdateCollision();
     void UpdateTargetVelocity();
-    float Parameter(const char* key);
 
     bool hasRotated = false;
     bool rotationInput = false;
