@@ -62,7 +62,7 @@ void DrawLineUp(const std::filesystem::path& folder) {
         PoseAt(person, *Locomotion().Idle, 0);
         people.push_back(&person.GetTransform());
     }
-    const Vec3 front{0, 1.4f, -9}, middle{0, 0.95f, 0};
+    const Vec3 front{0, 1.4f, -11.5f}, middle{0, 0.95f, 0};  // far enough for the whole row in the wide picture
     Camera& camera = LookFrom(front, middle, 34);
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / "people-lineup.png", 1600, 600);
