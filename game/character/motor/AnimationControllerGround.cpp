@@ -53,7 +53,7 @@ void AnimationController::StickToTheGround() {
         rbody->SetRotation(upright);
         if (isPlayer) GetTransform().SetEulerAngles({0, GetTransform().EulerAngles().y, 0});
     }
-    _gliding = false;
+    SetGliding(false);
     SetGravity(false);
 }
 
@@ -117,6 +117,7 @@ void AnimationController::HandleAirborneVelocities() {
     if (!isPlayer) return;
     velocity += rbody->Rotation() * Axis::Forward * 0.1f;
     if (rbody->Velocity().y < -jumpToFallSpeed && animState == AnimState::Jump) animState = AnimState::Move;
+    SetGliding(rbody->Velocity().y < -fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 
@@ -127,12 +128,16 @@ void AnimationController::OnRootMotion(Animator& animator) {
     const Vec3 toLook = Normalized(body.DirectionToLocal(lookPos - body.Position()));
     if (animState == AnimState::Obstacle && startClimbEvent) {
         body.SetPosition(ClimbTowardsTheTop(body.Position(), dt));
+    } else if (animState == AnimState::WallClimb) {
+        ClimbingVelocity(animator);
     } else if (animState == AnimState::MoveAim) {
         float degrees = Degrees(std::atan2(toLook.x, toLook.z));
         if (input.smoothAimRotation) degrees *= dt * 10;
         body.Turn(AngleAxis(degrees, Axis::Up));
     }
-    if (!IsSuperFlying) {
+    if (IsSuperFlying) {
+        SuperFlyMovement(toLook);
+    } else {
         rbody->SetRotation(animator.RootRotation());
         if ((AnimOnGround || PlayerSwims()) && dt > 0) {
             rbody->SetVelocity(Flat(animator.RootVelocity()) * moveSpeedMultiplier);

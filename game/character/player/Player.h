@@ -75,6 +75,8 @@ public:
     Inputs inputs;
 
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    /// Firing a weapon this step.
+    bool IsShooting() const { return isShooting; }
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
     Vec3 LookVector() const;

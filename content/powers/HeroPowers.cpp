@@ -1,0 +1,63 @@
+#include "content/powers/HeroPowers.h"
+
+#include "content/people/Rig.h"
+#include "engine/render/LineRenderer.h"
+#include "game/character/motor/AnimationController.h"
+#include "game/character/player/Player.h"
+#include "game/character/powers/Rope.h"
+#include "game/character/sensors/ClimbingSensors.h"
+#include "game/core/Layers.h"
+
+namespace Content::Powers {
+namespace {
+
+/// What a hero can cling to and rope himself to.
+constexpr LayerMask Walls{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject};
+
+/// Two rays ahead of him, at the knees and above the head: both on the wall to cling, only the lower one at its top.
+void AddClimbingSensors(SceneObject& hero) {
+    SceneObject& holder = hero.AddChild("ClimbingSensors");
+    Game::ClimbingSensors& sensors = holder.Add<Game::ClimbingSensors>();
+    SceneObject& top = holder.AddChild("TopPoint");
+    top.GetTransform().SetLocalPosition({0, 1.9f, 0});
+    SceneObject& bottom = holder.AddChild("BottomPoint");
+    bottom.GetTransform().SetLocalPosition({0, 0.6f, 0});
+    sensors.TopPoint = top.GetTransform();
+    sensors.BottomPoint = bottom.GetTransform();
+    sensors.playerTransform = hero.GetTransform();
+    sensors.HookLayerMask = Walls;
+    sensors.RaycastLength = 0.9f;
+}
+
+/// A thin pale line from the right hand, coiled while it flies out.
+Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
+    SceneObject& holder = hero.AddChild("Rope");
+    LineRenderer& line = holder.Add<LineRenderer>();
+    line.UseWorldSpace = false;
+    line.StartWidth = 0.045f;
+    line.EndWidth = 0.03f;
+    line.StartColor = Color(0.96f, 0.94f, 0.88f, 1);
+    line.EndColor = Color(0.85f, 0.86f, 0.9f, 1);
+    Game::RopeNamespace::Rope& rope = holder.Add<Game::RopeNamespace::Rope>();
+    rope.lr = line;
+    rope.HookPlaceholder = hero.GetTransform().FindDescendant(People::Bone::RightHand);
+    return rope;
+}
+
+void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope) {
+    motor.rope = rope;
+    motor.WallsLayerMask = Walls;
+    motor.DragLayerMask = {Layer::SmallDynamic, Layer::Character, Layer::BigDynamic};
+    motor.DoNotShootThroughThisLayerMask = {Layer::Water};
+    motor.StaminaCost = 10;
+}
+
+}  // namespace
+
+void EquipHero(SceneObject& hero, Game::Player& /*player*/) {
+    AddClimbingSensors(hero);
+    Game::RopeNamespace::Rope& rope = AddRope(hero);
+    TuneMotor(*hero.Find<Game::AnimationController>(), rope);
+}
+
+}  // namespace Content::Powers

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "content/Content.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/modes/CameraMode.h"
+#include "game/character/motor/AnimationController.h"
+#include "game/character/player/Player.h"
+#include "game/core/Layers.h"
+#include "tests/support/WorldTest.h"
+#include "tools/harness/Fingers.h"
+#include "tools/harness/Picture.h"
+
+namespace Game::Scenarios {
+
+/// The real gameplay scene on a 1920 x 1080 screen with the hero at his start, his moves granted as their abilities
+/// would grant them. The keyboard plays the on-screen buttons: W runs, Q shoots the rope, V takes off and lands,
+/// Space jumps, Shift sprints.
+class PowersScene : public Harness::WorldTest {
+protected:
+    PowersScene() {
+        World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
+        Content::RegisterScenes();
+        EnterScene("GamePlay");
+        player = &*FindInScene<Player>();
+        motor = &*player->Find<AnimationController>();
+        body = &*player->Find<RigidBody>();
+        motor->useRope = motor->EnableClimbWalls = motor->UseSuperFly = true;
+        AdvanceSeconds(1);
+    }
+
+    /// A plain slab standing on the ground in front of the hero, its face square to his view.
+    SceneObject& WallAhead(float distance, float height, float width = 10) {
+        const Vec3 facing = Normalized(Flat(player->GetTransform().Forward()));
+        SceneObject& wall = SceneObject::Create("TestWall");
+        wall.SetLayer(Layer::SimpleStaticObject);
+        const Vec3 foot = Position() + facing * (distance + 0.5f);
+        wall.GetTransform().SetPose(foot + Vec3(0, height / 2, 0), LookRotation(facing));
+        wall.Add<BoxCollider>().SetSize({width, height, 1});
+        return wall;
+    }
+
+    void Tap(Key key) {
+        fingers.PressKey(key);
+        AdvanceFrames(2);
+        fingers.ReleaseKey(key);
+        AdvanceFrames(1);
+    }
+
+    /// Tilts the view with a thumb dragged up the look pad by that many pixels, and lets it settle.
+    void LookUp(float pixels) {
+        constexpr Vec2 pad{1400, 600};
+        fingers.Touch(2, pad);
+        AdvanceFrames(1);
+        fingers.Drag(2, pad + Vec2(0, pixels), 0.3);
+        fingers.Release(2);
+        AdvanceSeconds(0.3);
+    }
+
+    /// The hero answers the stick: held forward for a second, he walks away from where he stood.
+    bool AnswersTheStick() {
+        const Vec3 from = Position();
+        fingers.PressKey(Key::W);
+        AdvanceSeconds(1.5);
+        fingers.ReleaseKey(Key::W);
+        AdvanceSeconds(0.3);
+        return Length(Flat(Position() - from)) > 1.5f;
+    }
+
+    Vec3 Position() const { return player->GetTransform().Position(); }
+    Character::Modes::Type CameraType() const { return CameraManager::Instance()->GetCurrentCameraMode()->Type(); }
+    /// Saves what the player sees, for the gallery.
+    static void Snap(const std::string& name) {
+        std::filesystem::create_directories("pictures/powers");
+        Harness::Picture::Draw(960, 540).Save("pictures/powers/" + name + ".png");
+    }
+
+    Player* player = nullptr;
+    AnimationController* motor = nullptr;
+    RigidBody* body = nullptr;
+    Harness::Fingers fingers{*this};
+};
+
+}  // namespace Game::Scenarios

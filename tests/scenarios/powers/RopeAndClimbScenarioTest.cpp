@@ -1,0 +1,69 @@
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "tests/scenarios/powers/PowersScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using RopeAndClimb = PowersScene;
+
+TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
+    const SceneObject& wall = WallAhead(14, 9);
+    const float top = wall.GetTransform().Position().y + 4.5f;
+    const float stamina = player->stats.stamina.Current;
+
+    LookUp(400);
+    Tap(Key::Q);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->RopeState() == RopeShootState::Flying; }, 2)) << "the rope pulls";
+    EXPECT_EQ(CameraType(), Character::Modes::Type::Fly) << "the flying camera follows the pull";
+    EXPECT_LT(player->stats.stamina.Current, stamina) << "the shot cost stamina";
+    Snap("rope-flight");
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsWallClimbing() && motor->hasWall(); }, 4)) << "he clings";
+    EXPECT_FALSE(motor->IsRopeFlying());
+    AdvanceSeconds(0.5);
+    const float clingHeight = Position().y;
+    EXPECT_GT(clingHeight, 0.8f) << "off the ground, on the wall";
+    EXPECT_NEAR(Position().y, clingHeight, 0.2f) << "he hangs there without sliding down";
+    Snap("cling");
+
+    fingers.PressKey(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > clingHeight + 2; }, 5)) << "the stick climbs";
+    Snap("climb");
+    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > top - 0.2f && motor->AnimOnGround; }, 12))
+        << "over the top, standing on it at " << Position().y;
+    fingers.ReleaseKey(Key::W);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(motor->IsWallClimbing());
+    EXPECT_GT(Position().y, top - 0.2f);
+    Snap("over-the-top");
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+TEST_F(RopeAndClimb, APedestrianRopedIsYankedTowardsHim) {
+    const Vec3 facing = Normalized(Flat(player->GetTransform().Forward()));
+    Enemy::HumanoidStatusNPC* victim = nullptr;
+    float nearest = 1e9f;
+    for (const Ref<Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Enemy::HumanoidStatusNPC>()) {
+        const float d = Length(npc->GetTransform().Position() - Position());
+        if (!npc->Dead && d < nearest) nearest = d, victim = &*npc;
+    }
+    ASSERT_NE(victim, nullptr) << "pedestrians walk the streets";
+    // He stands on the open street in front of the hero, where the rope's aim falls.
+    victim->GetTransform().SetPosition(Position() + facing * 9.0f);
+    AdvanceFrames(2);
+    const Vec3 from = victim->GetTransform().Position();
+
+    Tap(Key::Q);
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2)) << "the yank knocks him down";
+    AdvanceSeconds(0.6);
+    const Ref<Transform> hips = victim->GetRagdollHips();
+    ASSERT_TRUE(hips);
+    EXPECT_LT(Length(Flat(hips->Position() - Position())), Length(Flat(from - Position())) - 1)
+        << "pulled towards the hero";
+    Snap("rope-yank");
+    AdvanceSeconds(1.5);
+    EXPECT_FALSE(motor->IsRopeFlying());
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
