@@ -182,8 +182,8 @@ void AddRopeStates(AnimatorLayer& layer, const PowerClips& clips) {
     shot.AddTransition("RopeFlight").When("Flying").Duration = 0.15f;
     BackToAirOrGround(shot, "Flying", 0.3f);
     BackToAirOrGround(layer.AddState("RopeFlight", clips.RopeFlight), "Flying");
-    for (const auto& [state, trigger, clip] : {std::tuple{"RopeDrag", "ShootRopeDrag", clips.RopeDrag},
-                                               std::tuple{"Fail", "RopeFail", clips.RopeFail}}) {
+    for (const auto& [state, trigger, clip] :
+         {std::tuple{"RopeDrag", "ShootRopeDrag", clips.RopeDrag}, std::tuple{"Fail", "RopeFail", clips.RopeFail}}) {
         layer.AddTransitionFromAnyState(state).When(trigger).Duration = 0.08f;
         Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
         done.ExitTime = 1;

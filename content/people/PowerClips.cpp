@@ -34,11 +34,7 @@ std::shared_ptr<AnimationClip> Climb(const char* name, Vec3 travel, float side) 
 }
 
 std::shared_ptr<AnimationClip> MakeCling() {
-    return ClipMaker("Cling", 2, true)
-        .Key(0, OnTheWall(0.3f))
-        .Key(1, OnTheWall(0.25f))
-        .Key(2, OnTheWall(0.3f))
-        .Make();
+    return ClipMaker("Cling", 2, true).Key(0, OnTheWall(0.3f)).Key(1, OnTheWall(0.25f)).Key(2, OnTheWall(0.3f)).Make();
 }
 
 /// Knees up onto the ledge, then standing over it.
@@ -95,12 +91,7 @@ std::shared_ptr<AnimationClip> MakeRopeDrag() {
     haul.Shoulder[Left] = {35, 0, 10};
     haul.Elbow[Left] = {100, 0, 0};
     haul.Hips = {0, -0.12f, -0.05f};
-    return ClipMaker("RopeDrag", 1, false)
-        .Key(0, Pose())
-        .Key(0.3f, Shooting(4))
-        .Key(0.5f, haul)
-        .Key(1, Pose())
-        .Make();
+    return ClipMaker("RopeDrag", 1, false).Key(0, Pose()).Key(0.3f, Shooting(4)).Key(0.5f, haul).Key(1, Pose()).Make();
 }
 
 std::shared_ptr<AnimationClip> MakeRopeFail() {

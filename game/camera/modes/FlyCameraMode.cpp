@@ -193,7 +193,8 @@ void FlyCameraMode::UpdateCollision() {
         collisionTargetDist = 1;
         collisionDistance = wanted;
     }
-    if (wanted > 0 && collisionTargetDist > collisionDistance / wanted) collisionTargetDist = collisionDistance / wanted;
+    if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
+        collisionTargetDist = collisionDistance / wanted;
     const bool closingIn = targetDistance > collisionDistance;
     const float speed = !service ? 1 : closingIn ? service->GetClipSpeed() : service->GetReturnSpeed();
     targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, speed);

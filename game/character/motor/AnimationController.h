@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
 #include <array>
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "game/Game.h"
@@ -137,13 +137,13 @@ public:
 
     // ---- Tuning of the rope (AnimationControllerRope.cpp).
     bool UseRopeWhileFlying = false;  ///< The rope during super-flight.
-    Vec3 targetOffset{0, 1, 0};      ///< A wall is flown to this far below the point the rope holds.
-    float maxRopeXZDistance = 100;   ///< Metres of horizontal reach.
-    float maxRopeLength = 150;       ///< Metres; caps the ray of a shot aimed steeply up or down.
-    float ropeStartForce = 1000;     ///< Newton seconds of the pull's first jerk.
-    float ropeForce = 800;           ///< Newtons of the pull while flying.
-    float flyStartDelay = 0.4f;      ///< Seconds from the shot to the pull.
-    float dragDelay = 0.5f;          ///< Seconds from the shot to the yank.
+    Vec3 targetOffset{0, 1, 0};       ///< A wall is flown to this far below the point the rope holds.
+    float maxRopeXZDistance = 100;    ///< Metres of horizontal reach.
+    float maxRopeLength = 150;        ///< Metres; caps the ray of a shot aimed steeply up or down.
+    float ropeStartForce = 1000;      ///< Newton seconds of the pull's first jerk.
+    float ropeForce = 800;            ///< Newtons of the pull while flying.
+    float flyStartDelay = 0.4f;       ///< Seconds from the shot to the pull.
+    float dragDelay = 0.5f;           ///< Seconds from the shot to the yank.
     float ropeExpandTime = 0.2f, ropeStraighteningTime = 0.2f;
     float dragVerticalSpeedComponent = 5;  ///< Metres a second of the hop of a yanked body, before its multiplier.
     float cooldownTime = 1;                ///< Seconds between two shots.
@@ -158,7 +158,7 @@ public:
     float FlyInputsCD = 1;                    ///< Seconds between two swaps.
     float MaxAngleNearTheGround = 5;          ///< Degrees of pitch a flyer may take near ground or water.
     float FlyRotationLerpMult = 10;
-    float superheroAirSpeed = 5;      ///< Metres a second of a glide along the body's facing.
+    float superheroAirSpeed = 5;       ///< Metres a second of a glide along the body's facing.
     float superheroFastAirSpeed = 10;  ///< And of its steering with the stick.
     float MinHeightForGlide = 5;       ///< Metres of free air below for a fall to turn into a glide.
 
@@ -462,8 +462,8 @@ private:
     bool flyNearWalls = false;
     Vec3 collisionNormal;
     Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.
-    Vec3 WallNormal;          ///< Averaged normal of the climbable contacts of this step; zero without one.
-    bool tweening = false;    ///< A climb over a top edge is under way.
+    Vec3 WallNormal;           ///< Averaged normal of the climbable contacts of this step; zero without one.
+    bool tweening = false;     ///< A climb over a top edge is under way.
     bool reverseTurn = false;  ///< The contacts disagree, as in an inner corner.
 
     // ---- State of the rope.
@@ -472,7 +472,7 @@ private:
     Vec3 movingTargetOffset;  ///< The held point from the dragged object's origin.
     float startTime = 0;      ///< Game time the current stage began.
     float cooldownStartTime = -1e9f;
-    float activateTimer = 0;  ///< Seconds towards showing the rope buttons again.
+    float activateTimer = 0;        ///< Seconds towards showing the rope buttons again.
     bool flyCameraEnabled = false;  ///< The rope or a glide switched the camera to its fly mode.
 
     // ---- State of flight.
@@ -487,7 +487,7 @@ private:
     std::array<Ref<Engine::CanvasButton>, 3> timerButtons;  ///< On the parents of the web, balloon and bubble texts.
     std::array<Ref<Animator>, 3> timerAnimators;
     std::vector<Ref<Collider>> hitColliders;
-    Ref<Transform> cameraTransform;        ///< The camera manager's camera, which flight steers by.
+    Ref<Transform> cameraTransform;  ///< The camera manager's camera, which flight steers by.
     /// Layer numbers of the static and small dynamic objects that flight tells apart.
     int SimpleObjectsLH = -1, ComplexObjectsLH = -1, SmallDynamicLH = -1;
 };

@@ -16,6 +16,8 @@ void AnimationController::AnimOnGroundCheck() {
     if (PlayerSwims() && !ropeIsActive) {
         SetGravity(false);
         animState = AnimState::Move;
+        // Water ends a glide as the ground does: the swimmer's camera and state are his again.
+        SetGliding(false);
     }
     // A body that is still rising keeps its flag, so that a jump does not land in its first steps.
     if (rising < jumpPower * 0.5f || IsSuperFlying) {

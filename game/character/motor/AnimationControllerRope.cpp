@@ -143,8 +143,9 @@ void AnimationController::ShootRope() {
         if (DragLayerMask.Contains(layer) && animState != AnimState::WallClimb && !_gliding) {
             PlayRopeSound();
             movingTargetOffset = hit.Point - object.GetTransform().Position();
-            if (rope) rope->ShootMovingTarget(object.GetTransform(), movingTargetOffset, ropeExpandTime,
-                                              ropeStraighteningTime);
+            if (rope)
+                rope->ShootMovingTarget(object.GetTransform(), movingTargetOffset, ropeExpandTime,
+                                        ropeStraighteningTime);
             BeginDragStage();
             return;
         }

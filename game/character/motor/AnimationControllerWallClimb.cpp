@@ -105,8 +105,9 @@ void AnimationController::JumpOffTheWall() {
     const Ref<Transform> body = GetTransform();
     const float yaw = body->EulerAngles().y;
     Tweens::Kill(this);
-    Tweens::Float(this, yaw, yaw + JumpOffTurn, Time::Delta() * 0.02f,
-                  [body](float degrees) { body->SetEulerAngles({0, degrees, 0}); });
+    Tweens::Float(this, yaw, yaw + JumpOffTurn, Time::Delta() * 0.02f, [body](float degrees) {
+        body->SetEulerAngles({0, degrees, 0});
+    });
 }
 
 void AnimationController::TakeDownRope() {

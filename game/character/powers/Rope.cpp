@@ -137,8 +137,10 @@ void Rope::ShowPoints(const std::vector<Vec3>& points) {
     shown = points;
     if (!lr) return;
     // The line is drawn from the hand out to `progress` of its length.
-    const std::size_t count = shown.size() < 2 ? shown.size() : std::max<std::size_t>(
-        2, static_cast<std::size_t>(std::ceil(progress * static_cast<float>(shown.size()))));
+    const std::size_t count =
+        shown.size() < 2 ? shown.size()
+                         : std::max<std::size_t>(
+                               2, static_cast<std::size_t>(std::ceil(progress * static_cast<float>(shown.size()))));
     lr->Positions.assign(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(count, shown.size())));
     if (progress < 1 && lr->Positions.size() >= 2 && shown.size() == 2) {
         lr->Positions[1] = shown[0] + (shown[1] - shown[0]) * progress;

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
+#include "content/makers/MeshMaker.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/modes/CameraMode.h"
@@ -42,6 +44,10 @@ protected:
         const Vec3 foot = Position() + facing * (distance + 0.5f);
         wall.GetTransform().SetPose(foot + Vec3(0, height / 2, 0), LookRotation(facing));
         wall.Add<BoxCollider>().SetSize({width, height, 1});
+        Content::Makers::MeshMaker maker;
+        maker.BevelBox({Vec3(-width / 2, -height / 2, -0.5f), Vec3(width / 2, height / 2, 0.5f)}, 0.05f,
+                       Color(0.72f, 0.62f, 0.52f, 1));
+        wall.Add<MeshRenderer>(maker.Finish("TestWall"), Material::Make(Colors::White, "TestWall"));
         return wall;
     }
 
@@ -74,10 +80,11 @@ protected:
 
     Vec3 Position() const { return player->GetTransform().Position(); }
     Character::Modes::Type CameraType() const { return CameraManager::Instance()->GetCurrentCameraMode()->Type(); }
-    /// Saves what the player sees, for the gallery.
+    /// Saves what the player sees, for the gallery, at the screen's own size: the window takes the size of the
+    /// picture, and the fingers that follow must find the controls where they were.
     static void Snap(const std::string& name) {
         std::filesystem::create_directories("pictures/powers");
-        Harness::Picture::Draw(960, 540).Save("pictures/powers/" + name + ".png");
+        Harness::Picture::Draw(1920, 1080).Save("pictures/powers/" + name + ".png");
     }
 
     Player* player = nullptr;

@@ -52,6 +52,7 @@ TEST_F(RopeAndClimb, APedestrianRopedIsYankedTowardsHim) {
     AdvanceFrames(2);
     const Vec3 from = victim->GetTransform().Position();
 
+    LookUp(90);
     Tap(Key::Q);
     ASSERT_TRUE(AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2)) << "the yank knocks him down";
     AdvanceSeconds(0.6);

@@ -1,0 +1,115 @@
+#include "game/core/sectors/SectorManager.h"
+#include "game/ui/hud/DangerIndicator.h"
+#include "tests/scenarios/powers/PowersScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+class Flight : public PowersScene {
+protected:
+    /// The thumb on the look pad nudges the view towards this pitch (the y of its forward direction), as the camera
+    /// keeps easing it back to rest.
+    void HoldPitch(float pitch) {
+        if (!fingers.IsDown(2)) {
+            thumb = {1400, 540};
+            fingers.Touch(2, thumb);
+            return;
+        }
+        const float error = pitch - FindInScene<Camera>()->GetTransform().Forward().y;
+        if (std::abs(error) < 0.05f) return;
+        thumb.y += std::clamp(error * 100, -25.0f, 25.0f);
+        if (thumb.y < 60 || thumb.y > 1020) {
+            fingers.Release(2);
+            return;
+        }
+        fingers.MoveTo(2, thumb);
+    }
+    void LetGoOfThePad() {
+        if (fingers.IsDown(2)) fingers.Release(2);
+        AdvanceFrames(1);
+    }
+
+    /// Flies up or down with the stick, the view tilted that way, to that height.
+    void FlyToHeight(float height) {
+        const float sign = height > Position().y ? 1.0f : -1.0f;
+        fingers.PressKey(Key::W);
+        const bool there = AdvanceUntil(
+            [&] {
+                HoldPitch(0.7f * sign);
+                return (Position().y - height) * sign > 0;
+            },
+            40);
+        fingers.ReleaseKey(Key::W);
+        LetGoOfThePad();
+        ASSERT_TRUE(there) << "he flies to " << height << ", at " << Position().y;
+    }
+
+    Vec2 thumb;
+    bool Active(int sector) const {
+        const std::vector<int> active = SectorManager::Instance()->GetAllActiveSectors();
+        return std::ranges::find(active, sector) != active.end();
+    }
+};
+
+TEST_F(Flight, HeTakesOffHoversIsWarnedHighUpSprintsAcrossTheIslandAndGlidesDown) {
+    // He sets off inland, towards the island's middle.
+    player->GetTransform().SetRotation(LookRotation({-1, 0, 0}));
+    AdvanceSeconds(2);
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1)) << "the fly button takes off";
+    FlyToHeight(20);
+    AdvanceSeconds(0.5);
+    const float hover = Position().y;
+    AdvanceSeconds(3);
+    EXPECT_GT(Position().y, hover - 0.1f) << "he hovers without sinking";
+    Snap("hover");
+
+    // Above the height limit the screen warns him and the thin air hurts.
+    FlyToHeight(motor->MaxHigh + 5);
+    const float health = player->Health.Current;
+    AdvanceSeconds(1);
+    const Ref<UI::DangerIndicator> danger = UI::DangerIndicator::Instance();
+    ASSERT_TRUE(danger);
+    EXPECT_TRUE(danger->IsShown());
+    EXPECT_EQ(danger->Message(), "You are too hight. Сome down!");
+    EXPECT_LT(player->Health.Current, health - 10);
+    Snap("too-high");
+    FlyToHeight(40);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(danger->IsShown());
+
+    // Flat out across the island, gently down along the resting view: the sectors under him are on all the way.
+    const Vec3 from = Position();
+    fingers.PressKey(Key::LeftShift);
+    fingers.PressKey(Key::W);
+    int misses = 0, sector = SectorManager::Instance()->GetSector(from), crossings = 0;
+    for (int check = 0; check < 40; ++check) {
+        AdvanceSeconds(0.25);
+        const int now = SectorManager::Instance()->GetSector(Position());
+        if (now != sector) ++crossings, sector = now;
+        if (!Active(now)) ++misses;
+        if (check == 20) Snap("fly-sprint");
+    }
+    fingers.ReleaseKey(Key::W);
+    fingers.ReleaseKey(Key::LeftShift);
+    EXPECT_GT(Length(Flat(Position() - from)), 200) << "sprint-flying covers ground fast";
+    EXPECT_GE(crossings, 2);
+    EXPECT_EQ(misses, 0) << "the sector under him was active at every check";
+
+    // Out of flight a few storeys up, the fall spreads into a glide.
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsGliding(); }, 3)) << "the fall turns into a glide";
+    EXPECT_FALSE(motor->IsSuperFlying);
+    EXPECT_EQ(CameraType(), Character::Modes::Type::Fly);
+    EXPECT_GT(Length(Flat(body->Velocity())), 4) << "the glide carries him forward";
+    Snap("glide");
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->AnimOnGround || player->IsSwiming; }, 5)) << "and down";
+    EXPECT_FALSE(motor->IsGliding());
+    AdvanceSeconds(3);
+    EXPECT_EQ(CameraType(), Character::Modes::Type::ThirdPerson);
+    ASSERT_FALSE(player->Dead) << "a glide from a few storeys hurts, but does not kill";
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
