@@ -48,7 +48,7 @@ float AnimationController::TargetDistance() const {
 
 void AnimationController::HandleRopeStage() {
     if (!ropeIsActive) ropeState = RopeShootState::Default;
-    if (flyCameraEnabled && (AnimOnGround || animState == AnimState::WallClimb)) {
+    if (flyCameraEnabled && (AnimOnGround || animState == AnimState::WallClimb || PlayerSwims())) {
         CameraLink::ResetToStartMode();
         if (_hasWall) CameraLink::SetConfigMode("WallClimb");
         flyCameraEnabled = false;
@@ -224,7 +224,8 @@ void AnimationController::RopeFlying() {
     if (std::abs(target.Point.y - rbody->Position().y) < LevelOutHeight && moving.y != 0) {
         velocity = {moving.x, 0, moving.z};
     }
-    if (AnimOnGround || _hasWall || input.jump) return RopeFlyCancel();
+    // Water ends the pull as the ground does, or the swimmer would be dragged along under the surface.
+    if (AnimOnGround || _hasWall || input.jump || PlayerSwims()) return RopeFlyCancel();
     if (TargetDistance() < Length(moving) * Time::Delta() * ArrivalSteps) return RopeFlyFinish();
     if (input.shootRope && Time::Now() - cooldownStartTime > cooldownTime) {
         ropeState = RopeShootState::Default;

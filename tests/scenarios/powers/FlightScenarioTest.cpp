@@ -7,44 +7,6 @@ namespace {
 
 class Flight : public PowersScene {
 protected:
-    /// The thumb on the look pad nudges the view towards this pitch (the y of its forward direction), as the camera
-    /// keeps easing it back to rest.
-    void HoldPitch(float pitch) {
-        if (!fingers.IsDown(2)) {
-            thumb = {1400, 540};
-            fingers.Touch(2, thumb);
-            return;
-        }
-        const float error = pitch - FindInScene<Camera>()->GetTransform().Forward().y;
-        if (std::abs(error) < 0.05f) return;
-        thumb.y += std::clamp(error * 100, -25.0f, 25.0f);
-        if (thumb.y < 60 || thumb.y > 1020) {
-            fingers.Release(2);
-            return;
-        }
-        fingers.MoveTo(2, thumb);
-    }
-    void LetGoOfThePad() {
-        if (fingers.IsDown(2)) fingers.Release(2);
-        AdvanceFrames(1);
-    }
-
-    /// Flies up or down with the stick, the view tilted that way, to that height.
-    void FlyToHeight(float height) {
-        const float sign = height > Position().y ? 1.0f : -1.0f;
-        fingers.PressKey(Key::W);
-        const bool there = AdvanceUntil(
-            [&] {
-                HoldPitch(0.7f * sign);
-                return (Position().y - height) * sign > 0;
-            },
-            40);
-        fingers.ReleaseKey(Key::W);
-        LetGoOfThePad();
-        ASSERT_TRUE(there) << "he flies to " << height << ", at " << Position().y;
-    }
-
-    Vec2 thumb;
     bool Active(int sector) const {
         const std::vector<int> active = SectorManager::Instance()->GetAllActiveSectors();
         return std::ranges::find(active, sector) != active.end();
