@@ -1,10 +1,13 @@
 #include "content/powers/HeroPowers.h"
 
+#include "content/makers/MeshMaker.h"
 #include "content/people/Rig.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/powers/Rope.h"
+#include "game/character/powers/WingsFly.h"
 #include "game/character/sensors/ClimbingSensors.h"
 #include "game/core/Layers.h"
 
@@ -44,6 +47,30 @@ Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
     return rope;
 }
 
+/// A short cape from the shoulders to the knees, in three stiff lengths that stream back as he runs and flies.
+void AddCloak(SceneObject& hero) {
+    const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
+    if (!chest) return;
+    SceneObject& cloak = chest->GetObject().AddChild("Cloak");
+    cloak.GetTransform().SetLocalPosition({0, 0.2f, -0.15f});
+    static const std::shared_ptr<Mesh> cloth = [] {
+        Makers::MeshMaker maker;
+        maker.BevelBox({Vec3(-0.24f, -0.4f, -0.012f), Vec3(0.24f, 0, 0.012f)}, 0.006f, Color(0.13f, 0.18f, 0.42f, 1));
+        return maker.Finish("Cloak");
+    }();
+    static const auto material = Material::Make(Colors::White, "Cloak");
+    Game::Cloak& swing = cloak.Add<Game::Cloak>();
+    Transform* parent = &cloak.GetTransform();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& panel = parent->GetObject().AddChild("Panel" + std::to_string(i));
+        panel.GetTransform().SetLocalPosition({0, i == 0 ? 0.0f : -0.39f, 0});
+        panel.Add<MeshRenderer>(cloth, material);
+        swing.Panels.push_back(panel.GetTransform());
+        parent = &panel.GetTransform();
+    }
+    cloak.Add<Game::CloakResetter>().cloak = swing;
+}
+
 void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope) {
     motor.rope = rope;
     motor.WallsLayerMask = Walls;
@@ -57,6 +84,7 @@ void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope
 void EquipHero(SceneObject& hero, Game::Player& /*player*/) {
     AddClimbingSensors(hero);
     Game::RopeNamespace::Rope& rope = AddRope(hero);
+    AddCloak(hero);
     TuneMotor(*hero.Find<Game::AnimationController>(), rope);
 }
 

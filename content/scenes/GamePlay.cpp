@@ -11,6 +11,7 @@
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
+#include "content/powers/RideProps.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
@@ -140,6 +141,7 @@ void Build() {
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     WireVehicleButtons(*FindInScene<Game::PlayerInteractionsManager>());
     ParkedCar(start);
+    Powers::AddSkateboard(player, start.Position + SkateboardFromHeroStart);
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});

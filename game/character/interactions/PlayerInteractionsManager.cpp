@@ -164,6 +164,7 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     const Ref<AnimationController> motor = player->Motor();
     if (motor && (motor->tweakStart || !motor->AnimOnGround)) return;
     if (!player->GetObject().IsActive() || !player->IsEnabled()) return;
+    player->GetOffRide();
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: GetInOutCar(true); break;
         default: return;  // the other kinds get in by their own sequences

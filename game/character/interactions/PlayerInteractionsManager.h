@@ -33,6 +33,7 @@ public:
     bool MovePlayerToVehicle = false;                   ///< The slide onto the entry point runs.
     Ref<SceneObject> GetInVehicleButton;
     Ref<SceneObject> GetOutVehicleButton;
+    Ref<SceneObject> GetInPropsButton;  ///< Shown while a ride prop lies in reach.
     Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
     bool inVehicle = false;             ///< The player sits in a vehicle, or is getting in.
     bool sitInVehicle = false;

@@ -13,6 +13,7 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/SurfaceSensor.h"
 #include "game/core/Layers.h"
@@ -212,9 +213,15 @@ void Player::VelocityCheck() {
 
 void Player::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning) {
     CameraLink::StopSprintShake();
+    GetOffRide();
     ResetMoveState();
     // A dead player lies for good, whatever knocked him down.
     Human::ReplaceOnRagdoll(canWakeUp && !Dead, initRagdoll, isDrowning);
+}
+
+void Player::GetOffRide() {
+    const Ref<CharacterPropsController> props = CharacterPropsController::instance;
+    if (props && &props->GetObject() == &GetObject()) props->PropHandles(false);
 }
 
 void Player::ResetMoveState() {
@@ -226,6 +233,7 @@ void Player::ResetMoveState() {
 
 void Player::OnDie(DamageType /*damageType*/) {
     if (Dead) return;
+    GetOffRide();
     OnDieAction(false);
 }
 

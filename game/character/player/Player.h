@@ -97,6 +97,8 @@ public:
     void LandingExplosion();
 
     void ResetMoveState();
+    /// Steps off a ride prop, leaving it where he stood.
+    void GetOffRide();
     void Footsteps() override;
     using Human::ReplaceOnRagdoll;
     void ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning = false) override;
