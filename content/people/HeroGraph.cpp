@@ -61,6 +61,7 @@ void AddParameters(AnimatorGraph& graph) {
         {"IsFlying", Kind::Bool},
         {"GroundedSpeedMultiplier", Kind::Float},
         {"IsWebThrow", Kind::Trigger},
+        {"IsSkateBoard", Kind::Bool},
     };
     for (const auto& [name, kind] : parameters) graph.AddParameter(name, kind);
     // A body starts on its feet, at full speed and stamina.
@@ -212,6 +213,9 @@ void AddFlightStates(AnimatorLayer& layer, const PowerClips& clips) {
     AnimatorState& glide = layer.AddState("Glide", clips.Glide);
     glide.AddTransition("Land").When("Gliding", Test::IsClear).When("OnGround").Duration = 0.05f;
     glide.AddTransition("Air").When("Gliding", Test::IsClear).When("OnGround", Test::IsClear).Duration = 0.3f;
+
+    layer.AddTransitionFromAnyState("Skate").When("IsSkateBoard").Duration = 0.3f;
+    layer.AddState("Skate", clips.Skate).AddTransition("Grounded").When("IsSkateBoard", Test::IsClear).Duration = 0.3f;
 
     layer.AddTransitionFromAnyState("Throw").When("IsWebThrow").Duration = 0.1f;
     Transition& thrown = layer.AddState("Throw", clips.Throw).AddTransition("Grounded");

@@ -213,6 +213,26 @@ std::shared_ptr<AnimationClip> MakeThrow() {
         .Make();
 }
 
+/// Side-on on a board: knees bent, hips turned, arms out for balance, swaying a little.
+std::shared_ptr<AnimationClip> MakeSkate() {
+    const auto stance = [](float sway) {
+        Pose pose;
+        pose.Hips = {0, -0.12f, 0};
+        pose.HipsTurn = {6, 55, sway};
+        pose.Chest = {0, -35, 0};
+        pose.Head = {0, -25, 0};
+        for (int side : {Left, Right}) {
+            pose.Hip[side] = {35, 0, side == Left ? 14.0f : 10.0f};
+            pose.Knee[side] = {45, 0, 0};
+            pose.Ankle[side] = {-12, 0, 0};
+            pose.Shoulder[side] = {20, 0, 55 + sway * 3};
+            pose.Elbow[side] = {25, 0, 0};
+        }
+        return pose;
+    };
+    return ClipMaker("Skate", 2, true).Key(0, stance(-2)).Key(1, stance(2)).Key(2, stance(-2)).Make();
+}
+
 PowerClips Make() {
     PowerClips clips;
     clips.Cling = MakeCling();
@@ -232,6 +252,7 @@ PowerClips Make() {
     clips.Glide = MakeGlide();
     clips.SuperLand = MakeSuperLand();
     clips.Throw = MakeThrow();
+    clips.Skate = MakeSkate();
     return clips;
 }
 

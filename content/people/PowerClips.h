@@ -13,7 +13,7 @@ struct PowerClips {
     std::shared_ptr<const Engine::AnimationClip> Cling, ClimbUp, ClimbDown, ClimbLeft, ClimbRight, OverTheTop;
     std::shared_ptr<const Engine::AnimationClip> RopeShot, RopeFlight, RopeDrag, RopeFail;
     std::shared_ptr<const Engine::AnimationClip> TakeOff, Hover, Fly, FlySprint, Glide, SuperLand;
-    std::shared_ptr<const Engine::AnimationClip> Throw;
+    std::shared_ptr<const Engine::AnimationClip> Throw, Skate;
 };
 
 /// Made once.

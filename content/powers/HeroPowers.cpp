@@ -47,7 +47,7 @@ Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
     return rope;
 }
 
-/// A short cape from the shoulders to the knees, in three stiff lengths that stream back as he runs and flies.
+/// A short cape from the shoulders to the knees, narrower than his back, in three stiff lengths that stream back as he runs and flies.
 void AddCloak(SceneObject& hero) {
     const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
     if (!chest) return;
@@ -55,7 +55,7 @@ void AddCloak(SceneObject& hero) {
     cloak.GetTransform().SetLocalPosition({0, 0.2f, -0.15f});
     static const std::shared_ptr<Mesh> cloth = [] {
         Makers::MeshMaker maker;
-        maker.BevelBox({Vec3(-0.24f, -0.4f, -0.012f), Vec3(0.24f, 0, 0.012f)}, 0.006f, Color(0.13f, 0.18f, 0.42f, 1));
+        maker.BevelBox({Vec3(-0.19f, -0.31f, -0.01f), Vec3(0.19f, 0, 0.01f)}, 0.005f, Color(0.16f, 0.22f, 0.5f, 1));
         return maker.Finish("Cloak");
     }();
     static const auto material = Material::Make(Colors::White, "Cloak");
@@ -63,7 +63,7 @@ void AddCloak(SceneObject& hero) {
     Transform* parent = &cloak.GetTransform();
     for (int i = 0; i < 3; ++i) {
         SceneObject& panel = parent->GetObject().AddChild("Panel" + std::to_string(i));
-        panel.GetTransform().SetLocalPosition({0, i == 0 ? 0.0f : -0.39f, 0});
+        panel.GetTransform().SetLocalPosition({0, i == 0 ? 0.0f : -0.3f, 0});
         panel.Add<MeshRenderer>(cloth, material);
         swing.Panels.push_back(panel.GetTransform());
         parent = &panel.GetTransform();
