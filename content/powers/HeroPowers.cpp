@@ -47,7 +47,8 @@ Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
     return rope;
 }
 
-/// A short cape from the shoulders to the knees, narrower than his back, in three stiff lengths that stream back as he runs and flies.
+/// A short cape from the shoulders to the knees, narrower than his back, in three stiff lengths that stream back as he
+/// runs and flies.
 void AddCloak(SceneObject& hero) {
     const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
     if (!chest) return;

@@ -63,7 +63,7 @@ std::pair<Ref<SceneObject>, Ref<SceneObject>> Buttons(Game::CharacterPropsContro
     const Ref<Game::CharacterPropsController> rider = props;
     CanvasButton& on = Interface::Widgets::RoundButton(holder, "GetOnBoard", BoardIcon, {1, 0}, BoardButtonCentre);
     CanvasButton& off = Interface::Widgets::RoundButton(holder, "GetOffBoard", GetOffIcon, {1, 0}, BoardButtonCentre);
-    on.Shortcut = off.Shortcut = Engine::Key::B;
+    on.Shortcut = off.Shortcut = Engine::Key::T;
     on.Clicked.Add([rider] {
         if (rider) rider->PropHandles(true);
     });

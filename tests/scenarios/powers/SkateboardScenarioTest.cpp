@@ -18,7 +18,7 @@ TEST_F(Skateboard, HePicksUpTheBoardRidesItAndStepsOffLeavingItInTheStreet) {
     fingers.PressKey(Key::W);
     ASSERT_TRUE(AdvanceUntil([&] { return getOn->IsActive(); }, 6)) << "the board's button shows beside it";
     fingers.ReleaseKey(Key::W);
-    Tap(Key::B);
+    Tap(Key::T);
     EXPECT_FALSE(props.isSkating) << "first it comes up into his hands";
     ASSERT_TRUE(AdvanceUntil([&] { return props.isSkating; }, 3)) << "then he rides";
     EXPECT_FALSE(board.IsActive()) << "the board in the street went with him";
@@ -30,7 +30,7 @@ TEST_F(Skateboard, HePicksUpTheBoardRidesItAndStepsOffLeavingItInTheStreet) {
     fingers.ReleaseKey(Key::W);
     EXPECT_GT(Length(Flat(Position() - from)), 7) << "the board carries him faster than he walks";
 
-    Tap(Key::B);
+    Tap(Key::T);
     EXPECT_FALSE(props.isSkating);
     EXPECT_TRUE(board.IsActive()) << "the board is back in the street";
     EXPECT_LT(Length(Flat(board.GetTransform().Position() - Position())), 2) << "where he stepped off";
