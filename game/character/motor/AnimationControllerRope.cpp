@@ -130,7 +130,8 @@ void AnimationController::ShootRope() {
         SceneObject& object = hit.Collider->GetObject();
         const int layer = object.Layer();
         if (DoNotShootThroughThisLayerMask.Contains(layer)) break;
-        if (object.HasTag(Tags::Player) || hit.Distance <= NearestTarget) continue;
+        // Nor can it hold on to a trigger: a pick-up's glow, a sensor, a camera volume.
+        if (object.HasTag(Tags::Player) || hit.Distance <= NearestTarget || hit.Collider->IsTrigger()) continue;
         target = hit;
         targetSet = true;
         if (!IsSuperFlying && WallsLayerMask.Contains(layer) && IsClimbAngle(hit.Normal) && EnableClimbWalls) {
