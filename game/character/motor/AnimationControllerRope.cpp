@@ -56,7 +56,7 @@ void AnimationController::HandleRopeStage() {
     HideShowButtons();
     const bool wanted = input.shootRope && Time::Now() - cooldownStartTime > cooldownTime;
     if (wanted && !ropeIsActive) {
-        if (animState == AnimState::WallClimb && WallNormal != Vec3(0)) JumpOffTheWall();
+        if (animState == AnimState::WallClimb) JumpOffTheWall();
         ropeIsActive = true;
     }
     if (!wanted && !ropeIsActive) return;

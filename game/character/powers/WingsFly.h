@@ -37,7 +37,7 @@ public:
     std::vector<Ref<Transform>> Panels;  ///< From the shoulders down, each the child of the one above.
     float Stiffness = 60;                ///< Per second squared, of the swing back to hanging.
     float Damping = 8;                   ///< Per second.
-    float Drag = 4;                      ///< Degrees of lift for each metre a second of the body's speed.
+    float Drag = 6;                      ///< Degrees of lift for each metre a second of the body's speed.
     float MaxLift = 80;                  ///< Degrees, of the top panel.
 
     /// Hangs straight down at rest again.
