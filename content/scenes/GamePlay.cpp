@@ -11,6 +11,7 @@
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
+#include "content/powers/HeroPowers.h"
 #include "content/powers/RideProps.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
@@ -142,6 +143,7 @@ void Build() {
     WireVehicleButtons(*FindInScene<Game::PlayerInteractionsManager>());
     ParkedCar(start);
     Powers::AddSkateboard(player, start.Position + SkateboardFromHeroStart);
+    Powers::AddPowerButtons(player);
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});

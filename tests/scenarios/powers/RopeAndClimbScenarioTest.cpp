@@ -53,7 +53,9 @@ TEST_F(RopeAndClimb, APedestrianRopedIsYankedTowardsHim) {
     const Vec3 from = victim->GetTransform().Position();
 
     LookUp(90);
-    Tap(Key::Q);
+    const Ref<SceneObject> button = FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/ShootRope");
+    ASSERT_TRUE(button && button->IsActive()) << "the rope button shows once the rope is his";
+    fingers.Tap(Vec2(1920 - 200, 700));
     ASSERT_TRUE(AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2)) << "the yank knocks him down";
     AdvanceSeconds(0.6);
     const Ref<Transform> hips = victim->GetRagdollHips();
