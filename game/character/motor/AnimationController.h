@@ -354,6 +354,8 @@ private:
     void Timer();
     void TickCountdown(float& time, bool& ready, int text);
     void SetTimerText(int text, const std::string& value, Color tint, bool ready);
+    Ref<Engine::CanvasButton>& TimerButton(int text);
+    Ref<Animator>& TimerAnimator(int text);
 
     // Step pipeline (AnimationControllerSteering.cpp).
     void UpdateAnimState();
@@ -484,8 +486,9 @@ private:
     Ref<SceneObject> particle;  ///< The effect spawned last.
     float netTime = 0, ballonTime = 0, bubbleTime = 0;
     bool isNetReady = false, isBallonReady = false, isBubbleReady = false;
-    std::array<Ref<Engine::CanvasButton>, 3> timerButtons;  ///< On the parents of the web, balloon and bubble texts.
-    std::array<Ref<Animator>, 3> timerAnimators;
+    /// On the parents of the game screen's web, balloon and bubble countdown texts.
+    Ref<Engine::CanvasButton> netTimerBtn, baloonTimerBtn, bubbleTimerBtn;
+    Ref<Animator> netTimerAnim, baloonTimerAnim, bubbleTimerAnim;
     std::vector<Ref<Collider>> hitColliders;
     Ref<Transform> cameraTransform;  ///< The camera manager's camera, which flight steers by.
     /// Layer numbers of the static and small dynamic objects that flight tells apart.

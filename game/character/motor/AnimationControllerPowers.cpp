@@ -192,8 +192,8 @@ void AnimationController::Delay() {
         if (!label) continue;
         const Ref<Transform> holder = label->GetTransform().Parent();
         if (!holder) continue;
-        timerButtons[text] = holder->Find<CanvasButton>();
-        timerAnimators[text] = holder->Find<Animator>();
+        TimerButton(text) = holder->Find<CanvasButton>();
+        TimerAnimator(text) = holder->Find<Animator>();
     }
     Timer();
 }
@@ -222,10 +222,20 @@ void AnimationController::SetTimerText(int text, const std::string& value, Color
     label->SetText(value);
     label->SetColor(tint);
     const Ref<Transform> holder = label->GetTransform().Parent();
-    if (!timerButtons[text] && holder) timerButtons[text] = holder->Find<CanvasButton>();
-    if (!timerAnimators[text] && holder) timerAnimators[text] = holder->Find<Animator>();
-    if (timerButtons[text]) timerButtons[text]->SetInteractable(ready);
-    if (timerAnimators[text]) timerAnimators[text]->SetEnabled(ready);
+    Ref<CanvasButton>& button = TimerButton(text);
+    Ref<Animator>& animator = TimerAnimator(text);
+    if (!button && holder) button = holder->Find<CanvasButton>();
+    if (!animator && holder) animator = holder->Find<Animator>();
+    if (button) button->SetInteractable(ready);
+    if (animator) animator->SetEnabled(ready);
+}
+
+Ref<CanvasButton>& AnimationController::TimerButton(int text) {
+    return text == 0 ? netTimerBtn : text == 1 ? baloonTimerBtn : bubbleTimerBtn;
+}
+
+Ref<Animator>& AnimationController::TimerAnimator(int text) {
+    return text == 0 ? netTimerAnim : text == 1 ? baloonTimerAnim : bubbleTimerAnim;
 }
 
 }  // namespace Game

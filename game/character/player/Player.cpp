@@ -13,6 +13,7 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/character/powers/Rope.h"
 #include "game/character/props/CharacterPropsController.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/SurfaceSensor.h"
@@ -292,6 +293,7 @@ void Player::Resurrect() {
         animController->Reset();
         animController->ClimbEnd();
         animController->ResetCollisionNormal();
+        if (animController->rope) animController->rope->Disable();
     }
     CameraLink::SetCameraTarget(GetTransform());
     CameraLink::ResetCameraMode();

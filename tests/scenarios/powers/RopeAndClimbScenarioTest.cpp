@@ -38,18 +38,26 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     EXPECT_TRUE(AnswersTheStick());
 }
 
-TEST_F(RopeAndClimb, APedestrianRopedIsYankedTowardsHim) {
-    const Vec3 facing = Normalized(Flat(player->GetTransform().Forward()));
-    Enemy::HumanoidStatusNPC* victim = nullptr;
-    float nearest = 1e9f;
-    for (const Ref<Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Enemy::HumanoidStatusNPC>()) {
-        const float d = Length(npc->GetTransform().Position() - Position());
-        if (!npc->Dead && d < nearest) nearest = d, victim = &*npc;
+class RopeAPedestrian : public RopeAndClimb {
+protected:
+    /// The nearest pedestrian, on the open street in front of the hero, where the rope's aim falls.
+    Enemy::HumanoidStatusNPC* PedestrianAhead() {
+        const Vec3 facing = Normalized(Flat(player->GetTransform().Forward()));
+        Enemy::HumanoidStatusNPC* victim = nullptr;
+        float nearest = 1e9f;
+        for (const Ref<Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Enemy::HumanoidStatusNPC>()) {
+            const float d = Length(npc->GetTransform().Position() - Position());
+            if (!npc->Dead && d < nearest) nearest = d, victim = &*npc;
+        }
+        if (victim) victim->GetTransform().SetPosition(Position() + facing * 9.0f);
+        AdvanceFrames(2);
+        return victim;
     }
+};
+
+TEST_F(RopeAPedestrian, HeIsYankedTowardsTheHero) {
+    Enemy::HumanoidStatusNPC* victim = PedestrianAhead();
     ASSERT_NE(victim, nullptr) << "pedestrians walk the streets";
-    // He stands on the open street in front of the hero, where the rope's aim falls.
-    victim->GetTransform().SetPosition(Position() + facing * 9.0f);
-    AdvanceFrames(2);
     const Vec3 from = victim->GetTransform().Position();
 
     LookUp(90);
@@ -65,6 +73,18 @@ TEST_F(RopeAndClimb, APedestrianRopedIsYankedTowardsHim) {
     Snap("rope-yank");
     AdvanceSeconds(1.5);
     EXPECT_FALSE(motor->IsRopeFlying());
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+TEST_F(RopeAPedestrian, OneWhoIsGoneBeforeTheYankIsNotPulled) {
+    Enemy::HumanoidStatusNPC* victim = PedestrianAhead();
+    ASSERT_NE(victim, nullptr);
+    LookUp(90);
+    Tap(Key::Q);
+    ASSERT_EQ(motor->RopeState(), RopeShootState::DragStarting) << "the rope caught him";
+    DestroyNow(victim->GetObject());
+    AdvanceSeconds(1);
+    EXPECT_FALSE(motor->IsRopeFlying()) << "the shot ends without him, and nothing is logged";
     EXPECT_TRUE(AnswersTheStick());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Label.h"
 #include "game/character/motor/AnimationController.h"
+#include "game/core/sound/PointSoundManager.h"
 #include "game/ui/hud/UIGame.h"
 #include "tests/scenarios/on-foot/OnFootScene.h"
 
@@ -57,6 +58,28 @@ TEST_F(PowerTimers, NoThrowStartsInTheAir) {
     motor->AnimOnGround = false;
     motor->WebthrowEffectThrow();
     EXPECT_TRUE(motor->IsNetReady()) << "nothing thrown, no cooldown";
+}
+
+using Beams = PowerTimers;
+
+TEST_F(Beams, ARopeShotWhileTheLaserBurnsIsRefusedAndLeavesTheRopeFreeAfterwards) {
+    motor->useRope = true;
+    // The shot's whoosh, as the scene plays it.
+    SceneObject::Create("Sounds").Add<PointSoundManager>().AudioClips.push_back(
+        {.name = "Rope", .clip = AudioClip(), .type = TypeOfSound::RopeShoot});
+    motor->LaserEffectThrow();
+    ASSERT_TRUE(motor->IsLaser());
+    hands.PressKey(Key::Q);
+    AdvanceSeconds(0.2);
+    hands.ReleaseKey(Key::Q);
+    AdvanceFrames(2);
+    EXPECT_FALSE(motor->IsRopeFlying()) << "the refused shot does not leave the rope busy";
+    ASSERT_TRUE(AdvanceUntil([&] { return !motor->IsLaser(); }, 5)) << "the beam ends after 4.5 s";
+    hands.PressKey(Key::Q);
+    AdvanceSeconds(0.2);
+    hands.ReleaseKey(Key::Q);
+    EXPECT_NE(motor->RopeState(), RopeShootState::FlyStarting) << "nothing to rope on the open ground";
+    EXPECT_FALSE(motor->IsRopeFlying()) << "a miss ends the shot";
 }
 
 }  // namespace
