@@ -3,6 +3,7 @@
 #include "content/makers/MeshMaker.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace Engine;
 
 Game::Player& Hero() {
-    return *FindInScene<Game::Player>();
+    return *FindInScene<Game::Player>(Inactive::Include);
 }
 Game::AnimationController& Motor() {
     return *Hero().GetObject().Find<Game::AnimationController>();
@@ -106,15 +107,14 @@ void OverTheTop(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::W);
 }
 
+/// Taken off and set hovering above the rooftops, facing down the street.
 void TakingOff(Harness::Stage& stage) {
     GrantMoves(stage);
     Tap(stage, Key::V);
-    LookUp(stage, 0.3f);
-    Harness::Fingers fingers(stage);
-    fingers.PressKey(Key::W);
-    (void)stage.AdvanceUntil([&] { return HeroAt().y > 12; }, 10);
-    fingers.ReleaseKey(Key::W);
-    stage.AdvanceSeconds(1.5);
+    stage.AdvanceSeconds(0.5);
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 30, 0));
+    Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
+    stage.AdvanceSeconds(2.5);
 }
 
 void SprintFlying(Harness::Stage& stage) {
