@@ -130,7 +130,8 @@ void Gliding(Harness::Stage& stage) {
     Tap(stage, Key::V);
     const Game::AnimationController& motor = Motor();
     (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
-    stage.AdvanceSeconds(0.7);
+    // The camera has blended into its flying mode by then.
+    stage.AdvanceSeconds(1.5);
 }
 
 /// The nearest pedestrian, brought to the open sidewalk ahead of the hero and roped.
@@ -138,13 +139,15 @@ void YankingAPedestrian(Harness::Stage& stage) {
     GrantMoves(stage);
     const Vec3 ahead = Normalized(Flat(Hero().GetTransform().Forward()));
     Game::Enemy::HumanoidStatusNPC* victim = nullptr;
+    float nearest = 1e9f;
     for (const Ref<Game::Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Game::Enemy::HumanoidStatusNPC>()) {
-        if (!npc->Dead) victim = &*npc;
+        const float away = Length(npc->GetTransform().Position() - HeroAt());
+        if (!npc->Dead && away < nearest) nearest = away, victim = &*npc;
     }
     if (!victim) return;
     victim->GetTransform().SetPosition(HeroAt() + ahead * 9.0f);
     stage.AdvanceFrames(2);
-    LookUp(stage, 0.08f);
+    LookUp(stage, 0.12f);
     Tap(stage, Key::Q);
     (void)stage.AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2);
     stage.AdvanceSeconds(0.3);
