@@ -38,7 +38,7 @@ void AddFactions() {
 void AddPedestrians(Traffic::TrafficManager& traffic) {
     SceneObject& points = traffic.GetObject().AddChild("CiviliansWeightPoints");
     Traffic::CivilianWeightObject& mix = points.AddChild("Downtown").Add<Traffic::CivilianWeightObject>();
-    for (const Ref<SceneObject>& citizen : CitizenTemplates()) mix.Distribution.Chances.push_back({citizen, 10});
+    mix.Distribution.Chances.push_back({&const_cast<SceneObject&>(CitizenTemplate()), 40});
     mix.Distribution.Chances.push_back({&const_cast<SceneObject&>(PoliceTemplate()), 8});
     for (const Ref<SceneObject>& gangster : GangTemplates()) mix.Distribution.Chances.push_back({gangster, 3});
     mix.Distribution.Normalize();
