@@ -17,15 +17,18 @@ const StreetPlan& Plan() {
     return plan;
 }
 
+constexpr double StreetLife = 60;  ///< Seconds of play before a street picture.
+
 /// A point of the plan at eye height: a node's position plus an offset in metres.
 Vec3 Eye(int i, int j, Vec2 offset, float height = 1.7f) {
     const Vec2 p = Plan().NodePosition(i, j) + offset;
     return {p.x, height, p.y};
 }
 
-/// Puts the main camera at `from`, looking at `at`; a far view sees further through a thinner haze.
+/// Puts the main camera at `from`, looking at `at`; a far view sees further through a thinner haze. A street view
+/// then lets the city live around the camera for a while, as it does around a player, so that its people are out.
 std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView = 60, bool far = false) {
-    return [=](Harness::Stage&) {
+    return [=](Harness::Stage& stage) {
         const Ref<SceneObject> camera = FindObject(Content::Scenes::MainCameraName);
         Game::CameraManager::Instance()->SetEnabled(false);  // these views are set by hand, away from the hero
         camera->GetTransform().SetPose(from, LookRotation(at - from));
@@ -35,6 +38,7 @@ std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView 
         Environment& environment = World::Get<RenderSystem>().Environment;
         environment.FogStart = far ? 700 : 120;
         environment.FogEnd = far ? 3000 : 560;
+        if (!far) stage.AdvanceSeconds(StreetLife);
     };
 }
 
