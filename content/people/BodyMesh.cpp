@@ -249,10 +249,11 @@ void SculptHead(Sculptor& sculpt, const Outfit& outfit) {
     sculpt.Ellipsoid(skull + Vec3(0, -0.06f, 0.012f), {0.08f, 0.06f, 0.085f}, outfit.Skin, {head.Index}, 3, 8);  // Jaw.
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 eye = skull + Vec3(side * 0.034f, 0.005f, 0.088f);
-        sculpt.Ellipsoid(eye, {0.017f, 0.012f, 0.012f}, Color::Hex(0xf4f1ea), {head.Index}, 2, 5);
+        // Round enough to read as eyes, not slits, with the white showing either side of the iris.
+        sculpt.Ellipsoid(eye, {0.018f, 0.0125f, 0.011f}, Color::Hex(0xf4f1ea), {head.Index}, 3, 8);
         // The iris turns with its eye bone when the look-at moves the eyes.
         const int eyeBone = IndexOf(side < 0 ? Bone::LeftEye : Bone::RightEye);
-        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.008f), {0.0085f, 0.0095f, 0.006f}, Color::Hex(0x2b1e16), {eyeBone}, 2, 5);
+        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.0075f), {0.0072f, 0.0082f, 0.0055f}, Color::Hex(0x2b1e16), {eyeBone}, 3, 6);
         sculpt.Ellipsoid(eye + Vec3(0, 0.024f, 0.004f), {0.02f, 0.005f, 0.008f}, outfit.Hair.Shaded(0.8f), {head.Index},
                          2, 5);  // Brow.
         sculpt.Ellipsoid(skull + Vec3(side * 0.092f, -0.005f, 0), {0.014f, 0.028f, 0.02f}, outfit.Skin.Shaded(0.95f),

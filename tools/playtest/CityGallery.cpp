@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/camera/CameraManager.h"
+#include "game/core/daynight/DayNightManager.h"
 #include "tools/playtest/Gallery.h"
 
 namespace Playtest {
@@ -25,6 +26,15 @@ Vec3 Eye(int i, int j, Vec2 offset, float height = 1.7f) {
     return {p.x, height, p.y};
 }
 
+/// Lets the city run for a minute of play at the time of day it had, so that every street is seen in daylight.
+void LiveHoldingTheDay(Harness::Stage& stage) {
+    const Ref<Game::DayNightManager> day = Game::DayNightManager::Instance();
+    const float length = day ? day->secondsInDay : 0;
+    if (day) day->secondsInDay = 1e9f;
+    stage.AdvanceSeconds(StreetLife);
+    if (day) day->secondsInDay = length;
+}
+
 /// Puts the main camera at `from`, looking at `at`; a far view sees further through a thinner haze. A street view
 /// then lets the city live around the camera for a while, as it does around a player, so that its people are out.
 std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView = 60, bool far = false) {
@@ -38,7 +48,7 @@ std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView 
         Environment& environment = World::Get<RenderSystem>().Environment;
         environment.FogStart = far ? 700 : 120;
         environment.FogEnd = far ? 3000 : 560;
-        if (!far) stage.AdvanceSeconds(StreetLife);
+        if (!far) LiveHoldingTheDay(stage);
     };
 }
 
