@@ -47,13 +47,28 @@ void FlowerBed(const CityKit& kit, Vec2 at, RandomStream& random) {
     }
 }
 
+/// A round paving about the block's centre, just under the paths that cross it.
+void Plaza(const CityKit& kit, Vec2 centre) {
+    constexpr int Sides = 24;
+    const float y = Street::KerbHeight + 0.008f;
+    MeshMaker& paving = kit.Batches.At(centre, kit.Look.Pavement);
+    for (int k = 0; k < Sides; ++k) {
+        const float a0 = 2 * Pi * float(k) / Sides, a1 = 2 * Pi * float(k + 1) / Sides;
+        const Vec2 p0 = centre + Vec2(std::cos(a0), std::sin(a0)) * ParkBlock::PlazaRadius;
+        const Vec2 p1 = centre + Vec2(std::cos(a1), std::sin(a1)) * ParkBlock::PlazaRadius;
+        paving.Triangle({Vec3(centre.x, y, centre.y), Vec3(p1.x, y, p1.y), Vec3(p0.x, y, p0.y)}, Axis::Up,
+                        Colors::White.Shaded(0.9f), Makers::UvMap{Vec2(Repeat::Paving)});
+    }
+}
+
 void Park(const CityKit& kit, Rect area, RandomStream& random) {
     const Vec2 centre = area.Center();
-    // Two paths cross at the fountain; flower beds sit in the four lawns between them.
-    constexpr float path = 1.8f;
+    // Two paths cross at the fountain in its plaza; flower beds sit in the four lawns between them.
+    constexpr float path = ParkBlock::PathHalfWidth;
     Path(kit, {{area.Min.x - 1, centre.y - path}, {area.Max.x + 1, centre.y + path}});
     Path(kit, {{centre.x - path, area.Min.y - 1}, {centre.x + path, centre.y - path}});
     Path(kit, {{centre.x - path, centre.y + path}, {centre.x + path, area.Max.y + 1}});
+    Plaza(kit, centre);
     for (Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
         FlowerBed(kit, centre + corner * 12.0f, random);
     // A fountain in the middle, and trees around it on the lawn.
@@ -65,7 +80,9 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
         .Quad({Vec3(centre.x - 5.6f, 0.6f, centre.y - 5.6f), Vec3(centre.x - 5.6f, 0.6f, centre.y + 5.6f),
                Vec3(centre.x + 5.6f, 0.6f, centre.y + 5.6f), Vec3(centre.x + 5.6f, 0.6f, centre.y - 5.6f)},
               Axis::Up, Colors::White);
-    kit.Colliders.Box({{centre.x - 6, 0, centre.y - 6}, {centre.x + 6, 0.75f, centre.y + 6}},
+    constexpr float basinCollider = ParkBlock::FountainHalfSize;
+    kit.Colliders.Box({{centre.x - basinCollider, 0, centre.y - basinCollider},
+                       {centre.x + basinCollider, 0.75f, centre.y + basinCollider}},
                       Layer::SimpleStaticObject);
     const Vec2 size = area.Size();
     for (int k = 0; k < static_cast<int>(size.x * size.y / 70); ++k) {
@@ -76,10 +93,11 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
                   random.Range(7.0f, 11.0f), random.Range(0, 6));
         Trunk(kit, at, 4);
     }
+    // Benches round the rim of the plaza between the paths, facing the fountain, clear of the walkers' ring.
     for (int k = 0; k < 4; ++k) {
-        const float yaw = 90.0f * static_cast<float>(k);
+        const float yaw = 45 + 90.0f * static_cast<float>(k);
         const Vec2 out(std::sin(Radians(yaw)), std::cos(Radians(yaw)));
-        const Vec2 at = centre + out * 9.0f;
+        const Vec2 at = centre + out * (ParkBlock::PlazaRadius - 0.5f);
         Props::Bench(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, yaw + 180));
     }
 }

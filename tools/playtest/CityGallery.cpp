@@ -1,4 +1,5 @@
 // Pictures of the island city: from the air, and each district from the street.
+#include "content/city/Buildings.h"
 #include "content/city/CityBuilder.h"
 #include "content/scenes/GamePlay.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,11 @@ void LiveHoldingTheDay(Harness::Stage& stage) {
     if (day) day->secondsInDay = length;
 }
 
+/// A point of the ground at `height`: a place in the plan plus an offset in metres.
+Vec3 Ground(Vec2 place, Vec2 offset, float height = 1.7f) {
+    return {place.x + offset.x, height, place.y + offset.y};
+}
+
 /// Puts the main camera at `from`, looking at `at`; a far view sees further through a thinner haze. A street view
 /// then lets the city live around the camera for a while, as it does around a player, so that its people are out.
 std::function<void(Harness::Stage&)> Look(Vec3 from, Vec3 at, float fieldOfView = 60, bool far = false) {
@@ -56,16 +62,20 @@ GallerySet Pictures() {
     const StreetPlan& plan = Plan();
     const int n = plan.Columns(), m = plan.Rows();
     const int ci = n / 2, cj = m / 2;
-    return {"GamePlay",
-            {
-                {"city-aerial", Look({-560, 380, -640}, {20, 0, 40}, 45, true)},
-                {"city-downtown", Look(Eye(ci - 1, cj - 1, {-9, -9}), Eye(ci, cj, {0, 0}, 25))},
-                {"city-housing", Look(Eye(1, m - 2, {9, -10}), Eye(3, m - 2, {0, -14}, 3))},
-                {"city-port", Look(Eye(n, 1, {-14, -4}), Eye(n, 2, {20, 0}, 6))},
-                {"city-park", Look(Eye(ci - 2, cj, {9, 9}), Eye(ci - 1, cj + 1, {-20, -15}, 4))},
-                // From the promenade between two palms, along the sand.
-                {"city-beach", Look(Eye(1, 0, {11, -22}, 2.2f), Eye(5, 0, {0, -52}, 0))},
-            }};
+    return {
+        "GamePlay",
+        {
+            {"city-aerial", Look({-560, 380, -640}, {20, 0, 40}, 45, true)},
+            {"city-downtown", Look(Eye(ci - 1, cj - 1, {-9, -9}), Eye(ci, cj, {0, 0}, 25))},
+            {"city-housing", Look(Eye(1, m - 2, {9, -10}), Eye(3, m - 2, {0, -14}, 3))},
+            {"city-port", Look(Eye(n, 1, {-14, -4}), Eye(n, 2, {20, 0}, 6))},
+            {"city-park", Look(Eye(ci - 2, cj, {9, 9}), Eye(ci - 1, cj + 1, {-20, -15}, 4))},
+            // Up the path to the fountain, where the walks through the park meet.
+            {"city-park-fountain", Look(Ground(Content::City::BuildableArea(plan, ci - 2, cj).Center(), {-2, -24}),
+                                        Ground(Content::City::BuildableArea(plan, ci - 2, cj).Center(), {0, 0}, 1))},
+            // From the promenade between two palms, along the sand.
+            {"city-beach", Look(Eye(1, 0, {11, -22}, 2.2f), Eye(5, 0, {0, -52}, 0))},
+        }};
 }
 
 const bool added = AddToGallery(Pictures());
