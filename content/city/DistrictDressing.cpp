@@ -41,9 +41,18 @@ void FlowerBed(const CityKit& kit, Vec2 at, RandomStream& random) {
     plain.Lathe({at.x, Street::KerbHeight, at.y}, soil, 12, Color::Hex(0x6e5138));
     const Color flowers[] = {Color::Hex(0xe4572e), Color::Hex(0xf6ae2d), Color::Hex(0xd1495b), Color::Hex(0xf2f2f2),
                              Color::Hex(0xb07cc6)};
+    // A low mound of leaves over the soil, tall clumps of flowers in it, and smaller ones filling the gaps.
+    plain.Blob({at.x, Street::KerbHeight + 0.3f, at.y}, 2.75f, 0.28f, Color::Hex(0x4f8a3c), 10, 3);
     for (int k = 0; k < 6; ++k) {
         const Vec2 p = at + Vec2(random.Range(-1.8f, 1.8f), random.Range(-1.8f, 1.8f));
-        plain.Blob({p.x, Street::KerbHeight + 0.45f, p.y}, 0.7f, 0.5f, flowers[random.Range(0, 5)], 4, 3);
+        plain.Blob({p.x, Street::KerbHeight + 0.5f, p.y}, 0.5f, 0.4f, flowers[random.Range(0, 5)], 6, 3);
+    }
+    // Drawn from the bed's own stream, so that the rest of the city keeps its layout.
+    RandomStream filler(static_cast<std::uint64_t>(std::abs(at.x) * 131 + std::abs(at.y) * 17) + 1);
+    for (int k = 0; k < 12; ++k) {
+        const float angle = filler.Range(0.0f, 2 * Pi), reach = 2.3f * std::sqrt(filler.Value());
+        const Vec2 p = at + Vec2(std::cos(angle), std::sin(angle)) * reach;
+        plain.Blob({p.x, Street::KerbHeight + 0.42f, p.y}, 0.32f, 0.26f, flowers[filler.Range(0, 5)], 5, 2);
     }
 }
 

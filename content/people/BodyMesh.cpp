@@ -232,7 +232,12 @@ void SculptHair(Sculptor& sculpt, const Outfit& outfit, Vec3 skull, int bone) {
                          FromEuler(-12, 0, 0));
     }
     if (outfit.Style == HairStyle::Long) {
-        sculpt.Ellipsoid(skull + Vec3(0, -0.06f, -0.06f), {0.095f, 0.13f, 0.06f}, outfit.Hair, {bone}, 5, 8);
+        // Down the back to the shoulders, and at either side of the face over the ears, so that it shows from ahead.
+        sculpt.Ellipsoid(skull + Vec3(0, -0.09f, -0.062f), {0.1f, 0.16f, 0.06f}, outfit.Hair, {bone}, 5, 8);
+        for (const float side : {-1.0f, 1.0f}) {
+            sculpt.Ellipsoid(skull + Vec3(side * 0.082f, -0.07f, -0.018f), {0.032f, 0.11f, 0.068f}, outfit.Hair, {bone},
+                             4, 6, FromEuler(0, 0, side * -8));
+        }
     }
     if (outfit.Cap.A >= 1) {
         sculpt.Ellipsoid(skull + Vec3(0, 0.05f, -0.005f), {0.104f, 0.075f, 0.11f}, outfit.Cap, {bone}, 5, 10);
