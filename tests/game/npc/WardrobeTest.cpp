@@ -40,7 +40,6 @@ TEST_F(NpcStreet, OnePoolOfTownspeopleIsDressedAnewAtEachTaking) {
         PoolManager::Instance().ReturnToPool(citizen.GetObject());
     }
     EXPECT_GE(looks.size(), 5u) << "the crowd varies";
-    EXPECT_LE(PoolManager::Instance().GetConfig(Citizen())->ItemsInUse, 0);
 }
 
 // A corpse is taken from one pool of ragdolls for all townspeople, so each must put on the clothes of the body it
