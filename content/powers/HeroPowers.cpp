@@ -2,7 +2,6 @@
 
 #include "content/makers/MeshMaker.h"
 #include "content/people/Rig.h"
-#include "content/ui/Widgets.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/character/motor/AnimationController.h"
@@ -155,25 +154,19 @@ void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope
     motor.StaminaCost = 10;
 }
 
-constexpr char32_t RopeIcon = 0xe157;  // a link of chain
-constexpr char32_t FlyIcon = 0xe539;   // a plane taking off
-
 }  // namespace
 
 void AddPowerButtons(Game::Player& player) {
     const Ref<SceneObject> panel = FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls", Inactive::Include);
     if (!panel) return;
+    const auto button = [&](std::string_view name) {
+        const Ref<Transform> found = panel->GetTransform().FindChild(name);
+        return found ? Ref<SceneObject>(found->GetObject()) : Ref<SceneObject>();
+    };
     Game::AnimationController& motor = *player.GetObject().Find<Game::AnimationController>();
-    SceneObject& rope =
-        Interface::Widgets::IconButton(*panel, "ShootRope", RopeIcon, {1, 0}, {-200, 700}, 150, Engine::Key::Q);
-    SceneObject& fly = Interface::Widgets::IconButton(*panel, "Fly", FlyIcon, {1, 0}, {-700, 650}, 150, Engine::Key::V);
-    rope.SetActive(false);
-    fly.SetActive(false);
-    motor.ShootRopeButtons = {rope};
-    motor.FlyInputs = {fly};
-    motor.SprintButton = panel->GetTransform().FindChild("Sprint")
-                             ? panel->GetTransform().FindChild("Sprint")->GetObject()
-                             : Ref<SceneObject>();
+    if (const Ref<SceneObject> rope = button("ShootRope")) motor.ShootRopeButtons = {rope};
+    if (const Ref<SceneObject> fly = button("Fly")) motor.FlyInputs = {fly};
+    motor.SprintButton = button("Sprint");
 }
 
 void EquipHero(SceneObject& hero, Game::Player& /*player*/) {

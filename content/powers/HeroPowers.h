@@ -12,8 +12,9 @@ namespace Content::Powers {
 /// rope's targets, and his wings and cloak. The moves themselves stay off until their abilities switch them on.
 void EquipHero(SceneObject& hero, Game::Player& player);
 
-/// The rope and flight buttons on the on-foot panel, each hidden until its move is granted: the motor shows the rope
-/// button while he has the stamina for a shot, and the fly button as soon as he can fly. Needs the game screen.
+/// Hands the motor the rope, flight and sprint buttons of the on-foot panel, once the ability buttons are built: it
+/// shows the rope button while he has the stamina for a shot and hides sprint on a rope or a wall, and swaps the fly
+/// button as flight starts and stops.
 void AddPowerButtons(Game::Player& player);
 
 }  // namespace Content::Powers

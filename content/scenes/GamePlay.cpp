@@ -11,8 +11,12 @@
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
+<<<<<<< HEAD
 #include "content/powers/HeroPowers.h"
 #include "content/powers/RideProps.h"
+=======
+#include "content/powers/AbilityButtons.h"
+>>>>>>> main
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
@@ -143,10 +147,11 @@ void Build() {
     WireVehicleButtons(*FindInScene<Game::PlayerInteractionsManager>());
     ParkedCar(start);
     Powers::AddSkateboard(player, start.Position + SkateboardFromHeroStart);
-    Powers::AddPowerButtons(player);
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Powers::AddAbilities(screen, player);
+    Powers::AddPowerButtons(player);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
