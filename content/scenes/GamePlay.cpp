@@ -11,12 +11,9 @@
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
-<<<<<<< HEAD
+#include "content/powers/AbilityButtons.h"
 #include "content/powers/HeroPowers.h"
 #include "content/powers/RideProps.h"
-=======
-#include "content/powers/AbilityButtons.h"
->>>>>>> main
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
