@@ -164,8 +164,8 @@ void AddPowerButtons(Game::Player& player) {
         return found ? Ref<SceneObject>(found->GetObject()) : Ref<SceneObject>();
     };
     Game::AnimationController& motor = *player.GetObject().Find<Game::AnimationController>();
-    if (const Ref<SceneObject> rope = button("ShootRope")) motor.ShootRopeButtons = {rope};
-    if (const Ref<SceneObject> fly = button("Fly")) motor.FlyInputs = {fly};
+    if (const Ref<SceneObject> rope = button("Abilities/ShootRope")) motor.ShootRopeButtons = {rope};
+    if (const Ref<SceneObject> fly = button("Abilities/Fly")) motor.FlyInputs = {fly};
     motor.SprintButton = button("Sprint");
 }
 

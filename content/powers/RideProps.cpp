@@ -14,8 +14,8 @@
 namespace Content::Powers {
 namespace {
 
-constexpr char32_t BoardIcon = 0xe8e1;   // a wheeled board
-constexpr char32_t GetOffIcon = 0xe5cd;  // a cross
+constexpr char32_t BoardIcon = 0xe8e1;        // a wheeled board
+constexpr char32_t GetOffIcon = 0xe5cd;       // a cross
 constexpr Vec2 BoardButtonCentre{-200, 720};  ///< Above crouch, clear of the ability buttons' columns.
 
 /// A deck with kicked-up ends on two trucks of pale wheels.

@@ -61,7 +61,8 @@ TEST_F(RopeAPedestrian, HeIsYankedTowardsTheHero) {
     const Vec3 from = victim->GetTransform().Position();
 
     LookUp(90);
-    const Ref<SceneObject> button = FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/ShootRope");
+    const Ref<SceneObject> button =
+        FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/Abilities/ShootRope");
     ASSERT_TRUE(button && button->IsActive()) << "the rope button shows once the rope is his";
     fingers.Tap(Vec2(1920 - 700, 650));
     ASSERT_TRUE(AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2)) << "the yank knocks him down";
