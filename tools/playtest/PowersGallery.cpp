@@ -1,5 +1,5 @@
 // Pictures of the hero's moves beyond walking, played through the keys and the look pad as a player would, with the
-// abilities granted as the shop grants them.
+// abilities switched on by their catalogue items as equipping them does.
 #include "content/makers/MeshMaker.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +10,7 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "tools/harness/Fingers.h"
 #include "tools/playtest/Gallery.h"
@@ -32,8 +33,10 @@ Vec3 HeroAt() {
 /// Also lets the control panel finish opening, so that the thumbs find it.
 void GrantMoves(Harness::Stage& stage) {
     stage.AdvanceSeconds(1);
-    Game::AnimationController& motor = Motor();
-    motor.useRope = motor.EnableClimbWalls = motor.UseSuperFly = true;
+    for (const char* ability : {"Grapple Rope", "Wall Climbing", "Flight"}) {
+        const Ref<SceneObject> entry = FindObject(std::string("Items/Abilities/") + ability, Inactive::Include);
+        if (entry) entry->Find<Game::Items::GameItemAbility>()->Enable();
+    }
 }
 
 void Tap(Harness::Stage& stage, Key key) {

@@ -14,15 +14,16 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Picture.h"
 
 namespace Game::Scenarios {
 
-/// The real gameplay scene on a 1920 x 1080 screen with the hero at his start, his moves granted as their abilities
-/// would grant them. The keyboard plays the on-screen buttons: W runs, Q shoots the rope, V takes off and lands,
-/// Space jumps, Shift sprints.
+/// The real gameplay scene on a 1920 x 1080 screen with the hero at his start, the rope, wall climbing and flight
+/// switched on by their catalogue items as equipping them does. The keyboard plays the on-screen buttons: W runs, Q
+/// shoots the rope, V takes off and lands, Space jumps, Shift sprints.
 class PowersScene : public Harness::WorldTest {
 protected:
     PowersScene() {
@@ -32,8 +33,15 @@ protected:
         player = &*FindInScene<Player>();
         motor = &*player->Find<AnimationController>();
         body = &*player->Find<RigidBody>();
-        motor->useRope = motor->EnableClimbWalls = motor->UseSuperFly = true;
+        for (const char* ability : {"Grapple Rope", "Wall Climbing", "Flight"}) Grant(ability);
         AdvanceSeconds(1);
+    }
+
+    /// Switches an ability of the catalogue on, as equipping a bought one does.
+    static void Grant(const std::string& ability) {
+        const Ref<SceneObject> entry = FindObject("Items/Abilities/" + ability, Inactive::Include);
+        ASSERT_TRUE(entry) << ability;
+        entry->Find<Items::GameItemAbility>()->Enable();
     }
 
     /// A plain slab standing on the ground in front of the hero, its face square to his view.
