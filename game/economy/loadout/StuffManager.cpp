@@ -5,6 +5,7 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/LevelManager.h"
 #include "game/character/stats/UpgradeList.h"
+#include "game/core/garage/GarageManager.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
@@ -115,10 +116,9 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
         case ItemsTypes::PowerUp: ProceedPowerUp(*item); break;
         case ItemsTypes::Pack: ProceedPack(*item); break;
         case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
-        // Abilities go to the ability slots and vehicles to the garage, neither of which this game has yet: owning
-        // such an item is all there is to it.
-        case ItemsTypes::Ability:
-        case ItemsTypes::Vehicle: break;
+        // Abilities go to the ability slots, which this game has not yet: owning one is all there is to it.
+        case ItemsTypes::Ability: break;
+        case ItemsTypes::Vehicle: ProceedVehicle(*item); break;
         default: Log::Error("Unknown item type"); break;
     }
     ApplyStats();
@@ -140,6 +140,10 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
 
 bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive;
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item)) {
+        const Ref<GarageManager> garage = GarageManager::Instance();
+        return garage && vehicle->VehiclePrefab && garage->MainVehicle() == vehicle->VehiclePrefab;
+    }
     for (const auto* table : {&Current().Weapons, &Current().Skin}) {
         for (const auto& [entry, id] : *table) {
             if (id != item.ID) continue;
@@ -152,6 +156,12 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
 }
 
 // ---- Kinds
+
+void StuffManager::ProceedVehicle(GameItem& item) {
+    auto* vehicle = As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    const Ref<GarageManager> garage = GarageManager::Instance();
+    if (vehicle && garage) garage->SetVehicle(*vehicle);
+}
 
 // There is no shop screen to choose a slot on, so a weapon goes into the first slot of its kind.
 void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {

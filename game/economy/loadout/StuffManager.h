@@ -72,6 +72,7 @@ private:
     void ProceedBonus(GameItem& item);
     void ProceedPowerUp(GameItem& item);
     void ProceedPack(GameItem& item);
+    void ProceedVehicle(GameItem& item);
     static void UpdateBothModels();
     static void ApplyStats();
 
