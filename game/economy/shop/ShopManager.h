@@ -14,7 +14,9 @@
 
 namespace Engine {
 class Image;
-}
+class Label;
+class ScrollView;
+}  // namespace Engine
 
 namespace Game::Shop {
 
@@ -50,6 +52,12 @@ public:
     Ref<SceneObject> buyButtonAnimation;  ///< Shown after a purchase.
     Ref<Image> WeaponsPreviewImage;
     Ref<Image> CarsPreviewImage;
+    Ref<SceneObject> GameItemsHierarhy;     ///< The catalogue's item objects.
+    Ref<const SceneObject> BlankElement;    ///< An item view template.
+    Ref<const SceneObject> BlankCategory;   ///< A category tab template.
+    Ref<const SceneObject> BlankContainer;  ///< A category list template, its views under "Viewport/Content".
+    Ref<ScrollView> categoryScollerScript;  ///< The category strip.
+    Ref<Label> currentCategoryName;
     Signal<> ShopOpeningEvent;
     Signal<> ShopCloseningEvent;
 
@@ -133,6 +141,16 @@ public:
     template <class T>
     Ref<T> GetShopItemByType(Items::ItemsTypes itemType, std::span<const std::any> parametrs,
                              Ref<ShopCategory>* category = nullptr, Ref<ShopItem>* view = nullptr) const;
+
+    // ---- Building the screen from the catalogue
+
+    /// Makes a tab and a list for each category heading of the catalogue, in ID order, and a view in the list for
+    /// each item under the heading that the shop shows.
+    void GenerateUI();
+    void ClearCategories();
+    void ClearElements();
+    ShopCategory& CreateShopCategory(Items::GameItem& item);
+    ShopItem& CreateShopItem(Items::GameItem& item, SceneObject& container);
 
     Ref<ShopCategory> ActiveCategory() const { return activeCategory; }
     Ref<ShopItem> CurrentItem() const { return currentItem; }

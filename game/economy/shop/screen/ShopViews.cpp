@@ -2,16 +2,20 @@
 
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/loadout/StuffManager.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/sales/SalesManager.h"
 
 namespace Game::Shop {
 
 void ShopElement::SetUP() {
-    if (Icon && GameItem && GameItem->ShopVariables.ItemIcon.Picture) {
+    if (!GameItem) return;
+    if (Icon && GameItem->ShopVariables.ItemIcon.Picture) {
         Icon->Sprite = std::make_shared<Sprite>(GameItem->ShopVariables.ItemIcon);
     }
+    if (Caption) Caption->SetText(GameItem->ShopVariables.Name);
 }
 
 void ShopCategory::SetUP() {
@@ -20,7 +24,10 @@ void ShopCategory::SetUP() {
 }
 
 void ShopCategory::OnClick() {
-    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ChangeCategory(this);
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!shop) return;
+    shop->ChangeCategory(this);
+    if (shop->currentCategoryName) shop->currentCategoryName->SetText(Name());
 }
 
 void ShopCategory::openStorePanel() {
@@ -39,6 +46,7 @@ void ShopItem::OnCreate() {
 // Each view of a list that opens selects itself, so the last one shown is selected until the shop picks another,
 // and the view of what is worn shows its mark.
 void ShopItem::OnEnable() {
+    CheckSale();
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop) return;
     shop->SelectItem(this);
@@ -46,6 +54,12 @@ void ShopItem::OnEnable() {
         shop->currentEquip = EquipButton;
         EquipButton->SetActive(true);
     }
+}
+
+void ShopItem::CheckSale() {
+    const int sale = GameItem ? static_cast<int>(SalesManager::GetSale(GameItem->ID)) : 0;
+    if (SaleImage) SaleImage->GetObject().SetActive(sale > 0);
+    if (SaleText && sale > 0) SaleText->SetText("-" + std::to_string(sale) + "%");
 }
 
 void ShopItem::OnClick() {

@@ -10,6 +10,7 @@ namespace Engine {
 class CanvasButton;
 class CanvasRect;
 class Image;
+class Label;
 }  // namespace Engine
 
 namespace Game::Items {
@@ -24,9 +25,10 @@ public:
     Ref<Items::GameItem> GameItem;
     Ref<Image> Back;
     Ref<Image> Icon;
+    Ref<Label> Caption;  ///< The item's shop name, under its picture.
 
     virtual void OnClick() {}
-    /// The icon shows the item's shop picture.
+    /// The icon shows the item's shop picture, and the caption its name.
     virtual void SetUP();
 
 protected:
@@ -52,6 +54,7 @@ public:
 class ShopItem final : public ShopElement {
 public:
     Ref<Image> SaleImage;                       ///< The sale badge.
+    Ref<Label> SaleText;                        ///< The discount on the badge.
     std::shared_ptr<const Sprite> rectangleBG;  ///< The button's own sprite, as it woke.
     std::shared_ptr<const Sprite> suitSprite;
     Ref<CanvasButton> shopItem;
@@ -59,7 +62,8 @@ public:
 
     static Ref<ShopItem> Instance() { return instance; }
 
-    void CheckSale() {}
+    /// Shows the sale badge while the item is on sale today.
+    void CheckSale();
     void OnClick() override;
 
 private:
