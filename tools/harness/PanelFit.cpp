@@ -1,6 +1,7 @@
 #include "tools/harness/PanelFit.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/Selectable.h"
+#include "engine/canvas/Slider.h"
 
 namespace Harness {
 namespace {
@@ -49,7 +51,10 @@ Rect ScreenOf(const SceneObject& root) {
             return rect->ScreenRect();
         }
     }
-    return CanvasRect::Of(root)->ScreenRect();
+    // A root above its canvas, such as the object that holds a screen's canvas.
+    if (const Ref<Canvas> below = root.FindInChildren<Canvas>())
+        return CanvasRect::Of(below->GetObject())->ScreenRect();
+    throw std::invalid_argument(root.Name() + " is not on a canvas");
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -62,6 +67,14 @@ bool IsAncestor(const SceneObject& ancestor, const SceneObject& object) {
         if (&up->GetObject() == &ancestor) return true;
     }
     return false;
+}
+
+/// What a finger works: buttons and toggles even while they are off, sliders only while they take a finger, as a
+/// slider that cannot be dragged is a gauge.
+Ref<Selectable> IsControl(const SceneObject& object) {
+    const Ref<Selectable> control = object.Find<Selectable>();
+    if (control && object.Find<Slider>() && !control->Interactable()) return nullptr;
+    return control;
 }
 
 struct Control {
@@ -93,7 +106,7 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
         const std::optional<Rect> shown = Visible(object, *rect);
         if (!shown) return false;
         const Ref<Label> label = object.Find<Label>();
-        const Ref<Selectable> control = object.Find<Selectable>();
+        const Ref<Selectable> control = IsControl(object);
         if ((label && !label->Text().empty()) || control) {
             if (!Inside(*shown, screen)) faults.push_back("off the screen: " + PathOf(object));
         }

@@ -1,0 +1,140 @@
+#include "content/panels/PausePanel.h"
+#include "game/character/player/Player.h"
+#include "game/core/garage/GarageManager.h"
+#include "game/core/save/BaseProfile.h"
+#include "game/core/sectors/ObjectRespawner.h"
+#include "game/core/startup/GameplayUtils.h"
+#include "game/core/startup/TimeManager.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
+#include "game/monetisation/facade/Controller.h"
+#include "tests/scenarios/shop/ShopScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using Shop::ShopManager;
+
+constexpr int PistolID = 104, HatchbackID = 1002;
+
+/// Today's sales, as the sales manager stores them, so that the scene finds them already drawn.
+void StoreSales(std::initializer_list<std::pair<const int, int>> sales) {
+    OrderedMap<int, int> current;
+    for (const auto& [id, percent] : sales) current[id] = percent;
+    BaseProfile::StoreValue(current, "CurrentSales");
+    BaseProfile::StoreValue(TimeManager::Today(), "SalesUpdateTime");
+}
+
+TEST_F(ShopScene, ASaleShowsAndChargesItsReducedPrice) {
+    StoreSales({{PistolID, 30}});
+    Play();
+    Character::PlayerInfoManager::SetMoney(1000);
+    OpenShop();
+    ChooseCategory("Weapons");
+    ChooseItem("Weapons", "Pistol");
+    const std::string card = InShop("Body/Items/Lists/Weapons/Viewport/Content/Pistol");
+    EXPECT_TRUE(Shown(card + "/Sale"));
+    EXPECT_EQ(TextAt(card + "/Sale"), "-30%");
+    EXPECT_EQ(Price(), "560") << "800 less 30 percent";
+
+    Tap(BuyButton());
+    EXPECT_EQ(Money(), 440);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(PistolID));
+    EXPECT_FALSE(Shown(BuyButton())) << "a single item is bought once";
+    EXPECT_FALSE(Shown(Content::Panels::YesNoDialogName));
+}
+
+TEST_F(ShopScene, TooLittleMoneyBringsTheVideoOfferAndChangesNothing) {
+    Play();
+    Character::PlayerInfoManager::SetMoney(100);
+    OpenShop();
+    ChooseCategory("Weapons");
+    ChooseItem("Weapons", "Rifle");
+    Tap(BuyButton());
+    ASSERT_TRUE(Shown(Content::Panels::YesNoDialogName));
+    EXPECT_EQ(TextAt("YesNoDialog/Card/Header"), "NOT ENOUGH CASH?");
+    EXPECT_EQ(TextAt("YesNoDialog/Card/Message"), "You can get cash 1800 by watching video.");
+    EXPECT_FALSE(Shown("YesNoDialog/Card/No")) << "a message has one button";
+
+    // No video is ready, so the request is never answered.
+    Tap("YesNoDialog/Card/Yes");
+    EXPECT_TRUE(Ads::Controller::Instance().HasPendingRequest());
+    Tap("YesNoDialog/Card/Cross");
+    EXPECT_FALSE(Shown(Content::Panels::YesNoDialogName));
+    EXPECT_EQ(Money(), 100);
+    EXPECT_FALSE(ShopManager::BoughtAlredy(106));
+    EXPECT_TRUE(Shown(Content::Shop::ShopPanelName)) << "the shop is still open";
+    EXPECT_TRUE(GameplayUtils::OnPause()) << "and the game still stands, as the shop stopped it";
+}
+
+TEST_F(ShopScene, ALevelLockedItemIsCoveredAndCannotBeBought) {
+    Play();
+    Character::PlayerInfoManager::SetMoney(9000);
+    OpenShop();
+    ChooseCategory("Abilities");
+    ChooseItem("Abilities", "Hard Landing");
+    EXPECT_TRUE(Shown(InBuyZone(Content::Shop::BlockedName)));
+    EXPECT_EQ(TextAt(InBuyZone(std::string(Content::Shop::BlockedName) + "/Level")), "3");
+    EXPECT_FALSE(Shown(BuyButton()));
+
+    ChooseItem("Abilities", "Grapple Rope");
+    EXPECT_FALSE(Shown(InBuyZone(Content::Shop::BlockedName))) << "an item of the player's level is not covered";
+    EXPECT_TRUE(Shown(BuyButton()));
+}
+
+TEST_F(ShopScene, EveryPanelClosesBackToARunningGame) {
+    Play();
+    Character::PlayerInfoManager::SetMoney(0);
+    OpenShop();
+    ASSERT_TRUE(Shown(Content::Shop::ShopPanelName));
+    const float frozen = Time::Now();
+    AdvanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(Time::Now(), frozen) << "the shop stops the game";
+    ChooseCategory("Vehicles");
+    ChooseItem("Vehicles", "Sports Car");
+    Tap(BuyButton());
+    ASSERT_TRUE(Shown(Content::Panels::YesNoDialogName));
+    Tap("YesNoDialog/Card/Cross");
+    CloseShop();
+    EXPECT_FALSE(Shown(Content::Shop::ShopPanelName));
+    EXPECT_TRUE(Shown(Content::Panels::PauseButtonName)) << "the pause button is back";
+    AdvanceSeconds(0.5);
+    EXPECT_GT(Time::Now(), frozen + 0.3f);
+}
+
+/// The hero starts on the sidewalk a few steps from the garage, and the city around it comes on.
+void StartAtTheGarage(Harness::Stage& stage) {
+    const Ref<GarageManager> garage = GarageManager::Instance();
+    const Ref<Player> hero = FindInScene<Player>();
+    ASSERT_TRUE(garage && hero);
+    hero->GetTransform().SetPosition(garage->MainRespawner->GetTransform().Position() + Vec3(-6, 0.1f, 0));
+    stage.AdvanceSeconds(3);
+}
+
+TEST_F(ShopScene, ABoughtCarStandsAtTheGarageAndIsThereAgainAfterARestart) {
+    Play();
+    StartAtTheGarage(*this);
+    const Vec3 place = GarageManager::Instance()->MainRespawner->GetTransform().Position();
+    Character::PlayerInfoManager::SetMoney(6000);
+    OpenShop();
+    ChooseCategory("Vehicles");
+    ChooseItem("Vehicles", "Hatchback");
+    Tap(BuyButton());
+    EXPECT_TRUE(ShopManager::BoughtAlredy(HatchbackID));
+    EXPECT_TRUE(Shown(InBuyZone(Content::Shop::EquippedName))) << "a car is the garage's as soon as it is bought";
+    CloseShop();
+    AdvanceSeconds(1);
+    const Ref<SceneObject> car = GarageManager::Instance()->ControlledObject();
+    ASSERT_TRUE(car && car->IsActive());
+    EXPECT_LT(Distance(car->GetTransform().Position(), place), 1.5f);
+
+    Restart();
+    Play();
+    StartAtTheGarage(*this);
+    const Ref<SceneObject> again = GarageManager::Instance()->ControlledObject();
+    ASSERT_TRUE(again && again->IsActive()) << "the car waits at the garage on the next start";
+    EXPECT_LT(Distance(again->GetTransform().Position(), place), 1.5f);
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
