@@ -69,6 +69,20 @@ std::shared_ptr<const Sprite> Gem() {
     return gem;
 }
 
+std::shared_ptr<const Sprite> Padlock() {
+    static const auto lock = PaintRound("ShopPadlock", [](Vec2 p, float pixels) {
+        // A rounded body below, a shackle ring above it.
+        const Vec2 bodyHalf{0.55f, 0.38f}, bodyCentre{0, -0.3f};
+        const Vec2 q = glm::abs(p - bodyCentre) - bodyHalf + Vec2(0.12f);
+        const float body = 0.12f - (Length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f));
+        const float ring = p.y > 0.05f ? 0.1f - std::abs(Length(p - Vec2(0, 0.12f)) - 0.34f) : -1;
+        const float inside = std::max(body, ring);
+        const Color metal = Lerp(Color::Hex(0xf2c14e), Color::Hex(0xc98a1b), Clamp01(0.5f - p.y * 0.5f));
+        return metal.WithAlpha(Clamp01(inside * pixels));
+    });
+    return lock;
+}
+
 std::shared_ptr<const Sprite> Tile(bool lit) {
     static const auto plain = PaintTile("ShopTile", false);
     static const auto shining = PaintTile("ShopTileLit", true);

@@ -17,6 +17,9 @@ std::shared_ptr<const Sprite> Tile(bool lit);
 std::shared_ptr<const Sprite> Coin();
 std::shared_ptr<const Sprite> Gem();
 
+/// A padlock, for a slot still to buy.
+std::shared_ptr<const Sprite> Padlock();
+
 /// The icon-font glyph of a kind of item.
 char32_t IconOf(Items::ItemsTypes type);
 

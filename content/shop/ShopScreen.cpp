@@ -4,6 +4,7 @@
 #include "content/shop/ItemPictures.h"
 #include "content/shop/ShopInfo.h"
 #include "content/shop/ShopLook.h"
+#include "content/shop/SlotDialogs.h"
 #include "content/ui/FullScreenPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/Canvas.h"
@@ -282,6 +283,7 @@ void AddShopScreen() {
 
     const InfoColumn info = BuildInfoColumn(shop, frame.ColumnNamed("Info"));
     BuyFlash(shop, *info.BuyButton);
+    AddSlotDialogs(shop, canvas);
     Wire(shop, frame, *hud);
     if (const Ref<GarageManager> garage = GarageManager::Instance(); garage && shop.Links.ResetVehicleButton) {
         shop.Links.ResetVehicleButton->Find<CanvasButton>()->Clicked.Add([garage, rules = Ref(shop)] {

@@ -7,6 +7,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/Selectable.h"
@@ -105,6 +106,11 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
         if (!rect || !object.IsActive()) return false;
         const std::optional<Rect> shown = Visible(object, *rect);
         if (!shown) return false;
+        // A veil over the whole screen that takes touches hides every control drawn before it from the fingers.
+        if (const Graphic* graphic = rect->GetGraphic();
+            graphic && graphic->AcceptsPointers && Inside(screen, *shown)) {
+            controls.clear();
+        }
         const Ref<Label> label = object.Find<Label>();
         const Ref<Selectable> control = IsControl(object);
         if ((label && !label->Text().empty()) || control) {

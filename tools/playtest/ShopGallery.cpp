@@ -60,9 +60,18 @@ void DrawShop(const std::filesystem::path& folder) {
     for (const auto& [name, width] : {std::pair{"shop-4x3.png", 960}, std::pair{"shop-21x9.png", 1680}}) {
         DrawAt(stage, folder / name, width, 720);
     }
+    // A bought rifle asks which slot it goes into.
+    Game::Character::PlayerInfoManager::SetMoney(20000);
+    TapOn(stage, fmt::format("{}/Body/Items/Lists/Weapons/Viewport/Content/Rifle", Content::Shop::ShopPanelName));
+    TapOn(stage,
+          fmt::format("{}/Body/Info/BuyZone/BuyPanel/{}", Content::Shop::ShopPanelName, Content::Shop::BuyButtonName));
+    DrawAt(stage, folder / "shop-choose-a-slot.png", 1280, 720);
+    TapOn(stage, "SlotDialog/Card/Close");
+    Game::Character::PlayerInfoManager::SetMoney(4200);
     // Too little money for the minigun brings the offer of a video.
     TapOn(stage, fmt::format("{}/Body/Items/Lists/Weapons/Viewport/Content/Minigun", Content::Shop::ShopPanelName));
-    TapOn(stage, Content::Shop::BuyButtonName);
+    TapOn(stage,
+          fmt::format("{}/Body/Info/BuyZone/BuyPanel/{}", Content::Shop::ShopPanelName, Content::Shop::BuyButtonName));
     DrawAt(stage, folder / "shop-not-enough-cash.png", 1280, 720);
 }
 

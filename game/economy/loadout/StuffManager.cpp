@@ -163,13 +163,18 @@ void StuffManager::ProceedVehicle(GameItem& item) {
     if (vehicle && garage) garage->SetVehicle(*vehicle);
 }
 
-// There is no shop screen to choose a slot on, so a weapon goes into the first slot of its kind.
 void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
     auto* weapon = As<GameItemWeapon>(item, "Trying to proceed unknown item as weapon.");
     if (!weapon) return;
     std::string key;
     if (AlredyEquiped(*weapon, &key)) {
         if (!equipOnly) UnequipWeapon(key);
+        return;
+    }
+    // In the shop the player picks the slot; elsewhere the weapon takes the first slot of its kind.
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (shop && Shop::ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(*weapon);
         return;
     }
     const int slot = TargetSlotOf(*weapon);

@@ -2,7 +2,9 @@
 
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/Image.h"
+#include "game/character/player/PlayerManager.h"
 #include "game/economy/shop/dialogs/ShopDialogPanel.h"
+#include "game/weapons/controller/WeaponController.h"
 
 namespace Game {
 
@@ -28,6 +30,13 @@ void DialogSlotHelper::UpdateSlot(bool available, std::shared_ptr<const Sprite> 
     if (!isWeapons || !ItemIcon) return;
     ItemIcon->GetObject().SetActive(sprite != nullptr);
     ItemIcon->Sprite = std::move(sprite);
+}
+
+Weapons::WeaponSlot* DialogWeaponSlotHelper::RelatedSlot() const {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    Weapons::WeaponController* holder = players ? players->WeaponController.Get() : nullptr;
+    if (!holder || !holder->WeaponSet.HasSlot(SlotIndex)) return nullptr;
+    return &holder->WeaponSet.Slots[SlotIndex];
 }
 
 }  // namespace Game

@@ -42,7 +42,15 @@ protected:
     void OnCreate() override;
 };
 
+namespace Weapons {
+struct WeaponSlot;
+}
+
 /// A slot of the player's weapon set.
-class DialogWeaponSlotHelper final : public DialogSlotHelper {};
+class DialogWeaponSlotHelper final : public DialogSlotHelper {
+public:
+    /// Slot `SlotIndex` of the player's weapon set; none without a player or past the set's end.
+    Weapons::WeaponSlot* RelatedSlot() const;
+};
 
 }  // namespace Game

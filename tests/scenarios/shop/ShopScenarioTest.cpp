@@ -1,13 +1,17 @@
 #include "content/panels/PausePanel.h"
+#include "engine/canvas/CanvasButton.h"
 #include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
 #include "game/core/garage/GarageManager.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/core/startup/GameplayUtils.h"
 #include "game/core/startup/TimeManager.h"
+#include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/monetisation/facade/Controller.h"
+#include "game/weapons/controller/WeaponController.h"
 #include "tests/scenarios/shop/ShopScene.h"
 
 namespace Game::Scenarios {
@@ -134,6 +138,32 @@ TEST_F(ShopScene, ABoughtCarStandsAtTheGarageAndIsThereAgainAfterARestart) {
     const Ref<SceneObject> again = GarageManager::Instance()->ControlledObject();
     ASSERT_TRUE(again && again->IsActive()) << "the car waits at the garage on the next start";
     EXPECT_LT(Distance(again->GetTransform().Position(), place), 1.5f);
+}
+
+TEST_F(ShopScene, ABoughtWeaponGoesIntoTheSlotThePlayerPicks) {
+    Play();
+    Character::PlayerInfoManager::SetMoney(4000);
+    OpenShop();
+    ChooseCategory("Weapons");
+    ChooseItem("Weapons", "Rifle");
+    Tap(BuyButton());
+    ASSERT_TRUE(Shown("SlotDialog/Card"));
+    const auto usable = [](int slot) {
+        return FindObject("SlotDialog/Card/Slot" + std::to_string(slot))->Find<CanvasButton>()->Interactable();
+    };
+    EXPECT_FALSE(usable(1)) << "a melee slot takes no rifle";
+    EXPECT_TRUE(usable(3));
+    EXPECT_TRUE(usable(4));
+    EXPECT_TRUE(usable(6)) << "the universal slot takes anything";
+
+    Tap("SlotDialog/Card/Slot4");
+    EXPECT_FALSE(Shown("SlotDialog/Card"));
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<const SceneObject> rifle =
+        Ref<Items::GameItemWeapon>(
+            dynamic_cast<Items::GameItemWeapon*>(&*Items::ItemsManager::Instance()->GetItem(106)))
+            ->Weapon;
+    EXPECT_EQ(players->WeaponController->WeaponSet.WeaponInSlot(4), rifle);
 }
 
 }  // namespace
