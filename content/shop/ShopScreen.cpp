@@ -21,6 +21,7 @@
 #include "game/economy/shop/sales/SalesManager.h"
 #include "game/economy/shop/screen/BuyButtonAnimation.h"
 #include "game/economy/shop/screen/ShopViews.h"
+#include "game/economy/shop/screen/UIHighlightsManager.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 #include "game/ui/hud/UIGame.h"
 
@@ -169,7 +170,7 @@ void Wallet(SceneObject& extras, const char* name, char32_t icon, Color tint, Ch
 }
 
 /// The strip of tabs, which scrolls when the categories do not fit its height.
-SceneObject& TabStrip(SceneObject& column) {
+SceneObject& TabStrip(ShopManager& shop, SceneObject& column) {
     CanvasRect& viewport = Widgets::Cover(column, "Viewport");
     viewport.GetObject().Add<Image>().SetColor(Colors::Clear);
     viewport.GetObject().Add<RectMask>();
@@ -184,6 +185,7 @@ SceneObject& TabStrip(SceneObject& column) {
     ScrollView& scroll = viewport.GetObject().Add<ScrollView>();
     scroll.Content = tabs;
     scroll.Horizontal = false;
+    shop.categoryScollerScript = scroll;
     return tabs.GetObject();
 }
 
@@ -217,6 +219,34 @@ void BuyFlash(ShopManager& shop, SceneObject& buyButton) {
     animation.Spark = spark;
     flash.SetActive(false);
     shop.buyButtonAnimation = flash;
+}
+
+/// A ring in the choice colour around a control, for the tutorial to point with; hidden until it does.
+SceneObject& Ring(SceneObject& around, const char* name) {
+    CanvasRect& ring = Widgets::Cover(around, name);
+    ring.Stretch({-10, -10}, {-10, -10});
+    Image& image = ring.GetObject().Add<Image>();
+    image.Sprite = Skin::CardRim();
+    image.Kind = ImageKind::Sliced;
+    image.SetColor(Palette::Choice);
+    image.AcceptsPointers = false;
+    ring.GetObject().SetActive(false);
+    return ring.GetObject();
+}
+
+/// The tutorial's pointers: rings on the buy and close buttons, and a ring that moves to the tab or card to tap.
+void Highlights(ShopManager& shop, const Interface::Panels::PanelFrame& frame, SceneObject& buyButton) {
+    Game::Shop::UIHighlightsManager& highlights = frame.Root->Add<Game::Shop::UIHighlightsManager>();
+    highlights.scrollSnap = shop.categoryScollerScript;
+    highlights.m_BuyShopButton = Ring(buyButton, "BuyHighlight");
+    highlights.m_ExitShopButton = Ring(frame.Close->GetObject(), "CloseHighlight");
+    SceneObject& pointer = Element(*frame.Root, "Highlight", {0.5f, 0.5f}, {}, {220, 220}).GetObject();
+    Image& ring = pointer.Add<Image>();
+    ring.Sprite = Skin::Rim();
+    ring.SetColor(Palette::Choice);
+    ring.AcceptsPointers = false;
+    pointer.SetActive(false);
+    highlights.m_DinamicHighLights = pointer;
 }
 
 // ---- Opening and closing
@@ -268,7 +298,7 @@ void AddShopScreen() {
     Wallet(*frame.Extras, "Gems", Look::GemsIcon, Look::Gems, Character::PlayerInfoType::Gems);
     Wallet(*frame.Extras, "Money", Look::MoneyIcon, Palette::Money, Character::PlayerInfoType::Money);
 
-    shop.Links.Categories = TabStrip(frame.ColumnNamed("Categories"));
+    shop.Links.Categories = TabStrip(shop, frame.ColumnNamed("Categories"));
     CanvasRect& lists = Widgets::Cover(frame.ColumnNamed("Items"), "Lists");
     shop.Links.Elements = lists.GetObject();
     shop.GameItemsHierarhy = FindObject("Items");
@@ -284,6 +314,7 @@ void AddShopScreen() {
     const InfoColumn info = BuildInfoColumn(shop, frame.ColumnNamed("Info"));
     BuyFlash(shop, *info.BuyButton);
     AddSlotDialogs(shop, canvas);
+    Highlights(shop, frame, *info.BuyButton);
     Wire(shop, frame, *hud);
     if (const Ref<GarageManager> garage = GarageManager::Instance(); garage && shop.Links.ResetVehicleButton) {
         shop.Links.ResetVehicleButton->Find<CanvasButton>()->Clicked.Add([garage, rules = Ref(shop)] {

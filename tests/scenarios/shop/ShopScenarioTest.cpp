@@ -10,6 +10,7 @@
 #include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/screen/UIHighlightsManager.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "tests/scenarios/shop/ShopScene.h"
@@ -164,6 +165,34 @@ TEST_F(ShopScene, ABoughtWeaponGoesIntoTheSlotThePlayerPicks) {
             dynamic_cast<Items::GameItemWeapon*>(&*Items::ItemsManager::Instance()->GetItem(106)))
             ->Weapon;
     EXPECT_EQ(players->WeaponController->WeaponSet.WeaponInSlot(4), rifle);
+}
+
+TEST_F(ShopScene, ATutorialTargetKeepsItsCategoryAndLeadsToTheItemThenToBuy) {
+    Play();
+    Character::PlayerInfoManager::SetMoney(2000);
+    OpenShop();
+    ChooseCategory("Ammo");
+    // What a task that asks for a purchase does as it starts.
+    const Ref<Shop::UIHighlightsManager> highlights = Shop::UIHighlightsManager::Instance();
+    ASSERT_TRUE(highlights);
+    highlights->SetTargetItem(&*Items::ItemsManager::Instance()->GetItem(PistolID));
+    AdvanceFrames(2);
+    const std::string tabs = "Body/Categories/Viewport/Tabs/";
+    EXPECT_TRUE(Shown(InShop(tabs + "Weapons")));
+    EXPECT_TRUE(Shown(InShop(tabs + "Cash"))) << "money stays to hand";
+    EXPECT_FALSE(Shown(InShop(tabs + "Clothes")));
+    const auto pointer = [] { return FindObject(InShop("Highlight"), Inactive::Include); };
+    ASSERT_TRUE(pointer() && pointer()->IsActive()) << "the highlight leads to the category";
+    EXPECT_THAT(pointer()->GetTransform().Position(),
+                Harness::IsNear(FindObject(InShop(tabs + "Weapons"))->GetTransform().Position(), 1));
+
+    ChooseCategory("Weapons");
+    ChooseItem("Weapons", "Baseball Bat");
+    const Ref<SceneObject> card = FindObject(InShop("Body/Items/Lists/Weapons/Viewport/Content/Pistol"));
+    EXPECT_THAT(pointer()->GetTransform().Position(), Harness::IsNear(card->GetTransform().Position(), 1));
+    ChooseItem("Weapons", "Pistol");
+    EXPECT_FALSE(pointer()->IsActive());
+    EXPECT_TRUE(Shown(InBuyZone("BuyPanel/" + std::string(Content::Shop::BuyButtonName) + "/BuyHighlight")));
 }
 
 }  // namespace
