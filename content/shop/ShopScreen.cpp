@@ -256,7 +256,7 @@ void Wire(ShopManager& shop, const Interface::Panels::PanelFrame& frame, SceneOb
     constexpr float corner = Skin::Size::Margin + ShopButtonSize / 2;
     CanvasButton& open = Widgets::RoundButton(hud, ShopButtonName, Look::ShopIcon, {1, 1},
                                               {-corner, -corner - ShopButtonSize - 24}, ShopButtonSize);
-    open.Shortcut = Key::B;
+    open.Shortcut = Key::O;
     const Ref<ShopManager> rules = shop;
     const Ref<SceneObject> panel = frame.Root;
     open.Clicked.Add([rules, panel] {
