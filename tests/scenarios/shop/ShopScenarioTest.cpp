@@ -195,5 +195,33 @@ TEST_F(ShopScene, ATutorialTargetKeepsItsCategoryAndLeadsToTheItemThenToBuy) {
     EXPECT_TRUE(Shown(InBuyZone("BuyPanel/" + std::string(Content::Shop::BuyButtonName) + "/BuyHighlight")));
 }
 
+TEST_F(ShopScene, EachKindOfItemShowsItsOwnFigures) {
+    Play();
+    OpenShop();
+    const std::string panels = "Body/Info/Panels/";
+    ChooseCategory("Weapons");
+    ChooseItem("Weapons", "Baseball Bat");
+    EXPECT_TRUE(Shown(InShop(panels + "WeaponInfo")));
+    EXPECT_EQ(TextAt(InShop(panels + "WeaponInfo/DamageType")), "DamageType: MeleeHit");
+    EXPECT_FALSE(Shown(InShop(panels + "WeaponInfo/Ammo"))) << "a bat has no ammunition row";
+    ChooseItem("Weapons", "Pistol");
+    EXPECT_TRUE(Shown(InShop(panels + "WeaponInfo/Ammo")));
+    EXPECT_EQ(TextAt(InShop(panels + "WeaponInfo/Ammo/AmmoType")), "mm9");
+
+    ChooseCategory("Clothes");
+    ChooseItem("Clothes", "Padded Jacket");
+    ChooseItem("Clothes", "Trainers");
+    const Ref<SceneObject> stats = FindObject(InShop(panels + "ClothesInfo/Stats"));
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->GetTransform().ChildCount(), 1) << "the jacket's line went with it";
+    const SceneObject& line = stats->GetTransform().Child(0).GetObject();
+    EXPECT_EQ(line.GetTransform().FindChild("Name")->GetObject().FindInChildren<Label>()->Text(), "STAMINA");
+    EXPECT_EQ(line.GetTransform().FindChild("Value")->GetObject().FindInChildren<Label>()->Text(), "+10.00");
+
+    ChooseCategory("Bonuses");
+    EXPECT_TRUE(Shown(InShop(panels + "ItemInfo"))) << "a kind without a panel of its own has the default one";
+    EXPECT_FALSE(Shown(InShop(panels + "ClothesInfo")));
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
