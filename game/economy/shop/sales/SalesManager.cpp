@@ -77,14 +77,16 @@ std::vector<int> SalesManager::Eligible() {
     return eligible;
 }
 
-// Drawn among the eligible items only, so the draw ends even when fewer of them exist than `SalesCount`.
+// Drawn among the eligible items only, so the draw ends even when fewer of them exist than `SalesCount`. The day
+// seeds a stream of its own, so that the shop's opening leaves the random numbers of play as they were.
 void SalesManager::DrawSales() {
     OrderedMap<int, int>& current = World::Get<Sales>().Current;
     current.clear();
     std::vector<int> eligible = Eligible();
+    RandomStream draw(static_cast<std::uint64_t>(TimeManager::Today()));
     while (static_cast<int>(current.size()) < SalesCount && !eligible.empty() && !SalesValues.empty()) {
-        const int pick = Random().Range(0, static_cast<int>(eligible.size()));
-        current[eligible[pick]] = Random().Pick(SalesValues);
+        const int pick = draw.Range(0, static_cast<int>(eligible.size()));
+        current[eligible[pick]] = draw.Pick(SalesValues);
         eligible.erase(eligible.begin() + pick);
     }
     BaseProfile::StoreValue(current, currentSalesKey);
