@@ -207,11 +207,12 @@ void Blocked(ShopInfoPanelManager& manager, SceneObject& zone) {
                   TextAlign::MiddleLeft);
     manager.LvlText =
         Widgets::Text(object, "Level", "", {0, 0.5f}, {368, 0}, {70, 96}, 46, TextAlign::MiddleLeft, true);
+    // The VIP mark takes the player to the VIP levels on sale.
     Image& vip = Element(object, "Vip", {1, 0.5f}, {-16, 0}, {80, 48}).GetObject().Add<Image>();
     vip.Sprite = Skin::Pill(48);
     vip.Kind = ImageKind::Sliced;
     vip.SetColor(Palette::Choice);
-    vip.AcceptsPointers = false;
+    vip.GetObject().Add<CanvasButton>().Clicked.Add([jump = Ref(manager)] { jump->JumpToVIP(); });
     Widgets::Text(vip.GetObject(), "Text", "VIP", {0.5f, 0.5f}, {}, {80, 48}, Skin::Size::SmallText,
                   TextAlign::MiddleCenter, true);
     manager.VIPImage = vip;

@@ -18,6 +18,7 @@
 #include "game/core/garage/GarageManager.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/shop/ShopManager.h"
+#include "game/economy/shop/info/ShopInfoPanelManager.h"
 #include "game/economy/shop/sales/SalesManager.h"
 #include "game/economy/shop/screen/BuyButtonAnimation.h"
 #include "game/economy/shop/screen/ShopViews.h"
@@ -41,6 +42,7 @@ constexpr Interface::Panels::Column Columns[] = {
 constexpr Vec2 TabSize{300, 78};  ///< Ten of them fit the strip, so every category is a tap away.
 constexpr Vec2 CardSize{196, 240};
 constexpr float ShopButtonSize = 132;
+constexpr int VipItem = 801;  ///< The first VIP level, where a VIP requirement leads.
 
 // ---- Templates
 
@@ -153,7 +155,7 @@ void AddGlyphs(SceneObject& screen) {
 // ---- Panel parts
 
 /// A pill in the title bar with a currency's glyph and the player's amount of it.
-void Wallet(SceneObject& extras, const char* name, char32_t icon, Color tint, Character::PlayerInfoType info) {
+SceneObject& Wallet(SceneObject& extras, const char* name, char32_t icon, Color tint, Character::PlayerInfoType info) {
     constexpr Vec2 size{250, 72};
     Image& back = Element(extras, name, {1, 0.5f}, {}, size).GetObject().Add<Image>();
     back.Sprite = Skin::Pill(size.y);
@@ -167,6 +169,28 @@ void Wallet(SceneObject& extras, const char* name, char32_t icon, Color tint, Ch
     UI::PlayerIntInfoDisplay& display = back.GetObject().Add<UI::PlayerIntInfoDisplay>();
     display.InfoType = info;
     display.TextLink = value;
+    return back.GetObject();
+}
+
+/// A tap on the money goes to the cash on sale; a VIP requirement's mark goes to the VIP levels.
+void Jumps(ShopManager& shop, SceneObject& money) {
+    CanvasButton& toCash = money.Add<CanvasButton>();
+    money.Find<Image>()->AcceptsPointers = true;
+    toCash.Clicked.Add([rules = Ref(shop)] { rules->JumpToMoneyCategory(); });
+    shop.Links.GoToMoneyButton = money;
+    Ref<Game::Shop::ShopItem> vip;
+    Ref<Game::Shop::ShopCategory> bonuses;
+    for (const Ref<Game::Shop::ShopItem>& view :
+         shop.Links.Elements->FindAllInChildren<Game::Shop::ShopItem>(Inactive::Include)) {
+        if (view->GameItem && view->GameItem->ID == VipItem) vip = view;
+    }
+    if (!vip) return;
+    for (const Ref<Game::Shop::ShopCategory>& tab :
+         shop.Links.Categories->FindAllInChildren<Game::Shop::ShopCategory>(Inactive::Include)) {
+        if (vip->GetTransform().IsWithin(tab->Container->GetTransform())) bonuses = tab;
+    }
+    shop.Links.InfoPanelManager->currentItemCategory = bonuses;
+    shop.Links.InfoPanelManager->currentShopItem = vip;
 }
 
 /// The strip of tabs, which scrolls when the categories do not fit its height.
@@ -296,7 +320,8 @@ void AddShopScreen() {
     SceneObject& canvas = ShopCanvas();
     const Interface::Panels::PanelFrame frame = Interface::Panels::BuildPanel(canvas, {ShopPanelName, "Shop", Columns});
     Wallet(*frame.Extras, "Gems", Look::GemsIcon, Look::Gems, Character::PlayerInfoType::Gems);
-    Wallet(*frame.Extras, "Money", Look::MoneyIcon, Palette::Money, Character::PlayerInfoType::Money);
+    SceneObject& money =
+        Wallet(*frame.Extras, "Money", Look::MoneyIcon, Palette::Money, Character::PlayerInfoType::Money);
 
     shop.Links.Categories = TabStrip(shop, frame.ColumnNamed("Categories"));
     CanvasRect& lists = Widgets::Cover(frame.ColumnNamed("Items"), "Lists");
@@ -315,6 +340,7 @@ void AddShopScreen() {
     BuyFlash(shop, *info.BuyButton);
     AddSlotDialogs(shop, canvas);
     Highlights(shop, frame, *info.BuyButton);
+    Jumps(shop, money);
     Wire(shop, frame, *hud);
     if (const Ref<GarageManager> garage = GarageManager::Instance(); garage && shop.Links.ResetVehicleButton) {
         shop.Links.ResetVehicleButton->Find<CanvasButton>()->Clicked.Add([garage, rules = Ref(shop)] {

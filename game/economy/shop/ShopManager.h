@@ -68,7 +68,7 @@ public:
     void Init();
     /// The shop screen's category list is showing.
     static bool IsOpen();
-    /// The screen opened the shop: the first category is selected.
+    /// The screen opened the shop: the first category is selected, and the category strip goes back to its start.
     void Enable();
     /// The screen closed the shop.
     void Disable() { ShopCloseningEvent.Raise(); }
@@ -159,6 +159,7 @@ public:
 
 private:
     void OnCreate() override;
+    Routine ScrollCategoriesToTheStart();
     /// The item view's game item, or the selected one's.
     Items::GameItem* Selected() const;
     /// Puts the offer of a rewarded video for part of the price to a player short of it.

@@ -221,6 +221,9 @@ TEST_F(ShopScene, EachKindOfItemShowsItsOwnFigures) {
     ChooseCategory("Bonuses");
     EXPECT_TRUE(Shown(InShop(panels + "ItemInfo"))) << "a kind without a panel of its own has the default one";
     EXPECT_FALSE(Shown(InShop(panels + "ClothesInfo")));
+
+    Tap(InShop("Header/Extras/Money"));
+    EXPECT_EQ(TextAt(InShop(panels + "ItemInfo/Name")), "Bag of Cash") << "a tap on the money goes to the cash";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/core/Log.h"
 #include "game/core/garage/GarageManager.h"
 #include "game/economy/items/GameItemKinds.h"
@@ -54,8 +55,14 @@ GameItem* ShopManager::Selected() const {
 
 void ShopManager::Enable() {
     ShopOpeningEvent.Raise();
-    if (!activeCategory) ChangeCategory(GetFirstCategory());
-    UpdateInfo();
+    ChangeCategory(GetFirstCategory());
+    StartRoutine(ScrollCategoriesToTheStart());
+}
+
+// Once the strip has been laid out for the open shop; real time, as the shop stops the game.
+Routine ShopManager::ScrollCategoriesToTheStart() {
+    co_await RealSeconds(0.1f);
+    if (categoryScollerScript) categoryScollerScript->SetNormalizedPosition({0, 1});
 }
 
 // ---- Categories and selection
