@@ -2,6 +2,7 @@
 
 #include "content/economy/PickUps.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/items/GameItemKinds.h"
@@ -29,12 +30,13 @@ Ref<const SceneObject> ModelOf(const GameItem& item) {
     return item.PreviewVariables.PreviewModel;
 }
 
-/// Copies the meshes of a model, and nothing that would act, under `stand`; answers their bounds about the stand.
+/// Copies the solid meshes of a model, and nothing that would act, under `stand`; answers their bounds about the
+/// stand. Glows and other light-adding meshes are left out: they would shrink the model in its picture to a speck.
 Bounds CopyMeshes(const SceneObject& model, SceneObject& stand) {
     Bounds bounds;
     const Mat4 toModel = glm::inverse(model.GetTransform().Matrix());
     for (const Ref<MeshRenderer>& source : model.FindAllInChildren<MeshRenderer>(Inactive::Include)) {
-        if (!source->Mesh) continue;
+        if (!source->Mesh || (source->SharedMaterial && source->SharedMaterial->Blend == BlendMode::Additive)) continue;
         const Mat4 pose = toModel * source->GetTransform().Matrix();
         SceneObject& copy = stand.AddChild(source->Name());
         copy.SetLayer(StudioLayer);
