@@ -1,12 +1,16 @@
+#include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "game/core/save/BaseProfile.h"
+#include "game/core/startup/GameplayUtils.h"
 #include "game/core/startup/TimeManager.h"
 #include "game/economy/items/GameItemHeading.h"
 #include "game/economy/shop/dialogs/ShopDialogPanel.h"
+#include "game/economy/shop/dialogs/WeaponDialogPanel.h"
 #include "game/economy/shop/sales/SalesManager.h"
 #include "game/economy/shop/screen/ShopViews.h"
+#include "game/ui/panels/UniversalYesNoPanel.h"
 #include "tests/game/economy/EconomyBench.h"
 
 namespace Game {
@@ -167,6 +171,34 @@ TEST_F(ShopScreen, ADialogForAKindNoDialogServesLeavesTheScreenAsItWas) {
     shop.OpenDialogPanel(*Catalogue().GetItem(12));
     EXPECT_EQ(shop.CurrentDialog(), Ref(panel));
     EXPECT_TRUE(dialog.IsActive());
+}
+
+TEST_F(ShopScreen, YesOnBuyingASlotClosesTheQuestionSoThatASecondTapCannotPayAgain) {
+    Items::GameItemBonus& slot = Item<Items::GameItemBonus>(40, 50, [](Items::GameItemBonus& item) {
+        item.ShopVariables.gemPrice = true;
+        item.BonusType = Items::BonusTypes::WeaponSlot;
+    });
+    SceneObject& holder = SceneObject::Create("Question");
+    holder.SetActive(false);
+    UI::UniversalYesNoPanel& question = holder.Add<UI::UniversalYesNoPanel>();
+    question.Content = holder.AddChild("Content");
+    question.YesButton = question.Content->AddChild("Yes").Add<CanvasButton>();
+    holder.SetActive(true);
+    OpenScreen();
+    Character::PlayerInfoManager::SetGems(120);
+
+    Shop::WeaponDialogPanel::BuyWeaponSlot(slot, nullptr);
+    ASSERT_TRUE(question.IsOpen());
+    EXPECT_EQ(GameplayUtils::OnPause(), true);
+    question.YesClick();
+    EXPECT_FALSE(question.IsOpen());
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_EQ(Character::PlayerInfoManager::Gems(), 70);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(slot));
+
+    Character::PlayerInfoManager::SetGems(30);
+    Shop::WeaponDialogPanel::BuyWeaponSlot(slot, nullptr);
+    EXPECT_FALSE(question.YesButton->Interactable()) << "an owned slot, or too few gems, leaves Yes off";
 }
 
 }  // namespace
