@@ -107,4 +107,29 @@ char32_t IconOf(Items::ItemsTypes type) {
     return ShopIcon;
 }
 
+char32_t GlyphOf(int itemId, Items::ItemsTypes type) {
+    struct Glyph {
+        int Id;
+        char32_t Codepoint;
+    };
+    static constexpr Glyph glyphs[] = {
+        {601, 0xe5db},  // Hard Landing: an arrow down
+        {602, 0xe157},  // Grapple Rope: a link
+        {603, 0xe539},  // Flight: a plane
+        {604, 0xea2c},  // Super Kick: a fighter
+        {605, 0xe564},  // Wall Climbing: a rock face
+        {606, 0xe8f4},  // Laser Eyes: an eye
+        {607, 0xef55},  // Flame Breath: a flame
+        {608, 0xe3ec},  // Web Net: a mesh
+        {609, 0xe3a2},  // Balloon: a round shape
+        {610, 0xe6dd},  // Bubble: bubbles
+        {804, 0xe838},  // Experience Boost: a star
+        {805, 0xe854},  // Extra Weapon Slot: a trolley with a plus
+    };
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.Id == itemId) return glyph.Codepoint;
+    }
+    return IconOf(type);
+}
+
 }  // namespace Content::Shop::Look

@@ -22,6 +22,8 @@ std::shared_ptr<const Sprite> Padlock();
 
 /// The icon-font glyph of a kind of item.
 char32_t IconOf(Items::ItemsTypes type);
+/// The glyph a card shows for an item without a model: one of its own for each power and bonus, else its kind's.
+char32_t GlyphOf(int itemId, Items::ItemsTypes type);
 
 inline constexpr char32_t MoneyIcon = 0xe227;  // a dollar sign
 inline constexpr char32_t GemsIcon = 0xead5;   // a diamond

@@ -147,8 +147,9 @@ void AddGlyphs(SceneObject& screen) {
             continue;
         }
         const bool card = dynamic_cast<const Game::Shop::ShopItem*>(&*view) != nullptr;
-        Widgets::Icon(box->GetObject(), Look::IconOf(view->GameItem->Type), card ? 96 : 50,
-                      card ? Palette::QuietInk.WithAlpha(0.8f) : Palette::Ink);
+        const char32_t glyph =
+            card ? Look::GlyphOf(view->GameItem->ID, view->GameItem->Type) : Look::IconOf(view->GameItem->Type);
+        Widgets::Icon(box->GetObject(), glyph, card ? 96 : 50, card ? Palette::QuietInk.WithAlpha(0.8f) : Palette::Ink);
     }
 }
 
