@@ -66,7 +66,7 @@ void DrawShop(const std::filesystem::path& folder) {
     TapOn(stage,
           fmt::format("{}/Body/Info/BuyZone/BuyPanel/{}", Content::Shop::ShopPanelName, Content::Shop::BuyButtonName));
     DrawAt(stage, folder / "shop-choose-a-slot.png", 1280, 720);
-    TapOn(stage, "SlotDialog/Card/Close");
+    TapOn(stage, "SlotDialog/WeaponSlots/Close");
     Game::Character::PlayerInfoManager::SetMoney(4200);
     // Too little money for the minigun brings the offer of a video.
     TapOn(stage, fmt::format("{}/Body/Items/Lists/Weapons/Viewport/Content/Minigun", Content::Shop::ShopPanelName));

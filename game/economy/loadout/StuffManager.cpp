@@ -148,6 +148,9 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
         const Ref<GarageManager> garage = GarageManager::Instance();
         return garage && vehicle->VehiclePrefab && garage->MainVehicle() == vehicle->VehiclePrefab;
     }
+    if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item)) {
+        return Character::Superpowers::PlayerAbilityManager::IsAbilityAdded(*ability);
+    }
     for (const auto* table : {&Current().Weapons, &Current().Skin}) {
         for (const auto& [entry, id] : *table) {
             if (id != item.ID) continue;
@@ -207,13 +210,19 @@ void StuffManager::UnequipWeapon(const std::string& slotKey) {
     PlayerStoreProfile::SaveLoadout();
 }
 
-// Without the slot dialog to choose on, an ability goes into the first empty slot of its kind, else the first.
+// In the shop the player picks the slot; elsewhere an ability goes into the first empty slot of its kind, else the
+// first.
 void StuffManager::ProceedAbility(GameItem& item) {
     auto* ability = As<GameItemAbility>(item, "Trying to proceed unknown item as ability.");
     if (!ability) return;
     using Character::Superpowers::PlayerAbilityManager;
     if (PlayerAbilityManager::IsAbilityAdded(*ability)) {
         UnequipAbility(*ability, true);
+        return;
+    }
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (shop && Shop::ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(*ability);
         return;
     }
     const std::span<const Ref<GameItemAbility>> slots =

@@ -32,6 +32,11 @@ void DialogSlotHelper::UpdateSlot(bool available, std::shared_ptr<const Sprite> 
     ItemIcon->Sprite = std::move(sprite);
 }
 
+void DialogSuperpowerSlotHelper::UpdateSlot(bool available, std::shared_ptr<const Sprite> /*sprite*/,
+                                            bool highlighted) {
+    DialogSlotHelper::UpdateSlot(available, nullptr, highlighted);
+}
+
 Weapons::WeaponSlot* DialogWeaponSlotHelper::RelatedSlot() const {
     const Ref<PlayerManager> players = PlayerManager::Instance();
     Weapons::WeaponController* holder = players ? players->WeaponController.Get() : nullptr;

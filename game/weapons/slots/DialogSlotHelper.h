@@ -53,4 +53,12 @@ public:
     Weapons::WeaponSlot* RelatedSlot() const;
 };
 
+/// An active or a passive slot of the player's superpowers. It shows no picture of its own.
+class DialogSuperpowerSlotHelper final : public DialogSlotHelper {
+public:
+    bool Active = false;
+
+    void UpdateSlot(bool available, std::shared_ptr<const Sprite> sprite, bool highlighted) override;
+};
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "content/panels/PausePanel.h"
 #include "engine/canvas/CanvasButton.h"
+#include "game/character/abilities/PlayerAbilityManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/garage/GarageManager.h"
@@ -7,6 +8,7 @@
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/core/startup/GameplayUtils.h"
 #include "game/core/startup/TimeManager.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
@@ -148,17 +150,17 @@ TEST_F(ShopScene, ABoughtWeaponGoesIntoTheSlotThePlayerPicks) {
     ChooseCategory("Weapons");
     ChooseItem("Weapons", "Rifle");
     Tap(BuyButton());
-    ASSERT_TRUE(Shown("SlotDialog/Card"));
+    ASSERT_TRUE(Shown("SlotDialog/WeaponSlots"));
     const auto usable = [](int slot) {
-        return FindObject("SlotDialog/Card/Slot" + std::to_string(slot))->Find<CanvasButton>()->Interactable();
+        return FindObject("SlotDialog/WeaponSlots/Slot" + std::to_string(slot))->Find<CanvasButton>()->Interactable();
     };
     EXPECT_FALSE(usable(1)) << "a melee slot takes no rifle";
     EXPECT_TRUE(usable(3));
     EXPECT_TRUE(usable(4));
     EXPECT_TRUE(usable(6)) << "the universal slot takes anything";
 
-    Tap("SlotDialog/Card/Slot4");
-    EXPECT_FALSE(Shown("SlotDialog/Card"));
+    Tap("SlotDialog/WeaponSlots/Slot4");
+    EXPECT_FALSE(Shown("SlotDialog/WeaponSlots"));
     const Ref<PlayerManager> players = PlayerManager::Instance();
     const Ref<const SceneObject> rifle =
         Ref<Items::GameItemWeapon>(
@@ -224,6 +226,25 @@ TEST_F(ShopScene, EachKindOfItemShowsItsOwnFigures) {
 
     Tap(InShop("Header/Extras/Money"));
     EXPECT_EQ(TextAt(InShop(panels + "ItemInfo/Name")), "Bag of Cash") << "a tap on the money goes to the cash";
+}
+
+TEST_F(ShopScene, AnEquippedPowerGoesIntoTheSlotOfItsKindThePlayerPicks) {
+    Play();
+    Character::PlayerInfoManager::SetMoney(4000);
+    OpenShop();
+    ChooseCategory("Abilities");
+    ChooseItem("Abilities", "Grapple Rope");
+    Tap(BuyButton());
+    Tap(InBuyZone(Content::Shop::EquipButtonName));
+    ASSERT_TRUE(Shown("SlotDialog/PowerSlots"));
+    EXPECT_FALSE(FindObject("SlotDialog/PowerSlots/Passive1")->Find<CanvasButton>()->Interactable())
+        << "the rope is an active power";
+    Tap("SlotDialog/PowerSlots/Active2");
+    EXPECT_FALSE(Shown("SlotDialog/PowerSlots"));
+    const Ref<Items::GameItemAbility> second = Character::Superpowers::PlayerAbilityManager::ActiveAbilities()[1];
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->ID, 602);
+    EXPECT_TRUE(Shown(InBuyZone(Content::Shop::EquippedName)));
 }
 
 }  // namespace
