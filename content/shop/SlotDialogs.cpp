@@ -57,6 +57,7 @@ template <class Panel>
 Panel& DialogCard(Game::Shop::ShopManager& shop, SceneObject& veil, const char* name, Vec2 size,
                   Items::ItemsTypes type) {
     SceneObject& card = Widgets::Card(veil, name, {0.5f, 0.5f}, {}, size).GetObject();
+    card.Find<Image>()->SetColor(Palette::PanelFill.WithAlpha(0.97f));  // hides the cards it stands over
     Widgets::Text(card, "Title", "Choose a slot", {0.5f, 1}, {0, -36}, {size.x - 240, 80}, 46, TextAlign::MiddleCenter,
                   true);
     Panel& panel = card.Add<Panel>();

@@ -67,6 +67,15 @@ void DrawShop(const std::filesystem::path& folder) {
           fmt::format("{}/Body/Info/BuyZone/BuyPanel/{}", Content::Shop::ShopPanelName, Content::Shop::BuyButtonName));
     DrawAt(stage, folder / "shop-choose-a-slot.png", 1280, 720);
     TapOn(stage, "SlotDialog/WeaponSlots/Close");
+    OpenOn(stage, "Abilities");
+    TapOn(stage,
+          fmt::format("{}/Body/Items/Lists/Abilities/Viewport/Content/Grapple Rope", Content::Shop::ShopPanelName));
+    TapOn(stage,
+          fmt::format("{}/Body/Info/BuyZone/BuyPanel/{}", Content::Shop::ShopPanelName, Content::Shop::BuyButtonName));
+    TapOn(stage, fmt::format("{}/Body/Info/BuyZone/{}", Content::Shop::ShopPanelName, Content::Shop::EquipButtonName));
+    DrawAt(stage, folder / "shop-choose-a-power-slot.png", 1280, 720);
+    TapOn(stage, "SlotDialog/PowerSlots/Close");
+    OpenOn(stage, "Weapons");
     Game::Character::PlayerInfoManager::SetMoney(4200);
     // Too little money for the minigun brings the offer of a video.
     TapOn(stage, fmt::format("{}/Body/Items/Lists/Weapons/Viewport/Content/Minigun", Content::Shop::ShopPanelName));

@@ -10,7 +10,6 @@ namespace {
 /// phone and a long phone held sideways.
 TEST_F(ShopScene, NoTextIsCutOffAndNoControlOverlapsAnotherOrLeavesTheScreen) {
     Play();
-    Character::PlayerInfoManager::SetMoney(50);
     std::vector<std::string> faults;
     const auto measure = [&](std::string_view what, std::string_view canvas) {
         for (const std::string& fault : Harness::LayoutFaults(*FindObject(canvas))) {
@@ -22,6 +21,7 @@ TEST_F(ShopScene, NoTextIsCutOffAndNoControlOverlapsAnotherOrLeavesTheScreen) {
         AdvanceFrames(2);
         const std::string size = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
         measure(size + " game screen", "UI");
+        Character::PlayerInfoManager::SetMoney(50);
         OpenShop();
         for (const char* category : {"Weapons", "Ammo", "Clothes", "Accessories", "Abilities", "Packs", "Bonuses",
                                      "Power-ups", "Vehicles", "Cash"}) {
@@ -32,6 +32,16 @@ TEST_F(ShopScene, NoTextIsCutOffAndNoControlOverlapsAnotherOrLeavesTheScreen) {
         Tap(BuyButton());
         measure(size + " offer", "DialogCanvas");
         Tap("YesNoDialog/Card/Cross");
+        // The slot dialogs, over the shop: a weapon's, then a power's.
+        Character::PlayerInfoManager::SetMoney(20000);
+        for (const auto& [category, item] : {std::pair{"Weapons", "Rifle"}, std::pair{"Abilities", "Grapple Rope"}}) {
+            ChooseCategory(category);
+            ChooseItem(category, item);
+            if (Shown(BuyButton())) Tap(BuyButton());
+            if (!Shown("SlotDialog")) Tap(InBuyZone(Content::Shop::EquipButtonName));
+            measure(size + " " + item + " slots", "ShopCanvas");
+            Tap(std::string("SlotDialog/") + (category[0] == 'W' ? "WeaponSlots" : "PowerSlots") + "/Close");
+        }
         CloseShop();
         Tap(Content::Panels::PauseButtonName);
         measure(size + " pause", "PauseCanvas");
