@@ -214,7 +214,9 @@ void ShopManager::OfferVideo(const GameItem& item) {
 
 bool ShopManager::Buy() {
     GameItem* item = Selected();
-    return item && Buy(*item);
+    const bool bought = item && Buy(*item);
+    if (ShowDebug) Log::Info("Buy Null");
+    return bought;
 }
 
 bool ShopManager::Buy(GameItem& item) {
@@ -250,9 +252,13 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     }
     if (item.ShopVariables.InstantEquip || Items::StuffManager::CanEquipInstantly(item, onBuy)) Equip(item, true);
     item.OnBuy();
+    SavePlayerInfo();
+    UpdateInfo();
+}
+
+void ShopManager::SavePlayerInfo() {
     if (ShowDebug) Log::Info("Saving player info");
     SaveBI();
-    UpdateInfo();
 }
 
 void ShopManager::UnLockItemOnVideo(GameItem& item) {

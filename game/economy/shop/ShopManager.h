@@ -104,6 +104,8 @@ public:
     /// equips at once, and saves.
     void Give(Items::GameItem& item, bool onBuy);
     void Equip(Items::GameItem& item, bool equipOnly);
+    /// Saves both bought tables.
+    void SavePlayerInfo();
     /// Gives the item as bought, without payment, once a rewarded video has been watched for it.
     void UnLockItemOnVideo(Items::GameItem& item);
 
