@@ -16,6 +16,7 @@
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/ScrollView.h"
 #include "game/core/garage/GarageManager.h"
+#include "game/core/startup/GameplayUtils.h"
 #include "game/economy/items/GameItem.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/info/ShopInfoPanelManager.h"
@@ -25,6 +26,7 @@
 #include "game/economy/shop/screen/UIHighlightsManager.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 #include "game/ui/hud/UIGame.h"
+#include "game/ui/panels/UniversalYesNoPanel.h"
 
 namespace Content::Shop {
 namespace {
@@ -284,13 +286,17 @@ void Wire(ShopManager& shop, const Interface::Panels::PanelFrame& frame, SceneOb
     open.Shortcut = Key::O;
     const Ref<ShopManager> rules = shop;
     const Ref<SceneObject> panel = frame.Root;
+    // Not over another panel that holds the game, such as the pause panel, which a key could otherwise reach past.
     open.Clicked.Add([rules, panel] {
+        if (GameplayUtils::OnPause()) return;
         if (const Ref<UI::UIGame> game = UI::UIGame::Instance()) game->Pause(false);
         if (const Ref<SceneObject> pause = FindObject(Content::Panels::PauseButtonName)) pause->SetActive(false);
         panel->SetActive(true);
         rules->Enable();
     });
+    // A question still open over the shop goes with it, so that the game never runs under a question.
     frame.Close->Clicked.Add([rules, panel] {
+        if (const Ref<UI::UniversalYesNoPanel> question = UI::UniversalYesNoPanel::Instance()) question->HidePanel();
         rules->CloseDialogPanel();
         panel->SetActive(false);
         rules->Disable();

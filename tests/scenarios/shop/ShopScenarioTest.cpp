@@ -107,6 +107,22 @@ TEST_F(ShopScene, EveryPanelClosesBackToARunningGame) {
     EXPECT_TRUE(Shown(Content::Panels::PauseButtonName)) << "the pause button is back";
     AdvanceSeconds(0.5);
     EXPECT_GT(Time::Now(), frozen + 0.3f);
+
+    // Escape with a question open over the shop takes both away, and play goes on.
+    OpenShop();
+    Tap(BuyButton());
+    ASSERT_TRUE(Shown(Content::Panels::YesNoDialogName));
+    fingers->TapKey(Key::Escape);
+    EXPECT_FALSE(Shown(Content::Shop::ShopPanelName));
+    EXPECT_FALSE(Shown(Content::Panels::YesNoDialogName));
+    EXPECT_FALSE(GameplayUtils::OnPause());
+
+    // The shop's key does nothing over the pause panel.
+    Tap(Content::Panels::PauseButtonName);
+    fingers->TapKey(Key::O);
+    EXPECT_FALSE(Shown(Content::Shop::ShopPanelName));
+    Tap(Content::Panels::ResumeButtonName);
+    EXPECT_FALSE(GameplayUtils::OnPause());
 }
 
 /// The hero starts on the sidewalk a few steps from the garage, and the city around it comes on.
