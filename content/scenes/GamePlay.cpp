@@ -15,6 +15,7 @@
 #include "content/powers/HeroPowers.h"
 #include "content/powers/RideProps.h"
 #include "content/scenes/CoreServices.h"
+#include "content/shop/ShopScene.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
@@ -154,6 +155,7 @@ void Build() {
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
     Interface::AddRadio(hud);
+    Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }
 
