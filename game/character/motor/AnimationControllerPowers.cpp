@@ -217,7 +217,8 @@ void AnimationController::TickCountdown(float& time, bool& ready, int text) {
 }
 
 void AnimationController::SetTimerText(int text, const std::string& value, Color tint, bool ready) {
-    const Ref<Label> label = TimerText(text);
+    // The game screen counts down the player's throws, not those of any other body the motor drives.
+    const Ref<Label> label = isPlayer ? TimerText(text) : nullptr;
     if (!label) return;
     label->SetText(value);
     label->SetColor(tint);
