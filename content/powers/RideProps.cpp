@@ -93,6 +93,7 @@ void AddSkateboard(Game::Player& player, Vec3 at) {
     board.RootPlayerPosition = {0, 0.12f, 0};
     const auto [on, off] = Buttons(props);
     props.GetOffBtn = off;
+    board.BtnOnOff = {on};  // the two share a place and a key: only one shows at a time
     if (const Ref<Game::PlayerInteractionsManager> interactions = Game::PlayerInteractionsManager::Instance()) {
         interactions->GetInPropsButton = on;
     }
