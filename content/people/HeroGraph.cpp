@@ -217,6 +217,17 @@ void AddFlightStates(AnimatorLayer& layer, const PowerClips& clips) {
     layer.AddTransitionFromAnyState("Skate").When("IsSkateBoard").Duration = 0.3f;
     layer.AddState("Skate", clips.Skate).AddTransition("Grounded").When("IsSkateBoard", Test::IsClear).Duration = 0.3f;
 
+    // With superhero landings, a fall ends on one knee and a fist.
+    Transition& superLand = layer.AddState("SuperLand", clips.SuperLand).AddTransition("Grounded");
+    superLand.ExitTime = 1;
+    superLand.Duration = 0.1f;
+    for (AnimatorState& state : layer.States) {
+        if (state.Name != "Air" && state.Name != "Glide") continue;
+        Transition down{.Destination = "SuperLand", .Duration = 0.04f};
+        down.When("OnGround").When("UseSuperheroLandings");
+        state.Transitions.insert(state.Transitions.begin(), down);
+    }
+
     layer.AddTransitionFromAnyState("Throw").When("IsWebThrow").Duration = 0.1f;
     Transition& thrown = layer.AddState("Throw", clips.Throw).AddTransition("Grounded");
     thrown.ExitTime = 1;
