@@ -469,8 +469,8 @@ private:
     bool reverseTurn = false;  ///< The contacts disagree, as in an inner corner.
 
     // ---- State of the rope.
-    RaycastHit target;  ///< What the rope holds; its point is lowered for a wall.
-    bool targetSet = false;
+    RaycastHit target;        ///< What the rope holds; its point is lowered for a wall.
+    bool targetSet = false;   ///< `target` holds what the last shot caught; a miss clears it.
     Vec3 movingTargetOffset;  ///< The held point from the dragged object's origin.
     float startTime = 0;      ///< Game time the current stage began.
     float cooldownStartTime = -1e9f;
@@ -489,8 +489,8 @@ private:
     /// On the parents of the game screen's web, balloon and bubble countdown texts.
     Ref<Engine::CanvasButton> netTimerBtn, baloonTimerBtn, bubbleTimerBtn;
     Ref<Animator> netTimerAnim, baloonTimerAnim, bubbleTimerAnim;
-    std::vector<Ref<Collider>> hitColliders;
-    Ref<Transform> cameraTransform;  ///< The camera manager's camera, which flight steers by.
+    std::vector<Ref<Collider>> hitColliders;  ///< Found round `overlapSpherePoint` by the last throw.
+    Ref<Transform> cameraTransform;           ///< The camera manager's camera, which flight steers by.
     /// Layer numbers of the static and small dynamic objects that flight tells apart.
     int SimpleObjectsLH = -1, ComplexObjectsLH = -1, SmallDynamicLH = -1;
 };
