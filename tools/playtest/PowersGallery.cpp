@@ -150,7 +150,7 @@ void YankingAPedestrian(Harness::Stage& stage) {
     if (!victim) return;
     victim->GetTransform().SetPosition(HeroAt() + ahead * 9.0f);
     stage.AdvanceFrames(2);
-    LookUp(stage, 0.12f);
+    LookUp(stage, 0.083f);
     Tap(stage, Key::Q);
     (void)stage.AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2);
     stage.AdvanceSeconds(0.3);
