@@ -9,11 +9,30 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/SurfaceSensor.h"
+#include "game/core/sectors/SectorManager.h"
 
 namespace Game {
 namespace {
 
 constexpr float StickDeadZone = 0.1f;
+/// Metres short of the world grid's edge where flight stops carrying the body outwards, so that the camera behind
+/// him stays over the grid too.
+constexpr float WorldEdgeMargin = 25;
+
+/// Drops the part of the velocity that would carry the body out of the world grid near its edge: beyond it no sector
+/// holds the viewer, and the city would be switched off behind him.
+Vec3 KeptInsideTheWorld(Vec3 position, Vec3 velocity) {
+    static Ref<SectorManager> grid;
+    if (!grid) grid = FindInScene<SectorManager>();
+    if (!grid) return velocity;
+    const Vec3 centre = grid->GetTransform().Position();
+    const float reach = grid->SectorSize * float(grid->SectorLineCount) / 2 - WorldEdgeMargin;
+    for (int axis : {0, 2}) {
+        const float out = position[axis] - centre[axis];
+        if (std::abs(out) > reach && out * velocity[axis] > 0) velocity[axis] = 0;
+    }
+    return velocity;
+}
 
 bool StickMoved(Vec3 stick) {
     return std::abs(stick.y) >= StickDeadZone || std::abs(stick.x) >= StickDeadZone;
@@ -155,13 +174,14 @@ void AnimationController::SuperFlyMovement(Vec3 look) {
     }
     rbody->SetRotation(body.Rotation());
     if (!steering) return;
+    Vec3 driven;
     if (input.sprint) {
-        const Vec3 along = low ? forward : body.Forward();
-        rbody->SetVelocity(along * forwardAmount * speed);
+        driven = (low ? forward : body.Forward()) * forwardAmount * speed;
     } else {
         const Vec3 right = cameraTransform ? cameraTransform->Right() : body.Right();
-        rbody->SetVelocity(forward * forwardAmount * speed + right * strafeAmount * strafeSpeed);
+        driven = forward * forwardAmount * speed + right * strafeAmount * strafeSpeed;
     }
+    rbody->SetVelocity(KeptInsideTheWorld(rbody->Position(), driven));
 }
 
 void AnimationController::FlightContact(const Contact& contact, bool entering) {

@@ -73,5 +73,22 @@ TEST_F(Flight, HeTakesOffHoversIsWarnedHighUpSprintsAcrossTheIslandAndGlidesDown
     EXPECT_TRUE(AnswersTheStick());
 }
 
+TEST_F(Flight, SprintingOutToSeaHeStopsAtTheWorldsEdgeWithTheCityStillThere) {
+    const SectorManager& grid = *SectorManager::Instance();
+    const float edge = grid.GetTransform().Position().x + grid.SectorSize * float(grid.SectorLineCount) / 2;
+    player->GetTransform().SetPose({edge - 60, 30, Position().z}, LookRotation({1, 0, 0}));
+    body->SetVelocity(Vec3(0));
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1));
+    AdvanceSeconds(2);
+    fingers.PressKey(Key::LeftShift);
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(6);
+    fingers.ReleaseKey(Key::W);
+    fingers.ReleaseKey(Key::LeftShift);
+    EXPECT_LT(Position().x, edge - 10) << "flight carries him no further out";
+    EXPECT_TRUE(Active(grid.GetSector(Position()))) << "and the sector under him is on";
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
