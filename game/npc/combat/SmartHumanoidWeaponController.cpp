@@ -120,6 +120,8 @@ AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
     if (gun) attackState.RangedWeaponType = gun->RangedWeaponType;
     if (!attack || !currentWeapon) return attackState;
     if (gun) {
+        // A gunman who means to fire holds his gun up; the combat controller keeps it up a while after.
+        attackState.Aim = true;
         attackState.RangedAttackState = gun->GetRangedAttackState();
         attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
     } else if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>()) {
