@@ -51,10 +51,10 @@ void AddGroundStates(AnimatorLayer& layer, const LocomotionClips& clips) {
                                                                  {clips.TurnLeft, {-1.5f, 0}},
                                                                  {clips.TurnRight, {1.5f, 0}}}));
     grounded.AddTransition("Stroll").When("Walk").Duration = 0.3f;
-    AnimatorState& stroll = layer.AddState("Stroll", clips.Walk);
-    stroll.AddTransition("Grounded").When("Walk", Test::IsClear).Duration = 0.3f;
     // A fighter holding his gun up keeps facing his target and steps sideways or backwards as he moves.
     grounded.AddTransition("Strafe").When("Strafe").Duration = 0.2f;
+    AnimatorState& stroll = layer.AddState("Stroll", clips.Walk);
+    stroll.AddTransition("Grounded").When("Walk", Test::IsClear).Duration = 0.3f;
     AnimatorState& strafe = layer.AddState("Strafe", Planar({{clips.Idle, {0, 0}},
                                                              {clips.Walk, {0, 0.4f}},
                                                              {clips.Run, {0, 0.8f}},
