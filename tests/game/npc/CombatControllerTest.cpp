@@ -1,6 +1,7 @@
 #include "content/npc/NpcTemplates.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/game/npc/NpcFixture.h"
 
@@ -51,6 +52,148 @@ TEST_F(NpcStreet, ARiderWhoTurnsToFightStandsUprightOnHisCapsule) {
     shell->ChangeController(NPCControllerType::Smart);
     EXPECT_FLOAT_EQ(capsule->Center().y, 0.85f);
     EXPECT_NEAR(Length(shell->RootModel->GetTransform().LocalRotation() * Vec3(0, 0, 1) - Vec3(0, 0, 1)), 0, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+using Factions::Faction;
+
+/// Someone standing on the street, of a given side, for a fighter to choose among.
+class Bystander final : public HitEntity {};
+
+/// A purple gangster turned fighter in the middle of the street, and people of every side around him.
+class Fighter : public NpcStreet {
+protected:
+    Fighter() {
+        HumanoidStatusNPC& status = Spawn(*Content::Npc::GangTemplates().back(), {0, 0, 0});
+        shell = status.BaseNPC;
+        Ref<BaseControllerNPC> controller;
+        shell->ChangeController(NPCControllerType::Smart, controller);
+        smart = controller.As<SmartHumanoidController>();
+    }
+
+    Bystander& Someone(Faction side, Vec3 at) {
+        SceneObject& body = SceneObject::Create(std::string(NameOf(side)) + "At" + std::to_string(int(at.z)));
+        body.SetLayer(Layer::Character);
+        body.GetTransform().SetPosition(at);
+        Bystander& entity = body.Add<Bystander>();
+        entity.Faction = side;
+        entity.NpcShootVectorOffset = {0, 1.4f, 0};
+        entity.Initialization();
+        return entity;
+    }
+
+    /// One decision tick and a little more.
+    void Decide() { AdvanceSeconds(SmartHumanoidController::SlowUpdatePeriod + 0.05); }
+
+    Ref<BaseNPC> shell;
+    Ref<SmartHumanoidController> smart;
+};
+
+// Whoever hurt him comes first, however far; then the nearest hostile in sight; a neutral in sight is no target
+// unless he attacks everyone; the dead are forgotten.
+TEST_F(Fighter, HeFightsWhoHurtHimFirstThenTheNearestHostileInSight) {
+    Bystander& pest = Someone(Faction::Civilian, {0, 0, 12});
+    Bystander& far = Someone(Faction::Police, {0, 0, 8});
+    Bystander& near = Someone(Faction::Police, {0, 0, -4});
+    Bystander& neutral = Someone(Faction::Civilian, {0, 0, 2});
+    smart->AddTarget(far, false);
+    smart->AddTarget(near, false);
+    smart->AddTarget(neutral, false);
+    smart->AddPersonalTarget(pest);
+    Decide();
+    EXPECT_EQ(smart->EnemyTarget(), Ref<HitEntity>(&pest)) << "personal first";
+
+    pest.Die();
+    Decide();
+    EXPECT_EQ(smart->EnemyTarget(), Ref<HitEntity>(&near)) << "then the nearest hostile in sight";
+    EXPECT_THAT(smart->PersonalTargets(), testing::IsEmpty()) << "the dead are forgotten";
+
+    near.Die();
+    far.Die();
+    Decide();
+    EXPECT_FALSE(smart->EnemyTarget()) << "a neutral is left alone";
+    smart->IsFCKingManiac = true;
+    Decide();
+    EXPECT_EQ(smart->EnemyTarget(), Ref<HitEntity>(&neutral)) << "unless he attacks everyone";
+}
+
+// A pooled controller comes back empty, whatever lists its last life filled.
+TEST_F(Fighter, APooledFighterForgetsEveryTargetOfHisLastLife) {
+    smart->AddPersonalTarget(Someone(Faction::Police, {0, 0, 6}));
+    smart->AddTarget(Someone(Faction::Police, {0, 0, 7}), true);
+    Decide();
+    ASSERT_TRUE(smart->EnemyTarget());
+    shell->ChangeController(NPCControllerType::Simple);
+    EXPECT_THAT(smart->PersonalTargets(), testing::IsEmpty());
+    EXPECT_THAT(smart->PrimaryTargets(), testing::IsEmpty());
+    EXPECT_THAT(smart->SecondaryTargets(), testing::IsEmpty());
+    EXPECT_FALSE(smart->EnemyTarget());
+    EXPECT_EQ(smart->CurrentActionState(), ActionState::None);
+}
+
+// A neutral fighter stands his ground while he has more than 30 % of his health, and runs at 30 % or less.
+TEST_F(NpcStreet, ANeutralFighterFleesAtThirtyPercentOfHisHealth) {
+    const struct {
+        float Share;
+        ActionState Expected;
+    } cases[] = {{0.31f, ActionState::Enemy}, {0.30f, ActionState::RunOut}};
+    for (const auto& [share, expected] : cases) {
+        HumanoidStatusNPC& status = Spawn(*Content::Npc::GangTemplates().back(), {0, 0, 0});
+        status.BaseNPC->SpecificNpcLinks->SmartActionType = ActionType::Neutral;
+        Ref<BaseControllerNPC> controller;
+        status.BaseNPC->ChangeController(NPCControllerType::Smart, controller);
+        status.Health.Current = share * status.Health.Max;
+        controller.As<SmartHumanoidController>()->AddPersonalTarget(player);
+        AdvanceSeconds(0.6);
+        EXPECT_EQ(controller.As<SmartHumanoidController>()->CurrentActionState(), expected) << share;
+        PoolManager::Instance().ReturnToPool(status.GetObject());
+    }
+}
+
+// A gun with neither a round in it nor one in reserve gives way to the fists, and is never chosen again.
+TEST_F(Fighter, AGunmanOutOfAmmunitionFightsWithHisFists) {
+    const Ref<Weapons::RangedWeapon> gun = smart->WeaponController->CurrentWeapon().As<Weapons::RangedWeapon>();
+    ASSERT_TRUE(gun) << "he holds his gun";
+    gun->AmmoOutOfCartridgeCount = 0;
+    gun->SetAmmoInCartridgeCount(0);
+    AdvanceFrames(2);
+    EXPECT_EQ(smart->WeaponController->CurrentArchetype(), Weapons::WeaponArchetype::Melee);
+    EXPECT_FLOAT_EQ(smart->AttackDistance(), smart->MeleeAttackDistance);
+    EXPECT_FALSE(smart->WeaponController->ActivateWeaponByType(Weapons::WeaponArchetype::Ranged));
+}
+
+// He keeps his gun up for two seconds after his target is gone, so that he does not lower and raise it between shots.
+TEST_F(Fighter, AGunmanHoldsHisAimTwoSecondsAfterHeStopsShooting) {
+    Bystander& officer = Someone(Faction::Police, {0, 0, 8});
+    smart->AddTarget(officer, false);
+    Animator& animator = *shell->NPCAnimator;
+    ASSERT_TRUE(AdvanceUntil([&] { return animator.Bool("Strafe"); }, 2)) << "aiming at the officer";
+    officer.GetObject().SetActive(false);
+    ASSERT_TRUE(AdvanceUntil([&] { return !smart->AttackEnemy(); }, 1));
+    AdvanceSeconds(1.5);
+    EXPECT_TRUE(animator.Bool("Strafe")) << "still aiming";
+    AdvanceSeconds(1);
+    EXPECT_FALSE(animator.Bool("Strafe")) << "lowered after two seconds";
+}
+
+// Standing, he turns to a look point far round behind him by a little each frame until it lies within the threshold
+// angle, rather than spinning round.
+TEST_F(NpcStreet, AStandingFighterTurnsTowardsALookPointBehindHimAndStops) {
+    HumanoidStatusNPC& status = Spawn(*Content::Npc::GangTemplates().back(), {0, 0, 6});
+    status.GetTransform().SetForward({0, 0, 1});  // with his back to the street's origin, where an idle fighter looks
+    status.BaseNPC->ChangeController(NPCControllerType::Smart);
+    const auto offLook = [&] { return AngleBetween(Flat(status.GetTransform().Forward()), Vec3(0, 0, -1)); };
+    AdvanceSeconds(3);
+    const float settled = offLook();
+    EXPECT_LT(settled, 110) << "he turned towards it";
+    EXPECT_GT(settled, 90) << "up to the threshold, no further";
+    AdvanceSeconds(1);
+    EXPECT_NEAR(offLook(), settled, 2) << "and stays";
 }
 
 }  // namespace
