@@ -1,4 +1,7 @@
 #include "content/npc/NpcTemplates.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
@@ -194,6 +197,43 @@ TEST_F(NpcStreet, AStandingFighterTurnsTowardsALookPointBehindHimAndStops) {
     EXPECT_GT(settled, 90) << "up to the threshold, no further";
     AdvanceSeconds(1);
     EXPECT_NEAR(offLook(), settled, 2) << "and stays";
+}
+
+}  // namespace
+}  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+/// The street with walkways over it, and a wall that the walkways do not know of between a fighter and his target.
+class Chase : public Fighter {
+protected:
+    Chase() {
+        NavGeometry ground;
+        ground.AddFloor(Rect::Around({0, 0}, {60, 60}), 0);
+        Navigation::SetMesh(NavMesh::Build(ground));
+        smart->AddTarget(Someone(Faction::Police, {0, 0, 12}), false);
+        Block({0, 1.25f, 1}, {3, 2.5f, 0.4f});
+    }
+
+    static void Block(Vec3 centre, Vec3 size) {
+        SceneObject& block = SceneObject::Create("Block");
+        block.SetLayer(Layer::SimpleStaticObject);
+        block.GetTransform().SetPosition(centre);
+        block.Add<BoxCollider>().SetSize(size);
+    }
+};
+
+// Blocked ahead, he steps off to his right; with his right blocked too, to his left.
+TEST_F(Chase, AChaserBlockedAheadStepsRight) {
+    AdvanceSeconds(1.2);
+    EXPECT_GT(shell->GetTransform().Position().x, 0.3f) << "to his right";
+}
+
+TEST_F(Chase, AChaserBlockedAheadAndOnHisRightStepsLeft) {
+    Block({1, 1, 0}, {0.4f, 2, 0.4f});
+    AdvanceSeconds(1.2);
+    EXPECT_LT(shell->GetTransform().Position().x, -0.3f) << "to his left";
 }
 
 }  // namespace
