@@ -9,6 +9,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/sound/ambient/AmbientSoundPoint.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Microphone.h"
@@ -27,6 +28,9 @@ protected:
         Content::RegisterScenes();
         EnterScene("GamePlay");
         SoundManager::Instance().SetMusicValue(0);
+        // A quiet walk: the gang that hates the hero at the start would hunt him down and drown the hum in gunfire.
+        Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
+                                                                    Factions::Relations::Neutral);
         player = &*FindInScene<Player>();
         zone = &*FindObject(City::AmbientZonesRoot)
                      ->GetTransform()

@@ -135,16 +135,17 @@ TEST_F(GunmanTactics, AGunmanLeavesAKnockedDownHeroAloneUntilHeIsUp) {
     ASSERT_TRUE(AdvanceUntil([&] { return Shooter() != nullptr; }, 4)) << "he is under fire";
 
     player->ReplaceOnRagdoll(true, Ahead() * 2.0f, false);
+    const float downAt = Time::Now();
     ASSERT_TRUE(player->CurrentRagdoll()) << "he lies as a ragdoll";
     EXPECT_TRUE(AdvanceUntil([&] { return gunman->EnemyTarget() != Ref<HitEntity>(player); }, 1.5));
     EXPECT_THAT(gunman->PrimaryTargets(), Not(Contains(Ref<HitEntity>(player))));
     EXPECT_THAT(gunman->PersonalTargets(), Not(Contains(Ref<HitEntity>(player))));
     player->LastHitOwner = nullptr;
-    Snap("hero-down");
-    bool shotWhileDown = false;
+    bool shotWhileDown = false, pictured = false;
     ASSERT_TRUE(AdvanceUntil(
         [&] {
             shotWhileDown = shotWhileDown || Shooter() != nullptr;
+            if (!pictured && Time::Now() > downAt + 1) Snap("hero-down"), pictured = true;
             return player->GetObject().IsActive() && !player->CurrentRagdoll();
         },
         15))
