@@ -72,7 +72,7 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     }
     currentStatus = controlledNPC.StatusNpc;
     if (currentStatus) {
-        currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AddPersonalTarget(disturber); });
+        currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AggroOnHitEvent(disturber); });
         currentStatus->DiedEvent.Add(this, [this] { DropGunOnDeath(); });
     }
     if (AnimationController) AnimationController->Init(controlledNPC);
@@ -351,9 +351,12 @@ void SmartHumanoidController::SlowUpdate() {
 // sight; close enough, it stands and attacks.
 void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget) {
     const Vec3 targetPosition = enemyTarget->GetTransform().Position();
+    // The ground under a target is what the scene's own hero counts as obstacles, whichever model is switched in.
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    const LayerMask groundMask = players && players->AnimationController
-                                     ? players->AnimationController->ObstaclesLayerMask
+    const Ref<Player> hero = players ? players->DefaulPlayer() : nullptr;
+    const Ref<Game::AnimationController> heroMotor = hero ? hero->Motor() : nullptr;
+    const LayerMask groundMask = heroMotor
+                                     ? heroMotor->ObstaclesLayerMask
                                      : (AnimationController ? AnimationController->GroundLayerMask : LayerMask::All());
     const auto ground = Physics::Raycast(targetPosition + Vec3(0, 0.01f, 0), Axis::Down, Physics::NoLimit, groundMask);
     enemyTargetPosition = ground ? ground->Point : targetPosition;

@@ -76,6 +76,8 @@ public:
     /// Arms the return to the quiet controller once nothing is left to fight, once per attachment.
     void InitBackToDummyLogic();
     void ResetSearchTimer() { BackToTargetSearching = BackToTargetSearchingTime; }
+    /// Whoever hits the NPC becomes a personal target.
+    void AggroOnHitEvent(const Ref<HitEntity>& disturber) { AddPersonalTarget(disturber); }
     void UpdateSensorInfo(HumanoidSensorType sensorType);
     void DropSensorStatus() { frontBlocked = rightBlocked = leftBlocked = false; }
     /// Metres within which a fighter stands still to attack.
