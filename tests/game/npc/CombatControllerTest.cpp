@@ -238,3 +238,52 @@ TEST_F(Chase, AChaserBlockedAheadAndOnHisRightStepsLeft) {
 
 }  // namespace
 }  // namespace Game::Enemy
+
+namespace Game::Enemy {
+namespace {
+
+// Against someone 5 m up, a gunman's reach doubles and he opens fire from 25 m, however the walkways run; with his
+// fists his reach stays short.
+TEST_F(Fighter, AGunmansReachDoublesAgainstATargetInTheAir) {
+    Bystander& flyer = Someone(Faction::Police, {0, 5, 25});
+    smart->AddTarget(flyer, false);
+    Decide();
+    EXPECT_FLOAT_EQ(smart->AttackDistance(), 2 * smart->RangeAttackDistance);
+    EXPECT_TRUE(smart->AttackEnemy());
+
+    HumanoidStatusNPC& brawler = Spawn(Citizen(), {0, 0, 20});
+    brawler.BaseNPC->SpecificNpcLinks->SmartActionType = ActionType::Agressive;
+    Ref<BaseControllerNPC> fists;
+    brawler.BaseNPC->ChangeController(NPCControllerType::Smart, fists);
+    Bystander& tormentor = Someone(Faction::Gang, {0, 5, 23});
+    fists.As<SmartHumanoidController>()->AddPersonalTarget(tormentor);
+    Decide();
+    ASSERT_EQ(fists.As<SmartHumanoidController>()->EnemyTarget(), Ref<HitEntity>(&tormentor));
+    EXPECT_FLOAT_EQ(fists.As<SmartHumanoidController>()->AttackDistance(), smart->MeleeAttackDistance);
+    EXPECT_FALSE(fists.As<SmartHumanoidController>()->AttackEnemy()) << "a blow does not reach 5 m up";
+}
+
+// Alarmed and then left with nobody to fight, an NPC counts down, wanders for 3 s and goes back to his quiet ways; one
+// sent to fight without the alarm fights on.
+TEST_F(NpcStreet, AnAlarmedNpcLeftAloneGoesBackToHisQuietControllerAndOneSentToFightDoesNot) {
+    SceneObject& stranger = SceneObject::Create("Stranger");
+    Bystander& disturber = stranger.Add<Bystander>();
+    disturber.Faction = Factions::Faction::Gang;
+    disturber.Initialization();
+    HumanoidStatusNPC& alarmed = Spawn(Citizen(), {5, 0, 0});
+    alarmed.BaseNPC->OnAlarm(disturber);
+    HumanoidStatusNPC& sent = Spawn(*Content::Npc::GangTemplates().back(), {-5, 0, 0});
+    sent.BaseNPC->ChangeController(NPCControllerType::Smart);
+    ASSERT_EQ(alarmed.BaseNPC->CurrentControllerType(), NPCControllerType::Smart);
+    AdvanceSeconds(1);
+    stranger.SetActive(false);
+
+    const float gone = Time::Now();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return alarmed.BaseNPC->CurrentControllerType() == NPCControllerType::Simple; }, 30));
+    EXPECT_GT(Time::Now() - gone, SmartHumanoidController::BackToDummyTime) << "after the countdown and the wander";
+    EXPECT_EQ(sent.BaseNPC->CurrentControllerType(), NPCControllerType::Smart);
+}
+
+}  // namespace
+}  // namespace Game::Enemy
