@@ -82,6 +82,9 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(true);
     if (NavMeshAgent) NavMeshAgent->SetEnabled(true);
     TakeRangeOfGuns();
+    // Until he has seen a target, a fighter looks ahead of himself.
+    const Transform& body = controlledNPC.GetTransform();
+    enemyTargetPosition = body.Position() + Flat(body.Forward());
     bigDynamicLM = {Layer::BigDynamic};
     smallDynamicLM = {Layer::SmallDynamic};
     if (controlledNPC.NPCAnimator) controlledNPC.NPCAnimator->SetBool(WalkKey, false);

@@ -2,6 +2,7 @@
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
+#include "game/npc/combat/SmartHumanoidAnimationController.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
@@ -184,18 +185,29 @@ TEST_F(Fighter, AGunmanHoldsHisAimTwoSecondsAfterHeStopsShooting) {
     EXPECT_FALSE(animator.Bool("Strafe")) << "lowered after two seconds";
 }
 
-// Standing, he turns to a look point far round behind him by a little each frame until it lies within the threshold
-// angle, rather than spinning round.
-TEST_F(NpcStreet, AStandingFighterTurnsTowardsALookPointBehindHimAndStops) {
-    HumanoidStatusNPC& status = Spawn(*Content::Npc::GangTemplates().back(), {0, 0, 6});
-    status.GetTransform().SetForward({0, 0, 1});  // with his back to the street's origin, where an idle fighter looks
-    status.BaseNPC->ChangeController(NPCControllerType::Smart);
+// Standing, the body turns to a look point far round behind it by a little each frame until the point lies within
+// the threshold angle, rather than spinning round.
+TEST_F(NpcStreet, AStandingBodyTurnsTowardsALookPointBehindItAndStops) {
+    HumanoidStatusNPC& status = Spawn(Citizen(), {0, 0, 6});
+    status.GetTransform().SetForward({0, 0, 1});
+    SmartHumanoidAnimationController& body = SceneObject::Create("Body").Add<SmartHumanoidAnimationController>();
+    body.Init(*status.BaseNPC);
+    SmartHumanoidAnimationController::Input still;
+    still.LookPos = {0, 1.4f, 0};  // behind him
     const auto offLook = [&] { return AngleBetween(Flat(status.GetTransform().Forward()), Vec3(0, 0, -1)); };
-    AdvanceSeconds(3);
+    const auto standFor = [&](double seconds) {
+        (void)AdvanceUntil(
+            [&] {
+                body.Move(still);
+                return false;
+            },
+            seconds);
+    };
+    standFor(3);
     const float settled = offLook();
     EXPECT_LT(settled, 110) << "he turned towards it";
     EXPECT_GT(settled, 90) << "up to the threshold, no further";
-    AdvanceSeconds(1);
+    standFor(1);
     EXPECT_NEAR(offLook(), settled, 2) << "and stays";
 }
 
