@@ -128,6 +128,23 @@ TEST_F(GunmanTactics, AGunmanStepsAsideFromAMateInHisLineOfFireAndShoots) {
     EXPECT_FLOAT_EQ(mate.StatusNpc->Health.Current, mateHealth) << "the mate was never hit";
 }
 
+// The hero runs off down the sidewalk with the stick; the gunman runs after him and opens fire once he is in reach.
+TEST_F(GunmanTactics, AGunmanRunsAfterAHeroWhoRunsOffAndShootsOnceInReach) {
+    const Ref<Enemy::SmartHumanoidController> gunman = Gunman(Spot(-18));
+    const Vec3 from = BodyOf(gunman);
+    constexpr Vec2 StickCentre{40 + 280, 40 + 280};
+    fingers.Touch(0, StickCentre);
+    AdvanceFrames(1);
+    fingers.MoveTo(0, StickCentre + Vec2(0, 110));  // full ahead, away from him
+    AdvanceSeconds(2.5);
+    fingers.Release(0);
+    EXPECT_GT(Distance(Flat(HeroAt()), Flat(start.Position)), 6) << "the hero ran";
+    EXPECT_GT(Distance(Flat(BodyOf(gunman)), Flat(from)), 6) << "and the gunman ran after him";
+    EXPECT_EQ(Shooter(), nullptr) << "out of reach all the while";
+    EXPECT_TRUE(AdvanceUntil([&] { return Shooter() != nullptr; }, 10)) << "he caught up and fired";
+    EXPECT_LT(Distance(Flat(BodyOf(gunman)), Flat(HeroAt())), gunman->RangeAttackDistance);
+}
+
 // Knocked down, the hero is dropped from the gunman's targets and left alone where he lies; once he is up and in
 // sight again, the gunman turns on him.
 TEST_F(GunmanTactics, AGunmanLeavesAKnockedDownHeroAloneUntilHeIsUp) {
