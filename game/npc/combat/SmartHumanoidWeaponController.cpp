@@ -1,6 +1,7 @@
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -162,6 +163,12 @@ void SmartHumanoidWeaponController::RechargeStartedEvent(Weapons::Weapon& weapon
 void SmartHumanoidWeaponController::OnEnable() {
     const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
     if (gun && gun->AmmoInCartridgeCount() == 0) gun->RechargeFinish();
+}
+
+void SmartHumanoidWeaponController::OnFrame() {
+    if (DebugLog && currentWeapon && EnableDisableDebugsLogs::EnableDebugLogs()) {
+        Log::Info("{}", NameOf(currentWeapon->WeaponNameInList));
+    }
 }
 
 void SmartHumanoidWeaponController::HideWeapon() {
