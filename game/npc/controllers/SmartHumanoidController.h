@@ -86,12 +86,6 @@ public:
     void SetNavMeshPath(const NavPath& newPath);
     /// Squared metres.
     float RangeToPoint(Vec3 point) const;
-    /// Story missions aim a fighter at a target of their choosing.
-    void SetEnemyTarget(const Ref<HitEntity>& target) {
-        enemyTarget = target;
-        attackEnemy = true;
-        currentActionState = ActionState::Enemy;
-    }
     /// The ground smash of robots; a humanoid without one does nothing.
     void Smash(BaseStatusNPC& owner, SceneObject& ignored);
 
