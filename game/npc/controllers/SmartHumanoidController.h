@@ -50,15 +50,15 @@ public:
 
     bool DebugLog = false;
     ActionType NPCActionType = ActionType::Neutral;
-    float WalkSpeed = 0.5f;
-    float RunSpeed = 1;
-    float SprintDurationTime = 2;
+    float WalkSpeed = 0.5f;        ///< Forward amount of the gait, as the motor's graph reads it.
+    float RunSpeed = 1;            ///< The same, running.
+    float SprintDurationTime = 2;  ///< Seconds of the first sprint when fleeing.
     bool isRangeAttackAllow = true;
-    float RangeAttackDistance = 15;
-    float MeleeWeaponDistance = 2;
-    float MeleeAttackDistance = 3.4f;
-    bool IsFCKingManiac = false;     ///< Attacks every non-friendly entity it sees, not only hostile ones.
-    bool VehiclesAsTargets = false;  ///< The sensor reports empty vehicles as secondary targets.
+    float RangeAttackDistance = 15;    ///< Metres; each gun held sets its own.
+    float MeleeWeaponDistance = 2;     ///< Metres under which the fists or a blade come out.
+    float MeleeAttackDistance = 3.4f;  ///< Metres of reach with them.
+    bool IsFCKingManiac = false;       ///< Attacks every non-friendly entity it sees, not only hostile ones.
+    bool VehiclesAsTargets = false;    ///< The sensor reports empty vehicles as secondary targets.
     Ref<SmartHumanoidAnimationController> AnimationController;
     Ref<SmartHumanoidWeaponController> WeaponController;
     Ref<Collider> AutoAimTrigger;  ///< By which the player's auto-aim finds this NPC.
