@@ -8,8 +8,9 @@ namespace Content::Npc {
 
 void AddWalkways(const City::CityModel& city) {
     Engine::NavMeshSettings settings;
-    // Twice the default grain: walls still come within 0.4 m, and the whole island builds in a fraction of a second.
-    settings.CellSize = 0.4f;
+    // Two and a half times the default grain: walls still come within half a metre, and the whole island builds in
+    // under half a second.
+    settings.CellSize = 0.5f;
     settings.AgentRadius = 0.35f;
     Engine::Navigation::SetMesh(Engine::NavMesh::Build(City::WalkableGeometry(city), settings));
 }
