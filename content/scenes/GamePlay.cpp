@@ -12,7 +12,9 @@
 #include "content/npc/Walkways.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
+#include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
+#include "content/shop/ShopScene.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
@@ -145,11 +147,13 @@ void Build() {
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Powers::AddAbilities(screen, player);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
     Interface::AddRadio(hud);
+    Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }
 

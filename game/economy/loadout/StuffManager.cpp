@@ -1,10 +1,16 @@
 #include "game/economy/loadout/StuffManager.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/Log.h"
+#include "game/character/abilities/PlayerAbilityManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/LevelManager.h"
 #include "game/character/stats/UpgradeList.h"
+#include "game/core/garage/GarageManager.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
@@ -115,10 +121,8 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
         case ItemsTypes::PowerUp: ProceedPowerUp(*item); break;
         case ItemsTypes::Pack: ProceedPack(*item); break;
         case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
-        // Abilities go to the ability slots and vehicles to the garage, neither of which this game has yet: owning
-        // such an item is all there is to it.
-        case ItemsTypes::Ability:
-        case ItemsTypes::Vehicle: break;
+        case ItemsTypes::Ability: ProceedAbility(*item); break;
+        case ItemsTypes::Vehicle: ProceedVehicle(*item); break;
         default: Log::Error("Unknown item type"); break;
     }
     ApplyStats();
@@ -140,6 +144,13 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
 
 bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive;
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item)) {
+        const Ref<GarageManager> garage = GarageManager::Instance();
+        return garage && vehicle->VehiclePrefab && garage->MainVehicle() == vehicle->VehiclePrefab;
+    }
+    if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item)) {
+        return Character::Superpowers::PlayerAbilityManager::IsAbilityAdded(*ability);
+    }
     for (const auto* table : {&Current().Weapons, &Current().Skin}) {
         for (const auto& [entry, id] : *table) {
             if (id != item.ID) continue;
@@ -153,13 +164,24 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
 
 // ---- Kinds
 
-// There is no shop screen to choose a slot on, so a weapon goes into the first slot of its kind.
+void StuffManager::ProceedVehicle(GameItem& item) {
+    auto* vehicle = As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    const Ref<GarageManager> garage = GarageManager::Instance();
+    if (vehicle && garage) garage->SetVehicle(*vehicle);
+}
+
 void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
     auto* weapon = As<GameItemWeapon>(item, "Trying to proceed unknown item as weapon.");
     if (!weapon) return;
     std::string key;
     if (AlredyEquiped(*weapon, &key)) {
         if (!equipOnly) UnequipWeapon(key);
+        return;
+    }
+    // In the shop the player picks the slot; elsewhere the weapon takes the first slot of its kind.
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (shop && Shop::ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(*weapon);
         return;
     }
     const int slot = TargetSlotOf(*weapon);
@@ -186,6 +208,44 @@ void StuffManager::UnequipWeapon(const std::string& slotKey) {
     if (slot && holder) holder->UnEquipWeapon(*slot);
     Current().Weapons.erase(slotKey);
     PlayerStoreProfile::SaveLoadout();
+}
+
+// In the shop the player picks the slot; elsewhere an ability goes into the first empty slot of its kind, else the
+// first.
+void StuffManager::ProceedAbility(GameItem& item) {
+    auto* ability = As<GameItemAbility>(item, "Trying to proceed unknown item as ability.");
+    if (!ability) return;
+    using Character::Superpowers::PlayerAbilityManager;
+    if (PlayerAbilityManager::IsAbilityAdded(*ability)) {
+        UnequipAbility(*ability, true);
+        return;
+    }
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (shop && Shop::ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(*ability);
+        return;
+    }
+    const std::span<const Ref<GameItemAbility>> slots =
+        ability->IsActive ? std::span<const Ref<GameItemAbility>>(PlayerAbilityManager::ActiveAbilities())
+                          : std::span<const Ref<GameItemAbility>>(PlayerAbilityManager::PasiveAbilities());
+    const auto empty = std::ranges::find_if(slots, [](const auto& slot) { return !slot; });
+    EquipAbility(*ability, empty == slots.end() ? 0 : static_cast<int>(empty - slots.begin()));
+}
+
+void StuffManager::EquipAbility(GameItemAbility& abilityItem, int slotIndex) {
+    Character::Superpowers::PlayerAbilityManager::AddAbility(abilityItem, slotIndex);
+    for (const Ref<GameItemSkin>& skin : abilityItem.RelatedSkins) {
+        if (skin) EquipSkin(*skin, false);
+    }
+}
+
+void StuffManager::UnequipAbility(GameItemAbility& abilityItem, bool withSkin) {
+    using Character::Superpowers::PlayerAbilityManager;
+    PlayerAbilityManager::RemoveAbility(abilityItem);
+    if (!withSkin) return;
+    for (const Ref<GameItemSkin>& skin : abilityItem.RelatedSkins) {
+        if (skin && PlayerAbilityManager::SkinCanBeRemoved(*skin, abilityItem)) UnequipSkin(*skin, false, false);
+    }
 }
 
 void StuffManager::ProceedPatronContainer(GameItem& item) {

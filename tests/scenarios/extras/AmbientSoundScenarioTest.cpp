@@ -27,6 +27,9 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
+        // The gang that starts hostile leaves the hero alone here, so that no gunfight drowns what the street says.
+        Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
+                                                                    Factions::Relations::Neutral);
         SoundManager::Instance().SetMusicValue(0);
         // A quiet walk: the gang that hates the hero at the start would hunt him down and drown the hum in gunfire.
         Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
