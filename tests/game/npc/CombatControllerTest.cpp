@@ -211,6 +211,27 @@ TEST_F(NpcStreet, AStandingBodyTurnsTowardsALookPointBehindItAndStops) {
     EXPECT_NEAR(offLook(), settled, 2) << "and stays";
 }
 
+// Dropped from a height, the body falls under its own heavier gravity and reports how hard it landed, once.
+TEST_F(NpcStreet, AFallingBodyLandsOnceAndSaysHowHard) {
+    HumanoidStatusNPC& status = Spawn(Citizen(), {0, 4, 0});
+    SmartHumanoidAnimationController& body = SceneObject::Create("Body").Add<SmartHumanoidAnimationController>();
+    body.Init(*status.BaseNPC);
+    std::vector<float> landings;
+    body.OnFallImpactCallback = [&](float speed) { landings.push_back(speed); };
+    SmartHumanoidAnimationController::Input still;
+    still.LookPos = {0, 1.4f, 10};
+    (void)AdvanceUntil(
+        [&] {
+            body.Move(still);
+            return false;
+        },
+        2);
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_GT(landings.front(), 5) << "a four metre drop";
+    EXPECT_TRUE(body.OnGround());
+    EXPECT_NEAR(status.GetTransform().Position().y, 0, 0.1f);
+}
+
 }  // namespace
 }  // namespace Game::Enemy
 
