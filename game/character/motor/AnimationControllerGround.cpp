@@ -22,7 +22,8 @@ void AnimationController::AnimOnGroundCheck() {
     // A body that is still rising keeps its flag, so that a jump does not land in its first steps.
     if (rising < jumpPower * 0.5f || IsSuperFlying) {
         AnimOnGround = false;
-        if (rising < jumpPower * 0.5f && !IsSuperFlying && !PlayerSwims()) SetGravity(true);
+        // A rope's pull carries the body without gravity, as the airborne rules and the motor's own step have it.
+        if (rising < jumpPower * 0.5f && !IsSuperFlying && !PlayerSwims() && !ropeIsActive) SetGravity(true);
         AnimOnGround = SurfaceSensor && SurfaceSensor->AboveGround();
         if (!AnimOnGround) {
             lastAirTime = Time::Now();

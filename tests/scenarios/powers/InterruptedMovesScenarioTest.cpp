@@ -63,7 +63,8 @@ protected:
             case Interruption::Water: {
                 const Content::City::StreetPlan plan = Content::City::StreetPlan::Generate(Content::City::CitySeed);
                 const Vec2 beach = plan.NodePosition(3, 0);
-                player->GetTransform().SetPosition({beach.x, Content::City::WaterLevel + 0.5f, beach.y - 90});
+                // Carried out over the sea and into it, as a flight or a fall that ends in the water.
+                player->GetTransform().SetPosition({beach.x, Content::City::WaterLevel - 2, beach.y - 90});
                 // A flyer skims the surface; anyone else drops in and swims.
                 ASSERT_TRUE(AdvanceUntil([&] { return player->IsSwiming || motor->IsSuperFlying; }, 5));
                 AdvanceSeconds(1);

@@ -1,4 +1,5 @@
 #include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/weapons/aiming/TargetManager.h"
 #include "tests/scenarios/powers/PowersScene.h"
 
 namespace Game::Scenarios {
@@ -40,16 +41,21 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
 
 class RopeAPedestrian : public RopeAndClimb {
 protected:
-    /// The nearest pedestrian, on the open street in front of the hero, where the rope's aim falls.
+    /// The nearest pedestrian, brought to the open street in front of the hero where the rope's aim falls: on the
+    /// camera's ray through the aim mark, about waist high.
     Enemy::HumanoidStatusNPC* PedestrianAhead() {
-        const Vec3 facing = Normalized(Flat(player->GetTransform().Forward()));
         Enemy::HumanoidStatusNPC* victim = nullptr;
         float nearest = 1e9f;
         for (const Ref<Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Enemy::HumanoidStatusNPC>()) {
             const float d = Length(npc->GetTransform().Position() - Position());
             if (!npc->Dead && d < nearest) nearest = d, victim = &*npc;
         }
-        if (victim) victim->GetTransform().SetPosition(Position() + facing * 9.0f);
+        if (!victim) return nullptr;
+        const Ray aim =
+            FindInScene<Camera>()->ScreenPointToRay(Vec2(Weapons::TargetManager::instance->RopeAimPosition()));
+        const float along = aim.Direction.y < -0.02f ? (aim.Origin.y - 1.0f) / -aim.Direction.y : 12.0f;
+        const Vec3 spot = aim.Origin + aim.Direction * std::clamp(along, 8.0f, 14.0f);
+        victim->GetTransform().SetPosition({spot.x, Position().y, spot.z});
         AdvanceFrames(2);
         return victim;
     }
@@ -60,7 +66,6 @@ TEST_F(RopeAPedestrian, HeIsYankedTowardsTheHero) {
     ASSERT_NE(victim, nullptr) << "pedestrians walk the streets";
     const Vec3 from = victim->GetTransform().Position();
 
-    LookUp(90);
     const Ref<SceneObject> button =
         FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/Abilities/ShootRope");
     ASSERT_TRUE(button && button->IsActive()) << "the rope button shows once the rope is his";
@@ -80,7 +85,6 @@ TEST_F(RopeAPedestrian, HeIsYankedTowardsTheHero) {
 TEST_F(RopeAPedestrian, OneWhoIsGoneBeforeTheYankIsNotPulled) {
     Enemy::HumanoidStatusNPC* victim = PedestrianAhead();
     ASSERT_NE(victim, nullptr);
-    LookUp(90);
     Tap(Key::Q);
     ASSERT_EQ(motor->RopeState(), RopeShootState::DragStarting) << "the rope caught him";
     DestroyNow(victim->GetObject());
