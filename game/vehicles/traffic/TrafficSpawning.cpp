@@ -39,6 +39,9 @@ void TrafficManager::InitDistribution() {
 
 void TrafficManager::SlowUpdate() {
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
+    if (MaxCountVehicles - currentVehicleCount > 0) {
+        currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, &TrafficManager::SpawnVehicleAtPoint);
+    }
     if (MaxCountPedestrians - currentPedestrianCount > 0) {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
