@@ -21,9 +21,11 @@ void PedestrianHumanoidController::OnCreate() {
 void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
     SimpleHumanoidController::Init(controlledNPC);
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
-    if (!currentFromPoint) {
-        if (traffic) currentFromPoint = traffic->FindClosestPedestrianPoint(controlledNPC.GetTransform().Position());
-    } else {
+    // One who had no walk of his own, such as a driver who got out, walks on from the nearest sidewalk point.
+    if (!currentFromPoint && traffic) {
+        currentFromPoint = traffic->FindClosestPedestrianPoint(controlledNPC.GetTransform().Position());
+    }
+    if (currentFromPoint) {
         currentLine = Random().Range(1, currentFromPoint->LineCount + 1);
         currentToPoint = TrafficManager::BestDestinationPoint(*currentFromPoint);
         RecalcMovePoint();

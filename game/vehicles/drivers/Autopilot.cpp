@@ -390,9 +390,8 @@ void Autopilot::DropPassangers() {
         if (DriverWasKilled && traffic) traffic->FreeCopVehicleSlot();
         const Ref<PlayerManager> players = PlayerManager::Instance();
         const Ref<HitEntity> player = players ? players->PlayerAsTarget() : nullptr;
-        driver->InitOutOfVehicle(false, player, false);
+        instanceDriver = driver->InitOutOfVehicle(false, player, false);
         drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
-        instanceDriver = driver->InitedNPC();
         if (instanceDriver && instanceDriver->StatusNpc) {
             instanceDriver->StatusNpc->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
         }

@@ -41,12 +41,12 @@ void DummyDriver::DeInit() {
     DeInitDriver();
     driverOnVehicle = false;
     localDrivableVehicle = nullptr;
-    initedNpc = nullptr;
     DummyExitEvent = nullptr;
 }
 
-void DummyDriver::InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool /*isReplaceOnRagdoll*/) {
-    if (!initedDriverModel || !driverOnVehicle || !DriverNPC || !localDrivableVehicle) return;
+Ref<Enemy::BaseNPC> DummyDriver::InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber,
+                                                  bool /*isReplaceOnRagdoll*/) {
+    if (!initedDriverModel || !driverOnVehicle || !DriverNPC || !localDrivableVehicle) return nullptr;
     driverOnVehicle = false;
     DrivableVehicle& vehicle = *localDrivableVehicle;
 
@@ -54,7 +54,6 @@ void DummyDriver::InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, 
     const Ref<Enemy::BaseNPC> npc =
         pools.GetFromPool(*DriverNPC, vehicle.GetTransform().Position(), NoRotation).Find<Enemy::BaseNPC>();
     if (!npc) throw std::logic_error(DriverNPC->Name() + " has no BaseNPC");
-    initedNpc = npc;
     if (npc->WaterSensor) npc->WaterSensor->Reset();
     const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
     if (!DriverDead && traffic) traffic->TakePedestrianSlot(npc);
@@ -85,6 +84,7 @@ void DummyDriver::InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, 
     }
     DeInitDriver();
     pools.ReturnToPool(GetObject());
+    return npc;
 }
 
 // Beside the door the driver uses, facing the way the exit point faces, upright.

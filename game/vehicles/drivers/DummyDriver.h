@@ -28,16 +28,14 @@ public:
 
     /// A seated model exists.
     bool HaveDriver() const { return bool(initedDriverModel); }
-    /// The NPC who got out, while it is out.
-    Ref<Enemy::BaseNPC> InitedNPC() const { return initedNpc; }
 
     /// Sits the model in the vehicle's driver's seat.
     void InitDriver(DrivableVehicle& vehicle);
     /// The seated model goes back to its pool.
     void DeInitDriver();
     /// Lets the driver out beside the door as an NPC with the combat controller. With a disturber, the NPC fights
-    /// it. Does nothing unless the driver is seated, so that a driver never leaves twice.
-    void InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool isReplaceOnRagdoll);
+    /// it. Does nothing unless the driver is seated, so that a driver never leaves twice. Answers the NPC who got out.
+    Ref<Enemy::BaseNPC> InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool isReplaceOnRagdoll);
 
     void Init() override {}
     void DeInit() override;
@@ -47,7 +45,6 @@ private:
 
     Ref<SceneObject> initedDriverModel;
     Ref<DrivableVehicle> localDrivableVehicle;
-    Ref<Enemy::BaseNPC> initedNpc;
     bool driverOnVehicle = false;
 };
 

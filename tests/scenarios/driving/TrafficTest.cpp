@@ -1,0 +1,220 @@
+#include <map>
+#include <set>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/core/Layers.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "game/vehicles/drivers/Autopilot.h"
+#include "game/vehicles/traffic/TrafficDriver.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+#include "tests/scenarios/driving/DrivingScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using Traffic::TrafficDriver;
+using Traffic::TrafficManager;
+using Vehicle::Autopilot;
+using Vehicle::DrivableVehicle;
+
+/// The city's traffic around the hero at his start, watched from the camera.
+class StreetTraffic : public DrivingScene {
+protected:
+    TrafficManager& Manager() const { return *TrafficManager::Instance(); }
+    Vec3 CameraAt() const { return FindInScene<Camera>()->GetTransform().Position(); }
+    static Ref<TrafficDriver> LaneDriver(const DrivableVehicle& car) { return car.FindInChildren<TrafficDriver>(); }
+    static Ref<Autopilot> PoliceBrain(const DrivableVehicle& car) { return car.FindInChildren<Autopilot>(); }
+    static float MetresPerSecond(const DrivableVehicle& car) { return Length(car.MainRigidbody()->Velocity()); }
+
+    /// Calls `look` every half second for `seconds`, with the cars out now and which of them are new since the last
+    /// look.
+    void Watch(double seconds, const std::function<void(const std::vector<Ref<DrivableVehicle>>& cars,
+                                                        const std::set<DrivableVehicle*>& fresh)>& look) {
+        std::set<DrivableVehicle*> before;
+        for (int k = 0; k < static_cast<int>(seconds * 2); ++k) {
+            AdvanceSeconds(0.5);
+            const std::vector<Ref<DrivableVehicle>> cars = Manager().SpawnedVehicles();
+            std::set<DrivableVehicle*> now, fresh;
+            for (const Ref<DrivableVehicle>& car : cars) {
+                now.insert(car.Get());
+                if (!before.contains(car.Get())) fresh.insert(car.Get());
+            }
+            look(cars, fresh);
+            before = now;
+        }
+    }
+
+    /// Metres from the nearest road segment's centre line; the kerbs lie 6.5 m out.
+    float FromRoad(Vec3 at) const {
+        float nearest = Infinity;
+        for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
+            for (const Traffic::RoadLink& link : point->RoadLinks) {
+                const Vec3 a = Flat(point->Point), b = Flat(link.Link->Point), p = Flat(at);
+                const float t = Clamp01(Dot(p - a, b - a) / std::max(LengthSquared(b - a), 1e-6f));
+                nearest = std::min(nearest, Distance(p, a + (b - a) * t));
+            }
+        }
+        return nearest;
+    }
+
+    /// A stop bar across the lane just ahead of the car's nose is lit.
+    static bool RedAhead(const DrivableVehicle& car) {
+        const Transform& body = car.GetTransform();
+        const Vec3 nose = body.Position() + body.Forward() * 4.0f + Vec3(0, 1, 0);
+        return !Physics::OverlapSphere(nose, 2.5f, {Layer::TrafficPseudoObstacles}).empty();
+    }
+};
+
+TEST_F(StreetTraffic, CarsAppearOutOfTheWayKeepTheirLanesAndTheCapAndStopAtRedLights) {
+    Manager().MaxCountVehicles = 10;
+    int spawned = 0, stoppedAtRed = 0, wentOnAtGreen = 0;
+    std::map<DrivableVehicle*, float> standing;  // seconds each car has stood still
+    std::set<DrivableVehicle*> waiting;
+    float travelled = 0;
+    Watch(120, [&](const std::vector<Ref<DrivableVehicle>>& cars, const std::set<DrivableVehicle*>& fresh) {
+        ASSERT_LE(cars.size(), 10u) << "the cap holds";
+        ASSERT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(cars.size())) << "each slot is counted once";
+        for (const Ref<DrivableVehicle>& car : cars) {
+            const Ref<TrafficDriver> driver = LaneDriver(*car);
+            ASSERT_TRUE(driver) << "a citizen's car has its lane driver";
+            const Vec3 at = car->GetTransform().Position();
+            if (fresh.contains(car.Get())) {
+                ++spawned;
+                standing.erase(car.Get());
+                waiting.erase(car.Get());
+                const float distance = Distance(Flat(at), Flat(CameraAt()));
+                EXPECT_GT(distance, 35) << "a car appears away from the camera";
+                EXPECT_LT(distance, 130);
+                continue;
+            }
+            EXPECT_GT(car->GetTransform().Up().y, 0.8f)
+                << car->Name() << " stays on its wheels at " << testing::PrintToString(at);
+            // Its middle stays between the kerbs, 6.5 m out; a tight turn from the outer lane may brush a corner.
+            EXPECT_LT(FromRoad(at), 7) << car->Name() << " leaves the road at " << testing::PrintToString(at);
+            const Traffic::RoadPoint& from = *driver->FromPoint();
+            const Traffic::RoadPoint& to = *driver->ToPoint();
+            const Vec3 along = Normalized(Flat(to.Point - from.Point)), right = Cross(Axis::Up, along);
+            const float into = Dot(Flat(at - from.Point), along), across = Dot(Flat(at - from.Point), right);
+            // On the street between its crossroads, away from the turns.
+            if (into > 14 && into < Distance(from.Point, to.Point) - 14 && std::abs(across) < 7) {
+                EXPECT_GT(across, 0.5f) << car->Name() << " keeps to its side at " << testing::PrintToString(at);
+            }
+            const float speed = MetresPerSecond(*car);
+            travelled += speed * 0.5f;
+            if (speed < 0.3f) {
+                standing[car.Get()] += 0.5f;
+                if (driver->RoadBlocked() && RedAhead(*car) && waiting.insert(car.Get()).second) ++stoppedAtRed;
+            } else {
+                standing[car.Get()] = 0;
+                if (speed > 3 && waiting.erase(car.Get())) ++wentOnAtGreen;
+            }
+            EXPECT_LT(standing[car.Get()], 40) << car->Name() << " is stuck at " << testing::PrintToString(at);
+        }
+    });
+    EXPECT_GE(spawned, 10) << "traffic fills the streets";
+    EXPECT_GT(travelled, 1500) << "and moves";
+    EXPECT_GE(stoppedAtRed, 1) << "cars wait at red lights";
+    EXPECT_GE(wentOnAtGreen, 1) << "and go on at green";
+}
+
+TEST_F(StreetTraffic, CarsLeftBehindGoBackToTheirPoolsAndNewOnesComeNearTheCamera) {
+    Manager().MaxCountVehicles = 8;
+    AdvanceSeconds(20);
+    const std::vector<Ref<DrivableVehicle>> first = Manager().SpawnedVehicles();
+    ASSERT_GE(first.size(), 4u);
+    // The hero is taken to a sidewalk far across the city, and the camera with him.
+    const Vec3 start = player->GetTransform().Position();
+    Ref<Traffic::RoadPoint> far;
+    for (const Ref<Traffic::RoadPoint>& point : Manager().SidewalkPoints()) {
+        const float distance = Distance(point->Point, start);
+        if (distance > 350 && (!far || distance < Distance(far->Point, start))) far = point;
+    }
+    ASSERT_TRUE(far);
+    player->GetTransform().SetPosition(far->Point + Vec3(0, 0.1f, 0));
+    AdvanceSeconds(25);
+    for (const Ref<DrivableVehicle>& car : first) {
+        const bool stillOut = std::ranges::find(Manager().SpawnedVehicles(), car) != Manager().SpawnedVehicles().end();
+        EXPECT_FALSE(stillOut && Distance(car->GetTransform().Position(), far->Point) > 200)
+            << "a car far behind is returned";
+    }
+    int near = 0;
+    for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+        if (Distance(car->GetTransform().Position(), far->Point) < 150) ++near;
+    }
+    EXPECT_GE(near, 3) << "traffic comes back around him";
+    EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGetsOutToFight) {
+    Manager().MaxCountVehicles = 4;
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+    factions.CommitedACrime();
+    Ref<Autopilot> police;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                if (const Ref<Autopilot> brain = PoliceBrain(*car)) police = brain;
+            }
+            return bool(police);
+        },
+        20))
+        << "a police car is sent";
+    EXPECT_LE(Manager().CurrentCopsVehicleCount(), Manager().MaxCopsVehicle());
+    const Ref<DrivableVehicle> car = police->Vehicle();
+    const Ref<Transform> beacons = car->GetTransform().FindChild("Lights/Beacons");
+    ASSERT_TRUE(beacons);
+    EXPECT_TRUE(beacons->GetObject().IsActive()) << "its beacons flash";
+    const Ref<AudioSource> siren = police->GetTransform().FindChild("Siren")->Find<AudioSource>();
+    EXPECT_TRUE(siren->IsPlaying()) << "its siren sounds";
+
+    ASSERT_TRUE(AdvanceUntil([&] { return police->DriverExit; }, 60)) << "it comes to the hero and stops";
+    EXPECT_LT(Length(Flat(car->GetTransform().Position() - player->GetTransform().Position())),
+              police->MaxDistanceToDrop + 1);
+    EXPECT_LT(Length(car->MainRigidbody()->Velocity()), 1.5f);
+    const Ref<Enemy::BaseNPC> officer = police->InstanceDriver();
+    ASSERT_TRUE(officer) << "the officer gets out";
+    EXPECT_LT(Distance(officer->GetTransform().Position(), car->GetTransform().Position()), 4);
+    const auto fighter = officer->CurrentController().As<Enemy::SmartHumanoidController>();
+    ASSERT_TRUE(fighter) << "and fights";
+    AdvanceSeconds(2);
+    EXPECT_EQ(fighter->EnemyTarget(), PlayerManager::Instance()->PlayerAsTarget()) << "the hero";
+}
+
+TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
+    Manager().MaxCountVehicles = 6;
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -5);
+    factions.CommitedACrime();
+    const float standing = factions.GetPlayerRelationsValue(Factions::Faction::Police);
+    const int stars = static_cast<int>(std::trunc(std::abs(standing) / 2));
+    ASSERT_GE(stars, 2);
+    ASSERT_TRUE(AdvanceUntil([&] { return Manager().CurrentCopsVehicleCount() >= 2; }, 30)) << "a car a star";
+    EXPECT_EQ(Manager().MaxCopsVehicle(), stars);
+    AdvanceSeconds(5);
+    EXPECT_LE(Manager().CurrentCopsVehicleCount(), stars) << "no more than the quota";
+    factions.ChangePlayerRelations(Factions::Faction::Police, 10);
+    Manager().CalmDownCops();
+    AdvanceSeconds(1);
+    for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) EXPECT_FALSE(PoliceBrain(*car));
+    // Officers already on foot keep their slot until they go back to their pool.
+    int officersOut = 0;
+    for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) {
+        if (npc->StatusNpc && npc->StatusNpc->Faction == Factions::Faction::Police &&
+            npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) {
+            ++officersOut;
+        }
+    }
+    EXPECT_GE(Manager().CurrentCopsVehicleCount(), 0);
+    EXPECT_LE(Manager().CurrentCopsVehicleCount(), officersOut);
+    EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
