@@ -219,7 +219,7 @@ void Autopilot::OnPhysicsStep() {
         TourStep(dt);
     }
     if (drivableVehicle) drivableVehicle->ApplyStabilization(dt * StabilizationForce);
-    flags = {};
+    ClearSensors();
 }
 
 void Autopilot::Drowning() {
@@ -252,9 +252,9 @@ void Autopilot::ProceedSensors(float targetSpeed, float& throttle, float& steer)
     steer = Clamp(steer, -1.0f, 1.0f);
 }
 
-void Autopilot::ProceedStack(float& throttle, float& steer) {
+void Autopilot::ProceedStack(float dt, float& throttle, float& steer) {
     if (!isStacked) return;
-    if (stackTimer > 0) stackTimer -= Time::Delta();
+    if (stackTimer > 0) stackTimer -= dt;
     if (stackTimer <= 0) {
         stackTimer = 0;
         isStacked = false;
@@ -350,7 +350,7 @@ void Autopilot::ChaseStep(float dt) {
         }
         if (Length(Flat(aim - body.Position())) < CheckChaseDistance) wantedSpeed = 0;
         ProceedSensors(wantedSpeed, throttle, steer);
-        ProceedStack(throttle, steer);
+        ProceedStack(dt, throttle, steer);
     }
     ThrottleFixedUpdate(throttle, dt);
     SteeringFixedUpdate(steer, dt);
@@ -370,7 +370,7 @@ void Autopilot::TourStep(float dt) {
     float steer = local.z < 0 ? Sign(local.x) : local.x;
     float throttle = 0;
     ProceedSensors(cruiseVel, throttle, steer);
-    ProceedStack(throttle, steer);
+    ProceedStack(dt, throttle, steer);
     ThrottleFixedUpdate(throttle, dt);
     SteeringFixedUpdate(steer, dt);
 }

@@ -102,13 +102,18 @@ public:
     /// The common reflexes: brake for what is ahead, swerve from what is beside. Speeds in kilometres an hour.
     void ProceedSensors(float targetSpeed, float& throttle, float& steer) const;
     /// The way out when stuck: back off with one lock, then forward with the other.
-    void ProceedStack(float& throttle, float& steer);
+    void ProceedStack(float dt, float& throttle, float& steer);
     /// Sets a sensor's flag for this step, as a contact would.
     void SetSensor(Sensor sensorType) { flags[static_cast<int>(sensorType)] = true; }
-    void SetSpeedForTest(float metresPerSecond) { speed = metresPerSecond; }
-    void SetStuckForTest(float timer) {
+    /// The flags last one step: each step sees the contacts of the one before.
+    void ClearSensors() { flags = {}; }
+    /// Forward speed in metres a second, as the latest step measured it.
+    float Speed() const { return speed; }
+    void SetSpeed(float metresPerSecond) { speed = metresPerSecond; }
+    /// Marks the car as stuck, with `seconds` of the way out ahead of it.
+    void SetStuck(float seconds) {
         isStacked = true;
-        stackTimer = timer;
+        stackTimer = seconds;
     }
 
 protected:

@@ -70,6 +70,7 @@ void TrafficDriver::Init(RigidBody& rootBody, const Ref<Transform>& initialPoint
     roadBlocked = false;
     lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
+    blockingVehicle = nullptr;
     accelerationImitation = 1;
     if (IsRoutineRunning(startSpeedRoutine)) StopRoutine(startSpeedRoutine);
     startSpeedRoutine = StartRoutine(CalculateSpeedForwardVehicles(CalculateStartSpeedTime));
@@ -97,6 +98,7 @@ void TrafficDriver::DeInit() {
     roadBlocked = false;
     lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
+    blockingVehicle = nullptr;
     drivableVehicle = nullptr;
     RootBody = nullptr;
     wheels.clear();
@@ -160,6 +162,11 @@ bool TrafficDriver::Senses(const Collider& other) const {
 
 void TrafficDriver::OnTriggerStay(Collider& other) {
     if (!IsControlled || !Senses(other)) return;
+    const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    if (vehicle) {
+        blockingVehicle = vehicle;
+        if (!GivesWay(*vehicle)) return;
+    }
     stayTimeout = StayTimeout;
     roadBlocked = true;
     if (calculateStartSpeed) {
@@ -167,6 +174,14 @@ void TrafficDriver::OnTriggerStay(Collider& other) {
         pseudoObsacleObject =
             other.GetObject().Layer() == PseudoObstacleLayerNumber ? Ref<SceneObject>(other.GetObject()) : nullptr;
     }
+}
+
+bool TrafficDriver::GivesWay(const Vehicle::DrivableVehicle& other) const {
+    const Ref<TrafficDriver> driver = other.FindInChildren<TrafficDriver>();
+    if (!driver || !driver->IsControlled || !drivableVehicle || driver->BlockingVehicle() != drivableVehicle)
+        return true;
+    if (driver->initTime != initTime) return driver->initTime < initTime;
+    return other.GetTransform().Position().x < drivableVehicle->GetTransform().Position().x;
 }
 
 float TrafficDriver::CalcCurrentCruiseVel() const {
@@ -185,6 +200,7 @@ void TrafficDriver::OnFrame() {
         if (stayTimeout < 0) {
             stayTimeout = 0;
             roadBlocked = false;
+            blockingVehicle = nullptr;
         } else if (stayTimeout > 0) {
             stayTimeout -= dt;
         }
@@ -222,6 +238,10 @@ void TrafficDriver::Drive(float dt) {
     const Vec3 toTarget = (beforeLane ? startLine : target) - body.Position();
     Vec3 aim = Normalized(toTarget);
     float alignment = Dot(aim, frame.Forward());
+    // Nearing a turn, the car slows for the way the next lane goes, so that it takes the corner in the road.
+    if (beforeLane && Length(toTarget) < TurnSlowingDistance) {
+        alignment = std::min(alignment, std::max(Dot(laneDir, frame.Forward()), TurnSpeedShare));
+    }
     const float roadLineSize = traffic ? traffic->RoadLineSize : 3;
     if (TrafficManager::DistanceFromLane(body.Position(), startLine, target) > roadLineSize * LineFollowAccuracy) {
         // Off the lane line: the sideways part of the aim counts four times, and the car slows to find it again.

@@ -44,6 +44,8 @@ public:
     static constexpr float MinPitch = 0.35f, MaxPitch = 1.1f;
     static constexpr float CalculateStartSpeedTime = 1;   ///< Seconds.
     static constexpr float TargetReachedDistance = 3;     ///< Metres from a lane's end at which the next one is taken.
+    static constexpr float TurnSlowingDistance = 10;      ///< Metres before a turning lane's start that the car slows.
+    static constexpr float TurnSpeedShare = 0.5f;         ///< Of the wanted speed, kept through a right-angle turn.
     static constexpr int PseudoObstacleLayerNumber = 16;  ///< "TrafficPseudoObstacles", the stop bars.
 
     Ref<RigidBody> RootBody;
@@ -66,6 +68,8 @@ public:
     float CalcCurrentCruiseVel() const;
 
     bool RoadBlocked() const { return roadBlocked; }
+    /// The car of another lane driver that is in the sensing box now, if any.
+    Ref<Vehicle::DrivableVehicle> BlockingVehicle() const { return blockingVehicle; }
     float CruiseVel() const { return cruiseVel; }  ///< Kilometres an hour.
     const Ref<RoadPoint>& FromPoint() const { return fromPoint; }
     const Ref<RoadPoint>& ToPoint() const { return toPoint; }
@@ -84,6 +88,8 @@ private:
     void ClearWheels(float brake);
     Routine CalculateSpeedForwardVehicles(float calculateTime);
     bool Senses(const Collider& other) const;
+    /// Two cars that block each other, as two turning through a crossroad can: the one that came first goes on.
+    bool GivesWay(const Vehicle::DrivableVehicle& other) const;
 
     int pullForce = 300000;
     int engineTorque = 10000;
@@ -109,6 +115,7 @@ private:
     float steer = 0;                  ///< -1..1.
     Ref<Vehicle::DrivableVehicle> lastVehicle;
     Ref<SceneObject> pseudoObsacleObject;
+    Ref<Vehicle::DrivableVehicle> blockingVehicle;
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
     RoutineId startSpeedRoutine{};

@@ -1,11 +1,13 @@
 #include <map>
 #include <set>
 
+#include "content/vehicles/CarModels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/quality/QualityManager.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -50,17 +52,50 @@ protected:
         }
     }
 
-    /// Metres from the nearest road segment's centre line; the kerbs lie 6.5 m out.
+    /// Metres from the centre line of the nearest street, whose ground runs on past each end by its half width to
+    /// fill the square of a crossroad or a bend; the kerbs lie 6.5 m out.
     float FromRoad(Vec3 at) const {
+        constexpr float HalfWidth = 6.5f;
         float nearest = Infinity;
         for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
             for (const Traffic::RoadLink& link : point->RoadLinks) {
                 const Vec3 a = Flat(point->Point), b = Flat(link.Link->Point), p = Flat(at);
-                const float t = Clamp01(Dot(p - a, b - a) / std::max(LengthSquared(b - a), 1e-6f));
-                nearest = std::min(nearest, Distance(p, a + (b - a) * t));
+                const float length = Distance(a, b);
+                if (length < 1e-3f) continue;
+                const Vec3 along = (b - a) / length;
+                const float into = Dot(p - a, along);
+                if (into < -HalfWidth || into > length + HalfWidth) continue;
+                nearest = std::min(nearest, std::abs(Dot(p - a, Cross(Axis::Up, along))));
             }
         }
         return nearest;
+    }
+
+    /// Metres from the nearest crossroad or bend, where the sidewalks cross the street.
+    float NearestTurn(Vec3 at) const {
+        float nearest = Infinity;
+        for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
+            const auto& links = point->RoadLinks;
+            const bool straight = links.size() == 2 && Dot(Normalized(links[0].Link->Point - point->Point),
+                                                           Normalized(links[1].Link->Point - point->Point)) < -0.99f;
+            if (!straight) nearest = std::min(nearest, Distance(Flat(point->Point), Flat(at)));
+        }
+        return nearest;
+    }
+
+    /// Sidewalk spots in four corners of the city, the first where the hero starts.
+    std::vector<Vec3> Districts() const {
+        std::vector<Vec3> spots{player->GetTransform().Position()};
+        Vec3 low(Infinity), high(-Infinity);
+        for (const Ref<Traffic::RoadPoint>& point : Manager().SidewalkPoints()) {
+            low = glm::min(low, point->Point);
+            high = glm::max(high, point->Point);
+        }
+        for (Vec2 corner : {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.75f)}) {
+            const Vec3 wanted(Lerp(low.x, high.x, corner.x), 0, Lerp(low.z, high.z, corner.y));
+            spots.push_back(Manager().FindClosestPedestrianPointFullSearch(wanted)->Point + Vec3(0, 0.1f, 0));
+        }
+        return spots;
     }
 
     /// A stop bar across the lane just ahead of the car's nose is lit.
@@ -71,14 +106,29 @@ protected:
     }
 };
 
-TEST_F(StreetTraffic, CarsAppearOutOfTheWayKeepTheirLanesAndTheCapAndStopAtRedLights) {
-    Manager().MaxCountVehicles = 10;
+TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtRedAndNeverLeavesTheRoad) {
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    QualityManager::SetCountPedestrians(QualityManager::MaxCountPedestrians);
+    const int carCap = Manager().MaxCountVehicles, walkerCap = Manager().MaxCountPedestrians;
+    ASSERT_EQ(carCap, 10);
+    const std::vector<Vec3> districts = Districts();
+    int district = 0;
+    int walkers = 0;
+    std::set<Enemy::BaseNPC*> walkersBefore;
     int spawned = 0, stoppedAtRed = 0, wentOnAtGreen = 0;
     std::map<DrivableVehicle*, float> standing;  // seconds each car has stood still
     std::set<DrivableVehicle*> waiting;
     float travelled = 0;
-    Watch(120, [&](const std::vector<Ref<DrivableVehicle>>& cars, const std::set<DrivableVehicle*>& fresh) {
-        ASSERT_LE(cars.size(), 10u) << "the cap holds";
+    Watch(600, [&](const std::vector<Ref<DrivableVehicle>>& cars, const std::set<DrivableVehicle*>& fresh) {
+        if (Time::Now() > 150 * (district + 1) && district + 1 < static_cast<int>(districts.size())) {
+            // On to the next district, where traffic builds up again around the camera.
+            player->GetTransform().SetPosition(districts[++district]);
+            standing.clear();
+            waiting.clear();
+            for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) walkersBefore.insert(npc.Get());
+            return;
+        }
+        ASSERT_LE(static_cast<int>(cars.size()), carCap) << "the cap holds";
         ASSERT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(cars.size())) << "each slot is counted once";
         for (const Ref<DrivableVehicle>& car : cars) {
             const Ref<TrafficDriver> driver = LaneDriver(*car);
@@ -96,7 +146,8 @@ TEST_F(StreetTraffic, CarsAppearOutOfTheWayKeepTheirLanesAndTheCapAndStopAtRedLi
             EXPECT_GT(car->GetTransform().Up().y, 0.8f)
                 << car->Name() << " stays on its wheels at " << testing::PrintToString(at);
             // Its middle stays between the kerbs, 6.5 m out; a tight turn from the outer lane may brush a corner.
-            EXPECT_LT(FromRoad(at), 7) << car->Name() << " leaves the road at " << testing::PrintToString(at);
+            EXPECT_LT(FromRoad(at), 7.0f) << car->Name() << " leaves the road at " << testing::PrintToString(at)
+                                          << " on its way to " << testing::PrintToString(driver->Target());
             const Traffic::RoadPoint& from = *driver->FromPoint();
             const Traffic::RoadPoint& to = *driver->ToPoint();
             const Vec3 along = Normalized(Flat(to.Point - from.Point)), right = Cross(Axis::Up, along);
@@ -116,9 +167,27 @@ TEST_F(StreetTraffic, CarsAppearOutOfTheWayKeepTheirLanesAndTheCapAndStopAtRedLi
             }
             EXPECT_LT(standing[car.Get()], 40) << car->Name() << " is stuck at " << testing::PrintToString(at);
         }
+        std::set<Enemy::BaseNPC*> walkersNow;
+        ASSERT_LE(Manager().CurrentPedestrianCount(), walkerCap);
+        for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) {
+            if (!npc || npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) continue;
+            walkersNow.insert(npc.Get());
+            const Vec3 at = npc->GetTransform().Position();
+            if (!walkersBefore.contains(npc.Get())) {
+                ++walkers;
+                const float distance = Distance(Flat(at), Flat(CameraAt()));
+                EXPECT_GT(distance, 40) << "a walker appears away from the camera";
+                EXPECT_LT(distance, 125);
+            } else if (NearestTurn(at) > 14) {
+                // Clear of the traffic lanes, which reach 6.25 m out.
+                EXPECT_GT(FromRoad(at), 5.5f) << npc->Name() << " walks in the road at " << testing::PrintToString(at);
+            }
+        }
+        walkersBefore = walkersNow;
     });
-    EXPECT_GE(spawned, 10) << "traffic fills the streets";
-    EXPECT_GT(travelled, 1500) << "and moves";
+    EXPECT_GE(spawned, 40) << "traffic fills the streets";
+    EXPECT_GE(walkers, 40) << "and the sidewalks";
+    EXPECT_GT(travelled, 10000) << "and moves";
     EXPECT_GE(stoppedAtRed, 1) << "cars wait at red lights";
     EXPECT_GE(wentOnAtGreen, 1) << "and go on at green";
 }
@@ -214,6 +283,35 @@ TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
     EXPECT_GE(Manager().CurrentCopsVehicleCount(), 0);
     EXPECT_LE(Manager().CurrentCopsVehicleCount(), officersOut);
     EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
+    Manager().MaxCountVehicles = 0;
+    // This time the parked car is one of the pooled saloons that traffic drives.
+    const SceneObject& saloon = Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon"));
+    const Transform& parked = car->GetTransform();
+    SceneObject& pooled = PoolManager::Instance().GetFromPool(saloon, parked.Position(), parked.Rotation());
+    DestroyNow(&car->GetObject());
+    car = &*pooled.Find<DrivableVehicle>();
+    AdvanceSeconds(1);
+    WalkUpAndGetIn();
+    HoldStick({0, 1});
+    AdvanceSeconds(1.5);
+    ReleaseStick();
+    ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsPossibleGetOut() && GetOutShown(); }, 6));
+    GetOut();
+    AdvanceSeconds(3);
+    // Once he has gone it goes back to its pool, parked on its substrate as he left it, and traffic takes it again.
+    PoolManager::Instance().ReturnToPool(pooled);
+    Manager().m_CitizenSpawnVehicles.m_VehicleList.Clear();
+    Manager().m_CitizenSpawnVehicles.m_VehicleList.Add(&const_cast<SceneObject&>(saloon));
+    Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 1;
+    const Ref<DrivableVehicle> left = car;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return std::ranges::find(Manager().SpawnedVehicles(), left) != Manager().SpawnedVehicles().end(); }, 20));
+    const Vec3 start = car->GetTransform().Position();
+    AdvanceSeconds(8);
+    EXPECT_GT(Distance(car->GetTransform().Position(), start), 15) << "it drives off in its lane";
 }
 
 }  // namespace
