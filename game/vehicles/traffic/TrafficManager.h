@@ -57,6 +57,8 @@ public:
     float CopsSpawnCooldown = 1;                              ///< Seconds after the police quota was last filled.
     int CopsPerStar = 1;                                      ///< Police cars out at once per wanted star.
     static constexpr int TransformersMaxCount = 3;            ///< Transforming cars out at once.
+    float TransformerSpawnCooldown = 30;      ///< Seconds after the third transformer; 1 in a fast-spawn area.
+    int TransformersMaxCountOnHighLevel = 3;  ///< Kept a multiple of 3.
 
     /// The manager of the scene, or none.
     static Ref<TrafficManager> Instance();
@@ -116,8 +118,14 @@ public:
     void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle, TrafficDriver& trafficDriver);
     /// Ends a police action: officers on foot calm down and police cars leave, except one the player drives.
     void CalmDownCops();
+    /// Sends every car back to its pool and places no more, for a street kept clear.
+    void ClearVehicles();
     /// Both maxima at once, truncated.
     void ChangeTrafficDensity(float value);
+    /// The player came back to life: the next transformer waits a whole cooldown.
+    void ResetTransformersSpawnTime() { lastTransformerSpawnTime = Time::Now(); }
+    /// A second's cooldown while the player is in a fast-spawn area, else the scene's own.
+    void UpdateTransformerSpawnRate();
 
     int CurrentVehicleCount() const { return currentVehicleCount; }
     int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
@@ -146,6 +154,9 @@ public:
     const PrefabDistribution& PedestrianDistribution() const { return pedestrianDistribution; }
     /// Reads the mixes of the weight markers again and prepares the pools of their templates.
     void InitDistribution();
+    /// Prepares the pools of the cars and their brains and drivers, so that the first cars cost no more than later
+    /// ones.
+    void InitVehiclePools();
 
 private:
     using SectorPoints = std::map<int, std::vector<Ref<RoadPoint>>>;
@@ -195,6 +206,8 @@ private:
     int currStarsCount = 0;
     int currentTransformersCount = 0;
     float lastCopsSpawnTime = -1000;  ///< Game time the police quota was last filled.
+    float lastTransformerSpawnTime = 0;
+    float deffTransformerSpawnTime = 30;  ///< The scene's own transformer cooldown.
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
 
     static inline Ref<TrafficManager> instance;

@@ -12,6 +12,7 @@
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/traffic/CivilianWeightObject.h"
+#include "game/vehicles/traffic/FastSpawnArea.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
 namespace Game::Traffic {
@@ -45,6 +46,7 @@ void TrafficManager::SlowUpdate() {
     if (MaxCountPedestrians - currentPedestrianCount > 0) {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
+    UpdateTransformerSpawnRate();
 }
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToPoints, SpawnAtPoint spawnAtPoint) {

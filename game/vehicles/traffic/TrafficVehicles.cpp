@@ -9,6 +9,7 @@
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
+#include "game/vehicles/traffic/FastSpawnArea.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "game/vehicles/traffic/VehicleDriversWeight.h"
@@ -177,6 +178,45 @@ void TrafficManager::CalmDownCops() {
         // The player may have taken a police car; it is his now.
         if (vehicle->Controller()) continue;
         PoolManager::Instance().ReturnToPool(vehicle->GetObject());
+    }
+}
+
+void TrafficManager::InitVehiclePools() {
+    PoolManager& pools = PoolManager::Instance();
+    // A pool that runs empty refills in the background: enough of each that a full street seldom empties one.
+    const int brains = std::max(MaxCountVehicles, 2) + 1;
+    constexpr int CarsOfAModel = 3, DriversOfAKind = 4;
+    const auto prepare = [&](const SpawnVehicleList& list) {
+        if (list.m_AutoPilotPrefab) pools.InitPoolingPrefab(*list.m_AutoPilotPrefab, brains);
+        for (const Ref<SceneObject>& car : list.m_VehicleList.Items()) {
+            if (car) pools.InitPoolingPrefab(*car, CarsOfAModel);
+        }
+    };
+    prepare(m_CitizenSpawnVehicles);
+    for (const SpawnVehicleList& list : m_CopsSpawnList.m_Details) prepare(list);
+    if (!VehicleDriversWeight) return;
+    const auto prepareDriver = [&](const Ref<SceneObject>& driver) {
+        if (!driver) return;
+        pools.InitPoolingPrefab(*driver, DriversOfAKind);
+        if (const Ref<DummyDriver> seated = driver->Find<DummyDriver>()) {
+            if (seated->DriverModel) pools.InitPoolingPrefab(*seated->DriverModel, DriversOfAKind);
+            if (seated->DriverNPC) pools.InitPoolingPrefab(*seated->DriverNPC, 2);
+        }
+    };
+    prepareDriver(VehicleDriversWeight->DefaultDriver);
+    for (const auto& entry : VehicleDriversWeight->VehicleDistributions) {
+        for (const PrefabDistribution::Chance& chance : entry.Distribution.Chances) prepareDriver(chance.Prefab);
+    }
+}
+
+void TrafficManager::UpdateTransformerSpawnRate() {
+    TransformerSpawnCooldown = FastSpawnArea::PlayerInArea() ? 1 : deffTransformerSpawnTime;
+}
+
+void TrafficManager::ClearVehicles() {
+    MaxCountVehicles = 0;
+    for (const Ref<DrivableVehicle>& vehicle : std::vector(spawnedVehicle)) {
+        if (vehicle) PoolManager::Instance().ReturnToPool(vehicle->GetObject());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/sound/ambient/AmbientSoundPoint.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Microphone.h"
@@ -26,6 +27,7 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
+        Traffic::TrafficManager::Instance()->ClearVehicles();  // no engines or horns over what is heard
         SoundManager::Instance().SetMusicValue(0);
         player = &*FindInScene<Player>();
         zone = &*FindObject(City::AmbientZonesRoot)
