@@ -119,6 +119,9 @@ const SceneObject& PoliceAutopilotTemplate() {
         }
         autopilot.DropPassengersBlockingLayer = {Layer::SimpleStaticObject, Layer::ComplexStaticObject,
                                                  Layer::BigDynamic};
+        // Walls, poles, cars and people; never the road it drives on.
+        autopilot.SensedLayers = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
+                                  Layer::BigDynamic, Layer::Character};
         SceneObject& siren = root.AddChild("Siren");
         AudioSource& wail = Voice(siren, 120);
         wail.SetClip(SirenWail());

@@ -186,7 +186,7 @@ void Autopilot::SlowUpdate() {
 
 void Autopilot::OnSensorStay(Collider& other, Sensor sensorType) {
     if (!isWorking || !rootBody || other.GetTransform().IsWithin(rootBody->GetTransform())) return;
-    if (other.IsTrigger()) return;
+    if (other.IsTrigger() || !SensedLayers.Contains(other.GetObject().Layer())) return;
     if (const Ref<RigidBody> body = other.AttachedBody()) {
         const float d = Distance(body->Position(), rootBody->Position());
         const float pullingAway = Dot(body->Velocity() - rootBody->Velocity(), rootBody->GetTransform().Forward());

@@ -76,6 +76,7 @@ public:
     Ref<SceneObject> Triggers;  ///< Its children carry the five sensors.
     Ref<NavAgent> NavMeshAgent;
     LayerMask DropPassengersBlockingLayer;
+    LayerMask SensedLayers = LayerMask::All();  ///< What the five sensors react to; set on the template.
     bool DriverExit = false;
     bool DriverWasKilled = false;
     float MaxDistanceToDrop = 20;  ///< Metres, across the ground, to the target within which the crew may get out.

@@ -234,7 +234,7 @@ void TrafficDriver::Drive(float dt) {
     const Vec3 laneDir = Normalized(target - startLine);
     // Across a crossroad the car heads for the start of its next lane before its end, so that a turn follows the
     // corner instead of cutting over the pavement towards a point far down the next street.
-    const bool beforeLane = Dot(body.Position() - startLine, laneDir) < 0;
+    const bool beforeLane = Dot(body.Position() - startLine, laneDir) < -TurnInDistance;
     const Vec3 toTarget = (beforeLane ? startLine : target) - body.Position();
     Vec3 aim = Normalized(toTarget);
     float alignment = Dot(aim, frame.Forward());

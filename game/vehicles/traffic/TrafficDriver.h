@@ -46,6 +46,7 @@ public:
     static constexpr float TargetReachedDistance = 3;     ///< Metres from a lane's end at which the next one is taken.
     static constexpr float TurnSlowingDistance = 10;      ///< Metres before a turning lane's start that the car slows.
     static constexpr float TurnSpeedShare = 0.5f;         ///< Of the wanted speed, kept through a right-angle turn.
+    static constexpr float TurnInDistance = 4;            ///< Metres short of a lane's start where the car turns in.
     static constexpr int PseudoObstacleLayerNumber = 16;  ///< "TrafficPseudoObstacles", the stop bars.
 
     Ref<RigidBody> RootBody;

@@ -182,6 +182,7 @@ void TrafficManager::CalmDownCops() {
 }
 
 void TrafficManager::InitVehiclePools() {
+    if (m_CitizenSpawnVehicles.m_VehicleList.Count() == 0 && m_CopsSpawnList.m_Details.empty()) return;
     PoolManager& pools = PoolManager::Instance();
     // A pool that runs empty refills in the background: enough of each that a full street seldom empties one.
     const int brains = std::max(MaxCountVehicles, 2) + 1;

@@ -114,7 +114,7 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
     const std::vector<Vec3> districts = Districts();
     int district = 0;
     int walkers = 0;
-    std::set<Enemy::BaseNPC*> walkersBefore;
+    std::set<Enemy::BaseNPC*> walkersBefore, fought;
     int spawned = 0, stoppedAtRed = 0, wentOnAtGreen = 0;
     std::map<DrivableVehicle*, float> standing;  // seconds each car has stood still
     std::set<DrivableVehicle*> waiting;
@@ -170,15 +170,19 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
         std::set<Enemy::BaseNPC*> walkersNow;
         ASSERT_LE(Manager().CurrentPedestrianCount(), walkerCap);
         for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) {
-            if (!npc || npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) continue;
+            if (!npc) continue;
             walkersNow.insert(npc.Get());
             const Vec3 at = npc->GetTransform().Position();
             if (!walkersBefore.contains(npc.Get())) {
                 ++walkers;
+                fought.erase(npc.Get());
                 const float distance = Distance(Flat(at), Flat(CameraAt()));
                 EXPECT_GT(distance, 40) << "a walker appears away from the camera";
                 EXPECT_LT(distance, 125);
-            } else if (NearestTurn(at) > 14) {
+            }
+            // One who left his walk to fight or flee finds his way back to it over the street.
+            if (npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) fought.insert(npc.Get());
+            if (!fought.contains(npc.Get()) && NearestTurn(at) > 14) {
                 // Clear of the traffic lanes, which reach 6.25 m out.
                 EXPECT_GT(FromRoad(at), 5.5f) << npc->Name() << " walks in the road at " << testing::PrintToString(at);
             }
