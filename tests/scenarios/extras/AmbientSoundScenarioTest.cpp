@@ -9,6 +9,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/sound/ambient/AmbientSoundPoint.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
@@ -28,6 +29,9 @@ protected:
         Content::RegisterScenes();
         EnterScene("GamePlay");
         Traffic::TrafficManager::Instance()->ClearVehicles();  // no engines or horns over what is heard
+        // The gang that starts hostile leaves the hero alone here, so that no gunfight drowns what the street says.
+        Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
+                                                                    Factions::Relations::Neutral);
         SoundManager::Instance().SetMusicValue(0);
         player = &*FindInScene<Player>();
         zone = &*FindObject(City::AmbientZonesRoot)
