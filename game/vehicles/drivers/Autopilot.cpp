@@ -1,5 +1,8 @@
 #include "game/vehicles/drivers/Autopilot.h"
 
+#include <deque>
+#include <unordered_map>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
@@ -28,6 +31,7 @@ constexpr float KmhPerMetrePerSecond = 3.6f;
 constexpr float SlowUpdatePeriod = 0.5f;  ///< Seconds.
 constexpr float PathRequestPeriod = 1;    ///< Seconds between destinations sent to the path finder.
 constexpr float TankTurnFactor = 2000;
+constexpr float RoadPointReached = 8;  ///< Metres from a road point of the route at which the next one leads.
 
 float Sign(float value) {
     return value >= 0 ? 1.0f : -1.0f;
@@ -84,6 +88,7 @@ void Autopilot::InitTactic(Tactic kind, RigidBody& body) {
     isStacked = false;
     stackTimer = 0;
     lastPathTime = -1000;
+    roadRoute.clear();
     isWorking = true;
 }
 
@@ -300,12 +305,49 @@ Ref<RigidBody> Autopilot::ChaseTarget() const {
 }
 
 Vec3 Autopilot::PathDirection(Vec3 aim) {
-    if (!NavMeshAgent || !NavMeshAgent->GetObject().IsActive()) return Vec3(0);
+    if (!NavMeshAgent || !NavMeshAgent->GetObject().IsActive() || !Navigation::Mesh()) return RoadRouteDirection(aim);
     if (Time::Now() - lastPathTime >= PathRequestPeriod) {
         lastPathTime = Time::Now();
         NavMeshAgent->SetDestination(aim);
     }
     return NavMeshAgent->DesiredVelocity();
+}
+
+Vec3 Autopilot::RoadRouteDirection(Vec3 aim) {
+    if (Time::Now() - lastPathTime >= PathRequestPeriod) {
+        lastPathTime = Time::Now();
+        PlanRoadRoute(aim);
+    }
+    const Vec3 at = rootBody->Position();
+    while (!roadRoute.empty() && Length(Flat(roadRoute.front() - at)) < RoadPointReached) {
+        roadRoute.erase(roadRoute.begin());
+    }
+    return roadRoute.empty() ? Vec3(0) : Flat(roadRoute.front() - at);
+}
+
+// The fewest segments from the road point nearest the car to the one nearest the aim.
+void Autopilot::PlanRoadRoute(Vec3 aim) {
+    roadRoute.clear();
+    const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
+    if (!traffic) return;
+    const Ref<Traffic::RoadPoint> start = traffic->FindClosestRoadPointFullSearch(rootBody->Position());
+    const Ref<Traffic::RoadPoint> goal = traffic->FindClosestRoadPointFullSearch(aim);
+    if (!start || !goal || start == goal) return;
+    std::unordered_map<const Traffic::RoadPoint*, const Traffic::RoadPoint*> cameFrom{{start.Get(), nullptr}};
+    std::deque<const Traffic::RoadPoint*> open{start.Get()};
+    while (!open.empty() && !cameFrom.contains(goal.Get())) {
+        const Traffic::RoadPoint* point = open.front();
+        open.pop_front();
+        for (const Traffic::RoadLink& link : point->RoadLinks) {
+            if (link.Link && cameFrom.try_emplace(link.Link.Get(), point).second) open.push_back(link.Link.Get());
+        }
+    }
+    if (!cameFrom.contains(goal.Get())) return;
+    for (const Traffic::RoadPoint* point = goal.Get(); point; point = cameFrom[point])
+        roadRoute.push_back(point->Point);
+    std::reverse(roadRoute.begin(), roadRoute.end());
+    // The car is at the first point already; it heads on along the street to the second.
+    if (roadRoute.size() > 1) roadRoute.erase(roadRoute.begin());
 }
 
 bool Autopilot::CanDropHere() const {
@@ -346,6 +388,8 @@ void Autopilot::ChaseStep(float dt) {
         float wantedSpeed = cruiseVel;
         if (local.z < 0) {
             steer = Sign(steer);
+            // Turning round, a wall on the nearer side sends the car round the other way rather than straight on.
+            if (flags[static_cast<int>(steer > 0 ? Sensor::RightBlocking : Sensor::LeftBlocking)]) steer = -steer;
             wantedSpeed /= 10;
         }
         if (Length(Flat(aim - body.Position())) < CheckChaseDistance) wantedSpeed = 0;

@@ -133,8 +133,11 @@ protected:
     void SteeringFixedUpdate(float steer, float dt);
     bool CanDropHere() const;
     void BrakeAll();
-    /// The way the path finder leads to `aim`, asked at most once a second; zero when it knows none.
+    /// The way the path finder leads to `aim`, asked at most once a second; zero when it knows none. Without a
+    /// navigation mesh the road graph serves as the map: the car follows the streets to the point nearest the aim.
     Vec3 PathDirection(Vec3 aim);
+    Vec3 RoadRouteDirection(Vec3 aim);
+    void PlanRoadRoute(Vec3 aim);
     Ref<RigidBody> ChaseTarget() const;
 
     std::vector<Ref<Transform>> waypoints;
@@ -159,6 +162,7 @@ protected:
     float exitBlockTime = 0;
     float lastPathTime = -1000;  ///< Game time the path finder was last sent.
     std::array<Ref<BoxCollider>, 5> sensors;
+    std::vector<Vec3> roadRoute;  ///< Road points still ahead on the way to the aim, nearest first.
     std::size_t deathHandler = 0;
 };
 

@@ -243,7 +243,9 @@ void TrafficDriver::Drive(float dt) {
         alignment = std::min(alignment, std::max(Dot(laneDir, frame.Forward()), TurnSpeedShare));
     }
     const float roadLineSize = traffic ? traffic->RoadLineSize : 3;
-    if (TrafficManager::DistanceFromLane(body.Position(), startLine, target) > roadLineSize * LineFollowAccuracy) {
+    // Measured across the ground: the lane lies half a metre above the road, where the car's origin never is.
+    if (TrafficManager::DistanceFromLane(Flat(body.Position()), Flat(startLine), Flat(target)) >
+        roadLineSize * LineFollowAccuracy) {
         // Off the lane line: the sideways part of the aim counts four times, and the car slows to find it again.
         const Vec3 normal = Cross(laneDir, Axis::Up);
         aim = Normalized(aim + normal * ReturnToLineSpeed * Dot(normal, aim));
