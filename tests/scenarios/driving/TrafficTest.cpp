@@ -13,6 +13,7 @@
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/drivers/Autopilot.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
@@ -141,6 +142,9 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
                 const float distance = Distance(Flat(at), Flat(CameraAt()));
                 EXPECT_GT(distance, 35) << "a car appears away from the camera";
                 EXPECT_LT(distance, 130);
+                // Each driver cruises at 20 % to 39 % of his car's top speed.
+                EXPECT_GE(driver->CruiseVel(), 0.2f * car->MaxSpeed - 0.01f);
+                EXPECT_LE(driver->CruiseVel(), 0.39f * car->MaxSpeed + 0.01f);
                 continue;
             }
             EXPECT_GT(car->GetTransform().Up().y, 0.8f)
@@ -159,6 +163,10 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
                 EXPECT_GT(across, -1) << car->Name() << " keeps to its side at " << testing::PrintToString(at);
             }
             const float speed = MetresPerSecond(*car);
+            const Traffic::RoadPoint& next = *driver->ToPoint();
+            if (Distance(at, next.Point) < 10 && next.SpeedLimit < 1000) {
+                EXPECT_LT(speed * 3.6f, next.SpeedLimit + 6) << car->Name() << " slows for the turn at " << testing::PrintToString(at);
+            }
             travelled += speed * 0.5f;
             if (speed < 0.3f) {
                 standing[car.Get()] += 0.5f;
@@ -260,6 +268,60 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     ASSERT_TRUE(fighter) << "and fights";
     AdvanceSeconds(2);
     EXPECT_EQ(fighter->EnemyTarget(), PlayerManager::Instance()->PlayerAsTarget()) << "the hero";
+}
+
+TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrNotAtAll) {
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+    factions.CommitedACrime();
+    PoolManager& pools = PoolManager::Instance();
+    // Waits for the next police car, then keeps the streets as they are, so that no other car comes meanwhile.
+    const auto nextPoliceCar = [&]() -> Ref<Autopilot> {
+        Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 1;
+        Ref<Autopilot> found;
+        const bool came = AdvanceUntil(
+            [&] {
+                for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                    const Ref<Autopilot> brain = PoliceBrain(*car);
+                    if (brain && !brain->DriverExit) found = brain;
+                }
+                return bool(found);
+            },
+            20);
+        Manager().MaxCountVehicles = 0;
+        return came ? found : nullptr;
+    };
+    const auto copsOut = [&] { return Manager().CurrentCopsVehicleCount(); };
+
+    Ref<Autopilot> alive = nextPoliceCar();
+    ASSERT_TRUE(alive);
+    ASSERT_EQ(copsOut(), 1);
+    alive->DropPassangers();
+    const Ref<Enemy::BaseNPC> officer = alive->InstanceDriver();
+    ASSERT_TRUE(officer);
+    EXPECT_EQ(copsOut(), 1) << "an officer who got out alive keeps the slot";
+    pools.ReturnToPool(alive->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 1) << "the empty car going back frees nothing";
+    pools.ReturnToPool(officer->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "his going back frees it";
+
+    Ref<Autopilot> dead = nextPoliceCar();
+    ASSERT_TRUE(dead);
+    ASSERT_EQ(copsOut(), 1);
+    dead->Vehicle()->FindInChildren<Vehicle::DummyDriver>()->DriverDead = true;
+    dead->DropPassangers();
+    EXPECT_EQ(copsOut(), 0) << "a driver dead in his seat frees the slot at the crew exit";
+    const Ref<Enemy::BaseNPC> body = dead->InstanceDriver();
+    pools.ReturnToPool(dead->Vehicle()->GetObject());
+    if (body) pools.ReturnToPool(body->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "and nothing frees it again";
+
+    Ref<Autopilot> untouched = nextPoliceCar();
+    ASSERT_TRUE(untouched);
+    ASSERT_EQ(copsOut(), 1);
+    pools.ReturnToPool(untouched->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "a car that goes back with its crew frees its slot through its autopilot";
+    EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
 }
 
 TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
