@@ -51,6 +51,8 @@ void TrafficDriver::Init(RigidBody& rootBody, const Ref<Transform>& initialPoint
     }
 
     drivableVehicle = rootBody.Find<Vehicle::DrivableVehicle>();
+    const Ref<Transform> lamps = rootBody.GetTransform().FindChild(TailLightsPath);
+    tailLights = lamps ? Ref<SceneObject>(lamps->GetObject()) : nullptr;
     steeringWheels = rootBody.FindInChildren<Vehicle::SteeringWheels>(Inactive::Include);
     wheels = rootBody.FindAllInChildren<WheelCollider>(Inactive::Include);
     if (drivableVehicle) {
@@ -93,6 +95,8 @@ void TrafficDriver::DeInit() {
     }
     IsControlled = false;
     ClearWheels(0);
+    ShowBrakeLights(false);
+    tailLights = nullptr;
     if (IsRoutineRunning(startSpeedRoutine)) StopRoutine(startSpeedRoutine);
     calculateStartSpeed = false;
     roadBlocked = false;
@@ -263,6 +267,7 @@ void TrafficDriver::Drive(float dt) {
     onBrakeForceMultiplier =
         braking ? MoveTowards(onBrakeForceMultiplier, OnBrakeForceMultiplier, dt * OnBrakeForceRate) : 0;
     ProceedEnginePitchSound(dt);
+    ShowBrakeLights(braking || (wanted == 0 && std::abs(speed) < StandingSpeed));
 
     const float pull = braking ? onBrakeForceMultiplier : accelerationImitation;
     body.AddRelativeForce(Axis::Forward * (throttle * static_cast<float>(pullForce) * dt * pull));
@@ -283,6 +288,10 @@ void TrafficDriver::Drive(float dt) {
         for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
     }
     if (drivableVehicle) drivableVehicle->ApplyStabilization(dt * StabilizationForce);
+}
+
+void TrafficDriver::ShowBrakeLights(bool on) {
+    if (tailLights && tailLights->IsActive() != on) tailLights->SetActive(on);
 }
 
 void TrafficDriver::ProceedEnginePitchSound(float dt) {

@@ -48,6 +48,8 @@ public:
     static constexpr float TurnSpeedShare = 0.5f;         ///< Of the wanted speed, kept through a right-angle turn.
     static constexpr float TurnInDistance = 4;            ///< Metres short of a lane's start where the car turns in.
     static constexpr int PseudoObstacleLayerNumber = 16;  ///< "TrafficPseudoObstacles", the stop bars.
+    static constexpr std::string_view TailLightsPath = "Lights/TailLights";  ///< Under the car's root.
+    static constexpr float StandingSpeed = 0.5f;  ///< Metres a second below which a waiting car shows its brake lamps.
 
     Ref<RigidBody> RootBody;
     Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
@@ -87,6 +89,7 @@ private:
     void ProceedEnginePitchSound(float dt);
     void SlowUpdate();
     void ClearWheels(float brake);
+    void ShowBrakeLights(bool on);
     Routine CalculateSpeedForwardVehicles(float calculateTime);
     bool Senses(const Collider& other) const;
     /// Two cars that block each other, as two turning through a crossroad can: the one that came first goes on.
@@ -117,6 +120,7 @@ private:
     Ref<Vehicle::DrivableVehicle> lastVehicle;
     Ref<SceneObject> pseudoObsacleObject;
     Ref<Vehicle::DrivableVehicle> blockingVehicle;
+    Ref<SceneObject> tailLights;  ///< The car's brake lamps, lit while it brakes or waits.
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
     RoutineId startSpeedRoutine{};

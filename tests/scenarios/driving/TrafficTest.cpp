@@ -165,7 +165,8 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
             const float speed = MetresPerSecond(*car);
             const Traffic::RoadPoint& next = *driver->ToPoint();
             if (Distance(at, next.Point) < 10 && next.SpeedLimit < 1000) {
-                EXPECT_LT(speed * 3.6f, next.SpeedLimit + 6) << car->Name() << " slows for the turn at " << testing::PrintToString(at);
+                EXPECT_LT(speed * 3.6f, next.SpeedLimit + 6)
+                    << car->Name() << " slows for the turn at " << testing::PrintToString(at);
             }
             travelled += speed * 0.5f;
             if (speed < 0.3f) {
