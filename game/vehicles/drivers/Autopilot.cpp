@@ -134,6 +134,8 @@ void Autopilot::DeInit() {
         if (!wheel) continue;
         wheel->BrakeTorque = wheel->MotorTorque = wheel->SteerAngle = 0;
     }
+    // Raised while the car is still known, so that what it switched on (the siren, the beacons) goes off with it.
+    m_DeInit.Raise();
     target = nullptr;
     waypoints.clear();
     instanceDriver = nullptr;
@@ -143,7 +145,6 @@ void Autopilot::DeInit() {
     steeringWheels = nullptr;
     flags = {};
     DriverExit = DriverWasKilled = false;
-    m_DeInit.Raise();
 }
 
 void Autopilot::InitSensors() {

@@ -269,6 +269,10 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     ASSERT_TRUE(fighter) << "and fights";
     AdvanceSeconds(2);
     EXPECT_EQ(fighter->EnemyTarget(), PlayerManager::Instance()->PlayerAsTarget()) << "the hero";
+
+    PoolManager::Instance().ReturnToPool(car->GetObject());
+    EXPECT_FALSE(beacons->GetObject().IsActive()) << "a car back in its pool has its beacons off";
+    EXPECT_FALSE(siren->IsPlaying()) << "and its siren silent";
 }
 
 TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrNotAtAll) {
