@@ -31,7 +31,10 @@ constexpr float KmhPerMetrePerSecond = 3.6f;
 constexpr float SlowUpdatePeriod = 0.5f;  ///< Seconds.
 constexpr float PathRequestPeriod = 1;    ///< Seconds between destinations sent to the path finder.
 constexpr float TankTurnFactor = 2000;
-constexpr float RoadPointReached = 8;  ///< Metres from a road point of the route at which the next one leads.
+constexpr float RoadPointReached = 8;      ///< Metres from a road point of the route at which the next one leads.
+constexpr float RouteCornerDistance = 25;  ///< Metres before a corner of the route where the car slows for it.
+constexpr float RouteCornerCosine = 0.7f;  ///< Of the turn at a road point that counts as a corner (45 degrees).
+constexpr float RouteCornerSpeed = 35;     ///< Kilometres an hour through a corner.
 
 float Sign(float value) {
     return value >= 0 ? 1.0f : -1.0f;
@@ -323,7 +326,15 @@ Vec3 Autopilot::RoadRouteDirection(Vec3 aim) {
     while (!roadRoute.empty() && Length(Flat(roadRoute.front() - at)) < RoadPointReached) {
         roadRoute.erase(roadRoute.begin());
     }
-    return roadRoute.empty() ? Vec3(0) : Flat(roadRoute.front() - at);
+    routeSpeedCap = SpeedLimit;
+    if (roadRoute.empty()) return Vec3(0);
+    const Vec3 toNext = Flat(roadRoute.front() - at);
+    // A corner of the route ahead is taken at a corner's speed.
+    if (roadRoute.size() > 1 && Length(toNext) < RouteCornerDistance &&
+        Dot(Normalized(toNext), Normalized(Flat(roadRoute[1] - roadRoute.front()))) < RouteCornerCosine) {
+        routeSpeedCap = RouteCornerSpeed;
+    }
+    return toNext;
 }
 
 // The fewest segments from the road point nearest the car to the one nearest the aim.
@@ -386,7 +397,7 @@ void Autopilot::ChaseStep(float dt) {
         if (LengthSquared(Flat(wanted)) < 0.01f) wanted = aim - body.Position();
         const Vec3 local = frame.DirectionToLocal(Normalized(Flat(wanted)));
         steer = local.x;
-        float wantedSpeed = cruiseVel;
+        float wantedSpeed = d > NavigatorToUseDistance ? std::min(cruiseVel, routeSpeedCap) : cruiseVel;
         if (local.z < 0) {
             steer = Sign(steer);
             // Turning round, a wall on the nearer side sends the car round the other way rather than straight on.

@@ -162,7 +162,8 @@ protected:
     float exitBlockTime = 0;
     float lastPathTime = -1000;  ///< Game time the path finder was last sent.
     std::array<Ref<BoxCollider>, 5> sensors;
-    std::vector<Vec3> roadRoute;  ///< Road points still ahead on the way to the aim, nearest first.
+    std::vector<Vec3> roadRoute;       ///< Road points still ahead on the way to the aim, nearest first.
+    float routeSpeedCap = SpeedLimit;  ///< Kilometres an hour the road route allows just now.
     std::size_t deathHandler = 0;
 };
 
