@@ -21,7 +21,8 @@ void PedestrianHumanoidController::OnCreate() {
 void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
     SimpleHumanoidController::Init(controlledNPC);
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
-    // One who had no walk of his own, such as a driver who got out, walks on from the nearest sidewalk point.
+    // One taken back after a fight has no route: he starts from the nearest point and picks his way on from there,
+    // rather than stand with a lane that leads nowhere.
     if (!currentFromPoint && traffic) {
         currentFromPoint = traffic->FindClosestPedestrianPoint(controlledNPC.GetTransform().Position());
     }
@@ -73,7 +74,7 @@ void PedestrianHumanoidController::RecalcMovePoint() {
 }
 
 void PedestrianHumanoidController::SlowUpdate() {
-    if (!isInited || !currentFromPoint) return;
+    if (!isInited || !currentFromPoint || !currentToPoint) return;  // A point without links leads nowhere.
     if (!isMoving && WayIsClear()) {
         TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();

@@ -51,6 +51,7 @@ protected:
                                                         "PedestrianController",
                                                         "SmartController",
                                                         "GunmanWeapons",
+                                                        "PersonRagdoll",
                                                         "RagdollWakeUper"};
         int made = 0;
         SearchScene(Inactive::Include, [&](SceneObject& wrapper) {
