@@ -235,10 +235,8 @@ void StuffManager::ProceedPowerUp(GameItem& item) {
     if (!powerUp) return;
     if (powerUp->isActive) {
         powerUp->Deactivate();
-        std::erase(ActivePowerUps, Ref<GameItemPowerUp>(powerUp));
     } else {
         powerUp->Activate();
-        ActivePowerUps.emplace_back(powerUp);
     }
 }
 
