@@ -46,9 +46,6 @@ public:
     std::string DurationKey() const { return std::string(durationStorePrefix) + std::to_string(ID); }
     std::string CooldownKey() const { return std::string(cdStartStorePrefix) + std::to_string(ID); }
 
-protected:
-    GameItemPowerUp(const GameItemPowerUp&) = default;
-
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;

@@ -49,12 +49,17 @@ int TargetSlotOf(const GameItemWeapon& item) {
     return holder->WeaponSet.FirstSlotOfType(Weapons::WeaponController::GetTargetSlot(*weapon));
 }
 
-/// The helpers on the player's body, the model's first. The ragdoll, made from a template when he falls, keeps the
-/// template's dress.
+/// The helpers on the player's body, the model's first, then the one on his ragdoll, which is made here when it does
+/// not exist yet so that he falls in what he wears.
 std::vector<Ref<StuffHelper>> PlayerHelpers() {
     Player* player = ThePlayer();
-    return player ? player->GetObject().FindAllInChildren<StuffHelper>(Inactive::Include)
-                  : std::vector<Ref<StuffHelper>>();
+    if (!player) return {};
+    std::vector<Ref<StuffHelper>> helpers = player->GetObject().FindAllInChildren<StuffHelper>(Inactive::Include);
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (SceneObject* ragdoll = players ? players->PlayerRagdoll() : nullptr) {
+        if (const Ref<StuffHelper> worn = ragdoll->Find<StuffHelper>()) helpers.push_back(worn);
+    }
+    return helpers;
 }
 
 template <class T>
