@@ -107,7 +107,7 @@ void AddWardrobe(SceneObject& model) {
     }
     // The head bone stands at the top of the neck; the skull's centre is 10 cm above it.
     helper.HatPlaceholder = Place(model, Bone::Head, "HatPlaceholder", {0, 0.15f, -0.005f});
-    helper.GlassPlaceholder = Place(model, Bone::Head, "GlassPlaceholder", {0, 0.105f, 0.1f});
+    helper.GlassPlaceholder = Place(model, Bone::Head, "GlassPlaceholder", {0, 0.095f, 0.1f});
     helper.LeftBraceletPlaceholder = Place(model, Bone::LeftHand, "LeftBraceletPlaceholder", {0, 0.01f, 0});
 }
 

@@ -1,0 +1,54 @@
+// The hero dressed from the shop's clothes and accessories, the choose-weapon and upgrade panels, and a power-up
+// counting down on the game screen.
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/character/player/Player.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
+#include "tools/harness/Fingers.h"
+#include "tools/playtest/Gallery.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+void Give(int id) {
+    const Ref<Game::Items::GameItem> item = Game::Items::ItemsManager::Instance()->GetItem(id);
+    if (item) Game::Shop::ShopManager::Instance()->Give(*item, false);
+}
+
+/// The hero in front of the camera, from ahead and a little above, as a shop's mirror would show him.
+void FaceTheHero(Harness::Stage& stage, float distance, float height) {
+    World::Get<RenderSystem>().AssumeScreenSize({1280, 720});
+    stage.AdvanceSeconds(0.3);
+    const Transform& hero = FindInScene<Game::Player>()->GetTransform();
+    const Vec3 eye = hero.Position() + hero.Forward() * distance + Vec3(0, height + 0.4f, 0) + hero.Right() * 0.4f;
+    LookFrom(eye, hero.Position() + Vec3(0, height, 0), 38);
+    stage.AdvanceFrames(1);
+}
+
+void HoodieCapAndSunglasses(Harness::Stage& stage) {
+    for (const int id : {401, 501, 502, 503}) Give(id);
+    FaceTheHero(stage, 3.2f, 1.05f);
+}
+
+void PaddedJacket(Harness::Stage& stage) {
+    Give(404);
+    Give(501);
+    FaceTheHero(stage, 3.2f, 1.05f);
+}
+
+void BeachWearCloseUp(Harness::Stage& stage) {
+    Give(403);
+    Give(502);
+    FaceTheHero(stage, 1.2f, 1.55f);
+}
+
+const bool added = AddToGallery({"GamePlay",
+                                 {{"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
+                                  {"loadout-hero-padded-jacket", PaddedJacket},
+                                  {"loadout-hero-beach-wear", BeachWearCloseUp}}});
+
+}  // namespace
+}  // namespace Playtest
