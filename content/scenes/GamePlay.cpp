@@ -9,6 +9,7 @@
 #include "content/environment/DayNight.h"
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
+#include "content/panels/LoadoutScreens.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/scenes/CoreServices.h"
@@ -147,6 +148,7 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }

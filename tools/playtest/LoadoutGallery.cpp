@@ -1,5 +1,7 @@
 // The hero dressed from the shop's clothes and accessories, the choose-weapon and upgrade panels, and a power-up
 // counting down on the game screen.
+#include "content/panels/ChooseWeaponScreen.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/player/Player.h"
@@ -45,8 +47,22 @@ void BeachWearCloseUp(Harness::Stage& stage) {
     FaceTheHero(stage, 1.2f, 1.55f);
 }
 
+void Tap(Harness::Stage& stage, std::string_view name) {
+    const Ref<SceneObject> control = FindObject(name);
+    if (!control) return;
+    Harness::Fingers(stage).Tap(CanvasRect::Of(*control)->ScreenRect().Center());
+    stage.AdvanceFrames(2);
+}
+
+void ChooseWeapon(Harness::Stage& stage) {
+    World::Get<RenderSystem>().AssumeScreenSize({1280, 720});
+    stage.AdvanceSeconds(0.3);
+    Tap(stage, Content::Panels::ChooseWeaponButtonName);
+}
+
 const bool added = AddToGallery({"GamePlay",
-                                 {{"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
+                                 {{"loadout-choose-weapon", ChooseWeapon},
+                                  {"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
                                   {"loadout-hero-padded-jacket", PaddedJacket},
                                   {"loadout-hero-beach-wear", BeachWearCloseUp}}});
 

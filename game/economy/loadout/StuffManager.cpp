@@ -89,7 +89,12 @@ void StuffManager::EquipAll() {
     for (const auto& [key, id] : carried) {
         const Ref<GameItemWeapon> weapon = ItemOf(id).As<GameItemWeapon>();
         const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(key);
-        if (weapon && slot) EquipWeapon(*weapon, *slot, true);
+        if (!slot) continue;
+        if (weapon) {
+            EquipWeapon(*weapon, *slot, true);
+        } else if (id == 0) {
+            EmptyWeaponSlot(*slot);
+        }
     }
     std::vector<int> worn;
     for (const auto& [key, id] : Current().Skin) worn.push_back(id);
@@ -185,12 +190,19 @@ void StuffManager::EquipWeapon(GameItemWeapon& weaponItem, int slotIndex, bool e
     if (!equipOnly) PlayerStoreProfile::SaveLoadout();
 }
 
+// The slot stays in the loadout with 0, so that a slot the scene fills for a new player stays empty once emptied.
 void StuffManager::UnequipWeapon(const std::string& slotKey) {
     const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(slotKey);
     Weapons::WeaponController* holder = TheWeaponHolder();
     if (slot && holder) holder->UnEquipWeapon(*slot);
-    Current().Weapons.erase(slotKey);
+    Current().Weapons[slotKey] = 0;
     PlayerStoreProfile::SaveLoadout();
+}
+
+// Only a slot that holds something is emptied; an empty one is left as it is.
+void StuffManager::EmptyWeaponSlot(int slotIndex) {
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    if (holder && !holder->WeaponSlotIsEmpty(slotIndex)) holder->UnEquipWeapon(slotIndex);
 }
 
 void StuffManager::ProceedPatronContainer(GameItem& item) {

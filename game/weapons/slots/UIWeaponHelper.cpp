@@ -50,18 +50,21 @@ bool UIWeaponHelper::SlotIsLocked() const {
 void UIWeaponHelper::UpdateImage() {
     const WeaponSlot* slot = RelatedSlot();
     CanvasButton* button = TheButton();
-    if (!slot || !slot->WeaponPrefab) {
+    // The body's own fists sit in their slot without a template.
+    if (!slot || (!slot->WeaponPrefab && !slot->WeaponInstance)) {
         const bool locked = SlotIsLocked();
         if (button) button->SetInteractable(locked);
         if (WeaponIcon) WeaponIcon->Sprite = locked ? LockedSlotIcon : EmptySlotIcon;
-        if (!locked && AdTxt) AdTxt->GetObject().SetActive(false);
+        if (AdTxt) AdTxt->GetObject().SetActive(locked);
         if (WaterMark) WaterMark->SetActive(true);
         return;
     }
     if (button) button->SetInteractable(true);
-    const Ref<const Weapon> weapon = slot->WeaponPrefab->Find<Weapon>();
+    const Ref<const Weapon> weapon =
+        slot->WeaponPrefab ? slot->WeaponPrefab->Find<Weapon>() : Ref<const Weapon>(slot->WeaponInstance);
     if (WeaponIcon) WeaponIcon->Sprite = weapon ? weapon->image : nullptr;
     if (WaterMark) WaterMark->SetActive(false);
+    if (AdTxt) AdTxt->GetObject().SetActive(false);
 }
 
 void UIWeaponHelper::OnClick() {

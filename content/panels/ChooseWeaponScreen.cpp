@@ -1,0 +1,157 @@
+#include "content/panels/ChooseWeaponScreen.h"
+
+#include "content/makers/Painter.h"
+#include "content/ui/Widgets.h"
+#include "engine/canvas/CanvasButton.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Image.h"
+#include "game/character/player/Player.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/controller/WeaponManager.h"
+#include "game/weapons/slots/ChooseWeaponPanel.h"
+#include "game/weapons/slots/UIWeaponHelper.h"
+
+namespace Content::Panels {
+
+namespace {
+
+using namespace Interface;
+using Widgets::Element;
+namespace Palette = Skin::Palette;
+
+constexpr char32_t ChooseIcon = 0xe5c3;  // a grid of squares
+constexpr char32_t CloseIcon = 0xe5cd;   // a cross
+
+constexpr float SlotSize = 150;  ///< A thumb's width.
+constexpr float SlotGap = 22;
+
+constexpr int IconPixels = 96;
+
+/// Paints a white symbol whose coverage at a point (in 0..1 of the icon) `shape` gives, softened at its edge.
+template <class Shape>
+std::shared_ptr<const Sprite> Symbol(std::string name, Shape shape) {
+    Makers::Painter painter(IconPixels, IconPixels, Colors::Clear);
+    for (int y = 0; y < IconPixels; ++y) {
+        for (int x = 0; x < IconPixels; ++x) {
+            float covered = 0;
+            for (const float dx : {0.25f, 0.75f}) {
+                for (const float dy : {0.25f, 0.75f}) {
+                    covered += shape(Vec2((float(x) + dx) / IconPixels, (float(y) + dy) / IconPixels)) ? 0.25f : 0;
+                }
+            }
+            painter.Set(x, y, Palette::QuietInk.WithAlpha(covered * 0.8f));
+        }
+    }
+    return Sprite::Of(painter.ToTexture(std::move(name)));
+}
+
+/// A plus: an empty slot, which a weapon from the shop fills.
+std::shared_ptr<const Sprite> EmptySprite() {
+    static const auto sprite = Symbol("SlotEmpty", [](Vec2 p) {
+        const Vec2 d = glm::abs(p - Vec2(0.5f));
+        return (d.x < 0.06f && d.y < 0.3f) || (d.y < 0.06f && d.x < 0.3f);
+    });
+    return sprite;
+}
+
+/// A padlock: a slot that a video opens.
+std::shared_ptr<const Sprite> LockedSprite() {
+    static const auto sprite = Symbol("SlotLocked", [](Vec2 p) {
+        const bool body = p.x > 0.24f && p.x < 0.76f && p.y > 0.16f && p.y < 0.56f;
+        const float r = Length(p - Vec2(0.5f, 0.56f));
+        const bool shackle = p.y >= 0.56f && r > 0.14f && r < 0.22f;
+        const bool keyhole = Length(p - Vec2(0.5f, 0.38f)) < 0.05f;
+        return (body && !keyhole) || shackle;
+    });
+    return sprite;
+}
+
+/// A rounded plate with the slot's weapon, a ring while it is the one in hand, and a caption for a locked slot.
+void SlotButton(SceneObject& row, int index, float x) {
+    CanvasButton& button =
+        Widgets::TextButton(row, WeaponSlotButtonPrefix + std::to_string(index), "", {0.5f, 0.5f}, {x, 0},
+                            Vec2(SlotSize));
+    SceneObject& object = button.GetObject();
+    Image& picture = Element(object, "WeaponIcon", {0.5f, 0.5f}, {}, Vec2(SlotSize - 34)).GetObject().Add<Image>();
+    CanvasRect::Of(picture.GetObject())->SetPivot(Vec2(0.5f));
+    CanvasRect::Of(picture.GetObject())->SetAnchoredPosition({});
+    picture.PreserveAspect = true;
+    picture.AcceptsPointers = false;
+    Image& mark = Widgets::Cover(object, "WaterMark").GetObject().Add<Image>();
+    mark.Sprite = Skin::Card();
+    mark.Kind = ImageKind::Sliced;
+    mark.SetColor(Palette::Dim.WithAlpha(0.3f));
+    mark.AcceptsPointers = false;
+    Label& video = Widgets::Text(object, "AdTxt", "Video", {0.5f, 0}, {0, 8}, {SlotSize - 16, 34},
+                                 Skin::Size::SmallText - 4, TextAlign::MiddleCenter);
+    video.SetColor(Palette::Choice);
+
+    auto& helper = object.Add<Game::Weapons::UIWeaponHelper>();
+    helper.RelatedSlotIndex = index;
+    helper.Button = button;
+    helper.WeaponIcon = picture;
+    helper.EmptySlotIcon = EmptySprite();
+    helper.LockedSlotIcon = LockedSprite();
+    helper.WaterMark = mark.GetObject();
+    helper.AdTxt = video;
+    button.Clicked.Add([slot = Ref(helper)] { slot->OnClick(); });
+}
+
+/// Rings the slot in hand each time the panel opens.
+class CurrentSlotRing final : public Component {
+public:
+    std::vector<Ref<SceneObject>> Rings;  ///< By slot index.
+
+private:
+    void OnEnable() override {
+        const Ref<Game::Weapons::WeaponController> holder = Game::Weapons::WeaponController::Instance;
+        for (int slot = 0; slot < static_cast<int>(Rings.size()); ++slot) {
+            if (Rings[slot]) Rings[slot]->SetActive(holder && holder->currentSlotIndex == slot);
+        }
+    }
+};
+
+SceneObject& Panel(SceneObject& canvas, Game::Player& player) {
+    CanvasRect& dim = Widgets::Cover(canvas, ChooseWeaponPanelName);
+    dim.GetObject().Add<Image>().SetColor(Palette::Dim);
+    auto& panel = dim.GetObject().Add<Game::Weapons::ChooseWeaponPanel>();
+
+    const int slots = player.Find<Game::Weapons::WeaponController>()->WeaponSet.SlotCount();
+    const float rowWidth = static_cast<float>(slots) * SlotSize + static_cast<float>(slots - 1) * SlotGap;
+    SceneObject& card =
+        Widgets::Card(dim.GetObject(), "Card", {0.5f, 0.5f}, {}, {rowWidth + 120, SlotSize + 260}).GetObject();
+    Widgets::Text(card, "Title", "Weapons", {0.5f, 1}, {0, -36}, {rowWidth, 80}, Skin::Size::Title,
+                  TextAlign::MiddleCenter, true);
+    SceneObject& row = Element(card, "Slots", {0.5f, 0}, {0, 60}, {rowWidth, SlotSize}).GetObject();
+    CurrentSlotRing& rings = dim.GetObject().Add<CurrentSlotRing>();
+    for (int index = 0; index < slots; ++index) {
+        const float x = -rowWidth / 2 + SlotSize / 2 + (SlotSize + SlotGap) * static_cast<float>(index);
+        SlotButton(row, index, x);
+        rings.Rings.emplace_back(
+            row.GetTransform().FindChild(WeaponSlotButtonPrefix + std::to_string(index) + "/Current")->GetObject());
+    }
+    constexpr float closeSize = 104;
+    CanvasButton& close = Widgets::RoundButton(card, "Close", CloseIcon, {1, 1}, {-30 - closeSize / 2, -30 - closeSize / 2},
+                                               closeSize);
+    close.Clicked.Add([shown = Ref(panel)] { shown->ClosePanel(); });
+    return dim.GetObject();
+}
+
+}  // namespace
+
+void AddChooseWeaponScreen(SceneObject& canvas, SceneObject& hud, Game::Player& player) {
+    SceneObject& panelObject = Panel(canvas, player);
+    const Ref<Game::Weapons::ChooseWeaponPanel> panel = panelObject.Find<Game::Weapons::ChooseWeaponPanel>();
+    if (const Ref<Game::Weapons::WeaponManager> weapons = FindInScene<Game::Weapons::WeaponManager>()) {
+        weapons->chooseWeaponPanel = panelObject;
+    }
+    // Left of the weapon plate, which stands under the standing gauge at the top right.
+    constexpr float diameter = 110;
+    const Vec2 centre{-Skin::Size::Margin - 156 - 300 - 24 - diameter / 2, -Skin::Size::Margin - 160 - 55};
+    CanvasButton& open = Widgets::RoundButton(hud, ChooseWeaponButtonName, ChooseIcon, {1, 1}, centre, diameter);
+    open.Shortcut = Key::I;
+    open.Clicked.Add([panel] { panel->OpenPanel(); });
+    panelObject.SetActive(false);
+}
+
+}  // namespace Content::Panels
