@@ -339,19 +339,21 @@ void StuffManager::UpdateAllAccesories(StuffHelper* customHelper, const Shop::Lo
     }
 }
 
-// The last clothes in key order decide the costume.
+// The last clothes in key order decide the costume. With none worn, the model's default clothes (else its first
+// costume) show again, so that clothes taken off do not stay on the body.
 void StuffManager::UpdateClothes(StuffHelper* customHelper, const Shop::Loadout* customLoadout) {
     const Shop::Loadout& loadout = customLoadout ? *customLoadout : Current();
     std::vector<Ref<StuffHelper>> helpers = PlayerHelpers();
     StuffHelper* helper = customHelper ? customHelper : helpers.empty() ? nullptr : helpers.front().Get();
     if (!helper) return;
+    const Ref<GameItemClothes> fallback = helper->DefaultClotheses.empty() ? nullptr : helper->DefaultClotheses.front();
+    int shown = fallback ? fallback->CostumeIndex : 0;
     for (const auto& [key, id] : loadout.Skin) {
-        const Ref<GameItemClothes> clothes = ItemOf(id).As<GameItemClothes>();
-        if (!clothes) continue;
-        for (std::size_t index = 0; index < helper->CompleteCostumes.size(); ++index) {
-            const Ref<SceneObject>& costume = helper->CompleteCostumes[index];
-            if (costume) costume->SetActive(static_cast<int>(index) == clothes->CostumeIndex);
-        }
+        if (const Ref<GameItemClothes> clothes = ItemOf(id).As<GameItemClothes>()) shown = clothes->CostumeIndex;
+    }
+    for (std::size_t index = 0; index < helper->CompleteCostumes.size(); ++index) {
+        const Ref<SceneObject>& costume = helper->CompleteCostumes[index];
+        if (costume) costume->SetActive(static_cast<int>(index) == shown);
     }
 }
 
