@@ -1,6 +1,6 @@
 #include "content/panels/ChooseWeaponScreen.h"
 
-#include "content/makers/Painter.h"
+#include "content/panels/PanelIcons.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
@@ -24,47 +24,6 @@ constexpr char32_t CloseIcon = 0xe5cd;   // a cross
 
 constexpr float SlotSize = 150;  ///< A thumb's width.
 constexpr float SlotGap = 22;
-
-constexpr int IconPixels = 96;
-
-/// Paints a white symbol whose coverage at a point (in 0..1 of the icon) `shape` gives, softened at its edge.
-template <class Shape>
-std::shared_ptr<const Sprite> Symbol(std::string name, Shape shape) {
-    Makers::Painter painter(IconPixels, IconPixels, Colors::Clear);
-    for (int y = 0; y < IconPixels; ++y) {
-        for (int x = 0; x < IconPixels; ++x) {
-            float covered = 0;
-            for (const float dx : {0.25f, 0.75f}) {
-                for (const float dy : {0.25f, 0.75f}) {
-                    covered += shape(Vec2((float(x) + dx) / IconPixels, (float(y) + dy) / IconPixels)) ? 0.25f : 0;
-                }
-            }
-            painter.Set(x, y, Palette::QuietInk.WithAlpha(covered * 0.8f));
-        }
-    }
-    return Sprite::Of(painter.ToTexture(std::move(name)));
-}
-
-/// A plus: an empty slot, which a weapon from the shop fills.
-std::shared_ptr<const Sprite> EmptySprite() {
-    static const auto sprite = Symbol("SlotEmpty", [](Vec2 p) {
-        const Vec2 d = glm::abs(p - Vec2(0.5f));
-        return (d.x < 0.06f && d.y < 0.3f) || (d.y < 0.06f && d.x < 0.3f);
-    });
-    return sprite;
-}
-
-/// A padlock: a slot that a video opens.
-std::shared_ptr<const Sprite> LockedSprite() {
-    static const auto sprite = Symbol("SlotLocked", [](Vec2 p) {
-        const bool body = p.x > 0.24f && p.x < 0.76f && p.y > 0.16f && p.y < 0.56f;
-        const float r = Length(p - Vec2(0.5f, 0.56f));
-        const bool shackle = p.y >= 0.56f && r > 0.14f && r < 0.22f;
-        const bool keyhole = Length(p - Vec2(0.5f, 0.38f)) < 0.05f;
-        return (body && !keyhole) || shackle;
-    });
-    return sprite;
-}
 
 /// A rounded plate with the slot's weapon, a ring while it is the one in hand, and a caption for a locked slot.
 void SlotButton(SceneObject& row, int index, float x) {
@@ -90,8 +49,8 @@ void SlotButton(SceneObject& row, int index, float x) {
     helper.RelatedSlotIndex = index;
     helper.Button = button;
     helper.WeaponIcon = picture;
-    helper.EmptySlotIcon = EmptySprite();
-    helper.LockedSlotIcon = LockedSprite();
+    helper.EmptySlotIcon = Icons::Plus();
+    helper.LockedSlotIcon = Icons::Padlock();
     helper.WaterMark = mark.GetObject();
     helper.AdTxt = video;
     button.Clicked.Add([slot = Ref(helper)] { slot->OnClick(); });

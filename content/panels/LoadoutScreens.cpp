@@ -1,6 +1,7 @@
 #include "content/panels/LoadoutScreens.h"
 
 #include "content/panels/ChooseWeaponScreen.h"
+#include "content/panels/UpgradeScreen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 
@@ -14,6 +15,7 @@ void AddLoadoutScreens(SceneObject& hud, Game::Player& player) {
     canvas.MatchWidthOrHeight = 1;
     canvas.SortOrder = 11;  // over the pause button, so that a panel is closed before the game is paused
     AddChooseWeaponScreen(root, hud, player);
+    AddUpgradeScreen(root, hud);
 }
 
 }  // namespace Content::Panels

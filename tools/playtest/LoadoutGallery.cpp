@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/player/Player.h"
+#include "game/character/stats/LevelManager.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "tools/harness/Fingers.h"
@@ -60,8 +61,17 @@ void ChooseWeapon(Harness::Stage& stage) {
     Tap(stage, Content::Panels::ChooseWeaponButtonName);
 }
 
+void Upgrades(Harness::Stage& stage) {
+    World::Get<RenderSystem>().AssumeScreenSize({1280, 720});
+    Game::LevelManager::Instance()->AddExperience(2500, false);
+    stage.AdvanceSeconds(0.3);
+    Tap(stage, "UI/Canvas/Game/HUD/Level");
+    Tap(stage, "RaiseHealth");
+}
+
 const bool added = AddToGallery({"GamePlay",
                                  {{"loadout-choose-weapon", ChooseWeapon},
+                                  {"loadout-upgrades", Upgrades},
                                   {"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
                                   {"loadout-hero-padded-jacket", PaddedJacket},
                                   {"loadout-hero-beach-wear", BeachWearCloseUp}}});

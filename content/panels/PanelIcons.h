@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "content/Content.h"
+#include "engine/canvas/Sprite.h"
+
+/// Symbols that the panels draw as pictures rather than text: white, to be tinted by the image that shows them.
+namespace Content::Panels::Icons {
+
+/// A plus: an empty slot to fill, or a level to add.
+std::shared_ptr<const Sprite> Plus();
+/// A padlock: a slot that is not open yet.
+std::shared_ptr<const Sprite> Padlock();
+
+}  // namespace Content::Panels::Icons
