@@ -15,9 +15,18 @@ namespace Game {
 using Character::PlayerInfoManager;
 using Character::PlayerInfoType;
 
+namespace {
+
+/// Levels climbed since the one a new player starts at, so that the first level-up asks `ExpForFirstLevel`.
+int LevelsClimbed() {
+    return PlayerInfoManager::Level() - PlayerInfoManager::StartLevel;
+}
+
+}  // namespace
+
 void LevelManager::OnCreate() {
     instance = this;
-    ExpForNextLevel = CalculateExpForLvl(PlayerInfoManager::Level(), ExpForFirstLevel);
+    ExpForNextLevel = CalculateExpForLvl(LevelsClimbed(), ExpForFirstLevel);
     if (DaySky) {
         Engine::Environment& environment = World::Get<RenderSystem>().Environment;
         environment.SkyZenith = DaySky->Zenith;
@@ -47,7 +56,7 @@ void LevelManager::AddExperience(int exp, bool useVIPmult) {
         const int reached = ExpForNextLevel;
         LevelUp();
         const int carry = PlayerInfoManager::Experience() - reached;
-        ExpForNextLevel = CalculateExpForLvl(PlayerInfoManager::Level(), ExpForFirstLevel);
+        ExpForNextLevel = CalculateExpForLvl(LevelsClimbed(), ExpForFirstLevel);
         PlayerInfoManager::SetExperience(0);
         profile->ChangeInfoValue(PlayerInfoType::Experience, carry, false);
     }

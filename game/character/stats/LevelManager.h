@@ -10,9 +10,10 @@ namespace Game {
 /// profile values; this keeps the requirement of the current level.
 class LevelManager final : public Component {
 public:
-    int ExpForFirstLevel = 1000;           ///< Experience needed at level 0.
+    int ExpForFirstLevel = 1000;           ///< Experience a new player needs for his first level-up.
     float PercenOfExpForNextLevel = 0.1f;  ///< Growth of the requirement per level.
-    int ExpForNextLevel = 1000;            ///< Requirement of the current level, derived from the stored level.
+    /// Requirement of the current level: `ExpForFirstLevel` grown once for each level climbed since the first.
+    int ExpForNextLevel = 1000;
     Signal<> OnLevelUpAction;
     /// A sky gradient, straight up, at the horizon and below it.
     struct Sky {
