@@ -1,6 +1,7 @@
 #include "content/panels/LoadoutScreens.h"
 
 #include "content/panels/ChooseWeaponScreen.h"
+#include "content/panels/PowerUpStatus.h"
 #include "content/panels/UpgradeScreen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
@@ -16,6 +17,7 @@ void AddLoadoutScreens(SceneObject& hud, Game::Player& player) {
     canvas.SortOrder = 11;  // over the pause button, so that a panel is closed before the game is paused
     AddChooseWeaponScreen(root, hud, player);
     AddUpgradeScreen(root, hud);
+    AddPowerUpStatus(hud);
 }
 
 }  // namespace Content::Panels

@@ -69,8 +69,16 @@ void Upgrades(Harness::Stage& stage) {
     Tap(stage, "RaiseHealth");
 }
 
+void PowerUpRunning(Harness::Stage& stage) {
+    World::Get<RenderSystem>().AssumeScreenSize({1280, 720});
+    Give(901);
+    Game::Shop::ShopManager::Instance()->Equip(*Game::Items::ItemsManager::Instance()->GetItem(901), false);
+    stage.AdvanceSeconds(8);
+}
+
 const bool added = AddToGallery({"GamePlay",
                                  {{"loadout-choose-weapon", ChooseWeapon},
+                                  {"loadout-power-up-running", PowerUpRunning},
                                   {"loadout-upgrades", Upgrades},
                                   {"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
                                   {"loadout-hero-padded-jacket", PaddedJacket},

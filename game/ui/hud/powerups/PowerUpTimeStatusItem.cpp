@@ -14,7 +14,11 @@ namespace Game::UI {
 void PowerUpTimeStatusItem::Init(Items::GameItemPowerUp& powerUp) {
     CurrentPowerUp = powerUp;
     const Sprite& icon = powerUp.ShopVariables.ItemIcon;
-    if (ShowedImage && icon.Picture) ShowedImage->Sprite = std::make_shared<const Sprite>(icon);
+    if (ShowedImage) {
+        // Without a picture the entry's own background shows instead.
+        ShowedImage->SetEnabled(icon.Picture != nullptr);
+        if (icon.Picture) ShowedImage->Sprite = std::make_shared<const Sprite>(icon);
+    }
     remainingTime = static_cast<float>(powerUp.RemainingDuration());
     lastRemMin = lastRemSec = -1;
     if (!myRectTransform) myRectTransform = CanvasRect::Of(GetObject());
