@@ -21,10 +21,12 @@ void Forget(GameItemPowerUp& powerUp) {
 
 }  // namespace
 
-// The shop holds every countdown while it is open.
-void GameItemPowerUp::OnCreate() {
+// The shop holds every countdown while it is open. The catalogue is set up by the shop, which exists by then.
+void GameItemPowerUp::Init() {
     const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
     if (!shop) return;
+    shop->ShopOpeningEvent.RemoveAllOf(this);
+    shop->ShopCloseningEvent.RemoveAllOf(this);
     shop->ShopOpeningEvent.Add(Ref<GameItemPowerUp>(this), &GameItemPowerUp::Pause);
     shop->ShopCloseningEvent.Add(Ref<GameItemPowerUp>(this), &GameItemPowerUp::Continue);
 }

@@ -31,6 +31,8 @@ public:
 
     /// With running time left; without, once the cooldown is over.
     bool CanBeEquiped() const override;
+    /// Follows the shop's opening and closing.
+    void Init() override;
     /// Reads the stored times of a bought power-up, and fills its time once it is stopped and cooled down.
     void UpdateItem() override;
     /// A bought power-up is ready at once, with the time of every unit owned.
@@ -47,7 +49,6 @@ public:
     std::string CooldownKey() const { return std::string(cdStartStorePrefix) + std::to_string(ID); }
 
 private:
-    void OnCreate() override;
     void OnPhysicsStep() override;
     void StoreTimes() const;
 

@@ -1,0 +1,52 @@
+#include "engine/canvas/Label.h"
+#include "game/economy/items/GameItemPowerUp.h"
+#include "game/economy/loadout/StuffManager.h"
+#include "game/ui/hud/powerups/PowerUpTimeStatusPanel.h"
+#include "tests/scenarios/shop/LoadoutScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+constexpr int Adrenaline = 901;
+
+class PowerUps : public LoadoutScene {
+protected:
+    Items::GameItemPowerUp& PowerUp() { return dynamic_cast<Items::GameItemPowerUp&>(Item(Adrenaline)); }
+    static int Entries() {
+        return FindObject("UI/Canvas/Game/HUD/PowerUps")
+            ->Find<UI::PowerUpTimeStatusPanel>()
+            ->TrackedCount();
+    }
+    static std::string Countdown() {
+        const Ref<SceneObject> shown = FindObject("PowerUpStatus(Clone)/Timer/Text");
+        return shown ? shown->Find<Label>()->Text() : "";
+    }
+};
+
+TEST_F(PowerUps, ARunningPowerUpCountsDownOnTheScreenAndWearsOff) {
+    Give(Adrenaline);
+    Shop::ShopManager::Instance()->Equip(PowerUp(), false);
+    ASSERT_TRUE(PowerUp().isActive);
+    AdvanceSeconds(2.1);
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(Countdown(), "58");
+
+    AdvanceSeconds(15);
+    EXPECT_EQ(PowerUp().RemainingDuration(), 60 - 15);
+    EXPECT_EQ(Countdown(), "43");
+
+    AdvanceSeconds(45);
+    EXPECT_FALSE(PowerUp().isActive) << "its time is up";
+    EXPECT_TRUE(Items::StuffManager::ActivePowerUps.empty());
+    AdvanceSeconds(2.1);
+    EXPECT_EQ(Entries(), 0) << "its badge has gone";
+    EXPECT_FALSE(PowerUp().CanBeEquiped()) << "it cools down before it can run again";
+
+    RestartAndPlay();
+    PowerUp().UpdateItem();
+    EXPECT_FALSE(PowerUp().CanBeEquiped()) << "the cooldown survives a restart";
+    EXPECT_GT(PowerUp().RemainingCooldawn(), 500);
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
