@@ -1,10 +1,13 @@
 #include "content/panels/LoadoutScreens.h"
 
 #include "content/panels/ChooseWeaponScreen.h"
+#include "content/panels/PausePanel.h"
 #include "content/panels/PowerUpStatus.h"
 #include "content/panels/UpgradeScreen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Toggle.h"
+#include "game/weapons/aiming/TargetManager.h"
 
 namespace Content::Panels {
 
@@ -18,6 +21,10 @@ void AddLoadoutScreens(SceneObject& hud, Game::Player& player) {
     AddChooseWeaponScreen(root, hud, player);
     AddUpgradeScreen(root, hud);
     AddPowerUpStatus(hud);
+    // The pause panel's auto-aim switch shows the aiming service's setting.
+    const Ref<Game::Weapons::TargetManager> aiming = FindInScene<Game::Weapons::TargetManager>();
+    const Ref<SceneObject> autoAim = FindObject(AutoAimSwitchName, Inactive::Include);
+    if (aiming && autoAim) aiming->AutoAimToggle = autoAim->Find<Toggle>();
 }
 
 }  // namespace Content::Panels
