@@ -1,6 +1,7 @@
 #include "content/panels/ChooseWeaponScreen.h"
 
 #include "content/panels/PanelIcons.h"
+#include "content/ui/FullScreenPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
@@ -71,18 +72,15 @@ private:
 };
 
 SceneObject& Panel(SceneObject& canvas, Game::Player& player) {
-    CanvasRect& dim = Widgets::Cover(canvas, ChooseWeaponPanelName);
-    dim.GetObject().Add<Image>().SetColor(Palette::Dim);
-    auto& panel = dim.GetObject().Add<Game::Weapons::ChooseWeaponPanel>();
-
     const int slots = player.Find<Game::Weapons::WeaponController>()->WeaponSet.SlotCount();
     const float rowWidth = static_cast<float>(slots) * SlotSize + static_cast<float>(slots - 1) * SlotGap;
-    SceneObject& card =
-        Widgets::Card(dim.GetObject(), "Card", {0.5f, 0.5f}, {}, {rowWidth + 120, SlotSize + 260}).GetObject();
+    SceneObject& card = Interface::Panels::BuildDialog(canvas, ChooseWeaponPanelName, {rowWidth + 120, SlotSize + 260});
+    SceneObject& veil = card.GetTransform().Parent()->GetObject();
+    auto& panel = veil.Add<Game::Weapons::ChooseWeaponPanel>();
     Widgets::Text(card, "Title", "Weapons", {0.5f, 1}, {0, -36}, {rowWidth, 80}, Skin::Size::Title,
                   TextAlign::MiddleCenter, true);
     SceneObject& row = Element(card, "Slots", {0.5f, 0}, {0, 60}, {rowWidth, SlotSize}).GetObject();
-    CurrentSlotRing& rings = dim.GetObject().Add<CurrentSlotRing>();
+    CurrentSlotRing& rings = veil.Add<CurrentSlotRing>();
     for (int index = 0; index < slots; ++index) {
         const float x = -rowWidth / 2 + SlotSize / 2 + (SlotSize + SlotGap) * static_cast<float>(index);
         SlotButton(row, index, x);
@@ -93,7 +91,7 @@ SceneObject& Panel(SceneObject& canvas, Game::Player& player) {
     CanvasButton& close = Widgets::RoundButton(card, "Close", CloseIcon, {1, 1}, {-30 - closeSize / 2, -30 - closeSize / 2},
                                                closeSize);
     close.Clicked.Add([shown = Ref(panel)] { shown->ClosePanel(); });
-    return dim.GetObject();
+    return veil;
 }
 
 }  // namespace

@@ -13,4 +13,8 @@ namespace Content::Panels {
 /// while they are open, on a canvas above the pause button.
 void AddLoadoutScreens(SceneObject& hud, Game::Player& player);
 
+/// Opens a panel and holds the game, or closes it and lets the game run. The pause button hides while a panel of
+/// these screens is open, so that the game is not paused twice over.
+void HoldTheGame(SceneObject& panel, bool hold);
+
 }  // namespace Content::Panels

@@ -76,13 +76,18 @@ void PowerUpRunning(Harness::Stage& stage) {
     stage.AdvanceSeconds(8);
 }
 
-const bool added = AddToGallery({"GamePlay",
-                                 {{"loadout-choose-weapon", ChooseWeapon},
-                                  {"loadout-power-up-running", PowerUpRunning},
-                                  {"loadout-upgrades", Upgrades},
-                                  {"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
-                                  {"loadout-hero-padded-jacket", PaddedJacket},
-                                  {"loadout-hero-beach-wear", BeachWearCloseUp}}});
+// Each picture in a scene of its own, since each leaves a panel open or the gallery's camera in charge.
+const bool added = [] {
+    for (GalleryPicture picture : {GalleryPicture{"loadout-choose-weapon", ChooseWeapon},
+                                   GalleryPicture{"loadout-power-up-running", PowerUpRunning},
+                                   GalleryPicture{"loadout-upgrades", Upgrades},
+                                   GalleryPicture{"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
+                                   GalleryPicture{"loadout-hero-padded-jacket", PaddedJacket},
+                                   GalleryPicture{"loadout-hero-beach-wear", BeachWearCloseUp}}) {
+        AddToGallery({"GamePlay", {std::move(picture)}});
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace Playtest

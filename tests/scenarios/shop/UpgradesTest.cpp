@@ -47,7 +47,7 @@ TEST_F(Upgrades, AThousandExperienceGivesALevelAndAPointThatRaisesHealthAndLengt
 
     TapOn(std::string(RaiseButtonPrefix) + "Health");
     EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1) << "a raise without a point changes nothing";
-    TapOn("UpgradePanel/Card/Close");
+    TapOn("UpgradePanel/Header/Close");
     EXPECT_FALSE(Shown(UpgradePanelName));
     const float gameTime = Time::Now();
     AdvanceSeconds(0.3);
@@ -63,12 +63,12 @@ TEST_F(Upgrades, AThousandExperienceGivesALevelAndAPointThatRaisesHealthAndLengt
 
 TEST_F(Upgrades, TabsShowTheirOwnStats) {
     TapOn(LevelBadge);
-    EXPECT_TRUE(Shown("UpgradePanel/Card/Body/BodyRows"));
-    TapOn(std::string(TabButtonPrefix) + "Defence");
-    EXPECT_FALSE(Shown("UpgradePanel/Card/Body/BodyRows"));
-    EXPECT_TRUE(Shown("UpgradePanel/Card/Body/DefenceRows"));
-    EXPECT_TRUE(Shown("UpgradePanel/Card/Body/TabDefence/Current"));
-    EXPECT_FALSE(Shown("UpgradePanel/Card/Body/TabBody/Current"));
+    EXPECT_TRUE(Shown("UpgradePanel/Body/Stats/BodyRows"));
+    TapOn("UpgradePanel/Body/Tabs/TabDefence/Button");
+    EXPECT_FALSE(Shown("UpgradePanel/Body/Stats/BodyRows"));
+    EXPECT_TRUE(Shown("UpgradePanel/Body/Stats/DefenceRows"));
+    EXPECT_TRUE(Shown("UpgradePanel/Body/Tabs/TabDefence/Button/Current"));
+    EXPECT_FALSE(Shown("UpgradePanel/Body/Tabs/TabBody/Button/Current"));
 }
 
 }  // namespace
