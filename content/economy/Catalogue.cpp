@@ -89,6 +89,7 @@ void Clothes(SceneObject& root) {
         GameItemClothes& clothes = Entry<GameItemClothes>(category, row.Id, row.Name, row.Price, row.Description);
         clothes.OccupiedSlots = wholeBody;
         clothes.CostumeIndex = row.Costume;
+        clothes.PreviewVariables.PreviewModel = &People::CostumeModel(row.Costume);
     }
     FindObject("Items/Clothes/Track Suit")->Find<GameItemClothes>()->StatAttributes = {{StatsList::Stamina, 10}};
     FindObject("Items/Clothes/Padded Jacket")->Find<GameItemClothes>()->StatAttributes = {{StatsList::Health, 20}};
@@ -98,13 +99,13 @@ void Accessories(SceneObject& root) {
     SceneObject& category = root.AddChild("Accessories");
     GameItemAccessory& cap = Entry<GameItemAccessory>(category, 501, "Cap", 150, "Keeps the sun off.");
     cap.OccupiedSlots = {SkinSlot::Hat};
-    cap.ModelPrefab = &People::CapModel();
+    cap.PreviewVariables.PreviewModel = cap.ModelPrefab = &People::CapModel();
     GameItemAccessory& glasses = Entry<GameItemAccessory>(category, 502, "Sunglasses", 120, "For the beach.");
     glasses.OccupiedSlots = {SkinSlot::Glass};
-    glasses.ModelPrefab = &People::SunglassesModel();
+    glasses.PreviewVariables.PreviewModel = glasses.ModelPrefab = &People::SunglassesModel();
     GameItemAccessory& bracelet = Entry<GameItemAccessory>(category, 503, "Bracelet", 90, "A little shine.");
     bracelet.OccupiedSlots = {SkinSlot::LeftBracelet};
-    bracelet.ModelPrefab = &People::BraceletModel();
+    bracelet.PreviewVariables.PreviewModel = bracelet.ModelPrefab = &People::BraceletModel();
 }
 
 void Abilities(SceneObject& root) {

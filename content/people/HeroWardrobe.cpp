@@ -1,6 +1,7 @@
 #include "content/people/HeroWardrobe.h"
 
 #include "content/makers/MeshMaker.h"
+#include "content/people/Hero.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
 #include "engine/render/MeshRenderer.h"
@@ -109,6 +110,14 @@ void AddWardrobe(SceneObject& model) {
     helper.HatPlaceholder = Place(model, Bone::Head, "HatPlaceholder", {0, 0.15f, -0.005f});
     helper.GlassPlaceholder = Place(model, Bone::Head, "GlassPlaceholder", {0, 0.095f, 0.1f});
     helper.LeftBraceletPlaceholder = Place(model, Bone::LeftHand, "LeftBraceletPlaceholder", {0, 0.01f, 0});
+}
+
+const SceneObject& CostumeModel(int costumeIndex) {
+    const std::vector<Outfit>& costumes = HeroCostumes();
+    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(std::max(costumeIndex, 0)),
+                                                    costumes.size() - 1);
+    return Template("HeroCostume" + std::to_string(index),
+                    [&](SceneObject& root) { DressModel(root, costumes[index]); });
 }
 
 const SceneObject& CapModel() {

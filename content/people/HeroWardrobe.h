@@ -14,6 +14,9 @@ const std::vector<Outfit>& HeroCostumes();
 /// glasses and a bracelet are put on. The `StuffHelper` on the model lists them.
 void AddWardrobe(SceneObject& model);
 
+/// The hero standing in one of his costumes, for pictures of the clothes.
+const SceneObject& CostumeModel(int costumeIndex);
+
 /// The accessories sold in the shop, worn in those places.
 const SceneObject& CapModel();
 const SceneObject& SunglassesModel();
