@@ -31,6 +31,8 @@ protected:
 
     /// The colour drawn at the crown of the hero's head, seen through the game's camera.
     Color AtTheCrown() {
+        // A first picture gives the screen its size, which the canvases fit as the next frame begins.
+        (void)Harness::Picture::Draw(1920, 1080);
         AdvanceFrames(1);
         const Vec3 crown = Body().HatPlaceholder->Position() + Vec3(0, 0.04f, 0);
         const Vec3 onScreen = Camera::Main()->WorldToViewportPoint(crown);
