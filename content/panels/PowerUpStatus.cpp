@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutGroup.h"
+#include "game/ui/hud/UIDescriptor.h"
 #include "game/ui/hud/powerups/PowerUpTimeStatusItem.h"
 #include "game/ui/hud/powerups/PowerUpTimeStatusPanel.h"
 
@@ -47,9 +48,27 @@ const SceneObject& StatusBadge() {
     });
 }
 
+/// The tooltip that a tapped badge opens beside itself for a few seconds.
+void AddDescriptor(SceneObject& hud) {
+    constexpr Vec2 size{620, 96};
+    CanvasRect& rect = Element(hud, "Descriptor", {0.5f, 0.5f}, {}, size);
+    rect.SetPivot(Vec2(0.5f));
+    auto& descriptor = rect.GetObject().Add<Game::UI::UIDescriptor>();
+    CanvasRect& card = Widgets::Card(rect.GetObject(), "Card", {0.5f, 0.5f}, {}, size);
+    Label& text = Widgets::Text(card.GetObject(), "Description", "", {0.5f, 0.5f}, {}, size - Vec2(40, 10),
+                                Skin::Size::SmallText, TextAlign::MiddleCenter);
+    CanvasRect::Of(text.GetObject().GetTransform().Parent()->GetObject())->SetPivot(Vec2(0.5f));
+    CanvasRect::Of(text.GetObject().GetTransform().Parent()->GetObject())->SetAnchoredPosition({});
+    text.Wrap = true;
+    descriptor.Container = card;
+    descriptor.DescriptionText = text;
+    card.GetObject().SetActive(false);
+}
+
 }  // namespace
 
 void AddPowerUpStatus(SceneObject& hud) {
+    AddDescriptor(hud);
     // Under the stamina bar, which ends 52 + 32 units below the top margin.
     CanvasRect& panelRect =
         Element(hud, PowerUpStatusName, {0, 1}, {Skin::Size::Margin - Padding, -Skin::Size::Margin - 100},

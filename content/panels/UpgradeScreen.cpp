@@ -11,7 +11,9 @@
 #include "engine/canvas/Slider.h"
 #include "engine/core/EnumNames.h"
 #include "game/character/stats/StatBar.h"
+#include "game/character/stats/upgrades/OnLevelUpEffectEnabler.h"
 #include "game/character/stats/upgrades/UpgradeElement.h"
+#include "game/core/components/TimedSwitchOff.h"
 #include "game/character/stats/upgrades/UpgradeManager.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 
@@ -185,6 +187,25 @@ void OpenFromTheLevelBadge(SceneObject& hud, SceneObject& panel) {
     mark.GetObject().Add<Game::UI::LevelUpedButton>();
 }
 
+/// "Level up!" across the top of the screen for a moment when a level is reached, unless the hero is driving.
+void LevelUpBanner(SceneObject& hud) {
+    SceneObject& holder = Widgets::Cover(hud, "LevelUp").GetObject();
+    Image& banner = Element(holder, "Banner", {0.5f, 1}, {0, -Skin::Size::Margin - 200}, {560, 110})
+                        .GetObject()
+                        .Add<Image>();
+    banner.Sprite = Skin::Pill(110);
+    banner.Kind = ImageKind::Sliced;
+    banner.SetColor(Palette::Accent.WithAlpha(0.92f));
+    banner.AcceptsPointers = false;
+    Widgets::Text(banner.GetObject(), "Title", "Level up!", {0.5f, 0.5f}, {0, 0}, {520, 110}, Skin::Size::Title,
+                  TextAlign::MiddleCenter, true);
+    CanvasRect& title = *CanvasRect::Of(banner.GetObject().GetTransform().FindChild("Title")->GetObject());
+    title.SetPivot(Vec2(0.5f));
+    title.SetAnchoredPosition({});
+    banner.GetObject().Add<Game::ObjectGetFalseWithTime>().disabledTime = 2.5f;
+    holder.Add<Game::OnLevelUpEffectEnabler>().Effect = banner.GetObject();
+}
+
 /// The health bar lengthens by 1.2 units a point of health above the hero's first 100.
 void GrowingHealthBar(SceneObject& hud) {
     const Ref<Transform> holder = hud.GetTransform().FindChild("HealthBar");
@@ -203,6 +224,7 @@ void AddUpgradeScreen(SceneObject& canvas, SceneObject& hud) {
     SceneObject& panel = Panel(canvas);
     OpenFromTheLevelBadge(hud, panel);
     GrowingHealthBar(hud);
+    LevelUpBanner(hud);
     panel.SetActive(false);
 }
 

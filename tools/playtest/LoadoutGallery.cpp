@@ -76,10 +76,26 @@ void PowerUpRunning(Harness::Stage& stage) {
     stage.AdvanceSeconds(8);
 }
 
+/// Just after a level-up: the banner, and the mark on the level badge.
+void LevelUp(Harness::Stage& stage) {
+    World::Get<RenderSystem>().AssumeScreenSize({1280, 720});
+    stage.AdvanceSeconds(0.3);
+    Game::LevelManager::Instance()->AddExperience(1000, false);
+    stage.AdvanceSeconds(0.5);
+}
+
+/// A tap on a running power-up's badge tells what it does.
+void PowerUpDescribed(Harness::Stage& stage) {
+    PowerUpRunning(stage);
+    Tap(stage, "PowerUpStatus(Clone)");
+}
+
 // Each picture in a scene of its own, since each leaves a panel open or the gallery's camera in charge.
 const bool added = [] {
     for (GalleryPicture picture : {GalleryPicture{"loadout-choose-weapon", ChooseWeapon},
                                    GalleryPicture{"loadout-power-up-running", PowerUpRunning},
+                                   GalleryPicture{"loadout-power-up-described", PowerUpDescribed},
+                                   GalleryPicture{"loadout-level-up", LevelUp},
                                    GalleryPicture{"loadout-upgrades", Upgrades},
                                    GalleryPicture{"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
                                    GalleryPicture{"loadout-hero-padded-jacket", PaddedJacket},

@@ -33,6 +33,7 @@ TEST_F(Upgrades, AThousandExperienceGivesALevelAndAPointThatRaisesHealthAndLengt
     EXPECT_EQ(PlayerInfoManager::Experience(), 0);
     EXPECT_EQ(BadgeText(), "2");
     EXPECT_TRUE(Shown("UI/Canvas/Game/HUD/Level/PointsMark"));
+    EXPECT_TRUE(Shown("UI/Canvas/Game/HUD/LevelUp/Banner")) << "the level-up is announced";
 
     const float healthBefore = player->Health.Max, barBefore = Width(HealthBar);
     TapOn(LevelBadge);
@@ -47,6 +48,9 @@ TEST_F(Upgrades, AThousandExperienceGivesALevelAndAPointThatRaisesHealthAndLengt
 
     TapOn(std::string(RaiseButtonPrefix) + "Health");
     EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1) << "a raise without a point changes nothing";
+    EXPECT_TRUE(Shown("UI/Canvas/Game/HUD/LevelUp/Banner")) << "the banner stays while the game is held";
+    AdvanceSeconds(3);
+    EXPECT_FALSE(Shown("UI/Canvas/Game/HUD/LevelUp/Banner")) << "and goes by itself, in real time";
     TapOn("UpgradePanel/Header/Close");
     EXPECT_FALSE(Shown(UpgradePanelName));
     const float gameTime = Time::Now();
