@@ -28,9 +28,8 @@ constexpr float SlotGap = 22;
 
 /// A rounded plate with the slot's weapon, a ring while it is the one in hand, and a caption for a locked slot.
 void SlotButton(SceneObject& row, int index, float x) {
-    CanvasButton& button =
-        Widgets::TextButton(row, WeaponSlotButtonPrefix + std::to_string(index), "", {0.5f, 0.5f}, {x, 0},
-                            Vec2(SlotSize));
+    CanvasButton& button = Widgets::TextButton(row, WeaponSlotButtonPrefix + std::to_string(index), "", {0.5f, 0.5f},
+                                               {x, 0}, Vec2(SlotSize));
     SceneObject& object = button.GetObject();
     Image& picture = Element(object, "WeaponIcon", {0.5f, 0.5f}, {}, Vec2(SlotSize - 34)).GetObject().Add<Image>();
     CanvasRect::Of(picture.GetObject())->SetPivot(Vec2(0.5f));
@@ -88,8 +87,8 @@ SceneObject& Panel(SceneObject& canvas, Game::Player& player) {
             row.GetTransform().FindChild(WeaponSlotButtonPrefix + std::to_string(index) + "/Current")->GetObject());
     }
     constexpr float closeSize = 104;
-    CanvasButton& close = Widgets::RoundButton(card, "Close", CloseIcon, {1, 1}, {-30 - closeSize / 2, -30 - closeSize / 2},
-                                               closeSize);
+    CanvasButton& close =
+        Widgets::RoundButton(card, "Close", CloseIcon, {1, 1}, {-30 - closeSize / 2, -30 - closeSize / 2}, closeSize);
     close.Clicked.Add([shown = Ref(panel)] { shown->ClosePanel(); });
     return veil;
 }

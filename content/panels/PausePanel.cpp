@@ -4,19 +4,19 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/Slider.h"
-#include "engine/core/EnumNames.h"
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/EnumNames.h"
 #include "game/core/quality/QualityButton.h"
 #include "game/core/quality/QualitySlider.h"
-#include "game/core/sound/SoundButtonToggle.h"
-#include "game/weapons/aiming/TargetManager.h"
 #include "game/core/sound/LocalSoundManager.h"
+#include "game/core/sound/SoundButtonToggle.h"
 #include "game/core/sound/SoundSliderController.h"
 #include "game/ui/hud/UIGame.h"
+#include "game/weapons/aiming/TargetManager.h"
 
 namespace Content::Panels {
 
@@ -65,8 +65,8 @@ Toggle& Switch(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, 
         Widgets::Icon(box.GetObject(), glyph, 46);
     }
     // Authored on, as a volume and the auto-aim mostly are, so that opening the panel seldom moves it.
-    Image& knob = Widgets::Round(track.GetObject(), "Knob", Skin::Disc(), {0.5f, 0.5f}, {-KnobTravel, 0}, 72,
-                                 Palette::Ink);
+    Image& knob =
+        Widgets::Round(track.GetObject(), "Knob", Skin::Disc(), {0.5f, 0.5f}, {-KnobTravel, 0}, 72, Palette::Ink);
     knob.AcceptsPointers = false;
     Toggle& toggle = track.GetObject().Add<Toggle>();
     toggle.TargetGraphic = back;
@@ -107,8 +107,7 @@ void RowIcon(SceneObject& card, const std::string& name, float y, char32_t icon)
 }
 
 /// A volume row: an icon, a slider that follows one volume and sets it, and a switch that silences it.
-Slider& VolumeRow(SceneObject& card, std::string name, float y, char32_t icon, char32_t offIcon,
-                  Game::SoundType type) {
+Slider& VolumeRow(SceneObject& card, std::string name, float y, char32_t icon, char32_t offIcon, Game::SoundType type) {
     RowIcon(card, name, y, icon);
     constexpr float sliderWidth = RowWidth - 160 - SwitchSize.x - 40;
     Slider& slider =
@@ -142,8 +141,8 @@ void AutoAimRow(SceneObject& card, float y) {
     RowIcon(card, AutoAimSwitchName, y, AimIcon);
     Widgets::Text(card, "AutoAimCaption", "Auto-aim", {0.5f, 1}, {-RowWidth / 2 + 120 + 200, y + 40}, {400, 80},
                   Skin::Size::Text, TextAlign::MiddleLeft, true);
-    Toggle& toggle = Switch(card, AutoAimSwitchName, {0.5f, 1}, {RowWidth / 2 - SwitchSize.x / 2, y}, AimIcon,
-                            AimOffIcon);
+    Toggle& toggle =
+        Switch(card, AutoAimSwitchName, {0.5f, 1}, {RowWidth / 2 - SwitchSize.x / 2, y}, AimIcon, AimOffIcon);
     auto& knob = toggle.GetObject().Add<KnobFollowsSwitch>();
     knob.Switch = toggle;
     knob.Knob = CanvasRect::Of(toggle.GetObject().GetTransform().FindChild("Knob")->GetObject());

@@ -25,8 +25,8 @@ const SceneObject& StatusBadge() {
     return Template("PowerUpStatus", [](SceneObject& root) {
         root.Add<CanvasRect>().PinTo({0, 1}, {}, Vec2(Badge));
         Image& back = Widgets::Round(root, "Back", Skin::Disc(), {0.5f, 0.5f}, {}, Badge, Palette::PanelFill);
-        Image& filler = Widgets::Round(root, "Filler", Skin::Disc(), {0.5f, 0.5f}, {}, Badge - 8,
-                                       Palette::Choice.WithAlpha(0.45f));
+        Image& filler =
+            Widgets::Round(root, "Filler", Skin::Disc(), {0.5f, 0.5f}, {}, Badge - 8, Palette::Choice.WithAlpha(0.45f));
         filler.Kind = ImageKind::Filled;
         filler.Fill = FillMethod::Radial;
         filler.Origin = FillOrigin::Top;

@@ -1,8 +1,8 @@
 #include "content/panels/UpgradeScreen.h"
 
+#include "content/panels/LoadoutScreens.h"
 #include "content/panels/PanelIcons.h"
 #include "content/people/HeroStats.h"
-#include "content/panels/LoadoutScreens.h"
 #include "content/ui/FullScreenPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasButton.h"
@@ -13,8 +13,8 @@
 #include "game/character/stats/StatBar.h"
 #include "game/character/stats/upgrades/OnLevelUpEffectEnabler.h"
 #include "game/character/stats/upgrades/UpgradeElement.h"
-#include "game/core/components/TimedSwitchOff.h"
 #include "game/character/stats/upgrades/UpgradeManager.h"
+#include "game/core/components/TimedSwitchOff.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 
 namespace Content::Panels {
@@ -74,8 +74,8 @@ void StatRow(SceneObject& rows, StatsList stat, float y, PanelsList tab) {
     row.SetSizeDelta({-2 * Interface::Panels::Size::Padding, RowHeight - 16});
     row.SetAnchoredPosition({0, y});
     SceneObject& object = row.GetObject();
-    Widgets::Text(object, "Name", LabelOf(stat), {0, 0.5f}, {0, 0}, {360, 60}, Skin::Size::Text,
-                  TextAlign::MiddleLeft, true);
+    Widgets::Text(object, "Name", LabelOf(stat), {0, 0.5f}, {0, 0}, {360, 60}, Skin::Size::Text, TextAlign::MiddleLeft,
+                  true);
     Slider& level = Widgets::ValueSlider(object, "Level", {0.5f, 0.5f}, {}, {100, 24});
     CanvasRect& track = *CanvasRect::Of(level.GetObject());
     track.SetAnchors({0, 0.5f}, {1, 0.5f});
@@ -190,9 +190,8 @@ void OpenFromTheLevelBadge(SceneObject& hud, SceneObject& panel) {
 /// "Level up!" across the top of the screen for a moment when a level is reached, unless the hero is driving.
 void LevelUpBanner(SceneObject& hud) {
     SceneObject& holder = Widgets::Cover(hud, "LevelUp").GetObject();
-    Image& banner = Element(holder, "Banner", {0.5f, 1}, {0, -Skin::Size::Margin - 200}, {560, 110})
-                        .GetObject()
-                        .Add<Image>();
+    Image& banner =
+        Element(holder, "Banner", {0.5f, 1}, {0, -Skin::Size::Margin - 200}, {560, 110}).GetObject().Add<Image>();
     banner.Sprite = Skin::Pill(110);
     banner.Kind = ImageKind::Sliced;
     banner.SetColor(Palette::Accent.WithAlpha(0.92f));

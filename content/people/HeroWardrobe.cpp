@@ -114,8 +114,8 @@ void AddWardrobe(SceneObject& model) {
 
 const SceneObject& CostumeModel(int costumeIndex) {
     const std::vector<Outfit>& costumes = HeroCostumes();
-    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(std::max(costumeIndex, 0)),
-                                                    costumes.size() - 1);
+    const std::size_t index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(costumeIndex, 0)), costumes.size() - 1);
     return Template("HeroCostume" + std::to_string(index),
                     [&](SceneObject& root) { DressModel(root, costumes[index]); });
 }
@@ -124,8 +124,8 @@ const SceneObject& CapModel() {
     return Template("HeroCap", [](SceneObject& root) {
         MeshMaker maker;
         const Color red = Color::Hex(0xc8372d), dark = Color::Hex(0x8f241d);
-        const Ring crown[] = {{0.108f, 0}, {0.106f, 0.03f}, {0.095f, 0.06f}, {0.07f, 0.085f}, {0.035f, 0.097f},
-                              {0.001f, 0.1f}};
+        const Ring crown[] = {{0.108f, 0},     {0.106f, 0.03f},  {0.095f, 0.06f},
+                              {0.07f, 0.085f}, {0.035f, 0.097f}, {0.001f, 0.1f}};
         maker.Lathe({0, -0.01f, 0}, crown, 14, red);
         // The peak, ahead of the brow.
         maker.Transform = glm::translate(Mat4(1), Vec3(0, -0.005f, 0.1f)) * glm::scale(Mat4(1), Vec3(1, 1, 0.7f));

@@ -92,14 +92,14 @@ void PowerUpDescribed(Harness::Stage& stage) {
 
 // Each picture in a scene of its own, since each leaves a panel open or the gallery's camera in charge.
 const bool added = [] {
-    for (GalleryPicture picture : {GalleryPicture{"loadout-choose-weapon", ChooseWeapon},
-                                   GalleryPicture{"loadout-power-up-running", PowerUpRunning},
-                                   GalleryPicture{"loadout-power-up-described", PowerUpDescribed},
-                                   GalleryPicture{"loadout-level-up", LevelUp},
-                                   GalleryPicture{"loadout-upgrades", Upgrades},
-                                   GalleryPicture{"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
-                                   GalleryPicture{"loadout-hero-padded-jacket", PaddedJacket},
-                                   GalleryPicture{"loadout-hero-beach-wear", BeachWearCloseUp}}) {
+    for (GalleryPicture picture :
+         {GalleryPicture{"loadout-choose-weapon", ChooseWeapon},
+          GalleryPicture{"loadout-power-up-running", PowerUpRunning},
+          GalleryPicture{"loadout-power-up-described", PowerUpDescribed}, GalleryPicture{"loadout-level-up", LevelUp},
+          GalleryPicture{"loadout-upgrades", Upgrades},
+          GalleryPicture{"loadout-hero-hoodie-cap-sunglasses", HoodieCapAndSunglasses},
+          GalleryPicture{"loadout-hero-padded-jacket", PaddedJacket},
+          GalleryPicture{"loadout-hero-beach-wear", BeachWearCloseUp}}) {
         AddToGallery({"GamePlay", {std::move(picture)}});
     }
     return true;

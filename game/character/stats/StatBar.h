@@ -43,7 +43,7 @@ private:
 
     Ref<Engine::Slider> slider;
     bool delayedBlink = false;
-    float dx = 0;  ///< The latest fill fraction.
+    float dx = 0;                   ///< The latest fill fraction.
     std::vector<float> baseWidths;  ///< Of `GrowingRects`, as they were made.
 };
 

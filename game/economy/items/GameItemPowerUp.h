@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view durationStorePrefix = "duration";
     static constexpr std::string_view cdStartStorePrefix = "cdStart";
 
-    int Duration = 60;           ///< Seconds of running time per owned unit.
-    std::int64_t Cooldawn = 600;  ///< Seconds of cooldown after it stops.
+    int Duration = 60;             ///< Seconds of running time per owned unit.
+    std::int64_t Cooldawn = 600;   ///< Seconds of cooldown after it stops.
     std::int64_t cdStartTime = 0;  ///< File time when the last cooldown began.
     float remainingUpdateCD = updateCD;
     bool isActive = false;

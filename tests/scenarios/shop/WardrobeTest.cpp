@@ -13,9 +13,7 @@ constexpr int HoodieCostume = 1, JacketCostume = 2;
 
 class Wardrobe : public LoadoutScene {
 protected:
-    Items::StuffHelper& Body() const {
-        return *player->GetTransform().Child(0).GetObject().Find<Items::StuffHelper>();
-    }
+    Items::StuffHelper& Body() const { return *player->GetTransform().Child(0).GetObject().Find<Items::StuffHelper>(); }
 
     /// The one costume that shows on the hero; -1 for none or several.
     int ShownCostume() const {

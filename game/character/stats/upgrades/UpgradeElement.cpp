@@ -14,7 +14,8 @@ using Character::PlayerInfoType;
 void UpgradeElement::OnFirstFrame() {
     if (progressBar) progressBar->SetValue(static_cast<float>(StatsManager::GetStat(stat)));
     PlayerInfoManager::Instance()->AddOnValueChangedEvent(
-        PlayerInfoType::UpgradePoints, {Ref<Tracked>(this), [this](int points) { OnUpgradePointsChangeHandler(points); }});
+        PlayerInfoType::UpgradePoints,
+        {Ref<Tracked>(this), [this](int points) { OnUpgradePointsChangeHandler(points); }});
 }
 
 void UpgradeElement::OnUpgradePointsChangeHandler(int /*points*/) {

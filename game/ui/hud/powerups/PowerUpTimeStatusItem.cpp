@@ -1,6 +1,7 @@
 #include "game/ui/hud/powerups/PowerUpTimeStatusItem.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/CanvasRect.h"
@@ -55,9 +56,10 @@ void PowerUpTimeStatusItem::ShowDescription() {
     const Ref<UIDescriptor> descriptor = UIDescriptor::Instance();
     if (!ShowDescriptionOnClick || !descriptor || !CurrentPowerUp || !myRectTransform) return;
     const int left = std::max(static_cast<int>(remainingTime), 0);
-    descriptor->ShowInfo(*myRectTransform,
-                         fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, left / 60, left % 60),
-                         DescriptionShowedTime);
+    descriptor->ShowInfo(
+        *myRectTransform,
+        fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, left / 60, left % 60),
+        DescriptionShowedTime);
 }
 
 }  // namespace Game::UI

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <limits>
+
+#include <gmock/gmock.h>
 
 #include "game/character/stats/LevelManager.h"
 #include "game/character/stats/StatsManager.h"
