@@ -8,7 +8,9 @@
 #include "game/character/stats/LevelManager.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
+#include "content/Content.h"
 #include "tools/harness/Fingers.h"
+#include "tools/harness/Picture.h"
 #include "tools/playtest/Gallery.h"
 
 namespace Playtest {
@@ -89,6 +91,24 @@ void PowerUpDescribed(Harness::Stage& stage) {
     PowerUpRunning(stage);
     Tap(stage, "PowerUpStatus(Clone)");
 }
+
+/// The game screen with a power-up running and points to spend, on the narrowest and the widest screens.
+void HudAspects(const std::filesystem::path& folder) {
+    Harness::Stage stage;
+    Content::RegisterScenes();
+    stage.EnterScene("GamePlay");
+    stage.AdvanceSeconds(0.3);
+    PowerUpRunning(stage);
+    Game::LevelManager::Instance()->AddExperience(1000, false);
+    stage.AdvanceSeconds(3);
+    for (const auto& [name, width] : {std::pair{"loadout-hud-4x3.png", 960}, std::pair{"loadout-hud-21x9.png", 1680}}) {
+        Harness::Picture::Draw(width, 720);
+        stage.AdvanceFrames(1);
+        Harness::DrawToPng(folder / name, width, 720);
+    }
+}
+
+const bool aspects = AddToGallery("loadout-hud", HudAspects);
 
 // Each picture in a scene of its own, since each leaves a panel open or the gallery's camera in charge.
 const bool added = [] {
