@@ -40,6 +40,7 @@ TEST_F(WeaponSlots, ARiflePutInAChosenSlotIsPickedInThePanelFiresAndIsThereAfter
     EXPECT_FALSE(empty->Find<CanvasButton>()->Interactable()) << "an empty slot cannot be pressed";
     const auto& emptyHelper = *empty->Find<Weapons::UIWeaponHelper>();
     EXPECT_EQ(emptyHelper.WeaponIcon->Sprite, emptyHelper.EmptySlotIcon);
+    EXPECT_TRUE(FindObject(SlotButton(0))->Find<CanvasButton>()->Interactable()) << "the fists can always be taken";
     const Ref<Weapons::Weapon> rifle = RifleTemplate()->Find<Weapons::Weapon>();
     EXPECT_EQ(FindObject(SlotButton(ChosenSlot))->Find<Weapons::UIWeaponHelper>()->WeaponIcon->Sprite, rifle->image);
 
