@@ -60,6 +60,7 @@ TEST_F(Upgrades, AThousandExperienceGivesALevelAndAPointThatRaisesHealthAndLengt
 
     RestartAndPlay();
     EXPECT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_EQ(LevelManager::Instance()->ExpForNextLevel, 1100) << "the next level asks a tenth more";
     EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1);
     EXPECT_FLOAT_EQ(player->Health.Max, 125);
     EXPECT_GT(Width(HealthBar), barBefore + 20);
