@@ -1,5 +1,7 @@
 #include "content/panels/UpgradeScreen.h"
 
+#include <fmt/format.h>
+
 #include "content/panels/LoadoutScreens.h"
 #include "content/panels/PanelIcons.h"
 #include "content/people/HeroStats.h"
@@ -11,10 +13,12 @@
 #include "engine/canvas/Slider.h"
 #include "engine/core/EnumNames.h"
 #include "game/character/stats/StatBar.h"
+#include "game/character/stats/StatsManager.h"
 #include "game/character/stats/upgrades/OnLevelUpEffectEnabler.h"
 #include "game/character/stats/upgrades/UpgradeElement.h"
 #include "game/character/stats/upgrades/UpgradeManager.h"
 #include "game/core/components/TimedSwitchOff.h"
+#include "game/economy/profile/PlayerInfoManager.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 
 namespace Content::Panels {
@@ -66,6 +70,39 @@ std::string LabelOf(StatsList stat) {
     return std::string(NameOf(stat));
 }
 
+/// How a stat's value reads: defences as a share, health and stamina in points, regeneration per second, the rest
+/// as a factor.
+std::string Reading(StatsList stat, float value) {
+    switch (stat) {
+        case StatsList::BulletsDefence:
+        case StatsList::EnergyDefence:
+        case StatsList::ExplosionsDefence: return fmt::format("{:.0f}%", value * 100);
+        case StatsList::Health:
+        case StatsList::Stamina: return fmt::format("{:.0f}", value);
+        case StatsList::HealthRegeneration: return fmt::format("{:.1f}/s", value);
+        default: return fmt::format("x{:.2f}", value);
+    }
+}
+
+/// What the stat gives now and, while it can rise, what the next level gives: "125 > 150".
+class StatReading final : public Component {
+public:
+    StatsList Stat = StatsList::none;
+    Ref<Label> Text;
+
+    void Show() {
+        const Game::StatsMas* entry = People::HeroUpgrades()->GetStatMas(Stat);
+        if (!Text || !entry) return;
+        const int level = Clamp(Game::StatsManager::GetStat(Stat), 0, Game::StatsMas::Levels - 1);
+        std::string reading = Reading(Stat, entry->values[level]);
+        if (level + 1 < Game::StatsMas::Levels) reading += "  >  " + Reading(Stat, entry->values[level + 1]);
+        Text->SetText(std::move(reading));
+    }
+
+private:
+    void OnEnable() override { Show(); }
+};
+
 /// A row across the stats column: the stat's name, its level as five steps of a bar, and the raise button.
 void StatRow(SceneObject& rows, StatsList stat, float y, PanelsList tab) {
     CanvasRect& row = Widgets::Cover(rows, std::string(NameOf(stat)));
@@ -74,8 +111,14 @@ void StatRow(SceneObject& rows, StatsList stat, float y, PanelsList tab) {
     row.SetSizeDelta({-2 * Interface::Panels::Size::Padding, RowHeight - 16});
     row.SetAnchoredPosition({0, y});
     SceneObject& object = row.GetObject();
-    Widgets::Text(object, "Name", LabelOf(stat), {0, 0.5f}, {0, 0}, {360, 60}, Skin::Size::Text, TextAlign::MiddleLeft,
+    Widgets::Text(object, "Name", LabelOf(stat), {0, 1}, {0, -4}, {380, 52}, Skin::Size::Text, TextAlign::MiddleLeft,
                   true);
+    Label& reading =
+        Widgets::Text(object, "Reading", "", {0, 0}, {0, 4}, {380, 44}, Skin::Size::SmallText, TextAlign::MiddleLeft);
+    reading.SetColor(Palette::QuietInk);
+    auto& shown = object.Add<StatReading>();
+    shown.Stat = stat;
+    shown.Text = reading;
     Slider& level = Widgets::ValueSlider(object, "Level", {0.5f, 0.5f}, {}, {100, 24});
     CanvasRect& track = *CanvasRect::Of(level.GetObject());
     track.SetAnchors({0, 0.5f}, {1, 0.5f});
@@ -100,7 +143,10 @@ void StatRow(SceneObject& rows, StatsList stat, float y, PanelsList tab) {
     element.panel = tab;
     element.ButtonImage = plus;
     element.progressBar = level;
-    raise.Clicked.Add([raised = Ref(element)] { raised->Upgrade(); });
+    raise.Clicked.Add([raised = Ref(element), reading = Ref(shown)] {
+        raised->Upgrade();
+        reading->Show();
+    });
 }
 
 /// The tabs down the left column; each shows its stats in the right column, and its ring, while chosen.

@@ -1,5 +1,6 @@
 // The hero dressed from the shop's clothes and accessories, the choose-weapon and upgrade panels, and a power-up
 // counting down on the game screen.
+#include "content/Content.h"
 #include "content/panels/ChooseWeaponScreen.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,6 @@
 #include "game/character/stats/LevelManager.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
-#include "content/Content.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Picture.h"
 #include "tools/playtest/Gallery.h"

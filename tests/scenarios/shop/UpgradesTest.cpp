@@ -44,6 +44,7 @@ TEST_F(Upgrades, AThousandExperienceGivesALevelAndAPointThatRaisesHealthAndLengt
     EXPECT_EQ(StatsManager::GetStat(StatsList::Health), 1);
     EXPECT_GT(player->Health.Max, healthBefore);
     EXPECT_FLOAT_EQ(player->Health.Current, player->Health.Max) << "a raise fills the bar";
+    EXPECT_EQ(FindObject("UpgradePanel/Body/Stats/BodyRows/Health/Reading/Text")->Find<Label>()->Text(), "125  >  150");
     EXPECT_NEAR(RaiseAlpha("Health"), 0.3f, 1e-4) << "with no point left the raise buttons dim";
 
     TapOn(std::string(RaiseButtonPrefix) + "Health");
