@@ -127,10 +127,12 @@ const SceneObject& CapModel() {
         const Ring crown[] = {{0.108f, 0},     {0.106f, 0.03f},  {0.095f, 0.06f},
                               {0.07f, 0.085f}, {0.035f, 0.097f}, {0.001f, 0.1f}};
         maker.Lathe({0, -0.01f, 0}, crown, 14, red);
-        // The peak, ahead of the brow.
-        maker.Transform = glm::translate(Mat4(1), Vec3(0, -0.005f, 0.1f)) * glm::scale(Mat4(1), Vec3(1, 1, 0.7f));
-        const Ring peak[] = {{0.085f, 0}, {0.085f, 0.008f}, {0.001f, 0.01f}};
-        maker.Lathe({}, peak, 12, dark);
+        // The peak, ahead of the brow and dipping a little, so that it shows from the front.
+        maker.Transform = glm::translate(Mat4(1), Vec3(0, -0.004f, 0.1f)) *
+                          glm::rotate(Mat4(1), glm::radians(14.0f), Vec3(1, 0, 0)) *
+                          glm::scale(Mat4(1), Vec3(1, 1, 0.75f));
+        const Ring peak[] = {{0.092f, 0}, {0.092f, 0.014f}, {0.001f, 0.02f}};
+        maker.Lathe({}, peak, 14, dark);
         ModelOf(root, maker, "HeroCap");
     });
 }
