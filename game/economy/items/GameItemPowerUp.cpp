@@ -24,11 +24,16 @@ void Forget(GameItemPowerUp& powerUp) {
 // The shop holds every countdown while it is open. The catalogue is set up by the shop, which exists by then.
 void GameItemPowerUp::Init() {
     const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
-    if (!shop) return;
+    if (!shop) {
+        UpdateItem();
+        return;
+    }
     shop->ShopOpeningEvent.RemoveAllOf(this);
     shop->ShopCloseningEvent.RemoveAllOf(this);
     shop->ShopOpeningEvent.Add(Ref<GameItemPowerUp>(this), &GameItemPowerUp::Pause);
     shop->ShopCloseningEvent.Add(Ref<GameItemPowerUp>(this), &GameItemPowerUp::Continue);
+    // The times left from the last run, so that a power-up started before the shop shows it runs for them.
+    UpdateItem();
 }
 
 bool GameItemPowerUp::CanBeEquiped() const {

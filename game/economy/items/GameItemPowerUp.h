@@ -31,7 +31,7 @@ public:
 
     /// With running time left; without, once the cooldown is over.
     bool CanBeEquiped() const override;
-    /// Follows the shop's opening and closing.
+    /// Follows the shop's opening and closing, and reads the times stored by the last run.
     void Init() override;
     /// Reads the stored times of a bought power-up, and fills its time once it is stopped and cooled down.
     void UpdateItem() override;
@@ -50,6 +50,9 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    /// A power-up running as the game closes stops there, so that the next start keeps the time it had left rather
+    /// than taking it for one whose cooldown is long over and filling it again.
+    void OnQuit() override { Deactivate(); }
     void StoreTimes() const;
 
     bool paused = false;

@@ -46,5 +46,19 @@ TEST_F(PowerUps, ARunningPowerUpCountsDownOnTheScreenAndWearsOff) {
     EXPECT_GT(PowerUp().RemainingCooldawn(), 500);
 }
 
+TEST_F(PowerUps, TimeLeftWhenTheGameClosedRunsOnAfterARestart) {
+    Give(Adrenaline);
+    Shop::ShopManager::Instance()->Equip(PowerUp(), false);
+    AdvanceSeconds(10);
+    const int left = PowerUp().RemainingDuration();
+    ASSERT_LT(left, 60);
+
+    RestartAndPlay();
+    EXPECT_EQ(PowerUp().RemainingDuration(), left) << "the last 3-second step was stored";
+    Shop::ShopManager::Instance()->Equip(PowerUp(), false);
+    AdvanceSeconds(5);
+    EXPECT_TRUE(PowerUp().isActive) << "it runs on with the time it had";
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
