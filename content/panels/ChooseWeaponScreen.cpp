@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "game/character/player/Player.h"
+#include "game/core/startup/GameplayUtils.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/controller/WeaponManager.h"
 #include "game/weapons/slots/ChooseWeaponPanel.h"
@@ -106,7 +107,10 @@ void AddChooseWeaponScreen(SceneObject& canvas, SceneObject& hud, Game::Player& 
     const Vec2 centre{-Skin::Size::Margin - 156 - 300 - 24 - diameter / 2, -Skin::Size::Margin - 160 - 55};
     CanvasButton& open = Widgets::RoundButton(hud, ChooseWeaponButtonName, ChooseIcon, {1, 1}, centre, diameter);
     open.Shortcut = Key::I;
-    open.Clicked.Add([panel] { panel->OpenPanel(); });
+    // Not over a panel that already holds the game, which its key could otherwise reach.
+    open.Clicked.Add([panel] {
+        if (!Game::GameplayUtils::OnPause()) panel->OpenPanel();
+    });
     panelObject.SetActive(false);
 }
 

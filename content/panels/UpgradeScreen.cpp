@@ -18,6 +18,7 @@
 #include "game/character/stats/upgrades/UpgradeElement.h"
 #include "game/character/stats/upgrades/UpgradeManager.h"
 #include "game/core/components/TimedSwitchOff.h"
+#include "game/core/startup/GameplayUtils.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/ui/hud/PlayerInfoDisplay.h"
 
@@ -222,7 +223,10 @@ void OpenFromTheLevelBadge(SceneObject& hud, SceneObject& panel) {
     open.TargetGraphic = level.Find<Image>();
     open.Shortcut = Key::U;
     const Ref<SceneObject> shown = panel;
-    open.Clicked.Add([shown] { HoldTheGame(*shown, true); });
+    // Not over a panel that already holds the game, which its key could otherwise reach.
+    open.Clicked.Add([shown] {
+        if (!Game::GameplayUtils::OnPause()) HoldTheGame(*shown, true);
+    });
     Image& mark = Widgets::Round(level, "PointsMark", Skin::Disc(), {1, 1}, {-6, -6}, 34, Palette::Accent.WithAlpha(1));
     mark.AcceptsPointers = false;
     Image& plus = Element(mark.GetObject(), "Plus", {0.5f, 0.5f}, {}, {24, 24}).GetObject().Add<Image>();

@@ -77,5 +77,18 @@ TEST_F(Upgrades, TabsShowTheirOwnStats) {
     EXPECT_FALSE(Shown("UpgradePanel/Body/Tabs/TabBody/Button/Current"));
 }
 
+TEST_F(Upgrades, ItsKeyOpensNothingOverThePausePanel) {
+    fingers.TapKey(Key::Escape);
+    ASSERT_TRUE(Shown("PausePanel"));
+    fingers.TapKey(Key::U);
+    fingers.TapKey(Key::I);
+    EXPECT_FALSE(Shown(UpgradePanelName));
+    EXPECT_FALSE(Shown("ChooseWeaponPanel"));
+    fingers.TapKey(Key::Escape);
+    const float gameTime = Time::Now();
+    AdvanceSeconds(0.3);
+    EXPECT_GT(Time::Now(), gameTime) << "the resume lets the game run";
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
