@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
 #include "game/core/startup/GameplayUtils.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/controller/WeaponManager.h"
@@ -64,7 +65,8 @@ public:
 
 private:
     void OnEnable() override {
-        const Ref<Game::Weapons::WeaponController> holder = Game::Weapons::WeaponController::Instance;
+        const Ref<Game::PlayerManager> players = Game::PlayerManager::Instance();
+        const Ref<Game::Weapons::WeaponController> holder = players ? players->WeaponController : nullptr;
         for (int slot = 0; slot < static_cast<int>(Rings.size()); ++slot) {
             if (Rings[slot]) Rings[slot]->SetActive(holder && holder->currentSlotIndex == slot);
         }
