@@ -1,4 +1,5 @@
 #include "engine/canvas/Label.h"
+#include "engine/physics/Collider.h"
 #include "game/economy/items/GameItemPowerUp.h"
 #include "game/economy/loadout/StuffManager.h"
 #include "game/ui/hud/powerups/PowerUpTimeStatusPanel.h"
@@ -58,6 +59,32 @@ TEST_F(PowerUps, TimeLeftWhenTheGameClosedRunsOnAfterARestart) {
     Shop::ShopManager::Instance()->Equip(PowerUp(), false);
     AdvanceSeconds(5);
     EXPECT_TRUE(PowerUp().isActive) << "it runs on with the time it had";
+}
+
+TEST_F(PowerUps, ABiggerBodyNeedsRoomOverheadAndOnlyOneRunsAtATime) {
+    SceneObject& catalogue = *FindObject("Items/PowerUps");
+    auto changer = [&](int id) -> Items::GameItemPlayerChanger& {
+        auto& made = catalogue.AddChild("Changer" + std::to_string(id)).Add<Items::GameItemPlayerChanger>();
+        made.ID = id;
+        Shop::ShopManager::Instance()->Give(made, true);
+        return made;
+    };
+    Items::GameItemPlayerChanger& first = changer(991);
+    Items::GameItemPlayerChanger& second = changer(992);
+    EXPECT_TRUE(first.CanBeEquiped());
+
+    SceneObject& ceiling = SceneObject::Create("Ceiling");
+    ceiling.GetTransform().SetPosition(player->GetTransform().Position() + Vec3(0, 1.9f, 0));
+    ceiling.Add<BoxCollider>().SetSize({3, 0.2f, 3});
+    AdvanceFrames(1);
+    EXPECT_FALSE(first.CanBeEquiped()) << "no room under a low ceiling";
+    DestroyNow(ceiling);
+    AdvanceFrames(1);
+
+    first.Activate();
+    second.Activate();
+    EXPECT_FALSE(first.isActive) << "the second body takes the first one's place";
+    EXPECT_TRUE(second.isActive);
 }
 
 }  // namespace
