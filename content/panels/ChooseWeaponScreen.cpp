@@ -52,7 +52,6 @@ void SlotButton(SceneObject& row, int index, float x) {
     helper.Button = button;
     helper.WeaponIcon = picture;
     helper.EmptySlotIcon = Icons::Plus();
-    helper.LockedSlotIcon = Icons::Padlock();
     helper.WaterMark = mark.GetObject();
     helper.AdTxt = video;
     button.Clicked.Add([slot = Ref(helper)] { slot->OnClick(); });

@@ -36,15 +36,4 @@ std::shared_ptr<const Sprite> Plus() {
     return sprite;
 }
 
-std::shared_ptr<const Sprite> Padlock() {
-    static const auto sprite = Symbol("IconPadlock", [](Vec2 p) {
-        const bool body = p.x > 0.24f && p.x < 0.76f && p.y > 0.16f && p.y < 0.56f;
-        const float r = Length(p - Vec2(0.5f, 0.56f));
-        const bool shackle = p.y >= 0.56f && r > 0.14f && r < 0.22f;
-        const bool keyhole = Length(p - Vec2(0.5f, 0.38f)) < 0.05f;
-        return (body && !keyhole) || shackle;
-    });
-    return sprite;
-}
-
 }  // namespace Content::Panels::Icons

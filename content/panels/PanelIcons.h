@@ -10,7 +10,5 @@ namespace Content::Panels::Icons {
 
 /// A plus: an empty slot to fill, or a level to add.
 std::shared_ptr<const Sprite> Plus();
-/// A padlock: a slot that is not open yet.
-std::shared_ptr<const Sprite> Padlock();
 
 }  // namespace Content::Panels::Icons

@@ -19,6 +19,11 @@ WeaponController* TheHolder() {
     return players ? players->WeaponController.Get() : nullptr;
 }
 
+std::shared_ptr<const Sprite> LockedSprite() {
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    return shop ? shop->ShopIcons.LockedSlotSprite : nullptr;
+}
+
 }  // namespace
 
 void UIWeaponHelper::OnFirstFrame() {
@@ -54,7 +59,7 @@ void UIWeaponHelper::UpdateImage() {
     if (!slot || (!slot->WeaponPrefab && !slot->WeaponInstance)) {
         const bool locked = SlotIsLocked();
         if (button) button->SetInteractable(locked);
-        if (WeaponIcon) WeaponIcon->Sprite = locked ? LockedSlotIcon : EmptySlotIcon;
+        if (WeaponIcon) WeaponIcon->Sprite = locked ? LockedSprite() : EmptySlotIcon;
         if (AdTxt) AdTxt->GetObject().SetActive(locked);
         if (WaterMark) WaterMark->SetActive(true);
         return;
@@ -83,7 +88,10 @@ void UIWeaponHelper::Unlock() {
     const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance();
     const Ref<Items::GameItem> item = slot && items ? items->GetItem(slot->BuyToUnlock) : nullptr;
     const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
-    if (item && shop) shop->Give(*item, true);
+    if (item && shop) {
+        shop->Give(*item, true);
+        shop->UpdateDialogPanel(nullptr);  // an open slot dialog shows the slot open too
+    }
     UpdateImage();
     if (AdTxt) AdTxt->GetObject().SetActive(false);
 }

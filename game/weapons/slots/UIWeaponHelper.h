@@ -23,10 +23,9 @@ public:
     Ref<CanvasButton> Button;  ///< Found on the same object when not set.
     Ref<Image> ButtonIcon;     ///< Found on the same object when not set.
     Ref<Image> WeaponIcon;
-    std::shared_ptr<const Sprite> EmptySlotIcon;
-    std::shared_ptr<const Sprite> LockedSlotIcon;
-    Ref<SceneObject> WaterMark;  ///< Over an empty slot.
-    Ref<Label> AdTxt;            ///< Says a video opens a locked slot.
+    std::shared_ptr<const Sprite> EmptySlotIcon;  ///< A locked slot shows the shop's locked-slot icon instead.
+    Ref<SceneObject> WaterMark;                   ///< Over an empty slot.
+    Ref<Label> AdTxt;                             ///< Says a video opens a locked slot.
 
     /// The slot in the player's weapon set; none when the index is out of range or there is no player.
     WeaponSlot* RelatedSlot() const;

@@ -78,7 +78,8 @@ TEST_F(WeaponSlots, ALockedSlotOffersAVideoAndStaysLockedWithoutOne) {
     const Ref<SceneObject> locked = FindObject(SlotButton(RifleSlot));
     const auto& helper = *locked->Find<Weapons::UIWeaponHelper>();
     EXPECT_TRUE(locked->Find<CanvasButton>()->Interactable()) << "a locked slot can be pressed, for its video";
-    EXPECT_EQ(helper.WeaponIcon->Sprite, helper.LockedSlotIcon);
+    ASSERT_TRUE(helper.WeaponIcon->Sprite);
+    EXPECT_EQ(helper.WeaponIcon->Sprite, Shop::ShopManager::Instance()->ShopIcons.LockedSlotSprite);
     EXPECT_TRUE(helper.AdTxt->GetObject().IsActive());
 
     TapOn(SlotButton(RifleSlot));
