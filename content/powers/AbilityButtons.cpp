@@ -81,7 +81,8 @@ void WireCountdowns(SceneObject& buttons) {
     const Ref<Game::UI::UIGame> screen = FindInScene<Game::UI::UIGame>(Inactive::Include);
     if (!screen) return;
     const auto timer = [&](const char* button) -> Ref<Label> {
-        const Ref<Transform> text = buttons.GetTransform().FindChild(std::string(button) + "/" + ThrowTimerName);
+        const Ref<Transform> text =
+            buttons.GetTransform().FindChild(std::string(button) + "/" + ThrowTimerName + "/Text");
         return text ? text->Find<Label>() : nullptr;
     };
     screen->netTimerText = timer("Webthrow");

@@ -18,6 +18,7 @@
 #include "content/vehicles/CarModels.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
+#include "content/weapons/ComboMeter.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -149,6 +150,7 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Content::Weapons::AddCombos(hud, player);
     Interface::AddRadio(hud);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }
