@@ -7,6 +7,7 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
+#include "content/powers/PowerEffects.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -47,6 +48,7 @@ struct Person {
 const SceneObject& RagdollFor(const Person& person) {
     return Template(person.Name + "Ragdoll", [&](SceneObject& root) {
         People::BuildRagdoll(root, person.Look, Tags::Model);
+        Powers::AddPowerMarks(root);
         root.Add<Enemy::RagdollStatus>().Faction = person.Side;
     });
 }

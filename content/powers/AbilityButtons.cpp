@@ -1,5 +1,6 @@
 #include "content/powers/AbilityButtons.h"
 
+#include "content/powers/PowerEffects.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasRect.h"
@@ -100,6 +101,7 @@ void AddAbilities(const Interface::GameScreen& screen, Game::Player& hero) {
     GiveKickVolume(hero, buttons.GetTransform().FindChild("SuperKick")->GetObject());
     WireItems(buttons);
     WireCountdowns(buttons);
+    AddPowerSpawnPoints(hero.GetObject());
 }
 
 }  // namespace Content::Powers

@@ -43,8 +43,6 @@ public:
 
 private:
     static std::span<Slot> SlotsOf(const Items::GameItemAbility& ability);
-    /// Empties the slots when the scene that owns their items is unloaded.
-    static void ForgetWithTheScene();
 };
 
 }  // namespace Game::Character::Superpowers

@@ -6,7 +6,7 @@
 #include "game/core/Layers.h"
 #include "game/weapons/combos/ComboBuffs.h"
 #include "game/weapons/combos/ComboManager.h"
-#include "tests/scenarios/powers/PowersScene.h"
+#include "tests/scenarios/powers/AbilitiesScene.h"
 
 namespace Game::Scenarios {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 /// Someone to shoot at: a standing body that only takes hits.
 class Target final : public HitEntity {};
 
-class KillCombos : public PowersScene {
+class KillCombos : public AbilitiesScene {
 protected:
     /// A person-sized body on the ground `metres` along the camera's view.
     Target& PlaceTarget(float metres) {

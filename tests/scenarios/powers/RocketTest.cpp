@@ -6,13 +6,13 @@
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/projectiles/BallisticProjectile.h"
 #include "game/weapons/ranged/RangedWeapon.h"
-#include "tests/scenarios/powers/PowersScene.h"
+#include "tests/scenarios/powers/AbilitiesScene.h"
 
 namespace Game::Scenarios {
 namespace {
 
 /// The hero with the launcher from the shop in his hands, and rockets for it.
-class Rockets : public PowersScene {
+class Rockets : public AbilitiesScene {
 protected:
     Rockets() {
         Shop::ShopManager& shop = *Shop::ShopManager::Instance();

@@ -4,12 +4,12 @@
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
-#include "tests/scenarios/powers/PowersScene.h"
+#include "tests/scenarios/powers/AbilitiesScene.h"
 
 namespace Game::Scenarios {
 namespace {
 
-using SuperKicks = PowersScene;
+using SuperKicks = AbilitiesScene;
 
 TEST_F(SuperKicks, AKickCostsItsStaminaAndThrowsTheCarInFrontWhileAnotherMustWaitForTheCooldown) {
     EXPECT_FALSE(Shows("SuperKick")) << "not bought yet";

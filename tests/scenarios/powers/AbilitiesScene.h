@@ -16,9 +16,9 @@ namespace Game::Scenarios {
 
 /// The real gameplay scene on a 1920 x 1080 screen, so that canvas units are pixels, with the hero at his start.
 /// Abilities come as a purchase does: given by the shop and equipped.
-class PowersScene : public Harness::WorldTest {
+class AbilitiesScene : public Harness::WorldTest {
 protected:
-    PowersScene() {
+    AbilitiesScene() {
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
