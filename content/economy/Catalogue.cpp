@@ -1,5 +1,6 @@
 #include "content/economy/Catalogue.h"
 
+#include "content/powers/FireEyes.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemKinds.h"
@@ -49,6 +50,8 @@ void WeaponItems(SceneObject& root) {
         // The fists belong to the body and have no template of their own.
         if (row.Shape != Model::Fists) weapon.Weapon = &Content::Weapons::WeaponTemplate(row.Shape);
     }
+    GameItemWeapon& eyes = Entry<GameItemWeapon>(category, 110, "Fire Eyes", 15000, "Burning beams from your eyes.");
+    eyes.Weapon = &Content::Powers::FireEyesTemplate();
 }
 
 void Ammunition(SceneObject& root) {
