@@ -71,13 +71,12 @@ void PlayerAbilityManager::AddAbility(GameItemAbility& ability, int slotNumber) 
     SaveAbilities();
 }
 
-void PlayerAbilityManager::RemoveAbility(const GameItemAbility& ability) {
+void PlayerAbilityManager::RemoveAbility(GameItemAbility& ability) {
     const std::span<Slot> slots = SlotsOf(ability);
     const auto held = std::ranges::find_if(slots, [&](const Slot& slot) { return SameAbility(slot, ability); });
     if (held != slots.end()) {
-        const Slot removed = *held;
         *held = nullptr;
-        removed->Disable();
+        ability.Disable();
     }
     SaveAbilities();
 }

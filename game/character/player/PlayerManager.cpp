@@ -55,10 +55,11 @@ void PlayerManager::LeaveCurrentPlayer() {
 
 void PlayerManager::UseSetUp(PlayerSetuperHelper& helper) {
     helper.FindComponents();
-    Player = helper.Player;
+    Player = helper.PlayerScript;
     WeaponController = helper.WeaponController;
     AnimationController = helper.AnimationController;
     PlayerSetuper::SetUpManagers(helper);
+    if (defaultHelper) PlayerSetuper::SetUpUI(helper, *defaultHelper);
     if (helper.Initializer) helper.Initializer->Initialaize();
 }
 
@@ -89,7 +90,7 @@ void PlayerManager::SwitchPlayer(const SceneObject& newPlayerPrefab) {
     const Ref<PlayerSetuperHelper> helper = currPlayerInstance->FindInChildren<PlayerSetuperHelper>();
     if (!helper) throw std::logic_error(newPlayerPrefab.Name() + " has no PlayerSetuperHelper");
     helper->FindComponents();
-    ReplaceRagdoll(helper->Player ? helper->Player->Ragdoll : nullptr);
+    ReplaceRagdoll(helper->PlayerScript ? helper->PlayerScript->Ragdoll : nullptr);
     UseSetUp(*helper);
     CameraLink::UseStartMode(helper->CameraModeType);
     CameraLink::SetCollisionConfig(helper->CollisionConfigName);
