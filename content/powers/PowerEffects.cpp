@@ -34,8 +34,16 @@ constexpr Color LaserCore = Color::Hex(0xffe0d0);
 constexpr Color Flame = Color::Hex(0xffb347);
 constexpr Color Web = Color::Hex(0xf2f2ee);
 constexpr Color Balloon = Color::Hex(0xe8344e);
-constexpr Color Bubble = Color::Hex(0xbfe9ff);
+constexpr Color Bubble = Color::Hex(0x8fd8ff);
 }  // namespace Tone
+
+/// Its own colour, bright in sunlight and in shadow alike, casting nothing.
+std::shared_ptr<Material> Glow(const char* name) {
+    auto material = Material::Make(Colors::White, name);
+    material->Shade = Shading::Unlit;
+    material->CastsShadows = false;
+    return material;
+}
 
 std::shared_ptr<Material> Clear(Color color, const char* name, float alpha) {
     auto material = Material::Make(Color{color.R, color.G, color.B, alpha}, name);
@@ -87,10 +95,11 @@ void Sparks(SceneObject& hit) {
 const SceneObject& LaserTemplate() {
     return Template("LaserEyes", [](SceneObject& root) {
         LineRenderer& line = root.Add<LineRenderer>();
-        line.StartWidth = 0.07f;
-        line.EndWidth = 0.12f;
+        line.SharedMaterial = Glow("LaserBeam");
+        line.StartWidth = 0.09f;
+        line.EndWidth = 0.16f;
         line.StartColor = Tone::LaserCore;
-        line.EndColor = Color{Tone::Laser.R, Tone::Laser.G, Tone::Laser.B, 0.85f};
+        line.EndColor = Tone::Laser;
         ParticleSystem& glow = Particles(root, "EyeGlow");
         glow.Lifetime = {0.08f, 0.14f};
         glow.Speed = {0, 0.2f};
@@ -142,7 +151,7 @@ const SceneObject& FlameTemplate() {
 std::shared_ptr<Mesh> NetMesh() {
     static const std::shared_ptr<Mesh> mesh = [] {
         MeshMaker m;
-        constexpr float size = 1.1f, cord = 0.02f;
+        constexpr float size = 0.9f, cord = 0.01f;
         constexpr int cells = 6;
         for (int i = 0; i <= cells; ++i) {
             const float at = -size / 2 + size * static_cast<float>(i) / cells;
@@ -235,7 +244,7 @@ const SceneObject& BalloonTemplate() {
 const SceneObject& BubbleTemplate() {
     return Template("Bubble", [](SceneObject& root) {
         static const std::shared_ptr<Mesh> mesh = BubbleMesh(0.35f);
-        root.AddChild("Bubble").Add<MeshRenderer>(mesh, Clear(Tone::Bubble, "Bubble", 0.4f));
+        root.AddChild("Bubble").Add<MeshRenderer>(mesh, Clear(Tone::Bubble, "Bubble", 0.5f));
         ThrownBody(root, 0.3f);
         Thrown<BubbleThrowController>(root, Sounds().BubbleBlow, Sounds().BubbleGulp);
     });
@@ -314,7 +323,7 @@ void AddPowerMarks(SceneObject& ragdoll) {
     selector.BubbleStartPos = {0, 0.1f, 0};
     SceneObject& bubble = Rising(marks, "Bubble", selector.BubbleStartPos, 0.15f);
     static const std::shared_ptr<Mesh> bubbleMesh = BubbleMesh(0.95f);
-    bubble.AddChild("Drawn").Add<MeshRenderer>(bubbleMesh, Clear(Tone::Bubble, "Bubble", 0.3f));
+    bubble.AddChild("Drawn").Add<MeshRenderer>(bubbleMesh, Clear(Tone::Bubble, "Bubble", 0.45f));
     for (SceneObject* effect : {&net, &balloon, &bubble}) effect->SetActive(false);
     selector.effects = {scorched, net, balloon, bubble};
     selector.DisableEffects = {Burst(marks).GetObject()};

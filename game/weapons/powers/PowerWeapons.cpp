@@ -45,6 +45,8 @@ Ref<HitEntity> PowerWeapon::Attacker() const {
 void PowerWeapon::Strike(HitEntity& victim, DamageType type, Vec3 point) {
     currentOwner = Attacker();
     if (DebugLog) Log::Info("component");
+    // A kill by a power is booked to the power, not to whatever is in the hand.
+    if (!victim.Dead && victim.DeadByDamage(Damage)) victim.KilledByAbillity = WeaponNameInList;
     victim.OnHit(type, currentOwner, Damage, point, Vec3(0), DefenceIgnorance, true);
     if (currentOwner) EntityManager::Instance().OverallAlarm(currentOwner, &victim, point, AlarmRadius);
     PlayHitSound(point);
