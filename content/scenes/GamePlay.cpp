@@ -13,6 +13,7 @@
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
+#include "content/shop/ShopScene.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
@@ -152,6 +153,7 @@ void Build() {
     Content::Weapons::AddCombatScreen(hud, player);
     Content::Weapons::AddCombos(hud, player);
     Interface::AddRadio(hud);
+    Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }
 

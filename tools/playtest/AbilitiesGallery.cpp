@@ -51,9 +51,8 @@ void Give(const std::string& path) {
     if (item.Type == Game::Items::ItemsTypes::Ability) shop.Equip(item, true);
 }
 
-SceneObject& Citizen(Vec3 at, int kind) {
-    const auto citizens = Content::Npc::CitizenTemplates();
-    return Game::PoolManager::Instance().GetFromPool(*citizens[kind % citizens.size()], at,
+SceneObject& Citizen(Vec3 at, int /*kind*/) {
+    return Game::PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at,
                                                      LookRotation(Hero().GetTransform().Position() - at));
 }
 

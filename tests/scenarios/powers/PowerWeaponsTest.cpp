@@ -22,7 +22,7 @@ protected:
     enum Power { Laser = 0, Flame = 1, Web = 2, Balloon = 3, Bubble = 4 };
 
     PowerWeapons() {
-        victim = &PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), Ahead(5),
+        victim = &PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), Ahead(5),
                                                       LookRotation(-player->GetTransform().Forward()));
         status = victim->Find<Enemy::BaseNPC>()->StatusNpc;
         AdvanceSeconds(0.3);
@@ -142,7 +142,7 @@ TEST_F(PowerWeapons, EachThrowHomesInOnTheManAndShowsOnHimAsHeFalls) {
         AdvanceFrames(1);
         EXPECT_EQ(MarkShown(fell), c.Mark);
         // The next man.
-        victim = &PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), Ahead(5),
+        victim = &PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), Ahead(5),
                                                       LookRotation(-player->GetTransform().Forward()));
         status = victim->Find<Enemy::BaseNPC>()->StatusNpc;
     }

@@ -61,11 +61,10 @@ TEST_F(Rockets, ARocketIntoACrowdThrowsEveryoneOffTheirFeet) {
     const Vec3 centre = UnderTheCrosshair(16);
     const Vec3 side = Normalized(Cross(Axis::Up, centre - HeroAt()));
     std::vector<Ref<SceneObject>> crowd;
-    const std::vector<Ref<SceneObject>> citizens = Content::Npc::CitizenTemplates();
     for (int i = 0; i < 4; ++i) {
         const Vec3 at = centre + side * (float(i) - 1.5f) * 1.2f;
         crowd.push_back(
-            PoolManager::Instance().GetFromPool(*citizens[i % citizens.size()], at, LookRotation(HeroAt() - at)));
+            PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at, LookRotation(HeroAt() - at)));
     }
     AdvanceSeconds(0.3);
 

@@ -45,7 +45,7 @@ TEST_F(SuperKicks, AKickCostsItsStaminaAndThrowsTheCarInFrontWhileAnotherMustWai
 
 TEST_F(SuperKicks, TheButtonWaitsForStaminaEnoughAndAKickedPedestrianFliesAsARagdollKilledByThePower) {
     Grant("Super Kick");
-    SceneObject& man = PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), Ahead(1.3f),
+    SceneObject& man = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), Ahead(1.3f),
                                                            LookRotation(-player->GetTransform().Forward()));
     const Ref<HitEntity> status = man.Find<Enemy::BaseNPC>()->StatusNpc;
     CharacterStat& stamina = player->stats.stamina;
