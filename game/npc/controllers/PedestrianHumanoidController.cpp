@@ -71,7 +71,8 @@ void PedestrianHumanoidController::RecalcMovePoint() {
 }
 
 void PedestrianHumanoidController::SlowUpdate() {
-    if (!isInited || !currentFromPoint) return;
+    // A walker whose destination has gone has no route to take on from it.
+    if (!isInited || !currentFromPoint || !currentToPoint) return;
     if (!isMoving && WayIsClear()) {
         TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
