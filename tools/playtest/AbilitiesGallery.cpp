@@ -82,10 +82,14 @@ void AbilityButtons(Harness::Stage& stage) {
     stage.AdvanceSeconds(1);
 }
 
-void KickingACar(Harness::Stage& stage) {
+void TheKickLands(Harness::Stage& stage) {
     Harness::Fingers fingers(stage);
     fingers.Tap(FromBottomRight({-700, 400}));
-    stage.AdvanceSeconds(0.85);
+    stage.AdvanceSeconds(0.5);
+}
+
+void KickingACar(Harness::Stage& stage) {
+    stage.AdvanceSeconds(0.35);
 }
 
 void RocketIntoACrowd(Harness::Stage& stage) {
@@ -228,6 +232,7 @@ void SecondBody(Harness::Stage& stage) {
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"abilities-buttons", AbilityButtons},
+                 {"abilities-the-kick-lands", TheKickLands},
                  {"abilities-kicking-a-car", KickingACar},
                  {"abilities-web-net-in-flight", WebNetInFlight},
                  {"abilities-web-net-on-the-man", WebNetOnTheMan},
