@@ -1,5 +1,6 @@
 #include "content/npc/NpcTemplates.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/character/abilities/SuperKick.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -27,6 +28,7 @@ TEST_F(SuperKicks, AKickCostsItsStaminaAndThrowsTheCarInFrontWhileAnotherMustWai
     const float before = stamina.Current;
     ASSERT_GE(before, 50);
     const Vec3 carWas = car.GetTransform().Position();
+    for (const Ref<WheelCollider>& wheel : car.FindAllInChildren<WheelCollider>()) wheel->BrakeTorque = 3000;
     fingers.Tap(ButtonAt("SuperKick"));
     EXPECT_TRUE(Character::SuperKick::isInKickState);
     EXPECT_NEAR(stamina.Current, before - 50, 1) << "the kick's price, taken at the press";
@@ -37,7 +39,12 @@ TEST_F(SuperKicks, AKickCostsItsStaminaAndThrowsTheCarInFrontWhileAnotherMustWai
     AdvanceSeconds(0.6);
     EXPECT_FALSE(Character::SuperKick::isInKickState) << "the blow has landed";
     const RigidBody& body = *car.Find<RigidBody>();
-    EXPECT_GT(Dot(body.Velocity(), Flat(hero.Forward())), 8) << "thrown away from him";
+    const float away = Dot(body.Velocity(), Flat(hero.Forward()));
+    EXPECT_GT(away, 8) << "thrown away from him";
+    EXPECT_LT(away, 40) << "as hard as a car is kicked, not as a loose body";
+    for (const Ref<WheelCollider>& wheel : car.FindAllInChildren<WheelCollider>()) {
+        EXPECT_EQ(wheel->BrakeTorque, 0) << "its brakes let go";
+    }
     EXPECT_GT(body.Velocity().y, 1) << "and up";
     AdvanceSeconds(1.5);
     EXPECT_GT(Distance(car.GetTransform().Position(), carWas), 8);
