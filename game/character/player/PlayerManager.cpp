@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/character/CameraLink.h"
+#include "game/character/abilities/SuperKick.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -50,7 +51,12 @@ Ref<PlayerSetuperHelper> PlayerManager::GetDefaultHelper() {
 }
 
 void PlayerManager::LeaveCurrentPlayer() {
-    if (Player) Player->ResetRagdoll();
+    if (!Player) return;
+    Player->ResetRagdoll();
+    // A kick under way ends with the body that was to make it.
+    if (const Ref<Character::SuperKick> kick = Player->FindInChildren<Character::SuperKick>(Inactive::Include)) {
+        kick->Reset();
+    }
 }
 
 void PlayerManager::UseSetUp(PlayerSetuperHelper& helper) {
