@@ -2,6 +2,7 @@
 #include "content/ui/ControlPanels.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/projectiles/BallisticProjectile.h"
@@ -30,10 +31,12 @@ protected:
         return gun && gun->WeaponNameInList == Shop::WeaponNameList::RPG;
     }
 
-    /// Where the crosshair's ray meets the ground, `metres` along the street.
-    Vec3 UnderTheCrosshair(float metres) const {
+    /// The ground under the point where the crosshair's ray comes down to a man's chest.
+    Vec3 UnderTheCrosshairAtChestHeight() const {
         const Ray ray = Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
-        Vec3 at = ray.Origin + Normalized(Flat(ray.Direction)) * metres;
+        const float drop = ray.Origin.y - (HeroAt().y + 1.2f);
+        const float along = ray.Direction.y < -0.01f ? drop / -ray.Direction.y : 16;
+        Vec3 at = ray.Origin + ray.Direction * along;
         at.y = HeroAt().y;
         return at;
     }
@@ -58,23 +61,35 @@ protected:
 
 TEST_F(Rockets, ARocketIntoACrowdThrowsEveryoneOffTheirFeet) {
     ASSERT_TRUE(HoldsLauncher());
-    const Vec3 centre = UnderTheCrosshair(16);
+    const Vec3 centre = UnderTheCrosshairAtChestHeight();
     const Vec3 side = Normalized(Cross(Axis::Up, centre - HeroAt()));
     std::vector<Ref<SceneObject>> crowd;
+    int blasted = 0, knockedDown = 0;
+    std::vector<int> died(4, 0);
     for (int i = 0; i < 4; ++i) {
-        const Vec3 at = centre + side * (float(i) - 1.5f) * 1.2f;
-        crowd.push_back(
-            PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at, LookRotation(HeroAt() - at)));
+        // Shoulder to shoulder, with no gap for a rocket to slip through.
+        const Vec3 at = centre + side * (float(i) - 1.5f) * 0.75f;
+        SceneObject& person =
+            PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at, LookRotation(HeroAt() - at));
+        HitEntity& status = *person.Find<Enemy::BaseNPC>()->StatusNpc;
+        status.DamageEvent.Add(&person, [&](float, Ref<HitEntity>) { ++blasted; });
+        status.DiedEvent.Add(&person, [&died, i] { died[i] = 1; });
+        crowd.push_back(person);
     }
     AdvanceSeconds(0.3);
 
+    const auto& launcher = *weapons->CurrentWeapon().As<Weapons::RangedWeapon>();
+    const int rockets = launcher.AmmoCount();
     HoldFire(0.3);
-    ASSERT_EQ(RocketsFlying(), 1) << "one rocket on its way";
-    ASSERT_TRUE(AdvanceUntil([&] { return RocketsFlying() == 0; }, 3)) << "it struck";
-    AdvanceSeconds(0.2);
-    for (const Ref<SceneObject>& person : crowd) {
-        EXPECT_FALSE(person->IsActive()) << person->Name() << " still stands";
+    EXPECT_EQ(launcher.AmmoCount(), rockets - 1) << "one rocket";
+    AdvanceSeconds(0.5);
+    // One killed outright may already have gone back to the street's pool and come out again as somebody else.
+    for (int i = 0; i < 4; ++i) {
+        if (!crowd[i]->IsActive() || died[i]) ++knockedDown;
     }
+    EXPECT_GE(blasted, 4) << "the blast reached every one of them";
+    EXPECT_EQ(knockedDown, 4) << "and threw them all off their feet";
+    EXPECT_EQ(RocketsFlying(), 0);
     EXPECT_TRUE(FindObject("ExplosionFx(Clone)")) << "a blast where it struck";
 }
 
