@@ -22,8 +22,8 @@ constexpr Color ComboColor = Color::Hex(0xffb347);
 
 void BuildMeter(SceneObject& hud, Game::ComboManager& combos) {
     constexpr Vec2 size{520, 104};
-    Image& panel =
-        Element(hud, "ComboMeter", {0.5f, 1}, {0, -Interface::Skin::Size::Margin - 96}, size).GetObject().Add<Image>();
+    // Below the prompts of the cash machine, which take the top of the screen's middle.
+    Image& panel = Element(hud, "ComboMeter", {0.5f, 1}, {0, -260}, size).GetObject().Add<Image>();
     panel.Sprite = Interface::Skin::Card();
     panel.Kind = ImageKind::Sliced;
     panel.SetColor(Palette::PanelFill);

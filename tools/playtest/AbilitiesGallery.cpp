@@ -96,6 +96,8 @@ void RocketIntoACrowd(Harness::Stage& stage) {
     Give("Ammunition/Rockets");
     Give("Ammunition/Rockets");
     Give("Weapons/Rocket Launcher");
+    // Clear of the cash machine, which a rocket leaving the tube beside it would strike.
+    Hero().GetTransform().SetPosition(Ahead(8));
     DrawWeapon(stage, "RocketLauncher");
     const Ray ray = Game::Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
     const Vec3 across = Normalized(Flat(ray.Direction));
