@@ -124,6 +124,18 @@ void Abilities(SceneObject& root) {
     }
 }
 
+/// What a bonus of each kind gives, as the shop tells it.
+const char* BonusDescription(BonusTypes kind) {
+    switch (kind) {
+        case BonusTypes::VIP: return "More cash and experience from everything you do.";
+        case BonusTypes::Money: return "A thousand in cash, at once.";
+        case BonusTypes::EXP: return "Five hundred experience, at once.";
+        case BonusTypes::WeaponSlot: return "Room for one more weapon.";
+        case BonusTypes::Gems: return "Gems, at once.";
+    }
+    return "";
+}
+
 void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starter) {
     SceneObject& packs = root.AddChild("Packs");
     GameItemPack& pack = Entry<GameItemPack>(packs, 701, "Starter Pack", 1000, "A pistol, two stacks and a cap.");
@@ -144,7 +156,7 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
           Row{803, "Bag of Cash", BonusTypes::Money, 1000, 20, true},
           Row{804, "Experience Boost", BonusTypes::EXP, 500, 30, true},
           Row{805, "Extra Weapon Slot", BonusTypes::WeaponSlot, 1, 1500, false}}) {
-        GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, "");
+        GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, BonusDescription(row.Kind));
         bonus.BonusType = row.Kind;
         bonus.BonusValue = row.Value;
         bonus.ShopVariables.gemPrice = row.Gems;
