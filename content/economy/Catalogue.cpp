@@ -154,12 +154,14 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
     for (const Row& row :
          {Row{801, "VIP 1", BonusTypes::VIP, 1, 50, true}, Row{802, "VIP 2", BonusTypes::VIP, 2, 150, true},
           Row{803, "Bag of Cash", BonusTypes::Money, 1000, 20, true},
-          Row{804, "Experience Boost", BonusTypes::EXP, 500, 30, true},
+          Row{804, "Experience Boost", BonusTypes::EXP, 500, 2000, false},
           Row{805, "Extra Weapon Slot", BonusTypes::WeaponSlot, 1, 1500, false}}) {
         GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, BonusDescription(row.Kind));
         bonus.BonusType = row.Kind;
         bonus.BonusValue = row.Value;
         bonus.ShopVariables.gemPrice = row.Gems;
+        // No slot of the hero's weapon set waits for it yet, so it would sell nothing.
+        bonus.ShopVariables.HideInShop = row.Kind == BonusTypes::WeaponSlot;
         bonus.ShopVariables.InstantEquip = true;
         bonus.ShopVariables.MaxAmount = row.Kind == BonusTypes::Money || row.Kind == BonusTypes::EXP ? 0 : 1;
         if (row.Kind == BonusTypes::Money) {
