@@ -50,6 +50,10 @@ void DrawShop(const std::filesystem::path& folder) {
     stage.EnterScene("GamePlay");
     Game::Character::PlayerInfoManager::SetMoney(4200);
     stage.AdvanceFrames(30);
+    // The trolley under the pause button, on the game screen.
+    Harness::Picture::Draw(1280, 720);
+    stage.AdvanceFrames(1);
+    Harness::DrawToPng(folder / "shop-button.png", 1280, 720);
     for (const char* category :
          {"Weapons", "Ammo", "Clothes", "Accessories", "Abilities", "Packs", "Vehicles", "Cash"}) {
         OpenOn(stage, category);
