@@ -9,6 +9,7 @@
 #include "content/environment/DayNight.h"
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
+#include "content/npc/Walkways.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
@@ -128,6 +129,7 @@ void Build() {
     AddCoreServices();
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
+    Npc::AddWalkways(city);
     const StartPoint start = Start(city);
     Economy::PlacePickUps(city, {start.Position, start.Facing});
     StashCity();
