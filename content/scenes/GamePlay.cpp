@@ -10,6 +10,7 @@
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
 #include "content/npc/Walkways.h"
+#include "content/panels/LoadoutScreens.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
@@ -152,6 +153,7 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
     Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
