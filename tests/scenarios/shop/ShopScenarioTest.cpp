@@ -248,6 +248,10 @@ TEST_F(ShopScene, EachKindOfItemShowsItsOwnFigures) {
     EXPECT_TRUE(Shown(InShop(panels + "ItemInfo"))) << "a kind without a panel of its own has the default one";
     EXPECT_FALSE(Shown(InShop(panels + "ClothesInfo")));
 
+    ChooseCategory("Power-ups");
+    EXPECT_TRUE(Shown(InShop(panels + "PowerUpInfo"))) << "a power-up shows its time and cooldown";
+    EXPECT_TRUE(Shown(InShop(panels + "PowerUpInfo/Time")));
+
     Tap(InShop("Header/Extras/Money"));
     EXPECT_EQ(TextAt(InShop(panels + "ItemInfo/Name")), "Bag of Cash") << "a tap on the money goes to the cash";
 }
