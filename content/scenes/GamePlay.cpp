@@ -22,6 +22,7 @@
 #include "content/vehicles/TrafficCrew.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
+#include "content/weapons/ComboMeter.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -155,6 +156,7 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Content::Weapons::AddCombos(hud, player);
     Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
     Shop::AddShop(city.Places.Garage);
