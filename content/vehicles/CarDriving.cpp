@@ -111,7 +111,8 @@ const CarSounds& CarVoice() {
     return sounds;
 }
 
-void MakeDrivable(SceneObject& root, const CarModel& model, const CarLayout& layout, const CarMeshes& meshes) {
+void MakeDrivable(SceneObject& root, SceneObject& hull, const CarModel& model, const CarLayout& layout,
+                  const CarMeshes& meshes) {
     DrivableCar& car = root.Add<DrivableCar>();
     car.VehicleControllerPrefab = &CarControllerTemplate();
     car.VehicleSpecificPrefab = &SpecificTemplate(model, layout, meshes);
@@ -125,10 +126,11 @@ void MakeDrivable(SceneObject& root, const CarModel& model, const CarLayout& lay
     points.CenterOfMass = Point(root, "CenterOfMass");
     points.DriverPosition = Point(root, "DriverPosition");
     points.TrafficDriverPosition = Point(root, "TrafficDriverPosition");
-    points.EnterFromPositions = {Point(root, "LeftDoorEntry"), Point(root, "RightDoorEntry")};
+    points.EnterFromPositions = {Point(root, "LeftDoorEntry"), Point(root, "RightDoorEntry"),
+                                 Point(root, "DraggedOutDriver"), Point(root, "DraggingPlayer"), Point(root, "Corpse")};
     points.leftHandIkPoint = Point(root, "LeftHandIk");
     points.rightHandIkPoint = Point(root, "RightHandIk");
-    root.Add<VehicleSource>();
+    hull.Add<VehicleSource>();
     SteeringWheels& steering = root.Add<SteeringWheels>();
     for (const char* front : {"Wheels/WheelFrontLeft", "Wheels/WheelFrontRight"}) {
         steering.Wheels.push_back(root.GetTransform().FindChild(front)->GetObject().Find<WheelCollider>());

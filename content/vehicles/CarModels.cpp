@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/vehicles/CarDamage.h"
 #include "content/vehicles/CarDriving.h"
 #include "content/vehicles/CarMeshes.h"
 #include "content/vehicles/WheelTyre.h"
@@ -87,11 +88,12 @@ void AddShell(SceneObject& root, const CarLayout& l, float drop) {
     cabin.SetCenter({0, (c.Roof + c.Belt) / 2 - drop, (front + back) / 2});
 }
 
-void AddBody(SceneObject& root, const CarLayout& l, float mass, float drop) {
+/// The body on the root; its collision shape on `shell`, which may be the root or a child of it.
+void AddBody(SceneObject& root, SceneObject& shell, const CarLayout& l, float mass, float drop) {
     RigidBody& body = root.Add<RigidBody>();
     body.SetMass(mass);
     body.SetCenterOfMass({0, l.Model->Bottom + 0.1f - drop, 0});
-    AddShell(root, l, drop);
+    AddShell(shell, l, drop);
 }
 
 void AddDoors(SceneObject& root, const CarMeshes& meshes, const CarLayout& l, float drop,
@@ -161,14 +163,17 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     const CarLayout layout = LayOut(model);
     const CarMeshes meshes = MakeCarMeshes(layout, false);
     root.SetLayer(Layer::BigDynamic);
-    AddBody(root, layout, model.Mass, 0);
+    // The hull holds the colliders with the car's health, so that whatever hits them hurts the car.
+    SceneObject& hull = root.AddChild("Hull");
+    AddBody(root, hull, layout, model.Mass, 0);
     SceneObject& body = Drawn(root, "Body", meshes.Body, CarLook().Body);
     Drawn(body, "Glass", meshes.Glass, CarLook().Glass);
     AddDoors(root, meshes, layout, 0, CarLook().Body);
     AddWheels(root, meshes, layout, true);
     AddLights(root, meshes);
     AddPoints(root, layout);
-    MakeDrivable(root, model, layout, meshes);
+    MakeDrivable(root, hull, model, layout, meshes);
+    MakeDamageable(root, hull, model, layout);
     root.SetLayerOfTree(Layer::BigDynamic);
 }
 
@@ -178,11 +183,15 @@ void BuildWreck(SceneObject& root, const CarModel& model) {
     const CarMeshes meshes = MakeCarMeshes(layout, true);
     const float drop = std::min(0.12f, model.Bottom - 0.12f);
     root.SetLayer(Layer::BigDynamic);
-    AddBody(root, layout, model.Mass * 0.8f, drop);
+    AddBody(root, root, layout, model.Mass * 0.8f, drop);
     Drawn(root, "Body", meshes.Body, CarLook().Burnt, {0, -drop, 0});
     AddDoors(root, meshes, layout, drop, CarLook().Burnt);
     AddWheels(root, meshes, layout, false);
     root.SetLayerOfTree(Layer::BigDynamic);
+    MakeWreckWheelsLoose(root);
+    for (Transform* wheel : root.GetTransform().FindChild("Wheels")->Children()) {
+        wheel->GetObject().SetLayerOfTree(Layer::SmallDynamic);
+    }
 }
 
 }  // namespace

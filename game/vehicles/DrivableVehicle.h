@@ -24,7 +24,9 @@ class WaterSensor;
 namespace Game::Vehicle {
 
 class DrivableVehicle;
+class DummyDriver;
 class VehicleController;
+class VehicleStatus;
 class VehicleSound;
 class VehicleSpecific;
 
@@ -35,7 +37,9 @@ struct VehiclePointsContainer {
     Ref<Transform> CenterOfMass;
     Ref<Transform> DriverPosition;
     Ref<Transform> TrafficDriverPosition;
-    std::vector<Ref<Transform>> EnterFromPositions;  ///< 0: the left door, 1: the right door.
+    /// 0: the left door, 1: the right door, 2: where a dragged-out driver lands, 3: where the one who drags him
+    /// stands, 4: where a dead driver falls.
+    std::vector<Ref<Transform>> EnterFromPositions;
     Ref<Transform> JumpOutPosition;
     Ref<Transform> leftHandIkPoint;
     Ref<Transform> rightHandIkPoint;
@@ -88,6 +92,10 @@ public:
     Ref<HitEntity> CurrentDriver;
     bool AnimateGetInOut = false;
     bool DeepInWater = false;
+    Ref<Vehicle::DummyDriver> DummyDriver;  ///< The NPC seated at the wheel, if any.
+    /// The lane AI that drives the vehicle through traffic, set by it when it takes the car; it lets go of the car
+    /// when somebody else drives it or its driver leaves.
+    Ref<Component> LaneDriver;
     float ExitRightMinDistance = 1.5f;  ///< Metres of room needed beside a door.
     float ExitLeftMinDistance = 1.5f;
     float ExitUpMinDistance = 3;
@@ -101,6 +109,10 @@ public:
     virtual bool IsControlsPlayerAnimations() const { return false; }
     virtual void ApplyStabilization(float /*force*/) {}
     virtual void CheckLocationOnGround() { OnGround = true; }
+    /// The player's driver status hands its damage on here.
+    virtual void OnDriverStatusDamageEvent(float /*damage*/, const Ref<HitEntity>& /*owner*/) {}
+    /// Seats an NPC driver: the vehicle's driver becomes the NPC's driver health until the NPC goes back to its pool.
+    virtual void SetDummyDriver(const Ref<Vehicle::DummyDriver>& driver);
 
     void Init() override;
     void DeInit() override;
@@ -125,6 +137,14 @@ public:
                                      bool horizontalCheckOnly = true) const;
 
     Ref<RigidBody> MainRigidbody() const;
+    Ref<VehicleStatus> GetVehicleStatus() const;
+    Ref<VehicleSource> GetVehicleSource() const { return vehicleSource; }
+    /// Whether a hit on the vehicle may hurt whoever drives it.
+    bool DriverIsVulnerable() const;
+    /// Sends the lane AI back to its pool, when one drives the vehicle.
+    void ReleaseLaneDriver();
+    /// Back to its pool, or gone when it was placed in the scene.
+    void DestroyVehicle();
     Ref<VehicleController> Controller() const { return controller; }
     /// Kilometres an hour along the body's forward axis; negative while reversing.
     float Speed() const;
@@ -146,6 +166,9 @@ protected:
     void Effects(const Contact& collision);
 
     Routine CheckingIsOnWater();
+    /// A seated NPC driver deep in water is thrown out as a ragdoll that does not get up.
+    void DrowningDummyDriver();
+    void DamageFromContact(const Contact& collision, float impact);
     void VerySlowUpdate();
     void ReturnController();
 
@@ -161,6 +184,7 @@ protected:
 private:
     static inline std::vector<Ref<DrivableVehicle>> active;
     mutable Ref<RigidBody> mainRigidbody;
+    mutable Ref<VehicleStatus> vehStatus;
 };
 
 }  // namespace Game::Vehicle

@@ -24,7 +24,9 @@ public:
     static constexpr float DropFromSpeedCar = 15;             ///< Metres a second from which leaving is a jump.
     static constexpr float waitingTimeForVehicleButtons = 5;  ///< Seconds that button changes wait after a get-out.
     static constexpr float distanceForDisableGetIn = 6;       ///< Metres beyond which a near vehicle is forgotten.
-    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;
+    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;         ///< Seconds.
+    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;   ///< Seconds.
+    static constexpr float GetInMotorcycleAnimationLength = 2;            ///< Seconds before the rider's status counts.
 
     Ref<Game::Player> Player;
     Ref<Vehicle::DrivableVehicle> LastDrivableVehicle;  ///< The chosen near vehicle on foot, the driven one inside.
@@ -36,6 +38,7 @@ public:
     Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
     bool inVehicle = false;             ///< The player sits in a vehicle, or is getting in.
     bool sitInVehicle = false;
+    bool forceEnter = false;  ///< The current take-over drags a living driver out of the vehicle.
     Ref<SceneObject> GetWeaponButton;  ///< The pick-up button; its first child marks a pick-up that needs a video.
     Ref<PickUps::PickUp> pickup;       ///< The pick-up whose trigger the player stands in.
     static inline bool weaponPickupTrigger = false;  ///< The player stands in a pick-up's trigger.
@@ -82,6 +85,15 @@ public:
     /// The get-out button.
     void GetOutFromVehicle(bool isRaggdol = false);
     void GetInOutCar(bool isIn);
+    void GetInOutMoto(bool isIn, bool isRagdoll = false);
+    void GetInOutBike(bool isIn);
+    void GetInOutTank(bool isIn);
+    void GetInOutHelicopter(bool isIn);
+    void GetInOutMech(bool isIn);
+    /// The vehicle went away under the player: the on-foot buttons come back.
+    void ResetGetInOutButtons();
+    /// Whether the driver who leaves the current vehicle becomes a ragdoll after his animation: off a motorbike.
+    bool IsReplaceOnRagdollAfterAnimation() const;
 
 private:
     void OnCreate() override;
@@ -91,6 +103,10 @@ private:
     bool InteractionsAllowed() const;
     Game::Player* ThePlayer() const;
     void SlideOntoEntryPoint();
+    Ref<Transform> SlideTarget() const;
+    /// Walks the player to the vehicle's entry point of that index.
+    void WalkToDoor(Vehicle::DrivableVehicle& vehicle, std::size_t entry);
+    void ShowRootModel(bool shown);
     Routine ShowButtonsLater(bool vehicleOut);
 
     Routine Teleport(Vec3 position, Quat rotation);
@@ -104,7 +120,8 @@ private:
     SlowUpdateProc slowUpdateProc;
     bool outFromCar = false;
     bool currentStateForGetInButton = false;
-    float time = 0;  ///< Seconds since the vehicle-near sound last played.
+    float time = 0;             ///< Seconds since the vehicle-near sound last played.
+    bool draggingDriver = false;  ///< Beside the door while the driver is pulled out; the seat comes after.
 };
 
 }  // namespace Game

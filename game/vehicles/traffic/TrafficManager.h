@@ -94,6 +94,9 @@ public:
     /// Places one pedestrian of the mix on a free lane of the point; answers how many it placed.
     int SpawnPedestrtianAtPoint(const Ref<RoadPoint>& point);
     int CurrentPedestrianCount() const { return currentPedestrianCount; }
+    /// A pedestrian from elsewhere, such as a driver who got out, counts against the limit until he goes.
+    void TakePedestrianSlot() { ++currentPedestrianCount; }
+    void FreePedestrianSlot() { --currentPedestrianCount; }
     const std::vector<Ref<Enemy::BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
     /// The mix of pedestrian templates that walk the sidewalks.
     const PrefabDistribution& PedestrianDistribution() const { return pedestrianDistribution; }

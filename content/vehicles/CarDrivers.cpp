@@ -1,0 +1,61 @@
+#include "content/vehicles/CarDrivers.h"
+
+#include "content/npc/NpcTemplates.h"
+#include "content/people/Hero.h"
+#include "content/people/Outfits.h"
+#include "content/people/Rig.h"
+#include "content/vehicles/RiderClips.h"
+#include "engine/animation/Animator.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/status/DriverStatus.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+
+namespace Content::Vehicles {
+
+namespace {
+
+/// The driver as he sits: the same body as the person who gets out, held at the wheel by his own clip.
+const SceneObject& SeatedModel(std::string name, const People::Outfit& outfit) {
+    return Template(std::move(name), [&](SceneObject& root) {
+        People::DressModel(root, outfit);
+        Animator& animator = root.Add<Animator>();
+        animator.SetSkeleton(People::RigSkeleton());
+        animator.SetGraph(SeatedDriverGraph());
+    });
+}
+
+const SceneObject& DriverTemplate(std::string name, const SceneObject& model, const SceneObject& person) {
+    return Template(std::move(name), [&](SceneObject& root) {
+        Game::Vehicle::DummyDriver& driver = root.Add<Game::Vehicle::DummyDriver>();
+        driver.DriverModel = &model;
+        driver.DriverNPC = &person;
+        driver.DriverVehStatusPrefab = &DriverStatusTemplate();
+    });
+}
+
+}  // namespace
+
+const SceneObject& DriverStatusTemplate() {
+    return Template("DriverStatus", [](SceneObject& root) { root.Add<Game::Enemy::DriverStatus>(); });
+}
+
+const SceneObject& CarDriverTemplate() {
+    const SceneObject& person = *Npc::CitizenTemplates().front();
+    return DriverTemplate("CarDriver", SeatedModel("SeatedCitizen", People::CivilianOutfits().front()), person);
+}
+
+const SceneObject& PoliceDriverTemplate() {
+    return DriverTemplate("PoliceDriver", SeatedModel("SeatedOfficer", People::PoliceOutfit()), Npc::PoliceTemplate());
+}
+
+Game::Vehicle::DummyDriver& SeatDriver(Game::Vehicle::DrivableVehicle& car, const SceneObject& driverTemplate) {
+    using Game::Vehicle::DummyDriver;
+    DummyDriver& driver = Game::PoolManager::Instance().GetFromPool(*driverTemplate.Find<DummyDriver>());
+    driver.GetTransform().SetParent(&car.GetTransform(), Keep::LocalPose);
+    driver.GetTransform().SetLocalPose(Vec3(0), NoRotation);
+    driver.InitDriver(car);
+    return driver;
+}
+
+}  // namespace Content::Vehicles
