@@ -54,7 +54,8 @@ const SceneObject& FireTemplate() {
         flames.Radius = 0.45f;
         flames.GravityScale = -0.15f;
         flames.StartColor = Color::Hex(0xffb347);
-        flames.ColorOverLife = {{0, Color{1, 1, 0.8f, 0.9f}}, {0.5f, Color{1, 0.55f, 0.2f, 0.8f}}, {1, Color{0.6f, 0.1f, 0, 0}}};
+        flames.ColorOverLife = {
+            {0, Color{1, 1, 0.8f, 0.9f}}, {0.5f, Color{1, 0.55f, 0.2f, 0.8f}}, {1, Color{0.6f, 0.1f, 0, 0}}};
         flames.SizeOverLife = {{0, 1}, {1, 0.35f}};
         flames.PlayOnEnable = false;
         Plume(root, "Smoke", Color::Hex(0x1e1e1f), 14, {0.6f, 0.9f}, 0.1f);

@@ -71,6 +71,7 @@ void BuildController(SceneObject& root) {
 const CarSpecific& SpecificTemplate(const CarModel& model, const CarLayout& layout, const CarMeshes& meshes) {
     const SceneObject& record = Template(model.Name + "Driving", [&](SceneObject& root) {
         CarSpecific& specific = root.Add<CarSpecific>();
+        specific.Name = model.Listing;
         SceneObject& lamps = root.AddChild("BrakeLights");
         lamps.Add<MeshRenderer>(meshes.TailLights, CarLook().TailLamp);
         lamps.SetActive(false);
@@ -121,6 +122,8 @@ void MakeDrivable(SceneObject& root, SceneObject& hull, const CarModel& model, c
     sounds.GearShiftSound = CarVoice().GearShift;
     car.SoundsPrefab = sounds;
     car.ExitLeftMinDistance = car.ExitRightMinDistance = layout.HalfWidth + 0.8f;
+    // A knock at town speed dents the car; only a few hard ones, or a fire, finish it.
+    car.DamagePerSpeed = 5;
     car.WaterSensor = AddWaterSensor(root, model, layout);
     VehiclePointsContainer& points = car.VehiclePoints;
     points.CenterOfMass = Point(root, "CenterOfMass");

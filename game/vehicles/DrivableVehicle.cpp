@@ -136,7 +136,8 @@ void DrivableVehicle::SetDummyDriver(const Ref<Vehicle::DummyDriver>& driver) {
         const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
         if (interactions && interactions->inVehicle && interactions->LastDrivableVehicle == self) return;
         self->CurrentDriver = nullptr;
-        if (const Ref<VehicleStatus> health = self->GetVehicleStatus()) health->Faction = Factions::Faction::NoneFaction;
+        if (const Ref<VehicleStatus> health = self->GetVehicleStatus())
+            health->Faction = Factions::Faction::NoneFaction;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
@@ -10,11 +11,10 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
-#include "game/core/debug/EnableDisableDebugsLogs.h"
-#include "game/economy/pickups/PickUp.h"
-#include "engine/core/EnumNames.h"
 #include "game/character/sensors/WaterSensor.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sound/radio/RadioManager.h"
+#include "game/economy/pickups/PickUp.h"
 #include "game/missions/quests/GameEventManager.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/map/MiniMap.h"
@@ -93,7 +93,8 @@ void PlayerInteractionsManager::NewNearestVehicle(DrivableVehicle& vehicle) {
 
 void PlayerInteractionsManager::ChooseNearestVehicle() {
     // A vehicle that went back to its pool is gone for the player, though the object lives on.
-    std::erase_if(nearestVehicles, [](const Ref<DrivableVehicle>& vehicle) { return !vehicle || !vehicle->GetObject().IsActive(); });
+    std::erase_if(nearestVehicles,
+                  [](const Ref<DrivableVehicle>& vehicle) { return !vehicle || !vehicle->GetObject().IsActive(); });
     if (nearestVehicles.empty() || !InteractionsAllowed()) {
         SwitchInOutVehicleButtons(false, false, false);
         return;
@@ -340,7 +341,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     if (driver) driver->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
     if (vehicle.VehicleSpecificPrefab) {
         GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
-                                                        NameOf(vehicle.VehicleSpecificPrefab->Name));
+                                                                         NameOf(vehicle.VehicleSpecificPrefab->Name));
     }
     if (const Ref<MiniMap::MiniMap> map = MiniMap::MiniMap::Instance()) map->Target = &vehicle.GetObject();
     inVehicle = true;

@@ -24,9 +24,9 @@ public:
     static constexpr float DropFromSpeedCar = 15;             ///< Metres a second from which leaving is a jump.
     static constexpr float waitingTimeForVehicleButtons = 5;  ///< Seconds that button changes wait after a get-out.
     static constexpr float distanceForDisableGetIn = 6;       ///< Metres beyond which a near vehicle is forgotten.
-    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;         ///< Seconds.
-    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;   ///< Seconds.
-    static constexpr float GetInMotorcycleAnimationLength = 2;            ///< Seconds before the rider's status counts.
+    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;        ///< Seconds.
+    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;  ///< Seconds.
+    static constexpr float GetInMotorcycleAnimationLength = 2;           ///< Seconds before the rider's status counts.
 
     Ref<Game::Player> Player;
     Ref<Vehicle::DrivableVehicle> LastDrivableVehicle;  ///< The chosen near vehicle on foot, the driven one inside.
@@ -38,7 +38,7 @@ public:
     Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
     bool inVehicle = false;             ///< The player sits in a vehicle, or is getting in.
     bool sitInVehicle = false;
-    bool forceEnter = false;  ///< The current take-over drags a living driver out of the vehicle.
+    bool forceEnter = false;           ///< The current take-over drags a living driver out of the vehicle.
     Ref<SceneObject> GetWeaponButton;  ///< The pick-up button; its first child marks a pick-up that needs a video.
     Ref<PickUps::PickUp> pickup;       ///< The pick-up whose trigger the player stands in.
     static inline bool weaponPickupTrigger = false;  ///< The player stands in a pick-up's trigger.
@@ -120,7 +120,7 @@ private:
     SlowUpdateProc slowUpdateProc;
     bool outFromCar = false;
     bool currentStateForGetInButton = false;
-    float time = 0;             ///< Seconds since the vehicle-near sound last played.
+    float time = 0;               ///< Seconds since the vehicle-near sound last played.
     bool draggingDriver = false;  ///< Beside the door while the driver is pulled out; the seat comes after.
 };
 

@@ -1,7 +1,6 @@
-#include "game/character/motor/AnimationController.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 
 namespace Game {

@@ -59,9 +59,9 @@ public:
     bool UseSuperLandingExplosion = false;
     Ref<const SceneObject> LandingExplosionPrefab;
     Vec3 LandingExplosionOffset{0, 0.03f, 0};
-    float TriggerSpeed = 5;                ///< Metres a second of a super-hero landing.
-    Vec3 TriggerSpeedMults{0, 1, 0};       ///< Weights of the landing velocity's axes.
-    Ref<HitEntity> InitiatedDriverStatus;  ///< The player's stand-in while it sits in a vehicle.
+    float TriggerSpeed = 5;                     ///< Metres a second of a super-hero landing.
+    Vec3 TriggerSpeedMults{0, 1, 0};            ///< Weights of the landing velocity's axes.
+    Ref<HitEntity> InitiatedDriverStatus;       ///< The player's stand-in while it sits in a vehicle.
     Ref<const SceneObject> DriverStatusPrefab;  ///< The template of that stand-in.
     std::vector<AudioClip> FlySounds;
     Signal<> PlayerDisableEvent;

@@ -36,8 +36,8 @@ void DriverStatus::CopyFrom(const HitEntity& source) {
     Faction = source.Faction;
 }
 
-void DriverStatus::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos,
-                         Vec3 hitVector, float defenceReduction, bool /*isAlertOther*/) {
+void DriverStatus::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                         float defenceReduction, bool /*isAlertOther*/) {
     const bool robot = isPlayer && playerScript && playerScript->IsTransformer;
     if (inArmoredVehicle && damageType != DamageType::Instant && !robot) return;
     if (owner && owner->Faction == Factions::Faction::Player && Factions::FactionsManager::Exists()) {

@@ -85,7 +85,8 @@ void DummyDriver::Pose(const Ref<Transform>& ideal, bool dead) {
         CopyTransformRecurse(*ideal, *initedDriverModel);
         return;
     }
-    if (const Ref<Animator> animator = initedDriverModel->FindInChildren<Animator>()) animator->SetBool("DeadInCar", dead);
+    if (const Ref<Animator> animator = initedDriverModel->FindInChildren<Animator>())
+        animator->SetBool("DeadInCar", dead);
 }
 
 void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
@@ -177,7 +178,8 @@ Ref<Transform> DummyDriver::ExitPoint(int index) const {
 }
 
 Enemy::BaseNPC& DummyDriver::TakeNpc() {
-    SceneObject& npc = PoolManager::Instance().GetFromPool(*DriverNPC);
+    const Transform& seat = initedDriverModel ? initedDriverModel->GetTransform() : GetTransform();
+    SceneObject& npc = PoolManager::Instance().GetFromPool(*DriverNPC, seat.Position(), seat.Rotation());
     Enemy::BaseNPC& shell = *npc.Find<Enemy::BaseNPC>();
     if (shell.WaterSensor) shell.WaterSensor->Reset();
     if (!DriverDead) TakePedestrianSlot(npc);
@@ -203,7 +205,8 @@ Routine DummyDriver::GetOut(bool force, Ref<HitEntity> disturber, bool isReplace
     driverOnVehicle = false;
     const Ref<DrivableVehicle> vehicle = localDrivableVehicle;
     if (vehicle && !vehicle->CurrentDriver) {
-        if (const Ref<VehicleStatus> health = vehicle->GetVehicleStatus()) health->Faction = Factions::Faction::NoneFaction;
+        if (const Ref<VehicleStatus> health = vehicle->GetVehicleStatus())
+            health->Faction = Factions::Faction::NoneFaction;
     }
     Enemy::BaseNPC& npc = TakeNpc();
     exitingNpc = &npc;
@@ -215,17 +218,26 @@ Routine DummyDriver::GetOut(bool force, Ref<HitEntity> disturber, bool isReplace
     HoldInSeat(npc, true);
     if (status && DriverStatus) status->Health.Setup(DriverStatus->Health.Current, status->Health.Max);
     if (npc.NPCAnimator) {
-        npc.NPCAnimator->SetInt("VehicleType", static_cast<int>(vehicle ? vehicle->GetVehicleType() : VehicleType::Car));
+        npc.NPCAnimator->SetInt("VehicleType",
+                                static_cast<int>(vehicle ? vehicle->GetVehicleType() : VehicleType::Car));
         npc.NPCAnimator->SetBool("ForceGet", force);
         npc.NPCAnimator->SetBool("DeadInCar", DriverDead);
         npc.NPCAnimator->SetTrigger("StartInCar");
     }
     co_await EndOfFrame();
     const Ref<Transform> exit = ExitPoint(DriverDead ? CorpsePoint : force ? DraggedOutPoint : DriverDoorPoint);
-    if (exit) npc.GetTransform().SetPose(exit->Position(), exit->Rotation());
+    if (exit) {
+        npc.GetTransform().SetPose(exit->Position(), exit->Rotation());
+        if (npc.NPCRigidbody) {
+            npc.NPCRigidbody->MovePosition(exit->Position());
+            npc.NPCRigidbody->MoveRotation(exit->Rotation());
+        }
+    }
     if (initedDriverModel) PoolManager::Instance().ReturnToPool(initedDriverModel);
     initedDriverModel = nullptr;
-    co_await Seconds(DriverDead ? CorpseFallAnimationLength : force ? forceGetOutAnimationLength : getOutAnimationLength);
+    co_await Seconds(DriverDead ? CorpseFallAnimationLength
+                     : force    ? forceGetOutAnimationLength
+                                : getOutAnimationLength);
     ReleaseExitingNpc();
     if (DriverDead) {
         if (status) status->ReplaceOnRagdoll(false, DamageType::Bullet);
@@ -245,7 +257,8 @@ Routine DummyDriver::GetOut(bool force, Ref<HitEntity> disturber, bool isReplace
     if (disturber && status) {
         status->OnStatusAlarm(disturber);
         if (const Ref<Enemy::SmartHumanoidController> brain = Brain(npc)) brain->AddPersonalTarget(disturber);
-        if (IsPlayer(disturber) && force && Factions::FactionsManager::Exists()) Factions::FactionsManager::Instance().CommitedACrime();
+        if (IsPlayer(disturber) && force && Factions::FactionsManager::Exists())
+            Factions::FactionsManager::Instance().CommitedACrime();
     }
     if (DummyExitEvent) {
         DummyEvent exited = std::move(DummyExitEvent);

@@ -57,8 +57,7 @@ public:
     /// The driver gets out on foot, dragged out when `force`; a `disturber` is whom it then fights.
     void InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool isReplaceOnRagdoll);
     /// The driver is thrown out of the seat as a ragdoll along `direction`.
-    void DropRagdoll(const Ref<HitEntity>& disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
-                     float waterHight);
+    void DropRagdoll(const Ref<HitEntity>& disturber, Vec3 direction, bool canWakeUp, bool isOnWater, float waterHight);
     /// Gives `model` the local pose of `ideal`, and its same-named children those of ideal's children.
     static void CopyTransformRecurse(const Transform& ideal, SceneObject& model);
 

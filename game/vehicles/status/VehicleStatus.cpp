@@ -75,8 +75,8 @@ bool VehicleStatus::IsPlayersVehicle() const {
            interactions->LastDrivableVehicle == rootDrivableVehicle;
 }
 
-void VehicleStatus::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos,
-                          Vec3 hitVector, float defenceReduction, bool /*isAlertOther*/) {
+void VehicleStatus::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                          float defenceReduction, bool /*isAlertOther*/) {
     RootVehicle();
     const bool players = IsPlayersVehicle();
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, true);
@@ -210,7 +210,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
     if (rootDrivableVehicle && rootDrivableVehicle->CurrentDriver) {
         const Ref<HitEntity> driver = rootDrivableVehicle->CurrentDriver;
         driver->LastHitOwner = LastHitOwner;
-        if (IsPlayer(LastHitOwner) && Factions::FactionsManager::Exists()) Factions::FactionsManager::Instance().CommitedACrime();
+        if (IsPlayer(LastHitOwner) && Factions::FactionsManager::Exists())
+            Factions::FactionsManager::Instance().CommitedACrime();
         driver->Die(LastHitOwner);
     }
     HitEntity::OnDie(DamageType::Energy);
@@ -218,9 +219,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
     const Transform& root = rootObject->GetTransform();
     rootObject->SetActive(false);
     // A vehicle of a pool comes back through its pool, whole; only one placed in the scene waits to stand again.
-    if (!PoolManager::Instance().PrefabOf(rootObject)) CallAfter("EnableParentRoot", ReappearDelay, [this] {
-            EnableParentRoot();
-        });
+    if (!PoolManager::Instance().PrefabOf(rootObject))
+        CallAfter("EnableParentRoot", ReappearDelay, [this] { EnableParentRoot(); });
     ThrowWreck(root);
     SetOffExplosion(root);
     DeInitOnExplosion();
