@@ -5,6 +5,7 @@
 #include "content/vehicles/CarDamage.h"
 #include "content/vehicles/CarDriving.h"
 #include "content/vehicles/CarMeshes.h"
+#include "content/vehicles/PoliceCar.h"
 #include "content/vehicles/WheelTyre.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -183,6 +184,7 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     AddPoints(root, layout);
     MakeDrivable(root, hull, model, layout, meshes);
     MakeDamageable(root, hull, model, layout);
+    if (Has(model.Extras, PoliceBar)) AddSiren(root, model, layout);
     root.SetLayerOfTree(Layer::BigDynamic);
 }
 

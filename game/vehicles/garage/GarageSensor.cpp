@@ -42,8 +42,9 @@ void GarageSensor::OnTriggerExit(Collider& other) {
     if (const Ref<VehicleSource> source = other.Find<VehicleSource>()) std::erase(enteredVehicles, source);
 }
 
+// The other parts of a vehicle, such as its water sensor, are the vehicle's, not something in its way.
 void GarageSensor::OnTriggerStay(Collider& other) {
-    if (!other.Find<VehicleSource>()) garageOccupied = true;
+    if (!other.Find<VehicleSource>() && !other.FindInParents<DrivableVehicle>()) garageOccupied = true;
 }
 
 void GarageSensor::SlowUpdate() {

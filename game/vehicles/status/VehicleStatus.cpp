@@ -292,7 +292,8 @@ void DestroyedCar::Init() {
             for (const Ref<RigidBody>& wheel : *side) {
                 if (!wheel) continue;
                 const Transform& pose = wheel->GetTransform();
-                startedTranforms.push_back({&wheel->GetObject(), pose.LocalPosition(), pose.LocalRotation()});
+                startedTranforms.push_back(
+                    {&wheel->GetObject(), pose.Parent(), pose.LocalPosition(), pose.LocalRotation()});
             }
         }
     }
@@ -323,7 +324,7 @@ void DestroyedCar::Refit() {
     for (const StartedTranform& wheel : startedTranforms) {
         if (!wheel.Object) continue;
         Transform& pose = wheel.Object->GetTransform();
-        pose.SetParent(&GetTransform(), Keep::LocalPose);
+        pose.SetParent(wheel.Parent ? wheel.Parent.Get() : &GetTransform(), Keep::LocalPose);
         pose.SetLocalPose(wheel.LocalPosition, wheel.LocalRotation);
         // Back on the shell a wheel rides with it until the next blast throws it off.
         if (const Ref<RigidBody> body = wheel.Object->Find<RigidBody>()) {

@@ -118,6 +118,7 @@ public:
 private:
     struct StartedTranform {
         Ref<SceneObject> Object;
+        Ref<Transform> Parent;  ///< Where on the shell the wheel hung.
         Vec3 LocalPosition;
         Quat LocalRotation;
     };
