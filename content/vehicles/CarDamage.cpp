@@ -58,7 +58,9 @@ const SceneObject& FireTemplate() {
             {0, Color{1, 1, 0.8f, 0.9f}}, {0.5f, Color{1, 0.55f, 0.2f, 0.8f}}, {1, Color{0.6f, 0.1f, 0, 0}}};
         flames.SizeOverLife = {{0, 1}, {1, 0.35f}};
         flames.PlayOnEnable = false;
-        Plume(root, "Smoke", Color::Hex(0x1e1e1f), 14, {0.6f, 0.9f}, 0.1f);
+        ParticleSystem& soot = Plume(root, "Smoke", Color::Hex(0x252526), 22, {0.8f, 1.2f}, 0.12f);
+        soot.Lifetime = {1.8f, 3.0f};
+        soot.ColorOverLife = {{0, Color{1, 1, 1, 0}}, {0.1f, Color{1, 1, 1, 0.95f}}, {1, Color{1, 1, 1, 0}}};
     });
 }
 

@@ -17,9 +17,10 @@ Pose Seated() {
     pose.Head = {6, 0, 0};
     for (int side : {0, 1}) {
         const float out = side == 0 ? 1.0f : -1.0f;
-        pose.Hip[side] = {86, 0, 6 * out};
-        pose.Knee[side] = {100, 0, 0};
-        pose.Ankle[side] = {-8, 0, 0};
+        // Knees short of square, so that the feet rest on the pedals rather than under the floor.
+        pose.Hip[side] = {84, 0, 6 * out};
+        pose.Knee[side] = {72, 0, 0};
+        pose.Ankle[side] = {12, 0, 0};
         pose.Shoulder[side] = {58, 0, 10 * out};
         pose.Elbow[side] = {38, 0, 0};
     }
