@@ -15,6 +15,7 @@
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
+#include "content/vehicles/CarPlaces.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/canvas/CanvasButton.h"
@@ -128,6 +129,8 @@ void Build() {
     City::CityModel city = City::BuildCity();
     const StartPoint start = Start(city);
     Economy::PlacePickUps(city, {start.Position, start.Facing});
+    Vehicles::AddGarageSlot(*FindObject("City"), city.Places.Garage);
+    Vehicles::AddBoosterPad(*FindObject("City"), city.Places.JumpRamp);
     StashCity();
     City::PlaceAmbientZones(city);
     Sky(city);

@@ -3,6 +3,7 @@
 #include "content/vehicles/CarModels.h"
 #include "engine/render/Camera.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/player/Player.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/status/VehicleStatus.h"
@@ -92,6 +93,27 @@ void TheWreck(Harness::Stage& stage) {
     stage.AdvanceFrames(1);
 }
 
+/// The hero walks over, so that the city about the place is switched on around him.
+void GoTo(Vec3 place, Harness::Stage& stage) {
+    FindInScene<Game::Player>()->GetTransform().SetPosition(place);
+    stage.AdvanceSeconds(4);
+}
+
+void TheGarage(Harness::Stage& stage) {
+    const Transform& slot = FindObject("City/GarageSlot", Inactive::Include)->GetTransform();
+    GoTo(slot.Position() + Vec3(-8, 0, 0), stage);
+    // From across the street, south of the garage's doors.
+    LookFrom(slot.Position() + Vec3(-6, 3.5f, -13), slot.Position() + Vec3(0, 2, 2), 55);
+    stage.AdvanceFrames(1);
+}
+
+void TheBoosterPad(Harness::Stage& stage) {
+    const Vec3 pad = FindObject("City/BoosterPad", Inactive::Include)->GetTransform().Position();
+    GoTo(pad + Vec3(0, 0, 4), stage);
+    LookFrom(pad + Vec3(-6, 22, -10), pad + Vec3(6, 0, 0), 55);
+    stage.AdvanceFrames(1);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"car-life-a-driver-at-the-wheel", ADriverAtTheWheel},
@@ -101,7 +123,9 @@ const bool added = AddToGallery(GallerySet{
                  {"car-life-smoking", Smoking},
                  {"car-life-smoking-heavily", SmokingHeavily},
                  {"car-life-on-fire", OnFire},
-                 {"car-life-the-wreck", TheWreck}},
+                 {"car-life-the-wreck", TheWreck},
+                 {"car-life-the-garage", TheGarage},
+                 {"car-life-the-booster-pad", TheBoosterPad}},
 });
 
 }  // namespace
