@@ -27,8 +27,10 @@ constexpr float SlowestWalk = 0.4f;    ///< Share of full speed at the door.
 void Player::WalkToCar(Vec2 moveInput) {
     const Ref<PlayerInteractionsManager> manager = PlayerInteractionsManager::Instance();
     const Ref<Vehicle::DrivableVehicle> vehicle = manager ? manager->LastDrivableVehicle : nullptr;
-    if (!manager || !vehicle || !CarToMove) {
+    // A vehicle that went back to its pool on the way is no longer there to get into.
+    if (!manager || !vehicle || !CarToMove || !vehicle->GetObject().IsActive()) {
         MoveToCar = false;
+        if (agent) agent->SetEnabled(false);
         return;
     }
     const auto stopWalking = [&] {
@@ -94,6 +96,11 @@ void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle&
         if (weaponController) weaponController->HideWeapon();
         MoveToCar = false;
         vehicle.AnimateGetInOut = vehicle.HasEnterAnimation();
+        // After a long walk, or into a vehicle without a door to open, the body takes the seat at once.
+        if (MoveToCarTimer >= MoveToCarTimeout || !vehicle.HasEnterAnimation()) {
+            EnterToVehicleInstantly(vehicle);
+            MoveToCarTimer = 0;
+        }
     } else {
         Vec3 offset;
         const bool blocked = vehicle.IsDoorBlockedOffset(BlockedLayerMask, GetTransform(), offset, false);
