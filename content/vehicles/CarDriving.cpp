@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/camera/modes/VehicleCameraMode.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/vehicles/DrivableCar.h"
@@ -60,8 +61,27 @@ AudioSource& Voice(SceneObject& parent, std::string name, bool loops) {
     return source;
 }
 
+/// Sparks thrown back along a scrape.
+const SceneObject& ScratchTemplate() {
+    return Template("CarScratch", [](SceneObject& root) {
+        ParticleSystem& sparks = root.Add<ParticleSystem>();
+        sparks.Looping = false;
+        sparks.Duration = 0.2f;
+        sparks.Rate = 0;
+        sparks.Bursts = {{0, 24}};
+        sparks.Lifetime = {0.15f, 0.4f};
+        sparks.Speed = {3, 8};
+        sparks.Size = {0.04f, 0.08f};
+        sparks.ConeAngle = 25;
+        sparks.GravityScale = 1;
+        sparks.StartColor = Color::Hex(0xffd27a);
+        sparks.ColorOverLife = {{0, Colors::White}, {1, Color{1, 0.5f, 0.1f, 0}}};
+    });
+}
+
 void BuildController(SceneObject& root) {
     CarController& controller = root.Add<CarController>();
+    controller.ScratchParticles = &ScratchTemplate();
     root.Add<VehicleSound>();
     controller.EngineAudioSource = Voice(root, "Engine", true);
     controller.BrakeAudioSource = Voice(root, "Tyres", false);
