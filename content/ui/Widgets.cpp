@@ -155,11 +155,15 @@ CanvasButton& TextButton(SceneObject& parent, std::string name, std::string_view
     return button;
 }
 
+void CardOn(CanvasRect& rect, Color fill) {
+    Plate(rect, Skin::Card(), fill);
+    Plate(Cover(rect.GetObject(), "Rim"), Skin::CardRim(), Skin::Palette::ButtonRim.WithAlpha(0.25f)).AcceptsPointers =
+        false;
+}
+
 CanvasRect& Card(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size) {
     CanvasRect& card = Centred(parent, std::move(name), anchor, centre, size);
-    Plate(card, Skin::Card(), Skin::Palette::PanelFill.WithAlpha(0.86f));
-    Plate(Cover(card.GetObject(), "Rim"), Skin::CardRim(), Skin::Palette::ButtonRim.WithAlpha(0.25f)).AcceptsPointers =
-        false;
+    CardOn(card, Skin::Palette::PanelFill.WithAlpha(0.86f));
     return card;
 }
 

@@ -50,6 +50,8 @@ CanvasButton& TextButton(SceneObject& parent, std::string name, std::string_view
                          Vec2 size);
 /// A dark translucent card with a light rim, centred on `centre`, for a panel's rows.
 CanvasRect& Card(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size);
+/// Dresses an element as a card of the skin, in `fill`: for panels that lay out their own rectangles.
+void CardOn(CanvasRect& rect, Color fill);
 /// A slider that a finger drags: a rounded track filling in the choice colour, with a round handle. `size` is the
 /// track's; the handle stands out above and below it, for a thumb.
 Slider& ValueSlider(SceneObject& parent, std::string name, Vec2 anchor, Vec2 centre, Vec2 size);

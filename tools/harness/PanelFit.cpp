@@ -1,0 +1,117 @@
+#include "tools/harness/PanelFit.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/Selectable.h"
+
+namespace Harness {
+namespace {
+
+/// Half a canvas unit or so of rounding in either direction is not a fault.
+constexpr float Slack = 1.5f;
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (Ref<Transform> up = object.GetTransform().Parent(); up; up = up->Parent()) {
+        path = up->GetObject().Name() + "/" + path;
+    }
+    return path;
+}
+
+/// The screen rectangle the element shows in, cut to its masks; none when they hide it.
+std::optional<Rect> Visible(const SceneObject& object, const CanvasRect& rect) {
+    Rect shown = rect.ScreenRect();
+    for (Ref<Transform> up = object.GetTransform().Parent(); up; up = up->Parent()) {
+        const CanvasRect* outer = CanvasRect::Of(up->GetObject());
+        if (!outer || !outer->GetMask()) continue;
+        const Rect window = outer->ScreenRect();
+        shown = {glm::max(shown.Min, window.Min), glm::min(shown.Max, window.Max)};
+    }
+    if (shown.Min.x >= shown.Max.x - Slack || shown.Min.y >= shown.Max.y - Slack) return std::nullopt;
+    return shown;
+}
+
+/// Whether the element is cut by a mask: its text is then meant to scroll, not to fit.
+bool Clipped(const CanvasRect& rect, const Rect& shown) {
+    const Rect whole = rect.ScreenRect();
+    return shown.Size().x < whole.Size().x - Slack || shown.Size().y < whole.Size().y - Slack;
+}
+
+Rect ScreenOf(const SceneObject& root) {
+    for (Ref<Transform> up = root.GetTransform(); up; up = up->Parent()) {
+        if (const CanvasRect* rect = CanvasRect::Of(up->GetObject()); rect && rect->GetCanvas()) {
+            return rect->ScreenRect();
+        }
+    }
+    return CanvasRect::Of(root)->ScreenRect();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
+           inner.Max.x <= outer.Max.x + Slack && inner.Max.y <= outer.Max.y + Slack;
+}
+
+bool IsAncestor(const SceneObject& ancestor, const SceneObject& object) {
+    for (Ref<Transform> up = object.GetTransform().Parent(); up; up = up->Parent()) {
+        if (&up->GetObject() == &ancestor) return true;
+    }
+    return false;
+}
+
+struct Control {
+    const SceneObject* Object;
+    Rect Shown;
+};
+
+void CheckText(Label& label, const CanvasRect& rect, const Rect& shown, std::vector<std::string>& faults) {
+    if (label.Text().empty() || label.BestFit || Clipped(rect, shown)) return;
+    const Vec2 needed = label.PreferredSize();
+    const Vec2 room = rect.Size();
+    const bool tooWide = !label.Wrap && needed.x > room.x + Slack;
+    const bool tooTall = label.Overflow == VerticalOverflow::Truncate && needed.y > room.y + Slack;
+    if (tooWide || tooTall) {
+        faults.push_back(fmt::format("text cut off: {} \"{}\" needs {:.0f} x {:.0f}, has {:.0f} x {:.0f}",
+                                     PathOf(label.GetObject()), label.Text(), needed.x, needed.y, room.x, room.y));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(const SceneObject& root) {
+    std::vector<std::string> faults;
+    std::vector<Control> controls;
+    const Rect screen = ScreenOf(root);
+    const_cast<SceneObject&>(root).SearchTree(Inactive::Skip, [&](const SceneObject& object) {
+        const CanvasRect* rect = CanvasRect::Of(object);
+        if (!rect || !object.IsActive()) return false;
+        const std::optional<Rect> shown = Visible(object, *rect);
+        if (!shown) return false;
+        const Ref<Label> label = object.Find<Label>();
+        const Ref<Selectable> control = object.Find<Selectable>();
+        if ((label && !label->Text().empty()) || control) {
+            if (!Inside(*shown, screen)) faults.push_back("off the screen: " + PathOf(object));
+        }
+        if (label) CheckText(*label, *rect, *shown, faults);
+        if (control) controls.push_back({&object, *shown});
+        return false;
+    });
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& a = controls[i];
+            const Control& b = controls[j];
+            if (IsAncestor(*a.Object, *b.Object) || IsAncestor(*b.Object, *a.Object)) continue;
+            if (a.Shown.Grown(-Slack).Overlaps(b.Shown.Grown(-Slack))) {
+                faults.push_back("controls overlap: " + PathOf(*a.Object) + " and " + PathOf(*b.Object));
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace Harness
