@@ -6,8 +6,8 @@
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/Slider.h"
 
 namespace Content::Interface::Panels {
@@ -15,7 +15,7 @@ namespace {
 namespace Palette = Skin::Palette;
 using Skin::Size::Margin;
 
-constexpr char32_t CloseIcon = 0xe5cd;                   // a cross
+constexpr char32_t CloseIcon = 0xe5cd;                  // a cross
 constexpr Color Veil{0.02f, 0.03f, 0.05f, 0.78f};       ///< Dark enough to read over, light enough to see the city.
 constexpr Color HeaderFill{0.04f, 0.06f, 0.1f, 0.92f};  ///< Firmer than a column, so the title stands out.
 

@@ -29,7 +29,7 @@ inline constexpr float NarrowWidth = 1440;  ///< The width of a 4:3 screen, the 
 /// A column of the body, left to right.
 struct Column {
     const char* Name;
-    float Width;  ///< Canvas units; 0 takes what the fixed columns leave (at most one column may).
+    float Width;        ///< Canvas units; 0 takes what the fixed columns leave (at most one column may).
     bool Plate = true;  ///< On a card of the skin; off, it is bare, for a list of cards of its own.
 };
 
@@ -41,10 +41,10 @@ struct PanelSpec {
 
 /// What a panel's builder fills and wires.
 struct PanelFrame {
-    Ref<SceneObject> Root;     ///< Covers the screen; switched off and on to close and open the panel.
-    Ref<SceneObject> Header;   ///< The title bar.
-    Ref<SceneObject> Extras;   ///< Right of the title, left of the close button: for badges, laid out from the right.
-    Ref<CanvasButton> Close;   ///< Named "Close"; the panel wires what it does.
+    Ref<SceneObject> Root;    ///< Covers the screen; switched off and on to close and open the panel.
+    Ref<SceneObject> Header;  ///< The title bar.
+    Ref<SceneObject> Extras;  ///< Right of the title, left of the close button: for badges, laid out from the right.
+    Ref<CanvasButton> Close;  ///< Named "Close"; the panel wires what it does.
     Ref<Label> Title;
     std::vector<Ref<SceneObject>> Columns;  ///< In the order of the spec.
 

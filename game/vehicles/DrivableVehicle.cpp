@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/body/Human.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
@@ -47,6 +48,10 @@ Ref<BoxCollider> VehicleSource::SourceCollider() {
 Ref<DrivableVehicle> VehicleSource::Vehicle() {
     if (!RootVehicle) RootVehicle = FindInParents<DrivableVehicle>();
     return RootVehicle;
+}
+
+void OnCollisionEnterRerouting::OnContactEnter(const Contact& collision) {
+    if (Reciever) Reciever->ReceiveContact(collision);
 }
 
 void DrivableVehicle::OnCreate() {
@@ -89,8 +94,10 @@ bool DrivableVehicle::DriverIsVulnerable() const {
 void DrivableVehicle::Init() {
     MainRigidbody();
     if (!VehicleControllerPrefab) Log::Error("{} DrivableVehicle is missing VehicleControllerPrefab", Name());
+    if (!BodyMaterials.empty()) bodyMaterialIndex = Random().Range(0, static_cast<int>(BodyMaterials.size()));
     if (const Ref<VehicleStatus> health = GetVehicleStatus()) health->Initialization(true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
+    ChangeBodyColor(BodyRenderers);
     if (WaterSensor) WaterSensor->Init();
 }
 
@@ -290,6 +297,26 @@ void DrivableVehicle::CalculateInertiaTensor() {
     body->SetInertiaTensor(Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * body->Mass() *
                            MagicConstant);
     body->SetAngularVelocity(Vec3(0));
+}
+
+void DrivableVehicle::ChangeBodyColor(const std::vector<Ref<MeshRenderer>>& renderers) {
+    if (!Tuning || BodyMaterials.empty()) return;
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (!renderer || !renderer->SharedMaterial) continue;
+        std::string name = renderer->SharedMaterial->Name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("#colored") != std::string::npos) {
+            renderer->SharedMaterial = BodyMaterials[static_cast<std::size_t>(bodyMaterialIndex)];
+        }
+    }
+}
+
+void DrivableVehicle::doorOpenRotation() {
+    if (DebugLog) Log::Info("LeftDoor Open");
+}
+
+void DrivableVehicle::doorClosedRotation() {
+    if (DebugLog) Log::Info("LeftDoor Closed");
 }
 
 void DrivableVehicle::ChangeSubstrate(bool isSubstrate) {

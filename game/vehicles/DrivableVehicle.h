@@ -10,6 +10,8 @@
 
 namespace Engine {
 class BoxCollider;
+class Material;
+class MeshRenderer;
 class NavObstacle;
 class RigidBody;
 class WheelCollider;
@@ -58,6 +60,15 @@ private:
     Ref<BoxCollider> sourceCollider;
 };
 
+/// On a child collider whose contacts belong to a vehicle elsewhere in the tree.
+class OnCollisionEnterRerouting final : public Component {
+public:
+    Ref<DrivableVehicle> Reciever;
+
+private:
+    void OnContactEnter(const Contact& collision) override;
+};
+
 /// The root of every vehicle in the world. It owns the body and knows its points, takes and releases its driver, and
 /// borrows a driving controller from the pool for the time of a drive. Parked, it rests on its substrate collider with
 /// the low-detail body shown; driven, it stands on its wheels.
@@ -78,7 +89,10 @@ public:
     Ref<const SceneObject> VehicleControllerPrefab;  ///< The driving controller's template.
     Ref<const VehicleSpecific> VehicleSpecificPrefab;
     Ref<VehicleSound> SoundsPrefab;
-    Ref<SceneObject> SimpleModel;  ///< Shown while nobody drives.
+    Ref<SceneObject> SimpleModel;                          ///< Shown while nobody drives.
+    std::vector<Ref<MeshRenderer>> BodyRenderers;          ///< Whose "#colored" material takes the chosen paint.
+    std::vector<std::shared_ptr<Material>> BodyMaterials;  ///< The paints to choose from.
+    bool Tuning = false;                                   ///< Repaint each time the vehicle is taken from its pool.
     bool OnGround = false;
     float Acceleration = 1;  ///< Factor on the car's pull.
     float MaxSpeed = 100;    ///< Kilometres an hour, before the player's stats.
@@ -129,6 +143,8 @@ public:
     virtual void RemoveObstacle();
     virtual void StopVehicle();
     virtual void OpenVehicleDoor(VehicleDoor /*door*/, bool /*isGettingIn*/) {}
+    virtual void doorOpenRotation();
+    virtual void doorClosedRotation();
     /// What a kind of vehicle adds to a hard contact.
     virtual void OnCollisionSpecific(const Contact& /*collision*/) {}
     virtual Vec3 GetExitPosition(bool toLeft) const;
@@ -151,6 +167,10 @@ public:
     void ResetDriver() { CurrentDriver = nullptr; }
     void ApplyCenterOfMass(const Ref<Transform>& point);
     void CalculateInertiaTensor();
+    /// With `Tuning`, gives each renderer's "#colored" material the chosen paint.
+    void ChangeBodyColor(const std::vector<Ref<MeshRenderer>>& renderers);
+    /// A contact that a child collider passed on, handled as the vehicle's own.
+    void ReceiveContact(const Contact& collision) { OnContactEnter(collision); }
     /// Parked on the substrate (true) or standing on the wheels.
     void ChangeSubstrate(bool isSubstrate);
     std::vector<Ref<WheelCollider>> WheelColliders() const;
@@ -178,6 +198,7 @@ protected:
     SlowUpdateProc verySlowUpdateProc;
     float waterDepth = -1000;  ///< World height of the water surface the sensor last saw.
     float hitTimer = 1;        ///< Seconds, counted down twice as fast, before a light prop sounds again.
+    int bodyMaterialIndex = 0;
     Ref<VehicleController> controller;
     Ref<VehicleController> oldController;
 

@@ -1,8 +1,8 @@
 #include "tools/harness/PanelFit.h"
 
-#include <fmt/format.h>
-
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
