@@ -1,5 +1,9 @@
 #include "content/city/CityGraphs.h"
 
+#include <array>
+#include <limits>
+
+#include "content/city/Buildings.h"
 #include "game/vehicles/traffic/RoadMapPreprocessor.h"
 
 namespace Content::City {
@@ -52,8 +56,76 @@ Game::Traffic::RoadGraph Roads(const StreetPlan& plan) {
     return SplitAndConvert(preprocessor);
 }
 
+/// The walks through park blocks: a ring of eight points round the fountain, and a way in from each side along its
+/// path, joined to the sidewalk where the path meets it.
+class ParkWalks {
+public:
+    ParkWalks(const StreetPlan& plan, RoadMapPreprocessor& preprocessor)
+        : plan(plan), preprocessor(preprocessor), rings(plan.Columns() * plan.Rows()) {
+        for (int j = 0; j < plan.Rows(); ++j) {
+            for (int i = 0; i < plan.Columns(); ++i) {
+                if (IsPark(i, j)) MakeRing(i, j);
+            }
+        }
+    }
+
+    /// Links the sidewalk points `a` and `b` along a side of the block (i, j): through the way into the park when
+    /// the block is one, else straight.
+    void LinkSide(Record& a, Record& b, int i, int j, Arm side) {
+        if (!IsPark(i, j)) {
+            Link(a, b, Street::WalkSpacer);
+            return;
+        }
+        const Vec2 centre = BuildableArea(plan, i, j).Center();
+        const Vec2 from(a.Point.x, a.Point.z), to(b.Point.x, b.Point.z);
+        const float t = Clamp01(Dot(centre - from, to - from) / LengthSquared(to - from));
+        const Vec2 gate = Lerp(from, to, t);
+        Record& entry = preprocessor.MakeRecord({gate.x, Street::KerbHeight, gate.y}, 1, Unlimited);
+        Link(a, entry, Street::WalkSpacer);
+        Link(entry, b, Street::WalkSpacer);
+        Link(entry, *Ring(i, j)[RingIndex(side)], Street::WalkSpacer);
+    }
+
+private:
+    static constexpr int RingPoints = 8;  ///< Counter-clockwise from east.
+    static constexpr float Unlimited = std::numeric_limits<float>::max();
+
+    using RingRecords = std::array<Ref<Record>, RingPoints>;
+
+    bool IsPark(int i, int j) const {
+        return i >= 0 && j >= 0 && i < plan.Columns() && j < plan.Rows() && plan.CellDistrict(i, j) == District::Park &&
+               plan.CellLandmark(i, j) == Landmark::None;
+    }
+    RingRecords& Ring(int i, int j) { return rings[i + j * plan.Columns()]; }
+    static int RingIndex(Arm side) {
+        switch (side) {
+            case Arm::East: return 0;
+            case Arm::North: return 2;
+            case Arm::West: return 4;
+            case Arm::South: return 6;
+        }
+        return 0;
+    }
+
+    void MakeRing(int i, int j) {
+        const Vec2 centre = BuildableArea(plan, i, j).Center();
+        RingRecords& ring = Ring(i, j);
+        for (int k = 0; k < RingPoints; ++k) {
+            const float angle = 2 * Pi * float(k) / RingPoints;
+            const Vec2 p = centre + Vec2(std::cos(angle), std::sin(angle)) * ParkBlock::WalkRadius;
+            ring[k] = &preprocessor.MakeRecord({p.x, Street::KerbHeight, p.y}, 1, Unlimited);
+        }
+        for (int k = 0; k < RingPoints; ++k) Link(*ring[k], *ring[(k + 1) % RingPoints], Street::WalkSpacer);
+    }
+
+    const StreetPlan& plan;
+    RoadMapPreprocessor& preprocessor;
+    std::vector<RingRecords> rings;
+};
+
 Game::Traffic::RoadGraph Sidewalks(const StreetPlan& plan) {
     RoadMapPreprocessor preprocessor;
+    ParkWalks parks(plan, preprocessor);
     // Corners in the order north-east, north-west, south-west, south-east, so that neighbours in the list are
     // neighbours round the crossroad.
     constexpr Vec2 corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -74,13 +146,15 @@ Game::Traffic::RoadGraph Sidewalks(const StreetPlan& plan) {
     }
     for (int j = 0; j <= plan.Rows(); ++j) {
         for (int i = 0; i <= plan.Columns(); ++i) {
+            // Each side of a street runs along the block beside it: the block north-east of the node, and the one
+            // across the street.
             if (plan.HasArm(i, j, Arm::East)) {
-                Link(*ring(i, j)[0], *ring(i + 1, j)[1], Street::WalkSpacer);
-                Link(*ring(i, j)[3], *ring(i + 1, j)[2], Street::WalkSpacer);
+                parks.LinkSide(*ring(i, j)[0], *ring(i + 1, j)[1], i, j, Arm::South);
+                parks.LinkSide(*ring(i, j)[3], *ring(i + 1, j)[2], i, j - 1, Arm::North);
             }
             if (plan.HasArm(i, j, Arm::North)) {
-                Link(*ring(i, j)[0], *ring(i, j + 1)[3], Street::WalkSpacer);
-                Link(*ring(i, j)[1], *ring(i, j + 1)[2], Street::WalkSpacer);
+                parks.LinkSide(*ring(i, j)[0], *ring(i, j + 1)[3], i, j, Arm::West);
+                parks.LinkSide(*ring(i, j)[1], *ring(i, j + 1)[2], i - 1, j, Arm::East);
             }
         }
     }

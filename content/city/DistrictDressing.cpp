@@ -41,19 +41,43 @@ void FlowerBed(const CityKit& kit, Vec2 at, RandomStream& random) {
     plain.Lathe({at.x, Street::KerbHeight, at.y}, soil, 12, Color::Hex(0x6e5138));
     const Color flowers[] = {Color::Hex(0xe4572e), Color::Hex(0xf6ae2d), Color::Hex(0xd1495b), Color::Hex(0xf2f2f2),
                              Color::Hex(0xb07cc6)};
+    // A low mound of leaves over the soil, tall clumps of flowers in it, and smaller ones filling the gaps.
+    plain.Blob({at.x, Street::KerbHeight + 0.3f, at.y}, 2.75f, 0.28f, Color::Hex(0x4f8a3c), 10, 3);
     for (int k = 0; k < 6; ++k) {
         const Vec2 p = at + Vec2(random.Range(-1.8f, 1.8f), random.Range(-1.8f, 1.8f));
-        plain.Blob({p.x, Street::KerbHeight + 0.45f, p.y}, 0.7f, 0.5f, flowers[random.Range(0, 5)], 4, 3);
+        plain.Blob({p.x, Street::KerbHeight + 0.5f, p.y}, 0.5f, 0.4f, flowers[random.Range(0, 5)], 6, 3);
+    }
+    // Drawn from the bed's own stream, so that the rest of the city keeps its layout.
+    RandomStream filler(static_cast<std::uint64_t>(std::abs(at.x) * 131 + std::abs(at.y) * 17) + 1);
+    for (int k = 0; k < 12; ++k) {
+        const float angle = filler.Range(0.0f, 2 * Pi), reach = 2.3f * std::sqrt(filler.Value());
+        const Vec2 p = at + Vec2(std::cos(angle), std::sin(angle)) * reach;
+        plain.Blob({p.x, Street::KerbHeight + 0.42f, p.y}, 0.32f, 0.26f, flowers[filler.Range(0, 5)], 5, 2);
+    }
+}
+
+/// A round paving about the block's centre, just under the paths that cross it.
+void Plaza(const CityKit& kit, Vec2 centre) {
+    constexpr int Sides = 24;
+    const float y = Street::KerbHeight + 0.008f;
+    MeshMaker& paving = kit.Batches.At(centre, kit.Look.Pavement);
+    for (int k = 0; k < Sides; ++k) {
+        const float a0 = 2 * Pi * float(k) / Sides, a1 = 2 * Pi * float(k + 1) / Sides;
+        const Vec2 p0 = centre + Vec2(std::cos(a0), std::sin(a0)) * ParkBlock::PlazaRadius;
+        const Vec2 p1 = centre + Vec2(std::cos(a1), std::sin(a1)) * ParkBlock::PlazaRadius;
+        paving.Triangle({Vec3(centre.x, y, centre.y), Vec3(p1.x, y, p1.y), Vec3(p0.x, y, p0.y)}, Axis::Up,
+                        Colors::White.Shaded(0.9f), Makers::UvMap{Vec2(Repeat::Paving)});
     }
 }
 
 void Park(const CityKit& kit, Rect area, RandomStream& random) {
     const Vec2 centre = area.Center();
-    // Two paths cross at the fountain; flower beds sit in the four lawns between them.
-    constexpr float path = 1.8f;
+    // Two paths cross at the fountain in its plaza; flower beds sit in the four lawns between them.
+    constexpr float path = ParkBlock::PathHalfWidth;
     Path(kit, {{area.Min.x - 1, centre.y - path}, {area.Max.x + 1, centre.y + path}});
     Path(kit, {{centre.x - path, area.Min.y - 1}, {centre.x + path, centre.y - path}});
     Path(kit, {{centre.x - path, centre.y + path}, {centre.x + path, area.Max.y + 1}});
+    Plaza(kit, centre);
     for (Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
         FlowerBed(kit, centre + corner * 12.0f, random);
     // A fountain in the middle, and trees around it on the lawn.
@@ -65,7 +89,9 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
         .Quad({Vec3(centre.x - 5.6f, 0.6f, centre.y - 5.6f), Vec3(centre.x - 5.6f, 0.6f, centre.y + 5.6f),
                Vec3(centre.x + 5.6f, 0.6f, centre.y + 5.6f), Vec3(centre.x + 5.6f, 0.6f, centre.y - 5.6f)},
               Axis::Up, Colors::White);
-    kit.Colliders.Box({{centre.x - 6, 0, centre.y - 6}, {centre.x + 6, 0.75f, centre.y + 6}},
+    constexpr float basinCollider = ParkBlock::FountainHalfSize;
+    kit.Colliders.Box({{centre.x - basinCollider, 0, centre.y - basinCollider},
+                       {centre.x + basinCollider, 0.75f, centre.y + basinCollider}},
                       Layer::SimpleStaticObject);
     const Vec2 size = area.Size();
     for (int k = 0; k < static_cast<int>(size.x * size.y / 70); ++k) {
@@ -76,10 +102,11 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
                   random.Range(7.0f, 11.0f), random.Range(0, 6));
         Trunk(kit, at, 4);
     }
+    // Benches round the rim of the plaza between the paths, facing the fountain, clear of the walkers' ring.
     for (int k = 0; k < 4; ++k) {
-        const float yaw = 90.0f * static_cast<float>(k);
+        const float yaw = 45 + 90.0f * static_cast<float>(k);
         const Vec2 out(std::sin(Radians(yaw)), std::cos(Radians(yaw)));
-        const Vec2 at = centre + out * 9.0f;
+        const Vec2 at = centre + out * (ParkBlock::PlazaRadius - 0.5f);
         Props::Bench(DetailsAt(kit, at), Props::Place({at.x, Street::KerbHeight, at.y}, yaw + 180));
     }
 }

@@ -25,6 +25,14 @@ inline constexpr float Margin = 24;        ///< Quay land beyond the outermost s
 inline constexpr float WalkSpacer = 0.5f;  ///< Between a sidewalk link and its lanes.
 }  // namespace Street
 
+/// A park block: two paths cross at a fountain in a paved round plaza, which walkers circle on their way across.
+namespace ParkBlock {
+inline constexpr float PathHalfWidth = 1.8f;
+inline constexpr float FountainHalfSize = 6;  ///< Of the basin's collider, about the block's centre.
+inline constexpr float WalkRadius = 10;       ///< Of the walkers' ring round the fountain.
+inline constexpr float PlazaRadius = 12;
+}  // namespace ParkBlock
+
 inline constexpr float WaterLevel = -1;  ///< The sea's surface.
 inline constexpr float SeaBed = -8;
 

@@ -103,6 +103,21 @@ void Abilities(SceneObject& root) {
     flight.IsActive = true;
     flight.ShopVariables.gemPrice = true;
     flight.ShopVariables.playerLvl = 10;
+    Entry<GameItemSuperKick>(category, 604, "Super Kick", 2500, "Sends a man, or a car, flying.").IsActive = true;
+    Entry<GameItemWallClimb>(category, 605, "Wall Climbing", 3000, "Up any wall, hand over hand.");
+    struct Power {
+        int Id;
+        const char* Name;
+        int Price;
+        const char* Description;
+    };
+    for (const Power& power : {Power{606, "Laser Eyes", 6000, "A burning beam from your eyes."},
+                               Power{607, "Flame Breath", 5000, "A jet of fire that sets the street alight."},
+                               Power{608, "Web Net", 3500, "A net that flies to the nearest man and wraps him up."},
+                               Power{609, "Balloon", 3000, "Ties a balloon to someone and floats him away."},
+                               Power{610, "Bubble", 3000, "Shuts someone in a bubble."}}) {
+        Entry<GameItemSuperpower>(category, power.Id, power.Name, power.Price, power.Description).IsActive = true;
+    }
 }
 
 void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starter) {

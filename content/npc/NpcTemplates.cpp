@@ -12,12 +12,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/character/sensors/NPCSensor.h"
 #include "game/core/Layers.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/looks/Wardrobe.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
@@ -42,6 +44,8 @@ struct Person {
     float Experience = 100;
     float VoicePitch = 120;  ///< Hz of the speaking voice.
     bool Armed = false;      ///< Carries a pistol besides the fists.
+    /// Who else the same body may be: each taking from the pool dresses it as one of them, drawn at random.
+    std::vector<Person> Wardrobe;
 };
 
 const SceneObject& RagdollFor(const Person& person) {
@@ -106,6 +110,18 @@ void AddVoice(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     shell.NPCPhrases = voice;
 }
 
+void AddWardrobe(SceneObject& root, const Person& person, const Enemy::HumanoidNPC& shell) {
+    Enemy::Wardrobe& wardrobe = root.Add<Enemy::Wardrobe>();
+    wardrobe.Skin = shell.RootModel->Find<SkinnedMeshRenderer>();
+    wardrobe.Voice = shell.NPCPhrases;
+    wardrobe.Links = shell.SpecificNpcLinks;
+    for (const Person& look : person.Wardrobe) {
+        wardrobe.Looks.push_back({.Body = People::BuildBodyMesh(look.Look),
+                                  .Phrases = VoicePhrases(look.VoicePitch),
+                                  .Temper = look.Temper});
+    }
+}
+
 const SceneObject& NpcTemplate(const Person& person) {
     return Template(person.Name, [&](SceneObject& root) {
         root.SetTag(Tags::Model);
@@ -132,6 +148,7 @@ const SceneObject& NpcTemplate(const Person& person) {
         AddBody(root, shell);
         AddVoice(root, person, shell);
         Weapons::AddFists(root);
+        if (!person.Wardrobe.empty()) AddWardrobe(root, person, shell);
     });
 }
 
@@ -175,18 +192,23 @@ const SceneObject& SmartControllerTemplate() {
     });
 }
 
-std::vector<Ref<SceneObject>> CitizenTemplates() {
-    return [] {
-        std::vector<Person> people;
+// One body for all the townspeople, dressed anew at each taking: the crowd's variety costs no pools of its own.
+const SceneObject& CitizenTemplate() {
+    static const Person citizen = [] {
         const std::vector<Outfit>& outfits = People::CivilianOutfits();
+        Person everyone{.Name = "Citizen", .Look = outfits.front()};
         for (std::size_t i = 0; i < outfits.size(); ++i) {
-            people.push_back({.Name = "Citizen" + std::to_string(i + 1),
-                              .Look = outfits[i],
-                              .Temper = i % 3 == 2 ? ActionType::Neutral : ActionType::Coward,
-                              .VoicePitch = i % 2 == 0 ? 115.0f + 5 * float(i) : 200.0f + 6 * float(i)});
+            // Long hair goes with the higher voices of the crowd.
+            const bool high = outfits[i].Style == People::HairStyle::Long;
+            everyone.Wardrobe.push_back({.Look = outfits[i],
+                                         .Temper = i % 3 == 2 ? ActionType::Neutral : ActionType::Coward,
+                                         .VoicePitch = high ? 200.0f + 6 * float(i) : 108.0f + 4 * float(i)});
         }
-        return MakeAll(people);
+        everyone.Temper = everyone.Wardrobe.front().Temper;
+        everyone.VoicePitch = everyone.Wardrobe.front().VoicePitch;
+        return everyone;
     }();
+    return NpcTemplate(citizen);
 }
 
 std::vector<Ref<SceneObject>> RiderTemplates() {

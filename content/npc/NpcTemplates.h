@@ -8,8 +8,9 @@ namespace Content::Npc {
 
 // Templates last as long as their world, so each call answers those of the current one.
 
-/// The townspeople, one template for each civilian outfit: they walk the sidewalks and flee when attacked.
-std::vector<Ref<SceneObject>> CitizenTemplates();
+/// A townsman, dressed at each taking as one of the civilian outfits, with a voice and temper of his own: they walk
+/// the sidewalks and flee when attacked.
+const SceneObject& CitizenTemplate();
 /// Drivers and riders of the city's vehicles, who fight back when dragged out.
 std::vector<Ref<SceneObject>> RiderTemplates();
 /// A police officer: friendly to citizens, he fights whoever attacks them.

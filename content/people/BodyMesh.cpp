@@ -186,6 +186,45 @@ Rest Of(std::string_view bone) {
     return {IndexOf(bone), RestPosition(bone)};
 }
 
+/// How much wider or deeper than the regular body each part of a build is.
+struct Proportions {
+    float Hips, WaistWidth, WaistDepth, ChestWidth, ChestDepth;
+    float Arms, Legs;
+};
+
+Proportions ProportionsOf(Build build) {
+    switch (build) {
+        case Build::Regular: break;
+        case Build::Slim: return {0.93f, 0.88f, 0.88f, 0.92f, 0.9f, 0.86f, 0.88f};
+        case Build::Stout: return {1.12f, 1.3f, 1.5f, 1.1f, 1.18f, 1.16f, 1.14f};
+        case Build::Curvy: return {1.16f, 0.82f, 0.88f, 0.88f, 1.1f, 0.86f, 1.04f};
+    }
+    return {1, 1, 1, 1, 1, 1, 1};
+}
+
+/// The build's width and depth factors at a height of the trunk: the hips below the belt, the waist above it, the
+/// chest and shoulders higher up, and the regular neck at the top, blended between.
+Vec2 TrunkScale(const Proportions& shape, float height) {
+    struct Key {
+        float Height;
+        Vec2 Scale;
+    };
+    const Key keys[] = {{1.03f, {shape.Hips, 1}},
+                        {1.15f, {shape.WaistWidth, shape.WaistDepth}},
+                        {1.22f, {shape.WaistWidth, shape.WaistDepth}},
+                        {1.38f, {shape.ChestWidth, shape.ChestDepth}},
+                        {1.565f, {shape.ChestWidth, shape.ChestDepth}},
+                        {1.585f, {1, 1}}};
+    if (height <= keys[0].Height) return keys[0].Scale;
+    for (std::size_t i = 1; i < std::size(keys); ++i) {
+        if (height <= keys[i].Height) {
+            const float t = (height - keys[i - 1].Height) / (keys[i].Height - keys[i - 1].Height);
+            return Lerp(keys[i - 1].Scale, keys[i].Scale, t * t * (3 - 2 * t));
+        }
+    }
+    return keys[std::size(keys) - 1].Scale;
+}
+
 void SculptHair(Sculptor& sculpt, const Outfit& outfit, Vec3 skull, int bone) {
     if (outfit.Style != HairStyle::Shaved) {
         // A cap of hair over the crown and the back, leaving the face clear.
@@ -193,7 +232,12 @@ void SculptHair(Sculptor& sculpt, const Outfit& outfit, Vec3 skull, int bone) {
                          FromEuler(-12, 0, 0));
     }
     if (outfit.Style == HairStyle::Long) {
-        sculpt.Ellipsoid(skull + Vec3(0, -0.06f, -0.06f), {0.095f, 0.13f, 0.06f}, outfit.Hair, {bone}, 5, 8);
+        // Down the back to the shoulders, and at either side of the face over the ears, so that it shows from ahead.
+        sculpt.Ellipsoid(skull + Vec3(0, -0.09f, -0.062f), {0.1f, 0.16f, 0.06f}, outfit.Hair, {bone}, 5, 8);
+        for (const float side : {-1.0f, 1.0f}) {
+            sculpt.Ellipsoid(skull + Vec3(side * 0.082f, -0.07f, -0.018f), {0.032f, 0.11f, 0.068f}, outfit.Hair, {bone},
+                             4, 6, FromEuler(0, 0, side * -8));
+        }
     }
     if (outfit.Cap.A >= 1) {
         sculpt.Ellipsoid(skull + Vec3(0, 0.05f, -0.005f), {0.104f, 0.075f, 0.11f}, outfit.Cap, {bone}, 5, 10);
@@ -210,10 +254,11 @@ void SculptHead(Sculptor& sculpt, const Outfit& outfit) {
     sculpt.Ellipsoid(skull + Vec3(0, -0.06f, 0.012f), {0.08f, 0.06f, 0.085f}, outfit.Skin, {head.Index}, 3, 8);  // Jaw.
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 eye = skull + Vec3(side * 0.034f, 0.005f, 0.088f);
-        sculpt.Ellipsoid(eye, {0.017f, 0.012f, 0.012f}, Color::Hex(0xf4f1ea), {head.Index}, 2, 5);
+        // Round enough to read as eyes, not slits, with the white showing either side of the iris.
+        sculpt.Ellipsoid(eye, {0.018f, 0.0125f, 0.011f}, Color::Hex(0xf4f1ea), {head.Index}, 3, 8);
         // The iris turns with its eye bone when the look-at moves the eyes.
         const int eyeBone = IndexOf(side < 0 ? Bone::LeftEye : Bone::RightEye);
-        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.008f), {0.0085f, 0.0095f, 0.006f}, Color::Hex(0x2b1e16), {eyeBone}, 2, 5);
+        sculpt.Ellipsoid(eye + Vec3(0, 0, 0.0075f), {0.0072f, 0.0082f, 0.0055f}, Color::Hex(0x2b1e16), {eyeBone}, 3, 6);
         sculpt.Ellipsoid(eye + Vec3(0, 0.024f, 0.004f), {0.02f, 0.005f, 0.008f}, outfit.Hair.Shaded(0.8f), {head.Index},
                          2, 5);  // Brow.
         sculpt.Ellipsoid(skull + Vec3(side * 0.092f, -0.005f, 0), {0.014f, 0.028f, 0.02f}, outfit.Skin.Shaded(0.95f),
@@ -233,7 +278,7 @@ void SculptTorso(Sculptor& sculpt, const Outfit& outfit) {
     const Color top = jacket ? outfit.Jacket : outfit.Shirt;
     const Color front = top;
     const Color legs = outfit.Trousers, belt = Color::Hex(0x2c241e);
-    sculpt.Loft({
+    std::vector<Sculptor::Section> sections = {
         {0.84f, 0.12f, 0.09f, 0, legs, legs, {hips}},
         {0.93f, 0.168f, 0.112f, 0, legs, legs, {hips}},
         {1.03f, 0.17f, 0.108f, 0, legs, legs, {hips}},
@@ -244,10 +289,19 @@ void SculptTorso(Sculptor& sculpt, const Outfit& outfit) {
         {1.25f, 0.168f, 0.11f, 0.005f, top, front, {spine, chest, 0.4f}},
         {1.35f, 0.185f, 0.12f, 0.012f, top, front, {chest}},
         {1.45f, 0.2f, 0.115f, 0.008f, top, front, {chest}},
-        {1.52f, 0.2f, 0.1f, -0.005f, top, top, {chest}},
-        {1.565f, 0.14f, 0.08f, -0.01f, top, top, {chest}},
+        {1.52f, 0.205f, 0.1f, -0.005f, top, top, {chest}},
+        {1.565f, 0.155f, 0.082f, -0.01f, top, top, {chest}},
         {1.585f, 0.06f, 0.055f, -0.005f, jacket ? outfit.Shirt : outfit.Skin, outfit.Skin, {chest, neck, 0.3f}},
-    });
+    };
+    const Proportions shape = ProportionsOf(outfit.Figure);
+    for (Sculptor::Section& section : sections) {
+        const Vec2 scale = TrunkScale(shape, section.Height);
+        // A deeper waist is a belly: it grows in front while the back stays where the spine is.
+        section.Forward += (scale.y - 1) * section.HalfDepth * 0.7f;
+        section.HalfWidth *= scale.x;
+        section.HalfDepth *= scale.y;
+    }
+    sculpt.Loft(sections);
 }
 
 void SculptArm(Sculptor& sculpt, const Outfit& outfit, bool left) {
@@ -259,14 +313,15 @@ void SculptArm(Sculptor& sculpt, const Outfit& outfit, bool left) {
     const bool jacket = outfit.Jacket.A >= 1;
     const Color sleeve = jacket ? outfit.Jacket : outfit.Shirt;
     const bool longSleeves = jacket || outfit.LongSleeves;
-    sculpt.Ellipsoid(arm.At + Vec3(side * -0.005f, -0.005f, 0), {0.064f, 0.07f, 0.064f}, sleeve,
+    const float a = ProportionsOf(outfit.Figure).Arms;
+    sculpt.Ellipsoid(arm.At + Vec3(side * -0.01f, -0.016f, 0), Vec3(0.064f, 0.062f, 0.064f) * a, sleeve,
                      {arm.Index, shoulder.Index, 0.3f}, 4, 6);
     const Vec3 elbow = forearm.At;
     const Vec3 sleeveEnd = Lerp(arm.At, elbow, 0.55f);
-    sculpt.Limb(arm.At, longSleeves ? elbow : sleeveEnd, 0.068f, longSleeves ? 0.052f : 0.06f, sleeve, {arm.Index},
-                shoulder.Index);
-    if (!longSleeves) sculpt.Limb(sleeveEnd, elbow, 0.05f, 0.044f, outfit.Skin, {arm.Index});
-    sculpt.Limb(elbow, hand.At, 0.048f, 0.036f, longSleeves ? sleeve : outfit.Skin, {forearm.Index}, arm.Index);
+    sculpt.Limb(arm.At, longSleeves ? elbow : sleeveEnd, 0.068f * a, (longSleeves ? 0.052f : 0.06f) * a, sleeve,
+                {arm.Index}, shoulder.Index);
+    if (!longSleeves) sculpt.Limb(sleeveEnd, elbow, 0.05f * a, 0.044f * a, outfit.Skin, {arm.Index});
+    sculpt.Limb(elbow, hand.At, 0.048f * a, 0.036f * a, longSleeves ? sleeve : outfit.Skin, {forearm.Index}, arm.Index);
     // The hand: a palm, fingers held together, and a thumb.
     const Vec3 palm = hand.At + Vec3(side * 0.004f, -0.055f, 0.005f);
     sculpt.Ellipsoid(palm, {0.026f, 0.055f, 0.048f}, outfit.Skin, {hand.Index, forearm.Index, 0.15f}, 3, 6);
@@ -283,14 +338,16 @@ void SculptLeg(Sculptor& sculpt, const Outfit& outfit, bool left) {
     const Rest foot = Of(left ? Bone::LeftFoot : Bone::RightFoot);
     const Rest toes = Of(left ? Bone::LeftToes : Bone::RightToes);
     const Vec3 hem = Lerp(thigh.At, shin.At, 0.8f);
-    sculpt.Limb(thigh.At + Vec3(0, 0.04f, 0), outfit.Shorts ? hem : shin.At, 0.1f, outfit.Shorts ? 0.075f : 0.068f,
-                outfit.Trousers, {thigh.Index}, hips.Index);
-    if (outfit.Shorts) sculpt.Limb(hem, shin.At, 0.064f, 0.056f, outfit.Skin, {thigh.Index});
+    const Proportions shape = ProportionsOf(outfit.Figure);
+    const float l = shape.Legs, top = (shape.Legs + shape.Hips) / 2;  // The thigh's top follows the hips.
+    sculpt.Limb(thigh.At + Vec3(0, 0.04f, 0), outfit.Shorts ? hem : shin.At, 0.1f * top,
+                (outfit.Shorts ? 0.075f : 0.068f) * l, outfit.Trousers, {thigh.Index}, hips.Index);
+    if (outfit.Shorts) sculpt.Limb(hem, shin.At, 0.064f * l, 0.056f * l, outfit.Skin, {thigh.Index});
     // The calf bulges behind the shin.
     const Color lower = outfit.Shorts ? outfit.Skin : outfit.Trousers;
-    sculpt.Limb(shin.At, foot.At + Vec3(0, 0.03f, 0), 0.064f, 0.046f, lower, {shin.Index}, thigh.Index);
-    sculpt.Ellipsoid(Lerp(shin.At, foot.At, 0.3f) + Vec3(0, 0, -0.012f), {0.056f, 0.11f, 0.058f}, lower, {shin.Index},
-                     3, 6);
+    sculpt.Limb(shin.At, foot.At + Vec3(0, 0.03f, 0), 0.064f * l, 0.046f, lower, {shin.Index}, thigh.Index);
+    sculpt.Ellipsoid(Lerp(shin.At, foot.At, 0.3f) + Vec3(0, 0, -0.012f), Vec3(0.056f * l, 0.11f, 0.058f * l), lower,
+                     {shin.Index}, 3, 6);
     // The shoe: a heel block on the foot bone and a toe block on the toes, over a lighter sole.
     const float ankle = Limb::AnkleHeight;
     const float x = foot.At.x;

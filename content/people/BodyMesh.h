@@ -9,8 +9,12 @@ namespace Content::People {
 
 enum class HairStyle { Short, Long, Shaved };
 
+/// The shape of the trunk and the thickness of the limbs; the bones, and so the height and the gait, are the same.
+enum class Build { Regular, Slim, Stout, Curvy };
+
 /// What a person wears and looks like. Colours multiply a white material, so one material serves every person.
 struct Outfit {
+    Build Figure = Build::Regular;
     Color Skin = Color::Hex(0xc68e6b);
     Color Hair = Color::Hex(0x2b1d14);
     HairStyle Style = HairStyle::Short;

@@ -11,6 +11,7 @@
 #include "content/npc/CityPeople.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
+#include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
@@ -146,6 +147,7 @@ void Build() {
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});
+    Powers::AddAbilities(screen, player);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();

@@ -71,6 +71,13 @@ void DrawLineUp(const std::filesystem::path& folder) {
     camera.FieldOfView = 30;
     stage.AdvanceFrames(1);
     Harness::DrawToPng(folder / "people-hero-face.png", 800, 800);
+    // The townspeople alone, near enough to judge faces, hair and clothes.
+    const float townsfolk = first + spacing * (float(outfits.size()) + 3) / 2;
+    camera.GetTransform().SetPose({townsfolk, 1.3f, -7},
+                                  LookRotation(Vec3(townsfolk, 0.95f, 0) - Vec3(townsfolk, 1.3f, -7)));
+    camera.FieldOfView = 34;
+    stage.AdvanceFrames(1);
+    Harness::DrawToPng(folder / "people-townsfolk.png", 1600, 600);
     // Everyone turned to face the right of the picture, side by side: profiles, noses and feet.
     for (Transform* person : people) person->SetRotation(FromEuler(0, 90, 0));
     camera.GetTransform().SetPose(front, LookRotation(middle - front));

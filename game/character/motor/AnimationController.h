@@ -108,6 +108,7 @@ public:
     // ---- Abilities that other parts of the motor own; these flags gate the rules here.
     bool UseSuperFly = false;
     bool useRope = false;
+    bool EnableClimbWalls = false;  ///< Switched by the wall-climbing ability.
     bool IsSuperFlying = false;
     bool RDExpInvulOnFly = false;     ///< Flight makes the player immune to explosions.
     bool RDCollInvulOnFly = false;    ///< And to knock-downs by collisions.

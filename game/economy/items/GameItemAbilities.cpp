@@ -1,5 +1,6 @@
 #include "game/economy/items/GameItemAbilities.h"
 
+#include "game/character/abilities/SuperKick.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -65,6 +66,31 @@ void GameItemSuperLanding::Switch(bool on) {
         motor->useSuperheroLandings = on;
     }
     if (player) player->UpdateOnFallImpact();
+}
+
+void GameItemSuperKick::Switch(bool on) {
+    if (Player* player = ThePlayer()) {
+        if (const Ref<Character::SuperKick> kick = player->FindInChildren<Character::SuperKick>(Inactive::Include)) {
+            kick->SetEnabled(on);
+            if (!on) kick->Reset();
+        }
+    }
+    Show(KickButton, on);
+}
+
+void GameItemWallClimb::Enable() {
+    if (AnimationController* motor = TheMotor()) motor->EnableClimbWalls = true;
+}
+
+void GameItemWallClimb::Disable() {
+    if (AnimationController* motor = TheMotor()) {
+        motor->EnableClimbWalls = false;
+        motor->Reset();
+    }
+}
+
+void GameItemSuperpower::Switch(bool on) {
+    Show(PowerButton, on);
 }
 
 }  // namespace Game::Items

@@ -63,4 +63,37 @@ private:
     void Switch(bool on);
 };
 
+/// The super kick, whose button shows while something kickable stands close in front.
+class GameItemSuperKick final : public GameItemAbility {
+public:
+    Ref<SceneObject> KickButton;
+
+    void Enable() override { Switch(true); }
+    void Disable() override { Switch(false); }
+
+private:
+    void Switch(bool on);
+};
+
+/// Climbing walls.
+class GameItemWallClimb final : public GameItemAbility {
+public:
+    void Enable() override;
+    /// Also lets go of a wall being climbed.
+    void Disable() override;
+};
+
+/// One of the powers worked from a button of its own: the laser eyes, the flame, and the thrown net, balloon and
+/// bubble. Equipped, its button shows; the motor starts the power while the button is held.
+class GameItemSuperpower final : public GameItemAbility {
+public:
+    Ref<SceneObject> PowerButton;
+
+    void Enable() override { Switch(true); }
+    void Disable() override { Switch(false); }
+
+private:
+    void Switch(bool on);
+};
+
 }  // namespace Game::Items

@@ -1,10 +1,15 @@
 #include "game/economy/loadout/StuffManager.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/Log.h"
+#include "game/character/abilities/PlayerAbilityManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/LevelManager.h"
 #include "game/character/stats/UpgradeList.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
@@ -115,9 +120,8 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
         case ItemsTypes::PowerUp: ProceedPowerUp(*item); break;
         case ItemsTypes::Pack: ProceedPack(*item); break;
         case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
-        // Abilities go to the ability slots and vehicles to the garage, neither of which this game has yet: owning
-        // such an item is all there is to it.
-        case ItemsTypes::Ability:
+        case ItemsTypes::Ability: ProceedAbility(*item); break;
+        // Vehicles go to the garage, which this game has not yet: owning one is all there is to it.
         case ItemsTypes::Vehicle: break;
         default: Log::Error("Unknown item type"); break;
     }
@@ -186,6 +190,38 @@ void StuffManager::UnequipWeapon(const std::string& slotKey) {
     if (slot && holder) holder->UnEquipWeapon(*slot);
     Current().Weapons.erase(slotKey);
     PlayerStoreProfile::SaveLoadout();
+}
+
+// Without the slot dialog to choose on, an ability goes into the first empty slot of its kind, else the first.
+void StuffManager::ProceedAbility(GameItem& item) {
+    auto* ability = As<GameItemAbility>(item, "Trying to proceed unknown item as ability.");
+    if (!ability) return;
+    using Character::Superpowers::PlayerAbilityManager;
+    if (PlayerAbilityManager::IsAbilityAdded(*ability)) {
+        UnequipAbility(*ability, true);
+        return;
+    }
+    const std::span<const Ref<GameItemAbility>> slots =
+        ability->IsActive ? std::span<const Ref<GameItemAbility>>(PlayerAbilityManager::ActiveAbilities())
+                          : std::span<const Ref<GameItemAbility>>(PlayerAbilityManager::PasiveAbilities());
+    const auto empty = std::ranges::find_if(slots, [](const auto& slot) { return !slot; });
+    EquipAbility(*ability, empty == slots.end() ? 0 : static_cast<int>(empty - slots.begin()));
+}
+
+void StuffManager::EquipAbility(GameItemAbility& abilityItem, int slotIndex) {
+    Character::Superpowers::PlayerAbilityManager::AddAbility(abilityItem, slotIndex);
+    for (const Ref<GameItemSkin>& skin : abilityItem.RelatedSkins) {
+        if (skin) EquipSkin(*skin, false);
+    }
+}
+
+void StuffManager::UnequipAbility(GameItemAbility& abilityItem, bool withSkin) {
+    using Character::Superpowers::PlayerAbilityManager;
+    PlayerAbilityManager::RemoveAbility(abilityItem);
+    if (!withSkin) return;
+    for (const Ref<GameItemSkin>& skin : abilityItem.RelatedSkins) {
+        if (skin && PlayerAbilityManager::SkinCanBeRemoved(*skin, abilityItem)) UnequipSkin(*skin, false, false);
+    }
 }
 
 void StuffManager::ProceedPatronContainer(GameItem& item) {

@@ -20,6 +20,7 @@ class GameItem;
 class GameItemSkin;
 class GameItemWeapon;
 class GameItemPowerUp;
+class GameItemAbility;
 class StuffHelper;
 
 /// Turns a request to equip an owned item into what its kind needs: skins are worn in their slots and dressed on
@@ -47,6 +48,11 @@ public:
     void EquipWeapon(GameItemWeapon& weaponItem, int slotIndex, bool equipOnly);
     void UnequipWeapon(const std::string& slotKey);
 
+    /// Puts the ability into the slot and wears the skins that come with it.
+    void EquipAbility(GameItemAbility& abilityItem, int slotIndex);
+    /// Takes the ability out; `withSkin` also takes off its skins that no other equipped ability needs.
+    void UnequipAbility(GameItemAbility& abilityItem, bool withSkin);
+
     /// Wears the skin in all its slots, taking off whatever held any of them, with the clothes' accessories.
     void EquipSkin(GameItemSkin& skin, bool withoutUpdate);
     void UnequipSkin(GameItemSkin& skin, bool withAbility, bool withoutUpdate);
@@ -71,6 +77,7 @@ private:
     void ProceedSkin(GameItem& item, bool equipOnly);
     void ProceedBonus(GameItem& item);
     void ProceedPowerUp(GameItem& item);
+    void ProceedAbility(GameItem& item);
     void ProceedPack(GameItem& item);
     static void UpdateBothModels();
     static void ApplyStats();

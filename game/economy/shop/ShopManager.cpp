@@ -6,6 +6,7 @@
 #include "engine/scene/System.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "game/character/abilities/PlayerAbilityManager.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/ItemsManager.h"
@@ -95,6 +96,8 @@ void ShopManager::Init() {
     if (const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance()) items->Init();
     LoadBI();
     Items::StuffManager::Instance().Init();
+    Character::Superpowers::PlayerAbilityManager::LoadAbilities();
+    Character::Superpowers::PlayerAbilityManager::EnableEbilities();
     inited = true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/character/death/PlayerDieManager.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/Layers.h"
@@ -129,6 +130,7 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& inite
     ragdoll.SetActive(false);
     const Ref<SceneObject> model = BaseNPC ? BaseNPC->RootModel : nullptr;
     CopyTransformRecurse(model ? model->GetTransform() : GetTransform(), ragdoll);
+    if (model && ragdollTemplate == Ragdoll) WearModelsSkin(*model, ragdoll);
     ragdoll.SetActive(true);
     ragdoll.GetTransform().SetParent(nullptr);
     initedRagdoll = currentRagdoll;
@@ -182,6 +184,13 @@ void HumanoidStatusNPC::CopyTransformRecurse(const Transform& source, SceneObjec
         const Ref<Transform> match = source.FindChild(child->Name());
         if (match) CopyTransformRecurse(*match, child->GetObject());
     }
+}
+
+// A body dressed when it was taken lies in the clothes it walked in; a ragdoll kept for a kind of death keeps its own.
+void HumanoidStatusNPC::WearModelsSkin(const SceneObject& model, SceneObject& ragdoll) {
+    const Ref<SkinnedMeshRenderer> worn = model.Find<SkinnedMeshRenderer>();
+    const Ref<SkinnedMeshRenderer> skin = ragdoll.Find<SkinnedMeshRenderer>();
+    if (worn && skin && worn->Mesh) skin->Mesh = worn->Mesh;
 }
 
 // The flag is let go soon after, so that the get-up plays once.

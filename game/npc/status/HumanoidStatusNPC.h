@@ -48,6 +48,7 @@ private:
     void OnCollisionSpecific(const Contact& collision) override;
     Ref<const SceneObject> ChooseRagdoll(bool canWakeUp) const;
     void CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) const;
+    static void WearModelsSkin(const SceneObject& model, SceneObject& ragdoll);
     void StartWakeUper(SceneObject& ragdoll);
     void LayToRest(SceneObject& ragdoll);
 

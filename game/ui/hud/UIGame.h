@@ -3,6 +3,10 @@
 #include "engine/input/Keys.h"
 #include "game/Game.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Game::UI {
 
 /// The controller of the gameplay screen: it pauses and resumes the game for the panels and buttons that ask, and
@@ -13,6 +17,8 @@ public:
     bool HDScreenshots = false;  ///< Screenshots at twice the screen's size.
     Ref<SceneObject> pausePanel;
     Ref<SceneObject> FreeGoldPanel;  ///< The rewarded free offer.
+    /// The countdowns of the thrown powers, each on its power's button: "Ready", or the time left.
+    Ref<Label> netTimerText, ballonTimerText, bubbleTimerText;
     /// Raised as the pause panel opens.
     Signal<> OnPausePanelOpen;
 

@@ -56,7 +56,7 @@ protected:
         SceneObject& npc = PoolManager::Instance().GetFromPool(prefab, at, NoRotation);
         return *npc.Find<HumanoidStatusNPC>();
     }
-    static const SceneObject& Citizen() { return *Content::Npc::CitizenTemplates().front(); }
+    static const SceneObject& Citizen() { return Content::Npc::CitizenTemplate(); }
 
     void Shoot(HumanoidStatusNPC& victim, float damage, Vec3 direction = Vec3(0, 0, 1)) {
         victim.OnHit(DamageType::Bullet, player, damage, victim.GetTransform().Position() + Vec3(0, 1, 0), direction);

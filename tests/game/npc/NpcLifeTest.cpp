@@ -36,7 +36,7 @@ TEST_F(NpcStreet, AMissingControllerLinkIsAContentErrorThatNamesTheKindAndTheNpc
         shell.ChangeController(NPCControllerType::Smart);
         FAIL() << "no exception";
     } catch (const std::exception& failure) {
-        EXPECT_THAT(failure.what(), testing::HasSubstr("Controller type 'Smart' for NPC 'Citizen1"));
+        EXPECT_THAT(failure.what(), testing::HasSubstr("Controller type 'Smart' for NPC 'Citizen("));
     }
     EXPECT_EQ(shell.CurrentControllerType(), NPCControllerType::None) << "the old one is gone";
 }
@@ -74,7 +74,7 @@ TEST_F(NpcStreet, APlayersKillLeavesARagdollPaysExperienceBooksACrimeAndDropsMon
     EXPECT_EQ(Character::PlayerInfoManager::Experience(), 100);
     EXPECT_EQ(MoneyDropped().size(), 1u);
 
-    const std::vector<Ref<SceneObject>> ragdolls = CopiesOf("Citizen1Ragdoll");
+    const std::vector<Ref<SceneObject>> ragdolls = CopiesOf("CitizenRagdoll");
     ASSERT_EQ(ragdolls.size(), 1u);
     const Ref<SceneObject> ragdoll = ragdolls.front();
     EXPECT_TRUE(HipsOf(ragdoll)->Find<RagdollMark>()) << "a corpse";
@@ -88,7 +88,7 @@ TEST_F(NpcStreet, TheLastHitSetsTheRagdollMovingAtAFifthOfItsDamageCappedAtThirt
     victim.Health.Current = 50;
     Shoot(victim, 100, Vec3(1, 0, 0));
     EXPECT_THAT(victim.RagdollStartVelocity(), Harness::IsNear(Vec3(6, 0, 0)));
-    const Ref<RigidBody> hips = HipsOf(CopiesOf("Citizen1Ragdoll").at(0))->Find<RigidBody>();
+    const Ref<RigidBody> hips = HipsOf(CopiesOf("CitizenRagdoll").at(0))->Find<RigidBody>();
     AdvanceFrames(2);
     EXPECT_GT(hips->Velocity().x, 2) << "thrown the way the shot went";
 }

@@ -9,6 +9,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/sound/ambient/AmbientSoundPoint.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Microphone.h"
@@ -26,6 +27,9 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
+        // The gang that starts hostile leaves the hero alone here, so that no gunfight drowns what the street says.
+        Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
+                                                                    Factions::Relations::Neutral);
         SoundManager::Instance().SetMusicValue(0);
         player = &*FindInScene<Player>();
         zone = &*FindObject(City::AmbientZonesRoot)

@@ -19,7 +19,7 @@ TEST_F(Explosions, ABlastKillsNearKnocksDownFartherOffWhoGetUpAgainAndSparesWhoe
     Dummy& near = PlaceDummyAt(centre + side * 1.5f);
     Dummy& far = PlaceDummyAt(centre + ahead * 6.0f);
     Dummy& sheltered = PlaceDummyAt(centre - side * 3.0f);
-    SceneObject& passer = PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(),
+    SceneObject& passer = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(),
                                                               centre + ahead * 3.5f + side * 3.0f, NoRotation);
     SceneObject& wall = SceneObject::Create("Wall");
     wall.SetLayer(Layer::SimpleStaticObject);

@@ -74,8 +74,7 @@ TEST_F(AutoAim, TheCrosshairTurnsRedAndGlidesOntoAPedestrianUnderItAndTheShotFin
     const Vec3 ahead = Normalized(Flat(view.Forward()));
     Vec3 at = view.Position() + ahead * 9.0f + Cross(Axis::Up, ahead) * 0.25f;
     at.y = player->GetTransform().Position().y;
-    SceneObject& npc =
-        PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), at, LookRotation(-ahead));
+    SceneObject& npc = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at, LookRotation(-ahead));
     const Ref<Enemy::BaseNPC> pedestrian = npc.Find<Enemy::BaseNPC>();
     const Ref<HitEntity> status = pedestrian->StatusNpc.As<HitEntity>();
     Weapons::TargetManager& aiming = *Weapons::TargetManager::Instance();

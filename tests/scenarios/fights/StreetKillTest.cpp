@@ -5,6 +5,7 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/looks/Wardrobe.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/weapons/aiming/TargetManager.h"
@@ -36,7 +37,7 @@ protected:
         const Transform& view = FindInScene<Camera>()->GetTransform();
         const Vec3 ahead = Normalized(Flat(view.Forward()));
         const Vec3 at = WithY(view.Position() + ahead * metres + Cross(Axis::Up, ahead) * 0.15f, HeroAt().y);
-        SceneObject& npc = PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), at,
+        SceneObject& npc = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at,
                                                                LookRotation(Vec3(ahead.z, 0, -ahead.x)));
         if (Dot(npc.GetTransform().Right(), ahead) > 0) npc.GetTransform().SetForward(Vec3(-ahead.z, 0, ahead.x));
         return *npc.Find<Enemy::HumanoidStatusNPC>();
@@ -72,7 +73,7 @@ TEST_F(StreetKill, AKillLeavesARagdollPaysExperienceLowersTheStandingAndDropsMon
     ASSERT_TRUE(victim.Dead) << "one tap, one bullet, one kill; health " << victim.Health.Current << " hit by "
                              << (victim.LastHitOwner ? victim.LastHitOwner->Name() : "none") << " ammo "
                              << gun.AmmoInCartridgeCount();
-    EXPECT_TRUE(Nearest("Citizen1Ragdoll(Clone)", at, 3)) << "he lies as a ragdoll";
+    EXPECT_TRUE(Nearest("CitizenRagdoll(Clone)", at, 3)) << "he lies as a ragdoll";
     EXPECT_EQ(PlayerInfoManager::Experience(), experience + worth);
     EXPECT_LT(Factions::FactionsManager::Instance().GetPlayerRelationsValue(Factions::Faction::Police), 0);
     ASSERT_TRUE(Nearest("MoneyPickup(Clone)", at, 2)) << "money lies by the body";
@@ -97,8 +98,12 @@ TEST_F(StreetKill, APunchedTownsmanRunsAway) {
     player->WeaponHolder()->ActivateFists();
     const Vec3 close = HeroAt() + Ahead() * 0.9f;
     SceneObject& body =
-        PoolManager::Instance().GetFromPool(*Content::Npc::CitizenTemplates().front(), close, LookRotation(-Ahead()));
+        PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), close, LookRotation(-Ahead()));
     Enemy::HumanoidStatusNPC& victim = *body.Find<Enemy::HumanoidStatusNPC>();
+    Enemy::Wardrobe& wardrobe = *body.Find<Enemy::Wardrobe>();
+    const auto coward = std::ranges::find(wardrobe.Looks, Enemy::ActionType::Coward, &Enemy::Wardrobe::Look::Temper);
+    ASSERT_NE(coward, wardrobe.Looks.end());
+    wardrobe.Wear(std::size_t(coward - wardrobe.Looks.begin()));  // One of the timid ones: some townsmen hit back.
     AdvanceSeconds(0.3);
     TapFire(0.8);
     ASSERT_EQ(victim.LastDamageType, DamageType::MeleeHit) << "the punch landed";
