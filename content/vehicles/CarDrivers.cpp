@@ -41,8 +41,9 @@ const SceneObject& DriverStatusTemplate() {
 }
 
 const SceneObject& CarDriverTemplate() {
-    const SceneObject& person = *Npc::CitizenTemplates().front();
-    return DriverTemplate("CarDriver", SeatedModel("SeatedCitizen", People::CivilianOutfits().front()), person);
+    // The first rider wears the last of the civilian outfits; his seated model wears it too.
+    const SceneObject& person = *Npc::RiderTemplates().front();
+    return DriverTemplate("CarDriver", SeatedModel("SeatedRider", People::CivilianOutfits().back()), person);
 }
 
 const SceneObject& PoliceDriverTemplate() {

@@ -13,7 +13,7 @@ namespace Content::Vehicles {
 
 /// The health that stands in for whoever drives, the player included.
 const SceneObject& DriverStatusTemplate();
-/// A townsman at the wheel, who gets out as the same townsman.
+/// A townsman at the wheel, who gets out as the same man and fights back.
 const SceneObject& CarDriverTemplate();
 /// An officer at the wheel of a police car.
 const SceneObject& PoliceDriverTemplate();
