@@ -1,5 +1,6 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
@@ -331,14 +332,19 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     MovePlayerToVehicle = true;
     vehicle.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, true);
     vehicle.Drive(*player);
+    RecordSkeletons(vehicle);
     player->GetTransform().SetParent(&vehicle.GetTransform(), Keep::WorldPose);
     player->GetInOutVehicle(true, forceEnter, vehicle, false);
     if (const Ref<Vehicle::VehicleController> controller = vehicle.Controller()) controller->Animate(vehicle);
     const bool motorcycleFromDriver = driver && vehicle.GetVehicleType() == VehicleType::Motorbike;
-    player->ProceedDriverStatus(vehicle, true, motorcycleFromDriver ? GetInMotorcycleAnimationLength : 0);
+    if (driver) driver->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
+    FinishTakeOver(vehicle, motorcycleFromDriver ? GetInMotorcycleAnimationLength : 0);
+}
+
+void PlayerInteractionsManager::FinishTakeOver(DrivableVehicle& vehicle, float driverStatusDelay) {
+    if (Game::Player* player = ThePlayer()) player->ProceedDriverStatus(vehicle, true, driverStatusDelay);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
-    if (driver) driver->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
     if (vehicle.VehicleSpecificPrefab) {
         GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
                                                                          NameOf(vehicle.VehicleSpecificPrefab->Name));
@@ -346,6 +352,98 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     if (const Ref<MiniMap::MiniMap> map = MiniMap::MiniMap::Instance()) map->Target = &vehicle.GetObject();
     inVehicle = true;
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) events->RefreshQwestArrow();
+}
+
+void PlayerInteractionsManager::RecordSkeletons(DrivableVehicle& vehicle) {
+    Game::Player* player = ThePlayer();
+    skeletonOfCharacter = characterHips = player ? player->GetMetarig() : nullptr;
+    const Ref<Vehicle::VehicleController> controller = vehicle.Controller();
+    const Ref<Vehicle::VehicleSpecific> record = controller ? controller->Specific() : nullptr;
+    const Ref<Transform> rig = record ? record->PlayerSkeleton() : nullptr;
+    skeletonInVehicle = driverHips = rig ? rig->FindChild("metarig") : nullptr;
+}
+
+void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
+    Game::Player* player = ThePlayer();
+    if (!player) return;
+    LastDrivableVehicle = &vehicle;
+    if (vehicle.VehicleSpecificPrefab && vehicle.VehicleSpecificPrefab->HasRadio) {
+        if (const Ref<RadioManager> radio = RadioManager::Instance()) radio->EnableRadio();
+    }
+    if (!isTransformer) {
+        player->GetTransform().SetParent(&vehicle.GetTransform(), Keep::WorldPose);
+        MovePlayerToVehicle = true;
+    }
+    player->GetInOutVehicle(true, forceEnter, vehicle, false);
+    vehicle.Drive(*player);
+    RecordSkeletons(vehicle);
+    if (!isTransformer && skeletonInVehicle) characterHips = skeletonInVehicle;
+    FinishTakeOver(vehicle, 0);
+}
+
+Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {
+    Game::Player* player = ThePlayer();
+    const Ref<Transform> seat = player ? player->GetTransform().Parent() : nullptr;
+    const Ref<DrivableVehicle> vehicle = seat ? seat->FindInParents<DrivableVehicle>() : nullptr;
+    if (!player || !vehicle) return nullptr;
+    LastDrivableVehicle = vehicle;
+    if (const Ref<Vehicle::VehicleController> controller = vehicle->Controller()) controller->StopVehicle(true);
+    characterHips = skeletonOfCharacter;
+    player->GetTransform().SetParent(nullptr, Keep::WorldPose);
+    SwitchSkeletons(false, true);
+    player->GetInOutVehicle(false, false, *vehicle, false);
+    player->ResetRotation();
+    if (vehicle->VehicleSpecificPrefab && vehicle->VehicleSpecificPrefab->HasRadio) {
+        if (const Ref<RadioManager> radio = RadioManager::Instance()) radio->DisableRadio();
+    }
+    if (const Ref<CameraManager> camera = CameraManager::Instance()) {
+        camera->SetMode(camera->ActivateModeOnStart);
+        camera->SetCameraTarget(&player->GetTransform());
+    }
+    Controls::SetControlsByType(ControlsType::Character);
+    if (const Ref<MiniMap::MiniMap> map = MiniMap::MiniMap::Instance()) map->ResetTarget();
+    vehicle->GetOut();
+    player->ProceedDriverStatus(*vehicle, false, 0);
+    outFromCar = true;
+    inVehicle = false;
+    if (const Ref<GameEventManager> events = GameEventManager::Instance()) events->RefreshQwestArrow();
+    sitInVehicle = false;
+    return vehicle;
+}
+
+void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) {
+    Game::Player* player = ThePlayer();
+    if (!player || !skeletonOfCharacter) return;
+    if (on) {
+        const Ref<Transform> holder = skeletonInVehicle ? skeletonInVehicle->Parent() : nullptr;
+        if (!holder) return;
+        skeletonOfCharacter->SetParent(holder.Get(), Keep::WorldPose);
+        // The driver rig goes after the body's skeleton among the holder's children.
+        skeletonInVehicle->SetParent(&GetTransform(), Keep::WorldPose);
+        skeletonInVehicle->SetParent(holder.Get(), Keep::WorldPose);
+        return;
+    }
+    if (!player->rootModel) return;
+    skeletonOfCharacter->SetParent(&player->rootModel->GetTransform(), Keep::WorldPose);
+    if (!isAnimatorRebind) return;
+    skeletonOfCharacter->SetLocalPose(Vec3(0), NoRotation);
+    if (const Ref<Animator> animator = player->Find<Animator>()) animator->Rebind();
+}
+
+void PlayerInteractionsManager::TweakingSkeleton(Transform& character, const Transform& sample, float tic) {
+    character.SetRotation(tic >= 1 ? sample.Rotation() : Slerp(character.Rotation(), sample.Rotation(), tic));
+    const bool twoWheels = LastDrivableVehicle && (LastDrivableVehicle->GetVehicleType() == VehicleType::Bicycle ||
+                                                   LastDrivableVehicle->GetVehicleType() == VehicleType::Motorbike);
+    if (!twoWheels) sitInVehicle = true;
+    for (int i = 0; i < character.ChildCount(); ++i) {
+        Transform& child = character.Child(i);
+        if (const Ref<Transform> same = sample.FindChild(child.GetObject().Name())) TweakingSkeleton(child, *same, tic);
+    }
+}
+
+void PlayerInteractionsManager::StopTweakingSkeleton() {
+    Game::Player* player = ThePlayer();
+    if (player && player->Motor()) player->Motor()->tweakStart = false;
 }
 
 // Pulling a driver out, the hero first stands by the door where he drags him; the seat comes after.
@@ -441,8 +539,8 @@ void PlayerInteractionsManager::DieInCar() {
         deaths->OnPlayerDie();
     }
     MovePlayerToVehicle = false;
+    StopTweakingSkeleton();
     Game::Player* player = ThePlayer();
-    if (player && player->Motor()) player->Motor()->tweakStart = false;
     const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
     GetOutFromVehicle(false);
     // The dead camera comes after the exit, which would otherwise put the walking camera back.

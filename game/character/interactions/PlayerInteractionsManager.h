@@ -90,6 +90,24 @@ public:
     void GetInOutTank(bool isIn);
     void GetInOutHelicopter(bool isIn);
     void GetInOutMech(bool isIn);
+    /// Into the seat at once, as a robot folding into its car form does.
+    void InstantEnterVehicle(Vehicle::DrivableVehicle& vehicle, bool isTransformer);
+    /// Out of the vehicle the body sits in, at once; answers the vehicle left, or none.
+    Ref<Vehicle::DrivableVehicle> InstantExitVehicle(bool isTransformer = false);
+
+    // ---- The skeletons of the body and of the vehicle's driver rig.
+    Ref<Transform> SkeletonOfCharacter() const { return skeletonOfCharacter; }
+    Ref<Transform> CharacterHips() const { return characterHips; }
+    Ref<Transform> SkeletonInVehicle() const { return skeletonInVehicle; }
+    Ref<Transform> DriverHips() const { return driverHips; }
+    /// Puts the body's skeleton under the vehicle's driver rig (`on`) or back under the body's model.
+    void SwitchSkeletons(bool on, bool isAnimatorRebind);
+    /// Turns `character` and its same-named children towards the rotations of `sample` by `tic` (1 snaps).
+    void TweakingSkeleton(Transform& character, const Transform& sample, float tic);
+    void StopTweakingSkeleton();
+    void MoveCharacterToSitPosition(const Transform& /*character*/, const Transform& /*sample*/, float /*tic*/) {}
+    void ResetCharacterHipsPlace() { characterHips = skeletonOfCharacter; }
+
     /// The vehicle went away under the player: the on-foot buttons come back.
     void ResetGetInOutButtons();
     /// Whether the driver who leaves the current vehicle becomes a ragdoll after his animation: off a motorbike.
@@ -107,6 +125,10 @@ private:
     /// Walks the player to the vehicle's entry point of that index.
     void WalkToDoor(Vehicle::DrivableVehicle& vehicle, std::size_t entry);
     void ShowRootModel(bool shown);
+    /// The body's skeleton and the vehicle's driver rig, recorded at each way in.
+    void RecordSkeletons(Vehicle::DrivableVehicle& vehicle);
+    /// The last steps of every way in: the stand-in, the buttons, the feed, the map.
+    void FinishTakeOver(Vehicle::DrivableVehicle& vehicle, float driverStatusDelay);
     Routine ShowButtonsLater(bool vehicleOut);
 
     Routine Teleport(Vec3 position, Quat rotation);
@@ -122,6 +144,8 @@ private:
     bool currentStateForGetInButton = false;
     float time = 0;               ///< Seconds since the vehicle-near sound last played.
     bool draggingDriver = false;  ///< Beside the door while the driver is pulled out; the seat comes after.
+    Ref<Transform> skeletonOfCharacter, characterHips;  ///< The body's "metarig", and the one exits hand back.
+    Ref<Transform> skeletonInVehicle, driverHips;       ///< The vehicle's driver rig, when it has one.
 };
 
 }  // namespace Game

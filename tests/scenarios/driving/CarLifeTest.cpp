@@ -170,9 +170,8 @@ TEST_F(CarLife, DeepWaterWarnsThatTheHeroIsDrowningAndStopsTheEngine) {
 
 TEST_F(CarLife, APedestrianWhoIsRunOverFallsAndGetsUp) {
     DriveOnOpenGround();
-    SceneObject& walker =
-        PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(),
-                                            car->GetTransform().Position() + Vec3(0, 0, 14), FromEuler(0, 180, 0));
+    SceneObject& walker = PoolManager::Instance().GetFromPool(
+        Content::Npc::CitizenTemplate(), car->GetTransform().Position() + Vec3(0, 0, 14), FromEuler(0, 180, 0));
     const Ref<Enemy::HumanoidStatusNPC> status = walker.Find<Enemy::HumanoidStatusNPC>();
     HoldStick({0, 1});
     ASSERT_TRUE(AdvanceUntil([&] { return bool(status->CurrentRagdoll()); }, 6)) << "the car knocks him down";

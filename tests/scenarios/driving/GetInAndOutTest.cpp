@@ -40,5 +40,25 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
 }
 
+// As a robot folds into its car form and unfolds again: no walk, no door, straight into the seat and out of it.
+TEST_F(GetInAndOut, AnInstantEntryAndExitSeatTheHeroAndStandHimUpAgain) {
+    const Ref<CameraManager::CameraMode> onFoot = CameraMode();
+    interactions->InstantEnterVehicle(*car, false);
+    AdvanceSeconds(1);
+    ASSERT_TRUE(interactions->IsDrivingAVehicle());
+    EXPECT_EQ(player->GetTransform().Parent(), Ref<Transform>(&car->GetTransform()));
+    EXPECT_EQ(OpenPanel(), ControlsType::Car);
+    EXPECT_TRUE(player->InitiatedDriverStatus) << "his stand-in rides in the car";
+
+    EXPECT_EQ(interactions->InstantExitVehicle(), Ref<Vehicle::DrivableVehicle>(car));
+    AdvanceSeconds(2);
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(player->GetTransform().Parent());
+    EXPECT_FALSE(player->InitiatedDriverStatus) << "and is given back";
+    EXPECT_EQ(OpenPanel(), ControlsType::Character);
+    EXPECT_EQ(CameraMode(), onFoot);
+    EXPECT_FALSE(car->Controller());
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
