@@ -17,11 +17,11 @@ void DriverStatus::Init(SceneObject& originalDriverGO, bool vulnerable) {
     playerScript = nullptr;
     isPlayer = false;
     if (dummyDriver) {
-        if (const Ref<SceneObject> model = dummyDriver->SeatedModel()) {
-            if (const Ref<BaseStatusNPC> status = model->FindInChildren<BaseStatusNPC>(Inactive::Include)) {
-                CopyFrom(*status);
-            }
-        }
+        // A seated model that is only a body stands for the person who would get out of the car.
+        const Ref<SceneObject> model = dummyDriver->SeatedModel();
+        Ref<const BaseStatusNPC> status = model ? model->FindInChildren<BaseStatusNPC>(Inactive::Include) : nullptr;
+        if (!status && dummyDriver->DriverNPC) status = dummyDriver->DriverNPC->Find<BaseStatusNPC>();
+        if (status) CopyFrom(*status);
         return;
     }
     playerScript = originalDriverGO.Find<Game::Player>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/npc/CityPeople.h"
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
@@ -10,11 +11,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/DriverStatus.h"
@@ -142,6 +145,29 @@ TEST_F(VehicleLife, ADriverKilledInHisSeatSlumpsStopsTheCarAndFallsOutDeadWhenPu
     ASSERT_TRUE(body->CurrentRagdoll()) << "it falls as a ragdoll";
     EXPECT_FALSE(body->CurrentWakeUper()) << "that does not get up";
     EXPECT_FALSE(driver.GetObject().IsActive()) << "the driver is done with";
+}
+
+TEST_F(VehicleLife, ShootingAnOccupiedCarTurnsThePoliceAgainstThePlayerButHitsOnHisOwnCarDoNot) {
+    Content::Npc::AddFactions();
+    AdvanceFrames(1);
+    const Factions::FactionsManager& factions = Factions::FactionsManager::Instance();
+    const float before = factions.GetPlayerRelationsValue(Factions::Faction::Police);
+    const DummyDriver& driver = Content::Vehicles::SeatDriver(*car, Content::Vehicles::CarDriverTemplate());
+    EXPECT_EQ(driver.DriverStatus->Faction, Factions::Faction::Civilian) << "the man at the wheel is a townsman";
+    Health().OnHit(DamageType::Bullet, player, 5, car->GetTransform().Position(), Axis::Forward);
+    const float attacked = factions.GetPlayerRelationsValue(Factions::Faction::Police);
+    EXPECT_LT(attacked, before) << "shooting a townsman's car is a crime";
+
+    // His own car, with a townsman's health still in it, so that only its being his keeps the police calm.
+    DrivableVehicle& own = TakeCar(Vec3(12, 0.05f, 0));
+    Content::Vehicles::SeatDriver(own, Content::Vehicles::CarDriverTemplate());
+    AdvanceFrames(1);
+    PlayerInteractionsManager* interactions = &SceneObject::Create("Interactions").Add<PlayerInteractionsManager>();
+    interactions->LastDrivableVehicle = &own;
+    interactions->inVehicle = true;
+    own.GetVehicleStatus()->OnHit(DamageType::Bullet, player, 5, own.GetTransform().Position(), Axis::Forward);
+    EXPECT_FLOAT_EQ(factions.GetPlayerRelationsValue(Factions::Faction::Police), attacked)
+        << "his own car never counts against him";
 }
 
 TEST_F(VehicleLife, ADriverCutShortWhileClimbingOutIsStillSetFree) {
