@@ -158,7 +158,7 @@ void AddPoints(SceneObject& root, const CarLayout& l) {
     const float wheelZ = l.ScreenAt(c.Belt + 0.1f) - 0.46f;
     const Quat facingRight = FromEuler(0, 90, 0), facingLeft = FromEuler(0, -90, 0);
     points.AddChild("CenterOfMass", {0, c.Bottom + 0.1f, 0});
-    points.AddChild("DriverPosition", {-0.37f, c.Bottom + 0.2f, seat});
+    points.AddChild("DriverPosition", {-0.37f, c.Bottom + 0.15f, seat});
     points.AddChild("TrafficDriverPosition", {0, std::min(c.Bottom + 0.08f, 0.45f), l.HalfLength + 0.06f});
     points.AddChild("LeftDoorEntry", {-side - 0.6f, 0, seat}, facingRight);
     points.AddChild("RightDoorEntry", {side + 0.6f, 0, seat}, facingLeft);

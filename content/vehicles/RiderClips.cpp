@@ -13,14 +13,14 @@ using Test = Condition::Test;
 Pose Seated() {
     Pose pose;
     pose.Hips = {0, -0.8f, 0.05f};
-    pose.Spine = {-8, 0, 0};
+    pose.Spine = {-14, 0, 0};  // leant back into the seat, which keeps a tall driver's head under the roof
     pose.Head = {6, 0, 0};
     for (int side : {0, 1}) {
         const float out = side == 0 ? 1.0f : -1.0f;
         // Knees short of square, so that the feet rest on the pedals rather than under the floor.
-        pose.Hip[side] = {84, 0, 6 * out};
-        pose.Knee[side] = {72, 0, 0};
-        pose.Ankle[side] = {12, 0, 0};
+        pose.Hip[side] = {95, 0, 6 * out};
+        pose.Knee[side] = {50, 0, 0};
+        pose.Ankle[side] = {20, 0, 0};
         pose.Shoulder[side] = {58, 0, 10 * out};
         pose.Elbow[side] = {38, 0, 0};
     }

@@ -41,9 +41,11 @@ void VehicleStatus::OnFirstFrame() {
 
 void VehicleStatus::OnEnable() {
     if (!rootObject && RootVehicle()) rootObject = &rootDrivableVehicle->GetObject();
-    if (!rootObject) return;
+    // Only a vehicle taken from a pool has a return to prepare for.
+    const Ref<PoolManager> pools = rootObject ? FindInScene<PoolManager>() : nullptr;
+    if (!pools) return;
     const Ref<VehicleStatus> self = this;
-    PoolManager::Instance().AddBeforeReturnEvent(rootObject, [self](SceneObject&) {
+    pools->AddBeforeReturnEvent(rootObject, [self](SceneObject&) {
         if (self) self->OnRootReturned();
     });
 }
@@ -215,7 +217,8 @@ void VehicleStatus::OnDieAction(bool notDie) {
         driver->Die(LastHitOwner);
     }
     HitEntity::OnDie(DamageType::Energy);
-    if (!DestroyReplace || !Explosion || !rootObject) return;
+    // The wreck and the blast come from pools; without them the vehicle dies where it stands.
+    if (!DestroyReplace || !Explosion || !rootObject || !FindInScene<PoolManager>()) return;
     const Transform& root = rootObject->GetTransform();
     rootObject->SetActive(false);
     // A vehicle of a pool comes back through its pool, whole; only one placed in the scene waits to stand again.
