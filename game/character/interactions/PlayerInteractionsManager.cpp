@@ -337,14 +337,17 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     player->GetInOutVehicle(true, forceEnter, vehicle, false);
     if (const Ref<Vehicle::VehicleController> controller = vehicle.Controller()) controller->Animate(vehicle);
     const bool motorcycleFromDriver = driver && vehicle.GetVehicleType() == VehicleType::Motorbike;
-    if (driver) driver->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
-    FinishTakeOver(vehicle, motorcycleFromDriver ? GetInMotorcycleAnimationLength : 0);
+    FinishTakeOver(vehicle, motorcycleFromDriver ? GetInMotorcycleAnimationLength : 0, driver);
 }
 
-void PlayerInteractionsManager::FinishTakeOver(DrivableVehicle& vehicle, float driverStatusDelay) {
-    if (Game::Player* player = ThePlayer()) player->ProceedDriverStatus(vehicle, true, driverStatusDelay);
+void PlayerInteractionsManager::FinishTakeOver(DrivableVehicle& vehicle, float driverStatusDelay,
+                                               const Ref<Vehicle::DummyDriver>& driver) {
+    Game::Player* player = ThePlayer();
+    if (player) player->ProceedDriverStatus(vehicle, true, driverStatusDelay);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
+    // The driver who sat there leaves, pulled out when he was alive.
+    if (driver) driver->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
     if (vehicle.VehicleSpecificPrefab) {
         GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
                                                                          NameOf(vehicle.VehicleSpecificPrefab->Name));
@@ -378,7 +381,7 @@ void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bo
     vehicle.Drive(*player);
     RecordSkeletons(vehicle);
     if (!isTransformer && skeletonInVehicle) characterHips = skeletonInVehicle;
-    FinishTakeOver(vehicle, 0);
+    FinishTakeOver(vehicle, 0, nullptr);
 }
 
 Ref<DrivableVehicle> PlayerInteractionsManager::InstantExitVehicle(bool /*isTransformer*/) {

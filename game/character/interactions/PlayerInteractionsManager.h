@@ -15,7 +15,8 @@ class Player;
 
 namespace Vehicle {
 class DrivableVehicle;
-}
+class DummyDriver;
+}  // namespace Vehicle
 
 /// Where the player on foot meets the vehicles: it keeps the vehicles near him, chooses the one the get-in button acts
 /// on, shows the get-in and get-out buttons, and runs the get-in and get-out of each kind of vehicle.
@@ -128,7 +129,8 @@ private:
     /// The body's skeleton and the vehicle's driver rig, recorded at each way in.
     void RecordSkeletons(Vehicle::DrivableVehicle& vehicle);
     /// The last steps of every way in: the stand-in, the buttons, the feed, the map.
-    void FinishTakeOver(Vehicle::DrivableVehicle& vehicle, float driverStatusDelay);
+    void FinishTakeOver(Vehicle::DrivableVehicle& vehicle, float driverStatusDelay,
+                        const Ref<Vehicle::DummyDriver>& driver);
     Routine ShowButtonsLater(bool vehicleOut);
 
     Routine Teleport(Vec3 position, Quat rotation);
