@@ -13,6 +13,7 @@
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
+#include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
@@ -20,6 +21,7 @@
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/canvas/CanvasButton.h"
+#include "engine/canvas/Label.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
@@ -114,6 +116,8 @@ void WireVehicleButtons(Game::PlayerInteractionsManager& interactions) {
     const Ref<SceneObject> getOut = FindObject("VehicleButtons/GetOut", Inactive::Include);
     interactions.GetInVehicleButton = getIn;
     interactions.GetOutVehicleButton = getOut;
+    interactions.GetInSprites = Interface::GetInIcons();
+    interactions.GetInButtonImage = getIn->FindInChildren<Label>(Inactive::Include);
     const Ref<Game::PlayerInteractionsManager> manager = &interactions;
     getIn->Find<CanvasButton>()->Clicked.Add([manager] {
         if (manager) manager->GetIntoVehicle();

@@ -1,6 +1,7 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
@@ -14,6 +15,7 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
+#include "game/core/sound/PointSoundManager.h"
 #include "game/core/sound/radio/RadioManager.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/missions/quests/GameEventManager.h"
@@ -138,12 +140,43 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
         return;
     }
     currentStateForGetInButton = vehicleIn;
+    if (LastDrivableVehicle) {
+        SwitchSpriteOnGetInButton(LastDrivableVehicle->GetVehicleType(), LastDrivableVehicle->DoWatchAdToPlay);
+        // Now and then a vehicle close by makes itself heard.
+        if (time > waitingTimeForVehicleButtons) {
+            time = 0;
+            const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>();
+            const VehicleType kind = LastDrivableVehicle->GetVehicleType();
+            if (sounds && LastDrivableVehicle->playNearSound &&
+                (kind == VehicleType::Car || kind == VehicleType::Copter)) {
+                sounds->PlaySoundAtPoint(LastDrivableVehicle->GetTransform().Position(),
+                                         std::string(kind == VehicleType::Car ? "CarStart" : "Heli"));
+            }
+        }
+    }
     if (wait || outFromCar) {
         StartRoutine(ShowButtonsLater(vehicleOut));
         return;
     }
     GetInVehicleButton->SetActive(vehicleIn);
     GetOutVehicleButton->SetActive(vehicleOut);
+}
+
+void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType kind, bool watchAd) {
+    const SpritesForGetInButton& icons = GetInSprites;
+    const std::string* icon = nullptr;
+    switch (kind) {
+        case VehicleType::Car: icon = &icons.Car; break;
+        case VehicleType::Motorbike: icon = &icons.Motorbike; break;
+        case VehicleType::Bicycle: icon = &icons.Bicycle; break;
+        case VehicleType::Tank: icon = &icons.Tank; break;
+        case VehicleType::Copter: icon = &icons.Copter; break;
+        case VehicleType::Boat: icon = &icons.Boat; break;
+        case VehicleType::Mech: icon = &icons.Mech; break;
+        default: break;
+    }
+    if (icon && !icon->empty() && GetInButtonImage) GetInButtonImage->SetText(*icon);
+    if (GetInAdBadge) GetInAdBadge->SetActive(watchAd);
 }
 
 Routine PlayerInteractionsManager::ShowButtonsLater(bool vehicleOut) {

@@ -4,6 +4,11 @@
 
 #include "game/Game.h"
 #include "game/core/timing/SlowUpdateProc.h"
+#include "game/vehicles/VehicleType.h"
+
+namespace Engine {
+class Label;
+}
 
 namespace Game::PickUps {
 class PickUp;
@@ -17,6 +22,11 @@ namespace Vehicle {
 class DrivableVehicle;
 class DummyDriver;
 }  // namespace Vehicle
+
+/// The get-in button's icon for each kind of vehicle, as the glyphs of the icon font.
+struct SpritesForGetInButton {
+    std::string Car, Motorbike, Bicycle, Tank, Copter, Mech, Boat;
+};
 
 /// Where the player on foot meets the vehicles: it keeps the vehicles near him, chooses the one the get-in button acts
 /// on, shows the get-in and get-out buttons, and runs the get-in and get-out of each kind of vehicle.
@@ -36,6 +46,9 @@ public:
     bool MovePlayerToVehicle = false;                   ///< The slide onto the entry point runs.
     Ref<SceneObject> GetInVehicleButton;
     Ref<SceneObject> GetOutVehicleButton;
+    SpritesForGetInButton GetInSprites;
+    Ref<Label> GetInButtonImage;        ///< Takes the icon of the chosen vehicle's kind.
+    Ref<SceneObject> GetInAdBadge;      ///< Shown on the get-in button while the vehicle asks for a video first.
     Ref<SceneObject> GetInMetroButton;  ///< Shown while the player stands at a metro station.
     bool inVehicle = false;             ///< The player sits in a vehicle, or is getting in.
     bool sitInVehicle = false;
@@ -72,6 +85,7 @@ public:
     void ChooseNearestVehicle();
     void ClearNearestVehicle() { nearestVehicles.clear(); }
     void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
+    void SwitchSpriteOnGetInButton(Vehicle::VehicleType kind, bool watchAd);
     void AddObstacle(Vehicle::DrivableVehicle* vehicle);
     void RemoveObstacles();
     const std::vector<Ref<Vehicle::DrivableVehicle>>& NearestVehicles() const { return nearestVehicles; }
