@@ -153,6 +153,22 @@ TEST_F(CarLife, CrashesBringSmokeThenFireThenABlastAndAWreck) {
     EXPECT_EQ(Health().CurrentSmokeState(), SmokeState::None);
 }
 
+TEST_F(CarLife, AHeroStillAtTheWheelWhenTheCarBlowsUpDiesBesideIt) {
+    WalkUpAndGetIn();
+    const Vec3 at = car->GetTransform().Position();
+    Health().Die();
+    AdvanceSeconds(0.1);
+    EXPECT_TRUE(player->Dead);
+    EXPECT_FALSE(player->GetTransform().Parent()) << "thrown clear of the wreck";
+    EXPECT_FALSE(interactions->inVehicle);
+    const float away = Length(Flat(player->GetTransform().Position() - at));
+    EXPECT_GT(away, 1) << "outside the body";
+    EXPECT_LT(away, 3.5f) << "beside it";
+    EXPECT_FALSE(car->GetObject().IsActive());
+    AdvanceSeconds(3);
+    EXPECT_EQ(CameraMode()->Type(), Character::Modes::Type::Dead);
+}
+
 TEST_F(CarLife, DeepWaterWarnsThatTheHeroIsDrowningAndStopsTheEngine) {
     DriveOnOpenGround();
     // Off the pad's edge the sea is several metres deep.
