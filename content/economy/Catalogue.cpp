@@ -1,7 +1,10 @@
 #include "content/economy/Catalogue.h"
 
+#include "content/economy/PickUps.h"
+#include "content/vehicles/CarModels.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "game/economy/items/GameItemAbilities.h"
+#include "game/economy/items/GameItemHeading.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
@@ -64,6 +67,7 @@ void Ammunition(SceneObject& root) {
                            Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000}}) {
         GameItemAmmo& ammo = Entry<GameItemAmmo>(category, row.Id, row.Name, row.Price, "A stack for the reserve.");
         ammo.AmmoType = row.Type;
+        ammo.ammoPrefab = &BulletsPickupTemplate(row.Type);
         ammo.ShopVariables.PerStackAmount = row.Stack;
         ammo.ShopVariables.MaxAmount = row.Most;
         ammo.ShopVariables.InstantEquip = true;
@@ -124,6 +128,7 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
     SceneObject& packs = root.AddChild("Packs");
     GameItemPack& pack = Entry<GameItemPack>(packs, 701, "Starter Pack", 1000, "A pistol, two stacks and a cap.");
     pack.PackedItems = starter;
+    pack.PreviewVariables.PreviewModel = &Content::Weapons::WeaponTemplate(Content::Weapons::Model::Pistol);
     pack.ShopVariables.InstantEquip = true;
 
     SceneObject& bonuses = root.AddChild("Bonuses");
@@ -145,15 +150,58 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
         bonus.ShopVariables.gemPrice = row.Gems;
         bonus.ShopVariables.InstantEquip = true;
         bonus.ShopVariables.MaxAmount = row.Kind == BonusTypes::Money || row.Kind == BonusTypes::EXP ? 0 : 1;
-        if (row.Kind == BonusTypes::Money) bonus.Type = ItemsTypes::Money;
+        if (row.Kind == BonusTypes::Money) {
+            bonus.Type = ItemsTypes::Money;
+            bonus.PreviewVariables.PreviewModel = &MoneyPickupTemplate();
+        }
     }
 }
 
 void Others(SceneObject& root) {
     SceneObject& powerUps = root.AddChild("PowerUps");
     Entry<GameItemPowerUp>(powerUps, 901, "Adrenaline", 300, "Run further for a while.").ShopVariables.MaxAmount = 0;
+}
+
+/// Cars of the player's own, waiting at the garage: a runabout an hour of pick-ups pays for, and a sports car.
+void Garage(SceneObject& root) {
     SceneObject& vehicles = root.AddChild("Vehicles");
-    Entry<GameItemVehicle>(vehicles, 1001, "Sports Car", 25000, "Your own car in the garage.");
+    struct Row {
+        int Id;
+        const char* Name;
+        int Price;
+        const char* Model;
+        const char* Description;
+    };
+    for (const Row& row :
+         {Row{1001, "Sports Car", 15000, "SportsCar", "Low, loud and the fastest thing on the island."},
+          Row{1002, "Hatchback", 5000, "Hatchback", "Small, nimble and yours, parked at the garage."}}) {
+        GameItemVehicle& car = Entry<GameItemVehicle>(vehicles, row.Id, row.Name, row.Price, row.Description);
+        car.VehiclePrefab = &Vehicles::CarTemplate(Vehicles::FindCarModel(row.Model));
+    }
+}
+
+/// Each category's object carries its heading, with an ID of the category's hundred; cash has a category of its own.
+void Headings(SceneObject& root) {
+    SceneObject& cash = root.AddChild("Cash");
+    FindObject("Items/Bonuses/Bag of Cash")->GetTransform().SetParent(cash.GetTransform());
+    struct Row {
+        const char* Category;
+        int Id;
+        ItemsTypes Type;
+        const char* Name;
+    };
+    for (const Row& row :
+         {Row{"Weapons", 100, ItemsTypes::Weapon, "Weapons"},
+          Row{"Ammunition", 300, ItemsTypes::PatronContainer, "Ammo"},
+          Row{"Clothes", 400, ItemsTypes::Clothes, "Clothes"},
+          Row{"Accessories", 500, ItemsTypes::Accessory, "Accessories"},
+          Row{"Abilities", 600, ItemsTypes::Ability, "Abilities"}, Row{"Packs", 700, ItemsTypes::Pack, "Packs"},
+          Row{"Bonuses", 800, ItemsTypes::Bonus, "Bonuses"}, Row{"PowerUps", 900, ItemsTypes::PowerUp, "Power-ups"},
+          Row{"Vehicles", 1000, ItemsTypes::Vehicle, "Vehicles"}, Row{"Cash", 1100, ItemsTypes::Money, "Cash"}}) {
+        GameItemHeading& heading = FindObject(std::string("Items/") + row.Category)->Add<GameItemHeading>(row.Type);
+        heading.ID = row.Id;
+        heading.ShopVariables.Name = row.Name;
+    }
 }
 
 }  // namespace
@@ -171,6 +219,8 @@ void AddCatalogue() {
                                                 FindObject("Items/Accessories/Cap")->Find<GameItem>()};
     PacksAndBonuses(root, starter);
     Others(root);
+    Garage(root);
+    Headings(root);
     SceneObject::Create("ShopManager").Add<Shop::ShopManager>();
 }
 

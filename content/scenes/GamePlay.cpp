@@ -13,6 +13,7 @@
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
+#include "content/shop/ShopScene.h"
 #include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
@@ -157,6 +158,7 @@ void Build() {
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
     Interface::AddRadio(hud);
+    Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
 }
 

@@ -15,9 +15,10 @@ namespace {
 namespace Palette = Skin::Palette;
 using Skin::Size::Margin;
 
-constexpr char32_t CloseIcon = 0xe5cd;                  // a cross
-constexpr Color Veil{0.02f, 0.03f, 0.05f, 0.78f};       ///< Dark enough to read over, light enough to see the city.
-constexpr Color HeaderFill{0.04f, 0.06f, 0.1f, 0.92f};  ///< Firmer than a column, so the title stands out.
+constexpr char32_t CloseIcon = 0xe5cd;                   // a cross
+constexpr Color Veil{0.02f, 0.03f, 0.05f, 0.78f};        ///< Dark enough to read over, light enough to see the city.
+constexpr Color DialogFill{0.05f, 0.07f, 0.11f, 0.97f};  ///< A dialog hides what it stands over.
+constexpr Color HeaderFill{0.04f, 0.06f, 0.1f, 0.92f};   ///< Firmer than a column, so the title stands out.
 
 /// A rectangle whose edges lie these distances in from its parent's.
 CanvasRect& Inset(SceneObject& parent, std::string name, float left, float right, float bottom, float top) {
@@ -212,7 +213,9 @@ Label& RowLabel(const SceneObject& row) {
 SceneObject& BuildDialog(SceneObject& canvas, const char* name, Vec2 size) {
     CanvasRect& veil = Widgets::Cover(canvas, name);
     veil.GetObject().Add<Image>().SetColor(Veil);
-    return Widgets::Card(veil.GetObject(), "Card", {0.5f, 0.5f}, {}, size).GetObject();
+    SceneObject& card = Widgets::Card(veil.GetObject(), "Card", {0.5f, 0.5f}, {}, size).GetObject();
+    card.Find<Image>()->SetColor(DialogFill);
+    return card;
 }
 
 }  // namespace Content::Interface::Panels

@@ -1,14 +1,17 @@
 #include "tools/harness/PanelFit.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/Selectable.h"
+#include "engine/canvas/Slider.h"
 
 namespace Harness {
 namespace {
@@ -49,7 +52,10 @@ Rect ScreenOf(const SceneObject& root) {
             return rect->ScreenRect();
         }
     }
-    return CanvasRect::Of(root)->ScreenRect();
+    // A root above its canvas, such as the object that holds a screen's canvas.
+    if (const Ref<Canvas> below = root.FindInChildren<Canvas>())
+        return CanvasRect::Of(below->GetObject())->ScreenRect();
+    throw std::invalid_argument(root.Name() + " is not on a canvas");
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -62,6 +68,14 @@ bool IsAncestor(const SceneObject& ancestor, const SceneObject& object) {
         if (&up->GetObject() == &ancestor) return true;
     }
     return false;
+}
+
+/// What a finger works: buttons and toggles even while they are off, sliders only while they take a finger, as a
+/// slider that cannot be dragged is a gauge.
+Ref<Selectable> IsControl(const SceneObject& object) {
+    const Ref<Selectable> control = object.Find<Selectable>();
+    if (control && object.Find<Slider>() && !control->Interactable()) return nullptr;
+    return control;
 }
 
 struct Control {
@@ -92,8 +106,13 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
         if (!rect || !object.IsActive()) return false;
         const std::optional<Rect> shown = Visible(object, *rect);
         if (!shown) return false;
+        // A veil over the whole screen that takes touches hides every control drawn before it from the fingers.
+        if (const Graphic* graphic = rect->GetGraphic();
+            graphic && graphic->AcceptsPointers && Inside(screen, *shown)) {
+            controls.clear();
+        }
         const Ref<Label> label = object.Find<Label>();
-        const Ref<Selectable> control = object.Find<Selectable>();
+        const Ref<Selectable> control = IsControl(object);
         if ((label && !label->Text().empty()) || control) {
             if (!Inside(*shown, screen)) faults.push_back("off the screen: " + PathOf(object));
         }

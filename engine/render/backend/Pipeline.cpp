@@ -106,7 +106,10 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     if (camera.Clear == ClearMode::SolidColor) {
-        glClearColor(camera.ClearColor.R, camera.ClearColor.G, camera.ClearColor.B, 1);
+        // A picture drawn into a target keeps the colour's alpha, so that what it shows can stand on anything; the
+        // screen is always opaque.
+        const float alpha = camera.Target ? camera.ClearColor.A : 1;
+        glClearColor(camera.ClearColor.R, camera.ClearColor.G, camera.ClearColor.B, alpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);

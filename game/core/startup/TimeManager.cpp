@@ -47,6 +47,13 @@ int RemainingCooldawn(std::int64_t start, std::int64_t seconds) {
         std::clamp<__int128>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::int64_t Today() {
+    std::tm midnight = LocalDate(Now());
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    return UnixEpochInTicks + static_cast<std::int64_t>(std::mktime(&midnight)) * TicksPerSecond;
+}
+
 bool AnotherDay(std::int64_t time) {
     const std::tm then = LocalDate(time);
     const std::tm today = LocalDate(Now());

@@ -16,6 +16,8 @@ std::int64_t FromUnixMilliseconds(std::int64_t milliseconds);
 bool OnCoolDown(std::int64_t start, std::int64_t seconds);
 /// Whole seconds left, truncated toward zero and negative once over; kept within the range of an int.
 int RemainingCooldawn(std::int64_t start, std::int64_t seconds);
+/// Midnight at the start of today, local time, as a file time.
+std::int64_t Today();
 /// Whether today's local date is later than the local date of `time`.
 bool AnotherDay(std::int64_t time);
 

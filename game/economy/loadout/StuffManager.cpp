@@ -9,6 +9,7 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/LevelManager.h"
 #include "game/character/stats/UpgradeList.h"
+#include "game/core/garage/GarageManager.h"
 #include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemSkins.h"
@@ -121,8 +122,7 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
         case ItemsTypes::Pack: ProceedPack(*item); break;
         case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
         case ItemsTypes::Ability: ProceedAbility(*item); break;
-        // Vehicles go to the garage, which this game has not yet: owning one is all there is to it.
-        case ItemsTypes::Vehicle: break;
+        case ItemsTypes::Vehicle: ProceedVehicle(*item); break;
         default: Log::Error("Unknown item type"); break;
     }
     ApplyStats();
@@ -144,6 +144,13 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) {
 
 bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item)) return powerUp->isActive;
+    if (const auto* vehicle = dynamic_cast<const GameItemVehicle*>(&item)) {
+        const Ref<GarageManager> garage = GarageManager::Instance();
+        return garage && vehicle->VehiclePrefab && garage->MainVehicle() == vehicle->VehiclePrefab;
+    }
+    if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item)) {
+        return Character::Superpowers::PlayerAbilityManager::IsAbilityAdded(*ability);
+    }
     for (const auto* table : {&Current().Weapons, &Current().Skin}) {
         for (const auto& [entry, id] : *table) {
             if (id != item.ID) continue;
@@ -157,13 +164,24 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string* key) {
 
 // ---- Kinds
 
-// There is no shop screen to choose a slot on, so a weapon goes into the first slot of its kind.
+void StuffManager::ProceedVehicle(GameItem& item) {
+    auto* vehicle = As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    const Ref<GarageManager> garage = GarageManager::Instance();
+    if (vehicle && garage) garage->SetVehicle(*vehicle);
+}
+
 void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly) {
     auto* weapon = As<GameItemWeapon>(item, "Trying to proceed unknown item as weapon.");
     if (!weapon) return;
     std::string key;
     if (AlredyEquiped(*weapon, &key)) {
         if (!equipOnly) UnequipWeapon(key);
+        return;
+    }
+    // In the shop the player picks the slot; elsewhere the weapon takes the first slot of its kind.
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (shop && Shop::ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(*weapon);
         return;
     }
     const int slot = TargetSlotOf(*weapon);
@@ -192,13 +210,19 @@ void StuffManager::UnequipWeapon(const std::string& slotKey) {
     PlayerStoreProfile::SaveLoadout();
 }
 
-// Without the slot dialog to choose on, an ability goes into the first empty slot of its kind, else the first.
+// In the shop the player picks the slot; elsewhere an ability goes into the first empty slot of its kind, else the
+// first.
 void StuffManager::ProceedAbility(GameItem& item) {
     auto* ability = As<GameItemAbility>(item, "Trying to proceed unknown item as ability.");
     if (!ability) return;
     using Character::Superpowers::PlayerAbilityManager;
     if (PlayerAbilityManager::IsAbilityAdded(*ability)) {
         UnequipAbility(*ability, true);
+        return;
+    }
+    const Ref<Shop::ShopManager> shop = Shop::ShopManager::Instance();
+    if (shop && Shop::ShopManager::IsOpen()) {
+        shop->OpenDialogPanel(*ability);
         return;
     }
     const std::span<const Ref<GameItemAbility>> slots =

@@ -79,6 +79,7 @@ private:
     void ProceedPowerUp(GameItem& item);
     void ProceedAbility(GameItem& item);
     void ProceedPack(GameItem& item);
+    void ProceedVehicle(GameItem& item);
     static void UpdateBothModels();
     static void ApplyStats();
 

@@ -12,6 +12,11 @@
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/loadout/StuffManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
+#include "game/economy/shop/info/ShopInfoPanelManager.h"
+#include "game/economy/shop/sales/SalesManager.h"
+#include "game/missions/quests/GameEventManager.h"
+#include "game/monetisation/facade/Controller.h"
+#include "game/ui/panels/UniversalYesNoPanel.h"
 #include "game/weapons/ammo/AmmoManager.h"
 #include "game/weapons/ammo/JointAmmoContainer.h"
 
@@ -98,7 +103,10 @@ void ShopManager::Init() {
     Items::StuffManager::Instance().Init();
     Character::Superpowers::PlayerAbilityManager::LoadAbilities();
     Character::Superpowers::PlayerAbilityManager::EnableEbilities();
+    if (Links.InfoPanelManager) Links.InfoPanelManager->Init();
+    if (const Ref<SalesManager> sales = SalesManager::Instance()) sales->Init();
     inited = true;
+    FillShopStuffDictionary();
 }
 
 // ---- Tables
@@ -155,9 +163,13 @@ void ShopManager::ClearBI(bool coinsOnly) {
 
 // ---- Prices
 
-// No daily sales run yet, so every item sells at its full price.
-int ShopManager::SaleOf(const GameItem& /*item*/) {
-    return 0;
+int ShopManager::SaleOf(const GameItem& item) {
+    return static_cast<int>(SalesManager::GetSale(item.ID));
+}
+
+int ShopManager::ShownPrice(const GameItem& item) {
+    const int price = item.ShopVariables.price;
+    return price - SaleOf(item) * price / 100;
 }
 
 int ShopManager::ChargedPrice(const GameItem& item) {
@@ -178,17 +190,51 @@ bool ShopManager::EnoughMoneyToBuyItem(const GameItem& item) {
 
 // ---- Buying and giving
 
-// A player short of the price would be offered a rewarded video of `VideoOfferAmount`; without a video service
-// nothing is offered and nothing is charged.
+void ShopManager::OfferVideo(const GameItem& item) {
+    const Ref<UI::UniversalYesNoPanel> dialog = UI::UniversalYesNoPanel::Instance();
+    if (!dialog) return;
+    const bool inGems = item.ShopVariables.gemPrice;
+    const int amount = VideoOfferAmount(ChargedPrice(item));
+    const std::string header = inGems ? "NOT ENOUGH GOLD?" : "NOT ENOUGH CASH?";
+    const std::string message = std::string(inGems ? "You can get gold " : "You can get cash ") +
+                                std::to_string(amount) + " by watching video.";
+    dialog->DisplayMessage(
+        header, message,
+        [dialog, inGems, amount] {
+            Ads::Controller::RewardedVideo([dialog, inGems, amount](bool earned) {
+                if (!earned) return;
+                const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
+                profile->ChangeInfoValue(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, amount, false);
+                if (!inGems) profile->AddSpendMoney(amount);
+                if (dialog) dialog->NoClick();
+            });
+        },
+        true);
+}
+
+bool ShopManager::Buy() {
+    GameItem* item = Selected();
+    const bool bought = item && Buy(*item);
+    if (ShowDebug) Log::Info("Buy Null");
+    return bought;
+}
+
 bool ShopManager::Buy(GameItem& item) {
     if (ShowDebug) Log::Info("try buy item {}", item.ShopVariables.Name);
     const int price = ChargedPrice(item);
     const bool inGems = item.ShopVariables.gemPrice;
     const int have = inGems ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
-    if (have < price) return false;
+    if (have < price) {
+        OfferVideo(item);
+        return false;
+    }
     const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
     profile->ChangeInfoValue(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, -price, false);
     if (!inGems) profile->AddSpendMoney(-price);
+    if (const Ref<GameEventManager> events = GameEventManager::Instance()) {
+        events->Event(GetShopEvent());
+        events->Event(BuyItemEvent(item));
+    }
     if (buyButtonAnimation) buyButtonAnimation->SetActive(true);
     StoreReserveOf(item);
     Give(item, true);
@@ -206,22 +252,42 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     }
     if (item.ShopVariables.InstantEquip || Items::StuffManager::CanEquipInstantly(item, onBuy)) Equip(item, true);
     item.OnBuy();
+    SavePlayerInfo();
+    UpdateInfo();
+}
+
+void ShopManager::SavePlayerInfo() {
     if (ShowDebug) Log::Info("Saving player info");
     SaveBI();
 }
 
 void ShopManager::UnLockItemOnVideo(GameItem& item) {
+    if (const Ref<GameEventManager> events = GameEventManager::Instance()) {
+        events->Event(GetShopEvent());
+        events->Event(BuyItemEvent(item));
+    }
     if (buyButtonAnimation) buyButtonAnimation->SetActive(true);
     Give(item, true);
 }
 
 bool ShopManager::IsOpen() {
     const Ref<ShopManager> shop = Instance();
-    return shop && shop->Categories && shop->Categories->IsActive();
+    return shop && shop->Links.Categories && shop->Links.Categories->IsActive();
 }
 
 void ShopManager::Equip(GameItem& item, bool equipOnly) {
     Items::StuffManager::Instance().EquipItem(&item, equipOnly);
+    if (currentEquip) currentEquip->SetActive(false);
+    if (tempEquip) {
+        tempEquip->SetActive(true);
+        currentEquip = tempEquip;
+    }
+    if (Links.EquippedButton) Links.EquippedButton->SetActive(true);
+    UpdateInfo();
+}
+
+void ShopManager::Equip() {
+    if (GameItem* item = Selected()) Equip(*item, false);
 }
 
 // ---- Availability

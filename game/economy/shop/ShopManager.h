@@ -1,22 +1,37 @@
 #pragma once
 
+#include <any>
+#include <functional>
+#include <map>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "game/Game.h"
+#include "game/economy/items/GameItem.h"
+#include "game/economy/shop/screen/ShopScreenParts.h"
 
-namespace Game::Items {
-class GameItem;
-}
+namespace Engine {
+class Image;
+class Label;
+class ScrollView;
+}  // namespace Engine
 
 namespace Game::Shop {
 
-/// The shop's rules: the tables of items bought with money and with gems, whether an item can be bought or
-/// equipped, the price taken from the profile, and gifts without payment. Equipping goes to the stuff manager.
+class ShopCategory;
+class ShopItem;
+
+/// The shop: its rules (the tables of items bought with money and with gems, whether an item can be bought or
+/// equipped, the price taken from the profile, and gifts without payment; equipping goes to the stuff manager), and
+/// its screen (categories, the selected item, the buy panel and the dialogs), which `ShopScreen.cpp` runs.
 class ShopManager final : public Component {
 public:
     /// Item ID to owned count, kept in the order of first ownership.
     using BoughtTable = OrderedMap<int, int>;
+    /// The item views of each kind, by category, in the screen's order.
+    using StuffIndex = std::map<Items::ItemsTypes, OrderedMap<Ref<ShopCategory>, std::vector<Ref<ShopItem>>>>;
 
     /// Save-store arrays of the money table: item IDs and, in the same order, owned counts. The gems table's arrays
     /// carry `GemsPrefix` in front.
@@ -30,8 +45,19 @@ public:
     static BoughtTable& BoughtItemsGems();
 
     bool ShowDebug = false;
+    ShopLinks Links;
+    Shop::ShopIcons ShopIcons;
+    Ref<Image> suitImage;                 ///< Shows the clicked item's suit picture.
+    Ref<SceneObject> BuyGemsPanel;        ///< The gem-buying dialog.
     Ref<SceneObject> buyButtonAnimation;  ///< Shown after a purchase.
-    Ref<SceneObject> Categories;          ///< The shop screen's category list; the shop is open while it shows.
+    Ref<Image> WeaponsPreviewImage;
+    Ref<Image> CarsPreviewImage;
+    Ref<SceneObject> GameItemsHierarhy;     ///< The catalogue's item objects.
+    Ref<const SceneObject> BlankElement;    ///< An item view template.
+    Ref<const SceneObject> BlankCategory;   ///< A category tab template.
+    Ref<const SceneObject> BlankContainer;  ///< A category list template, its views under "Viewport/Content".
+    Ref<ScrollView> categoryScollerScript;  ///< The category strip.
+    Ref<Label> currentCategoryName;
     Signal<> ShopOpeningEvent;
     Signal<> ShopCloseningEvent;
 
@@ -42,8 +68,9 @@ public:
     void Init();
     /// The shop screen's category list is showing.
     static bool IsOpen();
-    /// The screen opened or closed the shop.
-    void Enable() { ShopOpeningEvent.Raise(); }
+    /// The screen opened the shop: the first category is selected, and the category strip goes back to its start.
+    void Enable();
+    /// The screen closed the shop.
     void Disable() { ShopCloseningEvent.Raise(); }
 
     static bool BoughtAlredy(const Items::GameItem& gameItem);
@@ -63,15 +90,22 @@ public:
 
     /// The price with the day's sale, rounded half to even, as `Buy` charges it.
     static int ChargedPrice(const Items::GameItem& item);
+    /// The price with the day's sale, truncated, as the buy panel shows it.
+    static int ShownPrice(const Items::GameItem& item);
     /// What a rewarded video offers a player short of the price: half of it plus 10, in whole hundreds.
     static int VideoOfferAmount(int price);
 
-    /// Takes the price and gives the item; answers whether the currency covered it.
+    /// Takes the price and gives the item; answers whether the currency covered it. A player short of the price is
+    /// offered a rewarded video for part of it instead, and nothing is charged.
     bool Buy(Items::GameItem& item);
+    /// Buys the selected item.
+    bool Buy();
     /// Grants without payment: one more stack, or nothing for a single item already owned; then equips it when it
     /// equips at once, and saves.
     void Give(Items::GameItem& item, bool onBuy);
     void Equip(Items::GameItem& item, bool equipOnly);
+    /// Saves both bought tables.
+    void SavePlayerInfo();
     /// Gives the item as bought, without payment, once a rewarded video has been watched for it.
     void UnLockItemOnVideo(Items::GameItem& item);
 
@@ -79,8 +113,63 @@ public:
     static bool EnoughMoneyToBuyItem(const Items::GameItem& item);
     static bool ItemAvailableForEquip(const Items::GameItem& item);
 
+    // ---- The screen
+
+    void ChangeCategory(const Ref<ShopCategory>& category);
+    /// Selects an item view; a free item that can still be had is given at once.
+    void SelectItem(const Ref<ShopItem>& item);
+    void ChangeShopPreviewImage(const ShopItem& item);
+    /// Shows the selected item's price, buy and equip buttons and information.
+    void UpdateInfo();
+    void ManageBuyPanel(bool itemIsAvailableForBuy, bool enoughtMoney);
+    void ManageEquipButton(bool interactable, bool alreadyEquiped);
+    Ref<ShopCategory> GetFirstCategory() const;
+    static Ref<ShopItem> GetFirstItemInCategory(const ShopCategory& category);
+    void JumpToMoneyCategory();
+    /// Equips the selected item, or takes it off when it is worn.
+    void Equip();
+    void OpenDialogPanel(Items::GameItem& item);
+    void UpdateDialogPanel(Items::GameItem* item);
+    void CloseDialogPanel();
+    void OpenGemsPanel();
+    void CloseGemsPanel() { CloseDialogPanel(); }
+    static void FixPanelRect(Transform& targetTransform);
+    static void ClearPlaceholder(Transform& placeholder);
+    void FillShopStuffDictionary();
+    std::vector<Ref<ShopCategory>> GetShopCategores() const;
+    /// The first view of the item, and its category; false when the screen shows none.
+    bool GetShopItem(int id, Ref<ShopItem>& item, Ref<ShopCategory>& category) const;
+    /// The first view of a `T` of this kind whose defining parameter is the one given, with its category.
+    template <class T>
+    Ref<T> GetShopItemByType(Items::ItemsTypes itemType, std::span<const std::any> parametrs,
+                             Ref<ShopCategory>* category = nullptr, Ref<ShopItem>* view = nullptr) const;
+
+    // ---- Building the screen from the catalogue
+
+    /// Makes a tab and a list for each category heading of the catalogue, in ID order, and a view in the list for
+    /// each item under the heading that the shop shows.
+    void GenerateUI();
+    void ClearCategories();
+    void ClearElements();
+    ShopCategory& CreateShopCategory(Items::GameItem& item);
+    ShopItem& CreateShopItem(Items::GameItem& item, SceneObject& container);
+
+    Ref<ShopCategory> ActiveCategory() const { return activeCategory; }
+    Ref<ShopItem> CurrentItem() const { return currentItem; }
+    Ref<ShopDialogPanel> CurrentDialog() const { return currDialogPanel; }
+    const StuffIndex& ShopStuff() const { return shopStuff; }
+
 private:
     void OnCreate() override;
+    Routine ScrollCategoriesToTheStart();
+    /// The item view's game item, or the selected one's.
+    Items::GameItem* Selected() const;
+    /// Puts the offer of a rewarded video for part of the price to a player short of it.
+    void OfferVideo(const Items::GameItem& item);
+    static Ref<Items::GameItem> ViewItem(const ShopItem& view);
+    /// Finds a view whose item is a `T` of the kind, as `GetShopItemByType` does, without knowing `T`.
+    Ref<ShopItem> FindView(Items::ItemsTypes itemType, const std::function<bool(const Items::GameItem&)>& matches,
+                           Ref<ShopCategory>* category) const;
 
     static BoughtTable& TableOf(const Items::GameItem& item);
     static int SaleOf(const Items::GameItem& item);
@@ -90,6 +179,29 @@ private:
 
     static inline Ref<ShopManager> instance;
     bool inited = false;
+
+    Ref<ShopCategory> activeCategory;
+    Ref<ShopItem> currentItem;
+    Ref<SceneObject> currentEquip;  ///< The equipped mark of the worn item's view.
+    Ref<SceneObject> tempEquip;     ///< The equipped mark of the last clicked view.
+    bool selected = false;          ///< An item was selected and its preview picture shown.
+    Ref<ShopDialogPanel> currDialogPanel;
+    StuffIndex shopStuff;
+
+    friend class ShopItem;
 };
+
+template <class T>
+Ref<T> ShopManager::GetShopItemByType(Items::ItemsTypes itemType, std::span<const std::any> parametrs,
+                                      Ref<ShopCategory>* category, Ref<ShopItem>* view) const {
+    const Ref<ShopItem> found = FindView(
+        itemType,
+        [parametrs](const Items::GameItem& item) {
+            return dynamic_cast<const T*>(&item) && item.SameParametrWithOther(parametrs);
+        },
+        category);
+    if (view) *view = found;
+    return found ? Ref<T>(dynamic_cast<T*>(&*ViewItem(*found))) : Ref<T>();
+}
 
 }  // namespace Game::Shop

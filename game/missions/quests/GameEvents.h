@@ -8,10 +8,24 @@ namespace Game {
 
 class HitEntity;
 
+namespace Items {
+class GameItem;
+}
+
 /// Something that happened in play that quest tasks and achievements may count.
 class IEvent {
 public:
     virtual ~IEvent() = default;
+};
+
+/// An item was paid for in the shop or unlocked by a video.
+struct GetShopEvent final : IEvent {};
+
+/// The item just bought, raised right after `GetShopEvent`.
+struct BuyItemEvent final : IEvent {
+    Ref<Items::GameItem> Item;
+
+    explicit BuyItemEvent(Items::GameItem& item);
 };
 
 /// A damageable thing other than the player was killed.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/canvas/Sprite.h"
+#include "game/Game.h"
+
+namespace Engine {
+class CanvasButton;
+class Image;
+}  // namespace Engine
+
+namespace Game::Shop {
+class ShopDialogPanel;
+}
+
+namespace Game {
+
+/// A slot's button in one of the shop's slot dialogs: it shows the slot as available, unavailable or highlighted,
+/// with the picture of what the slot holds, and hands a tap to its dialog.
+class DialogSlotHelper : public Component {
+public:
+    Ref<Shop::ShopDialogPanel> DialogPanel;
+    bool BuyFirst = false;  ///< A tap buys the slot instead of putting the item into it.
+    int SlotIndex = 0;
+    Ref<CanvasButton> Button;  ///< Found on the same object when not set.
+    Ref<Image> ButtonIcon;     ///< Found on the same object when not set.
+    Ref<Image> ItemIcon;       ///< What the slot holds (weapon dialogs only).
+    std::shared_ptr<const Sprite> EmptySlotIcon;
+    Color AvailavleColor = Colors::White;
+    Color NotAvailavleColor{1, 1, 1, 0.35f};
+    Color HighlightedColor{1, 0.66f, 0.25f, 1};
+    bool isWeapons = false;  ///< Shows `ItemIcon`.
+
+    virtual void UpdateSlot(bool available, std::shared_ptr<const Sprite> sprite, bool highlighted);
+    void OnClick();
+
+protected:
+    DialogSlotHelper() = default;
+    DialogSlotHelper(const DialogSlotHelper&) = default;
+
+    void OnCreate() override;
+};
+
+namespace Weapons {
+struct WeaponSlot;
+}
+
+/// A slot of the player's weapon set.
+class DialogWeaponSlotHelper final : public DialogSlotHelper {
+public:
+    /// Slot `SlotIndex` of the player's weapon set; none without a player or past the set's end.
+    Weapons::WeaponSlot* RelatedSlot() const;
+};
+
+/// An active or a passive slot of the player's superpowers. It shows no picture of its own.
+class DialogSuperpowerSlotHelper final : public DialogSlotHelper {
+public:
+    bool Active = false;
+
+    void UpdateSlot(bool available, std::shared_ptr<const Sprite> sprite, bool highlighted) override;
+};
+
+}  // namespace Game
