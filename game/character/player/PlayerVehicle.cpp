@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -9,6 +10,7 @@
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/VehicleSensor.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/sound/BackgroundMusic.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
@@ -190,8 +192,11 @@ Routine Player::JumpOut(bool canWakeUp, float animationTimeLength, bool isReplac
 
 void Player::ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime) {
     PoolManager& pools = PoolManager::Instance();
+    // The car has a radio of its own: the background music is silent while the player drives.
+    const Ref<BackgroundMusic> music = BackgroundMusic::Instance();
     if (!isGettingIn) {
         if (!InitiatedDriverStatus) return;
+        if (music) music->GetAudioSource().SetMuted(false);
         if (rootModel && rootModel->GetTransform().ChildCount() > 0) {
             rootModel->GetTransform().Child(0).SetLocalPosition(Vec3(0));
         }
@@ -202,6 +207,7 @@ void Player::ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGetti
         if (status) pools.ReturnToPool(status);
         return;
     }
+    if (music) music->GetAudioSource().SetMuted(true);
     if (!DriverStatusPrefab) return;
     SceneObject& object = pools.GetFromPool(*DriverStatusPrefab);
     const Ref<Enemy::DriverStatus> status = object.Find<Enemy::DriverStatus>();

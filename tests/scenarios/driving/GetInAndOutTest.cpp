@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "game/core/sound/BackgroundMusic.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
 
@@ -49,12 +51,16 @@ TEST_F(GetInAndOut, AnInstantEntryAndExitSeatTheHeroAndStandHimUpAgain) {
     EXPECT_EQ(player->GetTransform().Parent(), Ref<Transform>(&car->GetTransform()));
     EXPECT_EQ(OpenPanel(), ControlsType::Car);
     EXPECT_TRUE(player->InitiatedDriverStatus) << "his stand-in rides in the car";
+    const Ref<BackgroundMusic> music = BackgroundMusic::Instance();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->GetAudioSource().IsMuted()) << "the car's radio plays instead";
 
     EXPECT_EQ(interactions->InstantExitVehicle(), Ref<Vehicle::DrivableVehicle>(car));
     AdvanceSeconds(2);
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_FALSE(player->GetTransform().Parent());
     EXPECT_FALSE(player->InitiatedDriverStatus) << "and is given back";
+    EXPECT_FALSE(music->GetAudioSource().IsMuted());
     EXPECT_EQ(OpenPanel(), ControlsType::Character);
     EXPECT_EQ(CameraMode(), onFoot);
     EXPECT_FALSE(car->Controller());
