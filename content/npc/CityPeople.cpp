@@ -1,12 +1,15 @@
 #include "content/npc/CityPeople.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "content/npc/NpcTemplates.h"
 #include "game/character/stats/LevelManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/vehicles/traffic/CivilianWeightObject.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
@@ -43,14 +46,22 @@ namespace {
 /// Bodies kept ready beyond a kind's share of a full street.
 constexpr int SpareBodies = 3;
 
-// Every kind of the mix starts with bodies for its share of the most pedestrians at once and a refill's worth
-// besides, made while the scene loads. A rare kind's pool would otherwise run dry the first time two of them walk at
-// once, however late in play, and make its bodies then, in the middle of a frame.
+// Every kind of the mix starts with bodies for twice its share of the most pedestrians at once, never more than the
+// whole street, and a refill's worth besides, made while the scene loads. The living crowd drifts from the mix (those
+// who fight are the first to fall, those who flee live on), and a pool that runs dry makes its bodies in play, in the
+// middle of a frame, however late that is.
+// The armed kinds' weapon sets are stocked alike, one for each of their bodies.
 void StockPools(const Traffic::PrefabDistribution& mix, int crowd) {
+    PoolManager& pools = PoolManager::Instance();
+    std::map<const SceneObject*, int> weaponSets;
     for (const Traffic::PrefabDistribution::Chance& chance : mix.Chances) {
-        const int share = static_cast<int>(std::ceil(chance.Percent / 100 * static_cast<float>(crowd)));
-        PoolManager::Instance().InitPoolingPrefab(*chance.Prefab, share + SpareBodies);
+        const int share = static_cast<int>(std::ceil(2 * chance.Percent / 100 * static_cast<float>(crowd)));
+        const int bodies = std::min(share, crowd);
+        pools.InitPoolingPrefab(*chance.Prefab, bodies + SpareBodies);
+        const Ref<Enemy::SpecificNPCLinks> links = chance.Prefab->FindInChildren<Enemy::SpecificNPCLinks>();
+        if (links && links->UsingWeapons) weaponSets[links->UsingWeapons.Get()] += bodies;
     }
+    for (const auto& [weapons, count] : weaponSets) pools.InitPoolingPrefab(*weapons, count + SpareBodies);
 }
 
 }  // namespace

@@ -48,10 +48,12 @@ struct Person {
     std::vector<Person> Wardrobe;
 };
 
-const SceneObject& RagdollFor(const Person& person) {
-    return Template(person.Name + "Ragdoll", [&](SceneObject& root) {
-        People::BuildRagdoll(root, person.Look, Tags::Model);
-        root.Add<Enemy::RagdollStatus>().Faction = person.Side;
+/// The ragdoll that everyone in the street falls into: it takes the clothes of the body it stands for, and the side
+/// it fights for when it wakes, so one pool serves every kind of person.
+const SceneObject& PersonRagdoll() {
+    return Template("PersonRagdoll", [](SceneObject& root) {
+        People::BuildRagdoll(root, People::CivilianOutfits().front(), Tags::Model);
+        root.Add<Enemy::RagdollStatus>();
     });
 }
 
@@ -134,7 +136,7 @@ const SceneObject& NpcTemplate(const Person& person) {
         status.ExperienceForAKill = person.Experience;
         status.SetNPCShootVectorOffset({0, 1.4f, 0});
         status.BaseNPC = shell;
-        status.Ragdoll = &RagdollFor(person);
+        status.Ragdoll = &PersonRagdoll();
         status.RagdollWakeUper = &People::RagdollWakeUperTemplate();
         status.RagdollDestroyTime = 20;
         shell.StatusNpc = status;

@@ -21,9 +21,12 @@ void PedestrianHumanoidController::OnCreate() {
 void PedestrianHumanoidController::Init(BaseNPC& controlledNPC) {
     SimpleHumanoidController::Init(controlledNPC);
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
-    if (!currentFromPoint) {
-        if (traffic) currentFromPoint = traffic->FindClosestPedestrianPoint(controlledNPC.GetTransform().Position());
-    } else {
+    // One taken back after a fight has no route: he starts from the nearest point and picks his way on from there,
+    // rather than stand with a lane that leads nowhere.
+    if (!currentFromPoint && traffic) {
+        currentFromPoint = traffic->FindClosestPedestrianPoint(controlledNPC.GetTransform().Position());
+    }
+    if (currentFromPoint) {
         currentLine = Random().Range(1, currentFromPoint->LineCount + 1);
         currentToPoint = TrafficManager::BestDestinationPoint(*currentFromPoint);
         RecalcMovePoint();
@@ -71,7 +74,7 @@ void PedestrianHumanoidController::RecalcMovePoint() {
 }
 
 void PedestrianHumanoidController::SlowUpdate() {
-    if (!isInited || !currentFromPoint) return;
+    if (!isInited || !currentFromPoint || !currentToPoint) return;  // A point without links leads nowhere.
     if (!isMoving && WayIsClear()) {
         TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();

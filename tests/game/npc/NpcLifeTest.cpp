@@ -74,7 +74,7 @@ TEST_F(NpcStreet, APlayersKillLeavesARagdollPaysExperienceBooksACrimeAndDropsMon
     EXPECT_EQ(Character::PlayerInfoManager::Experience(), 100);
     EXPECT_EQ(MoneyDropped().size(), 1u);
 
-    const std::vector<Ref<SceneObject>> ragdolls = CopiesOf("CitizenRagdoll");
+    const std::vector<Ref<SceneObject>> ragdolls = CopiesOf("PersonRagdoll");
     ASSERT_EQ(ragdolls.size(), 1u);
     const Ref<SceneObject> ragdoll = ragdolls.front();
     EXPECT_TRUE(HipsOf(ragdoll)->Find<RagdollMark>()) << "a corpse";
@@ -88,7 +88,7 @@ TEST_F(NpcStreet, TheLastHitSetsTheRagdollMovingAtAFifthOfItsDamageCappedAtThirt
     victim.Health.Current = 50;
     Shoot(victim, 100, Vec3(1, 0, 0));
     EXPECT_THAT(victim.RagdollStartVelocity(), Harness::IsNear(Vec3(6, 0, 0)));
-    const Ref<RigidBody> hips = HipsOf(CopiesOf("CitizenRagdoll").at(0))->Find<RigidBody>();
+    const Ref<RigidBody> hips = HipsOf(CopiesOf("PersonRagdoll").at(0))->Find<RigidBody>();
     AdvanceFrames(2);
     EXPECT_GT(hips->Velocity().x, 2) << "thrown the way the shot went";
 }

@@ -47,6 +47,18 @@ TEST_F(Sidewalk, APedestrianWalksTheLaneToTheNextPoint) {
     EXPECT_NEAR(npc.GetTransform().Position().y, 0, 0.2f);
 }
 
+// As when he comes back to his quiet controller after a fight.
+TEST_F(Sidewalk, APedestrianGivenNoRouteSetsOffFromTheNearestPoint) {
+    HumanoidStatusNPC& npc = Spawn(Citizen(), {18, 0, 0.5f});
+    Ref<BaseControllerNPC> controller;
+    npc.BaseNPC->ChangeController(NPCControllerType::Pedestrian, controller);
+    const PedestrianHumanoidController& walker = *controller.As<PedestrianHumanoidController>();
+    EXPECT_EQ(walker.FromPoint(), second);
+    ASSERT_TRUE(walker.ToPoint()) << "on his way to a neighbour";
+    AdvanceSeconds(4);
+    EXPECT_GT(Distance(Flat(npc.GetTransform().Position()), Vec3(18, 0, 0.5f)), 3) << "and walking there";
+}
+
 TEST_F(Sidewalk, APedestrianBlockedForMoreThanFourSecondsTurnsBack) {
     HumanoidStatusNPC& npc = Spawn(Citizen(), {0, 0, 0});
     PedestrianHumanoidController& walker = Walker(npc);

@@ -14,7 +14,7 @@ const Mesh* Worn(const SceneObject& body) {
 }
 
 std::vector<Ref<SceneObject>> LyingCorpses() {
-    static const std::string name = "CitizenRagdoll(Clone)";
+    static const std::string name = "PersonRagdoll(Clone)";
     std::vector<Ref<SceneObject>> found;
     SearchScene(Inactive::Skip, [&](SceneObject& object) {
         if (object.Name() == name) found.emplace_back(object);

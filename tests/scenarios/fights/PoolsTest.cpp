@@ -48,6 +48,7 @@ protected:
                                                         "PedestrianController",
                                                         "SmartController",
                                                         "GunmanWeapons",
+                                                        "PersonRagdoll",
                                                         "RagdollWakeUper"};
         int made = 0;
         SearchScene(Inactive::Include, [&](SceneObject& wrapper) {

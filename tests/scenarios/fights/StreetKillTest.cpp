@@ -73,7 +73,7 @@ TEST_F(StreetKill, AKillLeavesARagdollPaysExperienceLowersTheStandingAndDropsMon
     ASSERT_TRUE(victim.Dead) << "one tap, one bullet, one kill; health " << victim.Health.Current << " hit by "
                              << (victim.LastHitOwner ? victim.LastHitOwner->Name() : "none") << " ammo "
                              << gun.AmmoInCartridgeCount();
-    EXPECT_TRUE(Nearest("CitizenRagdoll(Clone)", at, 3)) << "he lies as a ragdoll";
+    EXPECT_TRUE(Nearest("PersonRagdoll(Clone)", at, 3)) << "he lies as a ragdoll";
     EXPECT_EQ(PlayerInfoManager::Experience(), experience + worth);
     EXPECT_LT(Factions::FactionsManager::Instance().GetPlayerRelationsValue(Factions::Faction::Police), 0);
     ASSERT_TRUE(Nearest("MoneyPickup(Clone)", at, 2)) << "money lies by the body";
