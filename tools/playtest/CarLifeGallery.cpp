@@ -123,9 +123,13 @@ const bool added = AddToGallery(GallerySet{
                  {"car-life-smoking", Smoking},
                  {"car-life-smoking-heavily", SmokingHeavily},
                  {"car-life-on-fire", OnFire},
-                 {"car-life-the-wreck", TheWreck},
-                 {"car-life-the-garage", TheGarage},
-                 {"car-life-the-booster-pad", TheBoosterPad}},
+                 {"car-life-the-wreck", TheWreck}},
+});
+
+// In a scene of their own, as the hero of the set above has gone up with his car.
+const bool placesAdded = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"car-life-the-garage", TheGarage}, {"car-life-the-booster-pad", TheBoosterPad}},
 });
 
 }  // namespace
