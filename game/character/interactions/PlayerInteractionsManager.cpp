@@ -9,6 +9,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/modes/CameraMode.h"
+#include "game/character/abilities/SuperKick.h"
 #include "game/character/death/PlayerDieManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -19,6 +20,7 @@
 #include "game/core/sound/radio/RadioManager.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/missions/quests/GameEventManager.h"
+#include "game/monetisation/facade/Controller.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -208,7 +210,33 @@ void PlayerInteractionsManager::GetIntoVehicle() {
     const Ref<AnimationController> motor = player->Motor();
     if (motor && (motor->tweakStart || !motor->AnimOnGround)) return;
     if (!player->GetObject().IsActive() || !player->IsEnabled()) return;
+    if (Character::SuperKick::isInKickState) return;
     if (player->Motor() && !player->Motor()->AnimOnGround) return;
+    if (LastDrivableVehicle->DoWatchAdToPlay) {
+        // A vehicle offered behind a video is unlocked for good once the video has been watched.
+        const Ref<PlayerInteractionsManager> self = this;
+        const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
+        Ads::Controller::RewardedVideo([self, vehicle](bool earned) {
+            if (!earned || !self || !vehicle) return;
+            vehicle->DoWatchAdToPlay = false;
+            if (const Ref<RigidBody> body = vehicle->MainRigidbody()) body->SetKinematic(false);
+            if (vehicle->particles) vehicle->particles->SetActive(false);
+            self->LastDrivableVehicle = vehicle;
+            if (vehicle->GetVehicleType() == VehicleType::Tank) {
+                self->CallAfter("StartTank", 1, [self] {
+                    if (self) self->StartGetIn();
+                });
+            } else {
+                self->StartGetIn();
+            }
+        });
+        return;
+    }
+    StartGetIn();
+}
+
+void PlayerInteractionsManager::StartGetIn() {
+    if (!LastDrivableVehicle) return;
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: GetInOutCar(true); break;
         case VehicleType::Motorbike: GetInOutMoto(true); break;

@@ -136,6 +136,8 @@ private:
     bool InteractionsAllowed() const;
     Game::Player* ThePlayer() const;
     void SlideOntoEntryPoint();
+    /// The get-in of the chosen vehicle's kind, once nothing stands in its way.
+    void StartGetIn();
     Ref<Transform> SlideTarget() const;
     /// Walks the player to the vehicle's entry point of that index.
     void WalkToDoor(Vehicle::DrivableVehicle& vehicle, std::size_t entry);

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/sound/BackgroundMusic.h"
+#include "game/monetisation/facade/Controller.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
 
@@ -40,6 +41,21 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
         return false;
     });
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
+}
+
+TEST_F(GetInAndOut, ACarOfferedBehindAVideoWaitsForTheVideoBeforeTheHeroWalksToIt) {
+    car->DoWatchAdToPlay = true;
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    ASSERT_TRUE(WalkTowards(
+        door, [&] { return GetInShown(); }, 8));
+    AdvanceSeconds(0.3);
+    const Vec3 stood = player->GetTransform().Position();
+    fingers.Tap(VehicleButton());
+    AdvanceSeconds(3);
+    EXPECT_TRUE(Ads::Controller::Instance().HasPendingRequest()) << "a video is asked for";
+    EXPECT_FALSE(player->MoveToCar);
+    EXPECT_FALSE(interactions->inVehicle) << "no video has been watched";
+    EXPECT_LT(Distance(player->GetTransform().Position(), stood), 0.3f);
 }
 
 // As a robot folds into its car form and unfolds again: no walk, no door, straight into the seat and out of it.
