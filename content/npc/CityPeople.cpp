@@ -25,6 +25,8 @@ void AddFactions() {
     tables.m_DefaultNPCRelations = {
         {Faction::Civilian, Faction::Police, Relations::Friendly},
         {Faction::Police, Faction::Police, Relations::Friendly},
+        {Faction::Gang, Faction::Gang, Relations::Friendly},
+        {Faction::Mafia, Faction::Mafia, Relations::Friendly},
         {Faction::Gang, Faction::Police, Relations::Hostile},
         {Faction::Mafia, Faction::Police, Relations::Hostile},
         {Faction::Gang, Faction::Mafia, Relations::Hostile},

@@ -34,10 +34,11 @@ void AddParameters(AnimatorGraph& graph) {
     }
 }
 
-std::shared_ptr<BlendTree> Planar(std::initializer_list<std::pair<std::shared_ptr<const AnimationClip>, Vec2>> points) {
+std::shared_ptr<BlendTree> Planar(std::initializer_list<std::pair<std::shared_ptr<const AnimationClip>, Vec2>> points,
+                                  std::string x = "Turn") {
     auto tree = std::make_shared<BlendTree>();
     tree->Type = BlendTree::Kind::Planar;
-    tree->ParameterX = "Turn";
+    tree->ParameterX = std::move(x);
     tree->ParameterY = "Forward";
     for (const auto& [clip, point] : points) tree->Children.push_back({.Clip = clip, .Point = point});
     return tree;
@@ -51,8 +52,18 @@ void AddGroundStates(AnimatorLayer& layer, const LocomotionClips& clips) {
                                                                  {clips.TurnLeft, {-1.5f, 0}},
                                                                  {clips.TurnRight, {1.5f, 0}}}));
     grounded.AddTransition("Stroll").When("Walk").Duration = 0.3f;
+    // A fighter holding his gun up keeps facing his target and steps sideways or backwards as he moves.
+    grounded.AddTransition("Strafe").When("Strafe").Duration = 0.2f;
     AnimatorState& stroll = layer.AddState("Stroll", clips.Walk);
     stroll.AddTransition("Grounded").When("Walk", Test::IsClear).Duration = 0.3f;
+    AnimatorState& strafe = layer.AddState("Strafe", Planar({{clips.Idle, {0, 0}},
+                                                             {clips.Walk, {0, 0.4f}},
+                                                             {clips.Run, {0, 0.8f}},
+                                                             {clips.WalkBack, {0, -0.8f}},
+                                                             {clips.StrafeLeft, {-0.8f, 0}},
+                                                             {clips.StrafeRight, {0.8f, 0}}},
+                                                            "StrafeDir"));
+    strafe.AddTransition("Grounded").When("Strafe", Test::IsClear).Duration = 0.2f;
 }
 
 /// A body that a ragdoll hands back starts lying as the ragdoll lay, and plays to its end before it walks again.

@@ -10,6 +10,8 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -18,6 +20,7 @@
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
+#include "game/npc/controllers/SmartHumanoidCollisionTrigger.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/looks/Wardrobe.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
@@ -176,14 +179,45 @@ const SceneObject& PedestrianControllerTemplate() {
     });
 }
 
+/// A trigger box beside a fighter at body height, so that the ground and kerbs never fill it.
+void AddCollisionTrigger(SceneObject& controller, Enemy::SmartHumanoidController& brain, Enemy::HumanoidSensorType side,
+                         Vec3 centre) {
+    SceneObject& sensor = controller.AddChild(NameOf(side) + "Sensor");
+    sensor.SetLayer(Layer::CollisionSensor);
+    BoxCollider& box = sensor.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({0.5f, 1, 0.5f});
+    box.SetCenter(centre);
+    Enemy::SmartHumanoidCollisionTrigger& trigger = sensor.Add<Enemy::SmartHumanoidCollisionTrigger>();
+    trigger.SensorType = side;
+    trigger.HumanoidController = brain;
+}
+
 const SceneObject& SmartControllerTemplate() {
     return Template("SmartController", [](SceneObject& root) {
         Enemy::SmartHumanoidController& brain = root.Add<Enemy::SmartHumanoidController>();
+        // The graph walks at 0.4, runs at 0.8 and sprints at 1, so a fleeing sprint of 2.5 runs flat out.
+        brain.WalkSpeed = 0.4f;
+        brain.RunSpeed = 0.8f;
+        Enemy::SmartHumanoidAnimationController& body = root.Add<Enemy::SmartHumanoidAnimationController>();
+        body.GroundLayerMask = {Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
+                                Layer::BigDynamic};
+        body.LookAtWeights = {.weight = 1, .bodyWeight = 0.3f, .headWeight = 1, .eyesWeight = 0, .clampWeight = 0.5f};
+        brain.AnimationController = body;
         Enemy::SmartHumanoidWeaponController& hands = root.Add<Enemy::SmartHumanoidWeaponController>();
         hands.WeaponAudio = root.Add<AudioSource>();
         hands.WeaponAudio->SetPositional(true);
         hands.WeaponAudio->SetDistances(3, 60);
         brain.WeaponController = hands;
+        NavAgent& agent = root.Add<NavAgent>();
+        agent.MovesObject = false;  // it plans the way; the motor walks the body
+        agent.Radius = 0.3f;
+        agent.Height = 1.8f;
+        agent.SetEnabled(false);
+        brain.NavMeshAgent = agent;
+        AddCollisionTrigger(root, brain, Enemy::HumanoidSensorType::Front, {0, 1.1f, 0.7f});
+        AddCollisionTrigger(root, brain, Enemy::HumanoidSensorType::Right, {0.7f, 1.1f, 0});
+        AddCollisionTrigger(root, brain, Enemy::HumanoidSensorType::Left, {-0.7f, 1.1f, 0});
         SceneObject& eyes = root.AddChild("TargetSensor");
         eyes.SetLayer(Layer::CollisionSensor);
         SphereCollider& sight = eyes.Add<SphereCollider>();

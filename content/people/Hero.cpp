@@ -1,6 +1,7 @@
 #include "content/people/Hero.h"
 
 #include "content/people/HeroGraph.h"
+#include "content/people/HeroWardrobe.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
 #include "engine/animation/Animator.h"
@@ -84,7 +85,9 @@ const SceneObject& HeroTemplate() {
     return Template("Hero", [](SceneObject& root) {
         root.SetTag(Tags::Player);
         root.SetLayer(Layer::Character);
-        DressModel(root.AddChild("Model"), HeroOutfit());
+        SceneObject& model = root.AddChild("Model");
+        DressModel(model, HeroOutfit());
+        AddWardrobe(model);
         AddBody(root);
         AddMotor(root, AddSurfaceSensor(root));
     });

@@ -85,6 +85,7 @@ void AddVehicleSensor(SceneObject& hero) {
 void MakePlayer(SceneObject& hero) {
     Player& player = hero.Add<Player>();
     player.Faction = Factions::Faction::Player;
+    player.SetNPCShootVectorOffset({0, 1.3f, 0});  // enemies aim at his chest and see him by it
     // Camera volumes in the level answer the player's capsule.
     hero.FindOrAdd<Game::Character::Events::CameraTrigger>();
     player.stats.upgradeValues = HeroUpgrades();

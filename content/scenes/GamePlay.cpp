@@ -9,6 +9,8 @@
 #include "content/environment/DayNight.h"
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
+#include "content/npc/Walkways.h"
+#include "content/panels/LoadoutScreens.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
@@ -133,6 +135,7 @@ void Build() {
     AddCoreServices();
     Npc::AddFactions();
     City::CityModel city = City::BuildCity();
+    Npc::AddWalkways(city);
     const StartPoint start = Start(city);
     Economy::PlacePickUps(city, {start.Position, start.Facing});
     Vehicles::AddGarageSlot(*FindObject("City"), city.Places.Garage);
@@ -157,6 +160,7 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
     Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Layers.h"
+#include "game/npc/combat/ExplosionSFX.h"
 #include "game/weapons/controller/WeaponManager.h"
 #include "game/weapons/effects/HitEffects.h"
 #include "game/weapons/effects/ShotEffects.h"
@@ -128,6 +129,7 @@ void AddCombatEffects() {
     SceneObject& hits = SceneObject::Create("HitEffects");
     Blood(hits);
     Sparks(hits);
+    SceneObject::Create("ExplosionSFX").Add<Game::Character::Extras::ExplosionSFX>();
 }
 
 namespace {

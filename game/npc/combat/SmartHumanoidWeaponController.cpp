@@ -1,6 +1,7 @@
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -120,6 +121,8 @@ AttackState SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
     if (gun) attackState.RangedWeaponType = gun->RangedWeaponType;
     if (!attack || !currentWeapon) return attackState;
     if (gun) {
+        // A gunman who means to fire holds his gun up; the combat controller keeps it up a while after.
+        attackState.Aim = true;
         attackState.RangedAttackState = gun->GetRangedAttackState();
         attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
     } else if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>()) {
@@ -160,6 +163,12 @@ void SmartHumanoidWeaponController::RechargeStartedEvent(Weapons::Weapon& weapon
 void SmartHumanoidWeaponController::OnEnable() {
     const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
     if (gun && gun->AmmoInCartridgeCount() == 0) gun->RechargeFinish();
+}
+
+void SmartHumanoidWeaponController::OnFrame() {
+    if (DebugLog && currentWeapon && EnableDisableDebugsLogs::EnableDebugLogs()) {
+        Log::Info("{}", NameOf(currentWeapon->WeaponNameInList));
+    }
 }
 
 void SmartHumanoidWeaponController::HideWeapon() {

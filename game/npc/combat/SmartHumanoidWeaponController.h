@@ -55,6 +55,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
 
     void InitWeapon(const Ref<Weapons::Weapon>& weapon);
     void DeInitWeapon();

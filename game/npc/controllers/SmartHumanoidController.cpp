@@ -6,9 +6,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/character/damage/HitEntity.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
@@ -18,10 +20,12 @@
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/npc/voice/PhraseType.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/weapons/model/Weapon.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 
@@ -31,20 +35,7 @@ using Factions::FactionsManager;
 using Factions::Relations;
 
 namespace {
-const AnimatorKey ForwardKey("Forward");
-const AnimatorKey TurnKey("Turn");
-const AnimatorKey DoMeleeKey("DoMelee");
-const AnimatorKey MeleeKey("Melee");
 const AnimatorKey WalkKey("Walk");
-const AnimatorKey MeleeTypeKey("MeleeWeaponType");
-const AnimatorKey RangedIdleKey("RangedWeaponIdle");
-const AnimatorKey RangedTypeKey("RangedWeaponType");
-const AnimatorKey RangedShootKey("RangedWeaponShoot");
-const AnimatorKey RangedRechargeKey("RangedWeaponRecharge");
-
-/// What blocks the sight of an NPC: the ground, buildings and heavy things, not people or ragdolls.
-constexpr LayerMask SightBlockers{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
-                                  Layer::BigDynamic};
 
 Relations RelationsBetween(Factions::Faction own, Factions::Faction other) {
     return FactionsManager::RelationsOrNeutral(own, other);
@@ -59,11 +50,18 @@ float RangeToEntity(Vec3 from, const HitEntity& target) {
     }
     return LengthSquared(target.GetTransform().Position() - from);
 }
+
+bool Debugging(bool own) {
+    return own && EnableDisableDebugsLogs::EnableDebugLogs();
+}
 }  // namespace
 
 void SmartHumanoidController::OnCreate() {
+    velocityFilter = InputFilter(10, 1);
     slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, SlowUpdatePeriod);
     if (!WeaponController) WeaponController = Find<SmartHumanoidWeaponController>();
+    if (!AnimationController) AnimationController = Find<SmartHumanoidAnimationController>();
+    if (!NavMeshAgent) NavMeshAgent = Find<NavAgent>();
 }
 
 void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
@@ -74,17 +72,25 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     }
     currentStatus = controlledNPC.StatusNpc;
     if (currentStatus) {
-        currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AddPersonalTarget(disturber); });
+        currentStatus->OnHitEvent.Add(this, [this](Ref<HitEntity> disturber) { AggroOnHitEvent(disturber); });
         currentStatus->DiedEvent.Add(this, [this] { DropGunOnDeath(); });
     }
+    if (AnimationController) AnimationController->Init(controlledNPC);
     if (WeaponController) WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;
     SwitchOnComfortWeapon(isRangeAttackAllow ? RangeAttackDistance : MeleeAttackDistance);
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(true);
+    if (NavMeshAgent) NavMeshAgent->SetEnabled(true);
     TakeRangeOfGuns();
+    // Until he has seen a target, a fighter looks ahead of himself.
+    const Transform& body = controlledNPC.GetTransform();
+    enemyTargetPosition = body.Position() + Flat(body.Forward());
+    bigDynamicLM = {Layer::BigDynamic};
+    smallDynamicLM = {Layer::SmallDynamic};
     if (controlledNPC.NPCAnimator) controlledNPC.NPCAnimator->SetBool(WalkKey, false);
     StandBodyUpright();
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
+    if (Debugging(DebugLog)) Log::Info("Init {}", GetObject().Name());
 }
 
 // A rider's body sat lower on its capsule and turned on its board; a fighter stands on his feet.
@@ -105,6 +111,7 @@ void SmartHumanoidController::TakeRangeOfGuns() {
     }
 }
 
+// A pooled controller starts empty: no targets of its last life, no half-done step aside or evasion.
 void SmartHumanoidController::DeInit() {
     if (currentStatus) {
         currentStatus->OnHitEvent.RemoveAllOf(this);
@@ -113,25 +120,26 @@ void SmartHumanoidController::DeInit() {
     BackToTargetSearching = 0;
     changeOnDummy = false;
     SearchingStartTime = 0;
+    previousAim = smoothAim = false;
+    stashedMoveVector = Vec3(0);
+    evadeTimer = strafeTimer = 0;
     personalTargets.clear();
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
     enemyTarget = nullptr;
+    isChooseCharacterForEnemyPositionAlways = false;
     currentActionState = ActionState::None;
     attackEnemy = moveToDestination = false;
     smoothedSpeed = 0;
-    if (CurrentControlledNpc && CurrentControlledNpc->NPCAnimator) {
-        Animator& animator = *CurrentControlledNpc->NPCAnimator;
-        animator.SetFloat(ForwardKey, 0);
-        animator.SetFloat(TurnKey, 0);
-        animator.SetBool(DoMeleeKey, false);
-        animator.SetBool(RangedIdleKey, false);
-        animator.SetBool(RangedShootKey, false);
-        animator.SetBool(RangedRechargeKey, false);
-    }
     currentAttackState = {.MeleeAttackState = MeleeAttackState::None, .RangedAttackState = RangedAttackState::None};
+    if (AnimationController) AnimationController->DeInit();
     if (WeaponController) WeaponController->DeInit();
     if (AutoAimTrigger) AutoAimTrigger->SetEnabled(false);
+    if (NavMeshAgent) {
+        NavMeshAgent->ResetPath();
+        NavMeshAgent->SetEnabled(false);
+    }
+    path.Clear();
     currentStatus = nullptr;
     BaseControllerNPC::DeInit();
 }
@@ -151,6 +159,34 @@ void SmartHumanoidController::DropGunOnDeath() {
             pickups.GenerateBulletsOnPoint(point, gun->AmmoType);
         }
     }
+}
+
+void SmartHumanoidController::Smash(BaseStatusNPC& owner, SceneObject& ignored) {
+    if (AnimationController) AnimationController->Smash(owner, ignored);
+}
+
+// ---- Paths
+
+bool SmartHumanoidController::AgentOnMesh() const {
+    return NavMeshAgent && NavMeshAgent->IsRunning() && NavMeshAgent->IsOnMesh();
+}
+
+bool SmartHumanoidController::CalculatePathToPoint(Vec3 toPoint) {
+    if (!AgentOnMesh()) return false;
+    return NavMeshAgent->CalculatePath(toPoint, path) && path.Status() != NavPathStatus::Invalid;
+}
+
+void SmartHumanoidController::SetNavMeshPath(const NavPath& newPath) {
+    if (NavMeshAgent) {
+        NavMeshAgent->SetPath(newPath);
+        NavMeshAgent->SetStopped(false);
+    }
+    moveToDestination = true;
+    moveSpeed = RunSpeed;
+}
+
+float SmartHumanoidController::RangeToPoint(Vec3 point) const {
+    return LengthSquared(point - GetTransform().Position());
 }
 
 // ---- Targets
@@ -187,6 +223,14 @@ void SmartHumanoidController::InitBackToDummyLogic() {
     BackToTargetSearching = BackToTargetSearchingTime;
 }
 
+void SmartHumanoidController::UpdateSensorInfo(HumanoidSensorType sensorType) {
+    switch (sensorType) {
+        case HumanoidSensorType::Front: frontBlocked = true; break;
+        case HumanoidSensorType::Right: rightBlocked = true; break;
+        case HumanoidSensorType::Left: leftBlocked = true; break;
+    }
+}
+
 bool SmartHumanoidController::PassesPersonal(const Ref<HitEntity>& target) const {
     return target && currentStatus && !IsFriendly(*target);
 }
@@ -206,43 +250,84 @@ void SmartHumanoidController::ForgetEverywhere(const Ref<HitEntity>& target) {
 // Personal targets first, then those in sight, then the secondary ones: the nearest of the first list that has any.
 Ref<HitEntity> SmartHumanoidController::FindNearesEnemyTarget(float& minRange) {
     minRange = Infinity;
-    const Vec3 from = GetTransform().Position();
-    using Filter = bool (SmartHumanoidController::*)(const Ref<HitEntity>&) const;
-    const std::pair<std::vector<Ref<HitEntity>>*, Filter> passes[] = {
-        {&personalTargets, &SmartHumanoidController::PassesPersonal},
-        {&targetInSightSensor, &SmartHumanoidController::PassesSight},
-        {&secondaryTargetInSightSensor, &SmartHumanoidController::PassesSight}};
-    for (const auto& [list, filter] : passes) {
-        std::vector<Ref<HitEntity>> candidates;
+    for (std::vector<Ref<HitEntity>>* list : {&personalTargets, &targetInSightSensor, &secondaryTargetInSightSensor}) {
         std::erase_if(*list, [](const Ref<HitEntity>& entry) { return !entry; });
-        for (const Ref<HitEntity>& entry : *list) {
-            if ((this->*filter)(entry)) candidates.push_back(entry);
-        }
-        Ref<HitEntity> chosen;
-        for (const Ref<HitEntity>& candidate : candidates) {
-            if (!candidate->IsRunning() || candidate->Dead) {
-                ForgetEverywhere(candidate);
-                continue;
-            }
-            const float range = RangeToEntity(from, *candidate);
-            if (range < minRange) {
-                minRange = range;
-                chosen = candidate;
-            }
-        }
-        if (chosen) return chosen;
     }
+    if (personalTargets.empty() && targetInSightSensor.empty() && secondaryTargetInSightSensor.empty()) {
+        if (Debugging(DebugLog)) Log::Info("{}: nobody to fight", GetObject().Name());
+        return nullptr;
+    }
+    for (const Pass pass : {Pass::Personal, Pass::Sight, Pass::Secondary}) {
+        if (Ref<HitEntity> chosen = NearestOf(pass, minRange)) return chosen;
+    }
+    if (Debugging(DebugLog)) Log::Info("{}: no target fits", GetObject().Name());
     return nullptr;
+}
+
+Ref<HitEntity> SmartHumanoidController::NearestOf(Pass pass, float& minRange) {
+    const std::vector<Ref<HitEntity>>& list = pass == Pass::Personal ? personalTargets
+                                              : pass == Pass::Sight  ? targetInSightSensor
+                                                                     : secondaryTargetInSightSensor;
+    scratchTargets.clear();
+    for (const Ref<HitEntity>& entry : list) {
+        if (pass == Pass::Personal ? PassesPersonal(entry) : PassesSight(entry)) scratchTargets.push_back(entry);
+    }
+    const Vec3 from = GetTransform().Position();
+    Ref<HitEntity> chosen;
+    for (const Ref<HitEntity>& candidate : scratchTargets) {
+        if (!candidate) {
+            ForgetEverywhere(candidate);
+        } else if (!candidate->IsRunning()) {
+            ReplaceAbsentTarget(pass, candidate);
+        } else if (candidate->Dead) {
+            ForgetEverywhere(candidate);
+        } else if (const float range = RangeToEntity(from, *candidate); range < minRange) {
+            minRange = range;
+            chosen = candidate;
+        }
+    }
+    return chosen;
+}
+
+// The player who lies as a ragdoll or sits in a vehicle is switched off; what stands for him now takes his place on
+// the list, and comes back as the player once he is up again. A player getting into or out of a vehicle stays.
+void SmartHumanoidController::ReplaceAbsentTarget(Pass pass, const Ref<HitEntity>& candidate) {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && IsPlayerForm(pass, *candidate)) {
+        const Ref<HitEntity> stand = players->PlayerAsTarget();
+        if (stand && stand != candidate) {
+            if (pass == Pass::Personal) {
+                AddPersonalTarget(stand);
+            } else {
+                AddTarget(stand, pass == Pass::Secondary);
+            }
+        }
+        if (candidate.As<Player>() && players->IsGettingInOrOut()) return;
+    }
+    ForgetEverywhere(candidate);
+}
+
+bool SmartHumanoidController::IsPlayerForm(Pass pass, const HitEntity& candidate) const {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players || !players->Player) return false;
+    if (&candidate == players->Player.Get()) return true;
+    if (&candidate == players->Player->InitiatedDriverStatus.Get()) return true;
+    const auto* ragdoll = dynamic_cast<const RagdollStatus*>(&candidate);
+    return pass != Pass::Secondary && ragdoll && ragdoll->Faction == players->Player->Faction;
 }
 
 // ---- Decisions
 
 void SmartHumanoidController::SlowUpdate() {
     if (!isInited) return;
-    enemyTarget = FindNearesEnemyTarget(rangeToNearestTarget);
+    if (!isChooseCharacterForEnemyPositionAlways) {
+        enemyTarget = FindNearesEnemyTarget(rangeToNearestTarget);
+    } else if (Debugging(DebugLog)) {
+        Log::Info("Do nothing");
+    }
     attackEnemy = false;
     moveToDestination = false;
-    if (DebugLog && EnableDisableDebugsLogs::EnableDebugLogs() && enemyTarget) Log::Info("{}", enemyTarget->Name());
+    if (Debugging(DebugLog) && enemyTarget) Log::Info("{}", enemyTarget->Name());
     if (enemyTarget) {
         BackToTargetSearching = BackToTargetSearchingTime;
         const bool weak = currentStatus && currentStatus->Health.Current <= 0.3f * currentStatus->Health.Max;
@@ -265,23 +350,37 @@ void SmartHumanoidController::SlowUpdate() {
     }
 }
 
+// Goes for the target along the mesh, takes the weapon its distance calls for, and attacks once in reach and in
+// sight; close enough, it stands and attacks.
 void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget) {
     const Vec3 targetPosition = enemyTarget->GetTransform().Position();
-    const auto ground =
-        Physics::Raycast(targetPosition + Vec3(0, 0.01f, 0), Axis::Down, Physics::NoLimit, SightBlockers);
+    // The ground under a target is what the scene's own hero counts as obstacles, whichever model is switched in.
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<Player> hero = players ? players->DefaulPlayer() : nullptr;
+    const Ref<Game::AnimationController> heroMotor = hero ? hero->Motor() : nullptr;
+    const LayerMask groundMask = heroMotor
+                                     ? heroMotor->ObstaclesLayerMask
+                                     : (AnimationController ? AnimationController->GroundLayerMask : LayerMask::All());
+    const auto ground = Physics::Raycast(targetPosition + Vec3(0, 0.01f, 0), Axis::Down, Physics::NoLimit, groundMask);
     enemyTargetPosition = ground ? ground->Point : targetPosition;
     const float heightSq = LengthSquared(targetPosition - enemyTargetPosition);
+    const bool inAir = heightSq >= FlyingCheckHigh;
     if (WeaponController && WeaponController->CurrentArchetype() == Weapons::WeaponArchetype::Ranged) {
-        attackDistance = RangeAttackDistance * (heightSq >= 1 ? 2.0f : 1.0f);
+        attackDistance = RangeAttackDistance * (inAir ? AirAttackDistanceCounter : 1.0f);
     }
-    destination = enemyTargetPosition;
-    moveToDestination = true;
-    moveSpeed = RunSpeed;
-    SwitchOnComfortWeapon(std::sqrt(minRangeToTarget));
-    const bool inReach = attackDistance * attackDistance > minRangeToTarget;
-    if (inReach && TargetInSightLine()) {
-        attackEnemy = true;
-        if ((attackDistance - 2) * (attackDistance - 2) > minRangeToTarget) moveToDestination = false;
+    if (CalculatePathToPoint(enemyTargetPosition) && (!inAir || heightSq <= attackDistance * attackDistance)) {
+        SetNavMeshPath(path);
+    } else {
+        moveToDestination = false;
+        if (Debugging(DebugLog)) Log::Info("{}: no way to the target", GetObject().Name());
+    }
+    SwitchOnComfortWeapon(std::sqrt(RangeToEntity(GetTransform().Position(), *enemyTarget)));
+    if (attackDistance * attackDistance > minRangeToTarget && TargetInSightLine()) {
+        const bool lastLeg = !NavMeshAgent || LengthSquared(NavMeshAgent->SteeringTarget() -
+                                                            NavMeshAgent->Destination()) < TargetCornersError;
+        attackEnemy = inAir || lastLeg;
+        const float follow = FollowDistance();
+        if (follow * follow > minRangeToTarget && attackEnemy) moveToDestination = false;
         if (CurrentControlledNpc) CurrentControlledNpc->TryTalk(PhraseType::Attack);
     } else if (CurrentControlledNpc) {
         CurrentControlledNpc->TryTalk(PhraseType::Alarm);
@@ -296,6 +395,7 @@ void SmartHumanoidController::RunAwayFromTarget(const Ref<HitEntity>& target) {
     }
     const Ref<SectorManager> sectors = SectorManager::Instance();
     if (!sectors || sectors->IsInActiveSector(GetTransform().Position())) {
+        previousAim = false;
         moveToDestination = true;
         moveSpeed = Time::Now() - startRunTime < SprintDurationTime ? RunSpeed * RunOutSpeedCounter : RunSpeed;
         currentActionState = ActionState::RunOut;
@@ -322,106 +422,19 @@ void SmartHumanoidController::SearchForTarget() {
         if (const Ref<BaseNPC> npc = CurrentControlledNpc) npc->ChangeController(npc->QuietControllerType);
         return;
     }
-    destination = GetTransform().Position() + Vec3(Random().Range(-1.0f, 1.0f), 0, Random().Range(-1.0f, 1.0f));
-    moveToDestination = true;
-    moveSpeed = WalkSpeed;
+    const Vec3 near = GetTransform().Position() + Vec3(Random().Range(-1.0f, 1.0f), 0, Random().Range(-1.0f, 1.0f));
+    if (CalculatePathToPoint(near)) SetNavMeshPath(path);
 }
 
+// Walls and the ground block the view; vehicles do not hide their own driver, nor do loose bodies hide a ragdoll.
 bool SmartHumanoidController::TargetInSightLine() const {
     if (!currentStatus || !enemyTarget) return false;
+    LayerMask mask = AnimationController ? AnimationController->GroundLayerMask : LayerMask::All();
+    if (enemyTarget->FindInParents<Vehicle::DrivableVehicle>()) mask = mask & ~bigDynamicLM;
+    if (dynamic_cast<const RagdollStatus*>(enemyTarget.Get())) mask = mask & ~smallDynamicLM;
     const Vec3 from = currentStatus->GetTransform().Position() + currentStatus->NPCShootVectorOffset();
     const Vec3 to = enemyTarget->GetTransform().Position() + enemyTarget->NPCShootVectorOffset();
-    return !Physics::Linecast(from, to, SightBlockers);
-}
-
-float SmartHumanoidController::RangeToPoint(Vec3 point) const {
-    return LengthSquared(Flat(point - GetTransform().Position()));
-}
-
-void SmartHumanoidController::Smash(BaseStatusNPC& /*owner*/, SceneObject& /*ignored*/) {}
-
-// ---- Every frame
-
-void SmartHumanoidController::OnFrame() {
-    if (!isInited || !CurrentControlledNpc) return;
-    GetTransform().SetLocalPose(Vec3(0), NoRotation);
-    UpdateAttack();
-    const Vec3 position = CurrentControlledNpc->GetTransform().Position();
-    const Vec3 up(0, TargetHeightOffset, 0);
-    if (currentActionState == ActionState::RunOut && enemyTarget) {
-        const Vec3 away = Normalized(Flat(position - enemyTarget->GetTransform().Position()));
-        Move(away, moveSpeed, position + away + up);
-    } else if (moveToDestination) {
-        const Vec3 towards = Normalized(Flat(destination - position));
-        Move(towards, moveSpeed, position + towards + up);
-    } else if (enemyTarget) {
-        Move(Normalized(Flat(enemyTargetPosition - position)), 0, enemyTargetPosition + up);
-    } else {
-        Move(Vec3(0), 0, position + CurrentControlledNpc->GetTransform().Forward() + up);
-    }
-}
-
-// What the weapon can do this frame; a gun that is out of ammunition gives way to the fists.
-void SmartHumanoidController::UpdateAttack() {
-    if (!WeaponController) return;
-    currentAttackState = WeaponController->UpdateAttackState(attackEnemy && enemyTarget);
-    if (!WeaponController->CheckCurrentWeaponAmmoExist() && ChangeWeaponType(Weapons::WeaponArchetype::Melee)) {
-        attackDistance = MeleeAttackDistance;
-    }
-    if (!currentAttackState.CanAttack || !enemyTarget) return;
-    WeaponController->Attack(enemyTarget);
-    if (DebugLog && EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Attack {}", enemyTarget->Name());
-}
-
-bool SmartHumanoidController::ChangeWeaponType(Weapons::WeaponArchetype archetype) {
-    return WeaponController && WeaponController->ActivateWeaponByType(archetype);
-}
-
-// A gun between the melee distance and its range, the fists closer in; otherwise the weapon stays.
-void SmartHumanoidController::SwitchOnComfortWeapon(float rangeToClosestTarget) {
-    if (!WeaponController) return;
-    const Weapons::WeaponArchetype current = WeaponController->CurrentArchetype();
-    if (isRangeAttackAllow && rangeToClosestTarget > MeleeWeaponDistance &&
-        rangeToClosestTarget < RangeAttackDistance && current != Weapons::WeaponArchetype::Ranged) {
-        if (ChangeWeaponType(Weapons::WeaponArchetype::Ranged)) attackDistance = RangeAttackDistance;
-    } else if (rangeToClosestTarget < MeleeWeaponDistance && current != Weapons::WeaponArchetype::Melee) {
-        if (ChangeWeaponType(Weapons::WeaponArchetype::Melee)) attackDistance = MeleeAttackDistance;
-    }
-}
-
-// The upper body's layer aims, shoots, reloads and strikes as the weapon's state for this frame says; its states call
-// the weapon holder back.
-void SmartHumanoidController::WriteAttack(Animator& animator) const {
-    const AttackState& attack = currentAttackState;
-    const bool gun = WeaponController && WeaponController->CurrentArchetype() == Weapons::WeaponArchetype::Ranged;
-    animator.SetBool(RangedIdleKey, gun && (attackEnemy || moveToDestination) && enemyTarget);
-    animator.SetInt(RangedTypeKey, static_cast<int>(attack.RangedWeaponType));
-    animator.SetBool(RangedShootKey, attack.RangedAttackState == RangedAttackState::Shoot && attack.CanAttack);
-    animator.SetBool(RangedRechargeKey, attack.RangedAttackState == RangedAttackState::Recharge);
-    const bool blow =
-        attack.MeleeAttackState != MeleeAttackState::None && attack.MeleeAttackState != MeleeAttackState::Idle;
-    animator.SetBool(DoMeleeKey, blow);
-    if (blow) {
-        animator.SetInt(MeleeKey, static_cast<int>(attack.MeleeAttackState));
-        animator.SetInt(MeleeTypeKey, static_cast<int>(attack.MeleeWeaponType));
-    }
-}
-
-// The body walks by its clips: the controller turns it and asks for a gait, 0.4 a walk, 0.8 a run and 1 a sprint.
-void SmartHumanoidController::Move(Vec3 direction, float speed, Vec3 lookPoint) {
-    Transform& body = CurrentControlledNpc->GetTransform();
-    smoothedSpeed += (speed - smoothedSpeed) * std::min(1.0f, 2 * Time::Delta());
-    const Vec3 facing = LengthSquared(direction) > 0 ? direction : Normalized(Flat(lookPoint - body.Position()));
-    if (LengthSquared(facing) > 1e-6f) {
-        const float turn = std::min(1.0f, 6 * Time::Delta());
-        const Vec3 turned = Normalized(Flat(Slerp(body.Forward(), facing, turn)));
-        if (LengthSquared(turned) > 1e-6f) body.SetForward(turned);
-    }
-    const Ref<Animator> animator = CurrentControlledNpc->NPCAnimator;
-    if (!animator) return;
-    const float gait = speed <= 0.01f ? 0 : std::clamp(0.8f * smoothedSpeed / std::max(RunSpeed, 0.01f), 0.0f, 1.0f);
-    animator->SetFloat(ForwardKey, gait, 0.1f, Time::Delta());
-    WriteAttack(*animator);
+    return !Physics::Linecast(from, to, mask);
 }
 
 }  // namespace Game::Enemy

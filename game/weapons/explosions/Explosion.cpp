@@ -10,6 +10,7 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/PseudoDynamicObject.h"
+#include "game/npc/combat/ExplosionSFX.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -60,7 +61,12 @@ void Explosion::Init(const Ref<HitEntity>& initiator, float maxDamage, float exp
     PoolManager::Instance().ReturnToPool(GetObject());
 }
 
+// The scene's explosion emitter gives the bang and the effect; without one the effect alone shows.
 void Explosion::EmitFx() {
+    if (const Ref<Character::Extras::ExplosionSFX> emitter = Character::Extras::ExplosionSFX::Instance()) {
+        emitter->Emit(GetTransform().Position(), ExplosionFxPrefab);
+        return;
+    }
     if (!ExplosionFxPrefab) return;
     if (SceneObject* fx = TakeEffect(*ExplosionFxPrefab, GetTransform().Position())) {
         PoolManager::Instance().ReturnToPoolWithDelay(*fx, FxLifeTime);

@@ -31,6 +31,9 @@ protected:
         Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
                                                                     Factions::Relations::Neutral);
         SoundManager::Instance().SetMusicValue(0);
+        // A quiet walk: the gang that hates the hero at the start would hunt him down and drown the hum in gunfire.
+        Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
+                                                                    Factions::Relations::Neutral);
         player = &*FindInScene<Player>();
         zone = &*FindObject(City::AmbientZonesRoot)
                      ->GetTransform()

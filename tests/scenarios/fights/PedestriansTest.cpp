@@ -24,6 +24,8 @@ TEST_F(CityStreet, PedestriansAppearInTheRingAroundTheCameraAndWalkTheSidewalks)
         const Vec3 now = npc->GetTransform().Position();
         if (Distance(Flat(now), Flat(at)) > 3) ++walked;
         EXPECT_NEAR(now.y, at.y, 0.5f) << npc->Name() << " stays on the ground";
+        // A gang that hates the hero sends its members after him rather than along the sidewalk.
+        if (npc->CurrentControllerType() == Enemy::NPCControllerType::Smart) continue;
         const Ref<Enemy::PedestrianHumanoidController> walker =
             npc->CurrentController().As<Enemy::PedestrianHumanoidController>();
         ASSERT_TRUE(walker) << npc->Name();
