@@ -16,8 +16,8 @@ namespace Content::Vehicles {
 namespace {
 
 /// The driver as he sits: the same body as the person who gets out, held at the wheel by his own clip.
-const SceneObject& SeatedModel(std::string name, const People::Outfit& outfit) {
-    return Template(std::move(name), [&](SceneObject& root) {
+const SceneObject& SeatedModel(const std::string& name, const People::Outfit& outfit) {
+    return Template(name, [&](SceneObject& root) {
         People::DressModel(root, outfit);
         Animator& animator = root.Add<Animator>();
         animator.SetSkeleton(People::RigSkeleton());
@@ -25,29 +25,30 @@ const SceneObject& SeatedModel(std::string name, const People::Outfit& outfit) {
     });
 }
 
-const SceneObject& DriverTemplate(std::string name, const SceneObject& model, const SceneObject& person) {
-    return Template(std::move(name), [&](SceneObject& root) {
+}  // namespace
+
+const SceneObject& DriverTemplate(const std::string& name, const SceneObject& person, const People::Outfit& outfit) {
+    return Template(name + "Driver", [&](SceneObject& root) {
         Game::Vehicle::DummyDriver& driver = root.Add<Game::Vehicle::DummyDriver>();
-        driver.DriverModel = &model;
+        driver.DriverModel = &SeatedModel(name + "Seated", outfit);
         driver.DriverNPC = &person;
         driver.DriverVehStatusPrefab = &DriverStatusTemplate();
     });
 }
-
-}  // namespace
 
 const SceneObject& DriverStatusTemplate() {
     return Template("DriverStatus", [](SceneObject& root) { root.Add<Game::Enemy::DriverStatus>(); });
 }
 
 const SceneObject& CarDriverTemplate() {
-    // The first rider wears the last of the civilian outfits; his seated model wears it too.
+    // The first rider wears the last of the civilian outfits, as he does in traffic.
     const SceneObject& person = *Npc::RiderTemplates().front();
-    return DriverTemplate("CarDriver", SeatedModel("SeatedRider", People::CivilianOutfits().back()), person);
+    return DriverTemplate(person.Name(), person, People::CivilianOutfits().back());
 }
 
 const SceneObject& PoliceDriverTemplate() {
-    return DriverTemplate("PoliceDriver", SeatedModel("SeatedOfficer", People::PoliceOutfit()), Npc::PoliceTemplate());
+    const SceneObject& officer = Npc::PoliceTemplate();
+    return DriverTemplate(officer.Name(), officer, People::PoliceOutfit());
 }
 
 Game::Vehicle::DummyDriver& SeatDriver(Game::Vehicle::DrivableVehicle& car, const SceneObject& driverTemplate) {

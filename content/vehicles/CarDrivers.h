@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "content/Content.h"
+#include "content/people/BodyMesh.h"
 
 namespace Game::Vehicle {
 class DrivableVehicle;
@@ -13,6 +16,8 @@ namespace Content::Vehicles {
 
 /// The health that stands in for whoever drives, the player included.
 const SceneObject& DriverStatusTemplate();
+/// A driver seated in `outfit`, who gets out as the person `person`, dressed the same.
+const SceneObject& DriverTemplate(const std::string& name, const SceneObject& person, const People::Outfit& outfit);
 /// A townsman at the wheel, who gets out as the same man and fights back.
 const SceneObject& CarDriverTemplate();
 /// An officer at the wheel of a police car.

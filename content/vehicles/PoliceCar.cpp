@@ -35,6 +35,8 @@ void AddSiren(SceneObject& root, const CarModel& model, const CarLayout& layout)
     Game::Vehicle::PoliceSiren& siren = root.Add<Game::Vehicle::PoliceSiren>();
     siren.RedLight = Glow(lights, "RedLight", {-0.3f, barY, barZ}, Color{1, 0.2f, 0.2f, 0.8f});
     siren.BlueLight = Glow(lights, "BlueLight", {0.3f, barY, barZ}, Color{0.3f, 0.45f, 1, 0.8f});
+    // The light bar itself blinks while the siren works, and is dark when it stops.
+    if (const Ref<Transform> beacons = lights.GetTransform().FindChild("Beacons")) siren.RedMark = beacons->GetObject();
     AudioSource& wail = lights.AddChild("Siren", {0, barY, barZ}).Add<AudioSource>();
     wail.SetPositional(true);
     wail.SetDistances(10, 160);

@@ -25,6 +25,7 @@
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/status/VehicleStatus.h"
+#include "game/vehicles/traffic/TrafficDriver.h"
 
 namespace Game::Vehicle {
 
@@ -149,15 +150,16 @@ void DrivableVehicle::SetDummyDriver(const Ref<Vehicle::DummyDriver>& driver) {
 }
 
 void DrivableVehicle::ReleaseLaneDriver() {
-    if (!LaneDriver) return;
-    const Ref<Component> laneDriver = LaneDriver;
-    LaneDriver = nullptr;
-    PoolManager::Instance().ReturnToPool(laneDriver->GetObject());
+    for (const Ref<Traffic::TrafficDriver>& lane : FindAllInChildren<Traffic::TrafficDriver>(Inactive::Include)) {
+        PoolManager::Instance().ReturnToPool(lane->GetObject());
+    }
 }
 
 void DrivableVehicle::DestroyVehicle() {
-    if (LaneDriver) {
-        ReleaseLaneDriver();
+    // A car in traffic goes the way its lane driver sends it.
+    if (const Ref<Traffic::TrafficDriver> lane = FindInChildren<Traffic::TrafficDriver>()) {
+        lane->DestroyVehicle();
+        return;
     }
     PoolManager& pools = PoolManager::Instance();
     if (pools.PrefabOf(&GetObject())) {

@@ -107,10 +107,7 @@ public:
     bool AnimateGetInOut = false;
     bool DeepInWater = false;
     Ref<Vehicle::DummyDriver> DummyDriver;  ///< The NPC seated at the wheel, if any.
-    /// The lane AI that drives the vehicle through traffic, set by it when it takes the car; it lets go of the car
-    /// when somebody else drives it or its driver leaves.
-    Ref<Component> LaneDriver;
-    float ExitRightMinDistance = 1.5f;  ///< Metres of room needed beside a door.
+    float ExitRightMinDistance = 1.5f;      ///< Metres of room needed beside a door.
     float ExitLeftMinDistance = 1.5f;
     float ExitUpMinDistance = 3;
 

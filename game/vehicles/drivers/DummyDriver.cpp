@@ -14,6 +14,7 @@
 #include "game/npc/status/DriverStatus.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -52,11 +53,11 @@ bool IsPlayer(const Ref<HitEntity>& entity) {
 }
 
 /// A person who stands in for a driver who left the car counts as one of the street's pedestrians until he goes.
-void TakePedestrianSlot(SceneObject& npc) {
+void TakePedestrianSlot(Enemy::BaseNPC& npc) {
     const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
     if (!traffic) return;
-    traffic->TakePedestrianSlot();
-    PoolManager::Instance().AddBeforeReturnEvent(npc, [](SceneObject&) {
+    traffic->TakePedestrianSlot(&npc);
+    PoolManager::Instance().AddBeforeReturnEvent(npc.GetObject(), [](SceneObject&) {
         if (const Ref<Traffic::TrafficManager> manager = Traffic::TrafficManager::Instance()) {
             manager->FreePedestrianSlot();
         }
@@ -160,12 +161,18 @@ void DummyDriver::DriverDie() {
     Pose(record ? record->SkeletonDead : nullptr, true);
     DriverDead = true;
     DeInitTrafficDriver();
-    if (localDrivableVehicle) localDrivableVehicle->StopVehicle();
+    if (!localDrivableVehicle) return;
+    const Ref<DrivableVehicle> vehicle = localDrivableVehicle;
+    if (const Ref<Autopilot> autopilot = vehicle->FindInChildren<Autopilot>()) autopilot->DropPassangers();
+    vehicle->StopVehicle();
 }
 
-void DummyDriver::InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool isReplaceOnRagdoll) {
-    if (!initedDriverModel || !driverOnVehicle) return;
+Ref<Enemy::BaseNPC> DummyDriver::InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber,
+                                                  bool isReplaceOnRagdoll) {
+    if (!initedDriverModel || !driverOnVehicle || !DriverNPC) return nullptr;
+    // The routine takes the person from the pool before its first wait.
     StartRoutine(GetOut(force, disturber, isReplaceOnRagdoll));
+    return exitingNpc;
 }
 
 Ref<Transform> DummyDriver::ExitPoint(int index) const {
@@ -182,7 +189,7 @@ Enemy::BaseNPC& DummyDriver::TakeNpc() {
     SceneObject& npc = PoolManager::Instance().GetFromPool(*DriverNPC, seat.Position(), seat.Rotation());
     Enemy::BaseNPC& shell = *npc.Find<Enemy::BaseNPC>();
     if (shell.WaterSensor) shell.WaterSensor->Reset();
-    if (!DriverDead) TakePedestrianSlot(npc);
+    if (!DriverDead) TakePedestrianSlot(shell);
     const Ref<Enemy::BaseNPC> held = &shell;
     PoolManager::Instance().AddBeforeReturnEvent(npc, [held](SceneObject&) {
         if (held && held->WaterSensor) held->WaterSensor->Reset();
@@ -273,6 +280,8 @@ void DummyDriver::ReleaseExitingNpc() {
     if (!exitingNpc) return;
     const Ref<Enemy::BaseNPC> npc = exitingNpc;
     exitingNpc = nullptr;
+    // One that went back to its pool with the car, as a police crew does, stays there.
+    if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
     HoldInSeat(*npc, false);
 }
 
@@ -294,7 +303,7 @@ void DummyDriver::DropRagdoll(const Ref<HitEntity>& disturber, Vec3 direction, b
         localDrivableVehicle ? localDrivableVehicle->VehicleSpecificPrefab : Ref<const VehicleSpecific>();
     if (record && record->Skeleton && npc.RootModel) CopyTransformRecurse(*record->Skeleton, *npc.RootModel);
     npc.QuietControllerType = NPCControllerType::Pedestrian;
-    if (!DriverDead) TakePedestrianSlot(npc.GetObject());
+    if (!DriverDead) TakePedestrianSlot(npc);
     if (disturber && status) {
         npc.ChangeController(NPCControllerType::Smart);
         status->OnStatusAlarm(disturber);

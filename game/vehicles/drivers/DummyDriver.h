@@ -52,10 +52,11 @@ public:
     void DeInitDriver();
     /// The lane driver lets go of the car.
     void DeInitTrafficDriver();
-    /// Killed in the seat: the model slumps, the car stops.
+    /// Killed in the seat: the model slumps, a police crew gets out, the car stops.
     void DriverDie();
-    /// The driver gets out on foot, dragged out when `force`; a `disturber` is whom it then fights.
-    void InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool isReplaceOnRagdoll);
+    /// The driver gets out on foot, dragged out when `force`; a `disturber` is whom it then fights. Answers the
+    /// person climbing out, or none when the driver was no longer seated, so that a driver never leaves twice.
+    Ref<Enemy::BaseNPC> InitOutOfVehicle(bool force, const Ref<HitEntity>& disturber, bool isReplaceOnRagdoll);
     /// The driver is thrown out of the seat as a ragdoll along `direction`.
     void DropRagdoll(const Ref<HitEntity>& disturber, Vec3 direction, bool canWakeUp, bool isOnWater, float waterHight);
     /// Gives `model` the local pose of `ideal`, and its same-named children those of ideal's children.
