@@ -67,8 +67,9 @@ void Traffic(const City::CityModel& city) {
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
-    Npc::AddPedestrians(traffic);
+    // The cars' drivers first: the street's pools are stocked for those who get out of them too.
     Vehicles::AddTrafficVehicles(traffic);
+    Npc::AddPedestrians(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
