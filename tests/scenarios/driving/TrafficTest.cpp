@@ -332,6 +332,16 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     pools.ReturnToPool(untouched->Vehicle()->GetObject());
     EXPECT_EQ(copsOut(), 0) << "a car that goes back with its crew frees its slot through its autopilot";
 
+    Ref<Autopilot> shot = nextPoliceCar();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(copsOut(), 1);
+    shot->Vehicle()->FindInChildren<Vehicle::DummyDriver>()->DriverDie();
+    EXPECT_TRUE(shot->DriverExit) << "a driver killed at the wheel makes the crew get out";
+    EXPECT_TRUE(shot->InstanceDriver()) << "his body slides out";
+    EXPECT_EQ(copsOut(), 0) << "and the slot is free at once";
+    pools.ReturnToPool(shot->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "and only once";
+
     Ref<Autopilot> leaving = nextPoliceCar();
     ASSERT_TRUE(leaving);
     ASSERT_EQ(copsOut(), 1);
