@@ -4,6 +4,7 @@
 #include "content/vehicles/CarModels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
@@ -12,6 +13,7 @@
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
+#include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/police/PoliceSiren.h"
@@ -381,6 +383,49 @@ TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
     EXPECT_GE(Manager().CurrentCopsVehicleCount(), 0);
     EXPECT_LE(Manager().CurrentCopsVehicleCount(), officersOut);
     EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, ATrafficDriverKilledAtTheWheelLeavesHisCarToBrakeAndOneWhoGetsOutCountsAsAPedestrian) {
+    Manager().MaxCountPedestrians = 0;
+    std::vector<Ref<DrivableVehicle>> driven;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            driven.clear();
+            for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                if (LaneDriver(*car) && car->DummyDriver && car->CurrentDriver && MetresPerSecond(*car) > 3) {
+                    driven.push_back(car);
+                }
+            }
+            return driven.size() >= 2;
+        },
+        30))
+        << "traffic drives with a driver health at every wheel";
+    Manager().MaxCountVehicles = 0;
+
+    const Ref<DrivableVehicle> shot = driven[0];
+    const Ref<Vehicle::DummyDriver> dead = shot->DummyDriver;
+    dead->DriverStatus->Die();
+    EXPECT_TRUE(dead->DriverDead);
+    EXPECT_FALSE(LaneDriver(*shot)) << "the lane driver lets go of the car, which rolls on its brakes";
+    const float rolling = MetresPerSecond(*shot);
+    AdvanceSeconds(4);
+    for (const Ref<WheelCollider>& wheel : shot->WheelColliders()) {
+        EXPECT_EQ(wheel->MotorTorque, 0) << "nobody drives it on";
+        EXPECT_GT(wheel->BrakeTorque, 0);
+    }
+    EXPECT_LT(MetresPerSecond(*shot), rolling - 0.5f) << "it slows down";
+    EXPECT_TRUE(dead->HaveDriver()) << "with the body at the wheel";
+
+    const Ref<DrivableVehicle> left = driven[1];
+    const int walkers = Manager().CurrentPedestrianCount();
+    const Ref<Enemy::BaseNPC> person = left->DummyDriver->InitOutOfVehicle(true, nullptr, false);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(Manager().CurrentPedestrianCount(), walkers + 1) << "he takes a pedestrian's slot";
+    EXPECT_TRUE(std::ranges::find(Manager().SpawnedNpcs(), person) != Manager().SpawnedNpcs().end());
+    AdvanceSeconds(4);
+    EXPECT_FALSE(LaneDriver(*left)) << "once he is out his car is nobody's lane car";
+    PoolManager::Instance().ReturnToPool(person->GetObject());
+    EXPECT_EQ(Manager().CurrentPedestrianCount(), walkers) << "and frees it once when he goes";
 }
 
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
