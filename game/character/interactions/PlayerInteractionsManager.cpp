@@ -206,7 +206,7 @@ bool PlayerInteractionsManager::IsAbleToInteractWithVehicle() const {
 void PlayerInteractionsManager::GetIntoVehicle() {
     Game::Player* player = ThePlayer();
     if (!LastDrivableVehicle || !player || inVehicle || MovePlayerToVehicle) return;
-    if (!LastDrivableVehicle->IsAbleToEnter()) return;
+    if (!LastDrivableVehicle->IsAbleToEnter() || Character::SuperKick::isInKickState) return;
     const Ref<AnimationController> motor = player->Motor();
     if (motor && (motor->tweakStart || !motor->AnimOnGround)) return;
     if (!player->GetObject().IsActive() || !player->IsEnabled()) return;
