@@ -9,7 +9,7 @@
 #include "content/people/PlayerBody.h"
 #include "content/people/Posing.h"
 #include "content/people/Rig.h"
-#include "content/scenes/CoreServices.h"
+#include "content/sounds/OneShotSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/navigation/NavAgent.h"
@@ -25,6 +25,8 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/startup/GameManager.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 
@@ -208,6 +210,38 @@ std::shared_ptr<Texture> BarPicture(Color fill) {
     return Texture::FromPixels(width, height, std::move(pixels));
 }
 
+/// The tally's panel: a worm by the upper count and a zombie's head by the lower one.
+std::shared_ptr<Texture> TallyPicture() {
+    constexpr int width = 96, height = 160;
+    std::vector<std::uint8_t> pixels(std::size_t(width * height * 4));
+    const auto put = [&](int x, int y, Color c, float alpha) {
+        const std::size_t at = std::size_t((y * width + x) * 4);
+        pixels[at] = std::uint8_t(c.R * 255);
+        pixels[at + 1] = std::uint8_t(c.G * 255);
+        pixels[at + 2] = std::uint8_t(c.B * 255);
+        pixels[at + 3] = std::uint8_t(alpha * 255);
+    };
+    // Rows run upwards.
+    const Vec2 worm{28, 117}, head{28, 43};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+            put(x, y, Color::Hex(0x16202a), 0.78f);
+            // Three humps of a worm.
+            for (int i = 0; i < 3; ++i) {
+                const Vec2 c = worm + Vec2(float(i - 1) * 11, std::abs(float(i - 1)) * 4);
+                if (Length((p - c) / Vec2(7, 6)) < 1)
+                    put(x, y, i == 1 ? Color::Hex(0x8c5a3c) : Color::Hex(0x7a4b31), 1);
+            }
+            if (Length(p - head) < 14) put(x, y, Color::Hex(0x8fa37c), 1);
+            if (Length(p - head - Vec2(-5, 3)) < 2.5f || Length(p - head - Vec2(5, 3)) < 2.5f)
+                put(x, y, Color::Hex(0xb8241c), 1);
+            if (std::abs(p.y - head.y + 6) < 1.5f && std::abs(p.x - head.x) < 6) put(x, y, Color::Hex(0x2e2a24), 1);
+        }
+    }
+    return Texture::FromPixels(width, height, std::move(pixels));
+}
+
 void Walkway(float plazaSize) {
     NavGeometry geometry;
     const float half = plazaSize / 2 - 1;
@@ -224,7 +258,10 @@ void Walkway(float plazaSize) {
 }  // namespace
 
 Transform& ZombieSample(float plazaSize) {
-    AddCoreServices();
+    // What the hero's body and guns need of a game scene: its manager, the pools and the one-shot sounds.
+    SceneObject::Create("GameManager").Add<Game::GameManager>();
+    SceneObject::Create("PoolManager").Add<Game::PoolManager>();
+    Sounds::AddPointSounds();
     Walkway(plazaSize);
     SceneObject::Create("PlayerManager").Add<Game::PlayerManager>();
     SceneObject& hero = Instantiate(People::HeroTemplate(), {.Position = Vec3(0, 0.05f, 0), .Rotation = NoRotation});
@@ -248,7 +285,7 @@ Transform& ZombieSample(float plazaSize) {
     player.DamageEvent.Add(&bar, [bar = Ref<Game::HealthBar>(bar), hurt = Ref<Game::Player>(player)](
                                      float, const Ref<Game::HitEntity>&) { bar->SetHealth(hurt->Health.Current); });
     Game::ZombieHUD& hud = sample.Add<Game::ZombieHUD>();
-    hud.HUD = BarPicture(Color::Hex(0x1d2a33));
+    hud.HUD = TallyPicture();
     SceneObject& spawnPoint = SceneObject::Create("ZombieSpawner");
     spawnPoint.GetTransform().SetPosition(ZombieSpawnPoint);
     Game::ZombieSpawner& spawner = spawnPoint.Add<Game::ZombieSpawner>();

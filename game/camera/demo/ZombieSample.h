@@ -35,10 +35,10 @@ public:
     static Ref<ZombieHUD> Instance() { return FindInScene<ZombieHUD>(); }
 
     std::shared_ptr<Engine::Texture> HUD;
-    Vec2 Position{0.8f, 0.02f};  ///< Fractions of the screen, from the top left.
-    Vec2 Size{0.18f, 0.2f};      ///< Fractions of the screen; the picture keeps its shape inside.
-    Vec2 Pos2{0.86f, 0.05f};     ///< Where the text begins.
-    float Size2 = 0.05f;         ///< Font size, as a fraction of the screen height.
+    Vec2 Position{0.9f, 0.7f};  ///< Fractions of the screen, from the top left.
+    Vec2 Size{0.08f, 0.26f};    ///< Fractions of the screen; the picture keeps its shape inside.
+    Vec2 Pos2{0.95f, 0.74f};    ///< Where the text begins.
+    float Size2 = 0.05f;        ///< Font size, as a fraction of the screen height.
     std::string Text;
 
     void ZombieKilled() { ++zombies; }
