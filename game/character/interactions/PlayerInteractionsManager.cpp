@@ -11,9 +11,11 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
+#include "game/core/sound/radio/RadioManager.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/controllers/VehicleController.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 
@@ -203,12 +205,16 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     if (!InteractionsAllowed() || !player || !LastDrivableVehicle) return;
     RemoveObstacles();
     DrivableVehicle& vehicle = *LastDrivableVehicle;
+    if (vehicle.VehicleSpecificPrefab && vehicle.VehicleSpecificPrefab->HasRadio) {
+        if (const Ref<RadioManager> radio = RadioManager::Instance()) radio->EnableRadio();
+    }
     MovePlayerToVehicle = true;
     vehicle.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, true);
     vehicle.Drive(*player);
     player->GetTransform().SetParent(&vehicle.GetTransform(), Keep::WorldPose);
     player->GetInOutVehicle(true, false, vehicle, false);
     if (const Ref<Vehicle::VehicleController> controller = vehicle.Controller()) controller->Animate(vehicle);
+    player->ProceedDriverStatus(vehicle, true, 0);
     vehicle.CurrentDriver = player;
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
@@ -253,6 +259,10 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     } else if (vehicle.GetVehicleType() == VehicleType::Car) {
         GetInOutCar(false);
     }
+    if (vehicle.VehicleSpecificPrefab && vehicle.VehicleSpecificPrefab->HasRadio) {
+        if (const Ref<RadioManager> radio = RadioManager::Instance()) radio->DisableRadio();
+    }
+    player->ProceedDriverStatus(vehicle, false, 0);
     if (const Ref<CameraManager> camera = CameraManager::Instance()) {
         camera->ResetCameraMode();
         if (const Ref<CameraManager::CameraMode> mode = camera->GetCurrentCameraMode()) {

@@ -123,6 +123,9 @@ public:
     // ---- In and out of vehicles (PlayerVehicle.cpp).
     /// The body's side of getting in (`isInOut`) or out: physics, components, weapon and the seated animation.
     void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash = false);
+    /// What taking and leaving the driver's seat does beyond the body: the background music falls silent while the
+    /// player drives, for the vehicle's radio.
+    void ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime = 0);
     /// Out at once, beside the vehicle by `offset`, when the door is blocked or there is no time for the door.
     void ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicle);
     /// Chooses this step's move state from the inputs, the motor and the super-flight toggle.

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -6,6 +7,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/VehicleSensor.h"
+#include "game/core/sound/BackgroundMusic.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/weapons/controller/WeaponController.h"
 
@@ -112,6 +114,11 @@ void Player::ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicl
     vehicle.AnimateGetInOut = false;
     SetEnabled(true);
     GetTransform().SetPosition(vehicle.GetTransform().Position() + offset);
+}
+
+void Player::ProceedDriverStatus(Vehicle::DrivableVehicle& /*vehicle*/, bool isGettingIn,
+                                 float /*delayedActivateTime*/) {
+    if (const Ref<BackgroundMusic> music = BackgroundMusic::Instance()) music->GetAudioSource().SetMuted(isGettingIn);
 }
 
 }  // namespace Game
