@@ -282,8 +282,11 @@ Transform& ZombieSample(float plazaSize) {
     Game::HealthBar& bar = sample.Add<Game::HealthBar>();
     bar.HealthBarFull = BarPicture(Color::Hex(0xc0392b));
     bar.HealthBarEmpty = BarPicture(Color::Hex(0x2b2b2b));
-    player.DamageEvent.Add(&bar, [bar = Ref<Game::HealthBar>(bar), hurt = Ref<Game::Player>(player)](
-                                     float, const Ref<Game::HitEntity>&) { bar->SetHealth(hurt->Health.Current); });
+    player.DamageEvent.Add(
+        &bar, [bar = Ref<Game::HealthBar>(bar), hurt = Ref<Game::Player>(player)](float, const Ref<Game::HitEntity>&) {
+            // The bar shows hundredths of the hero's full health, whatever his upgrades made of it.
+            bar->SetHealth(hurt->Health.Max > 0 ? hurt->Health.Current / hurt->Health.Max * 100 : 0);
+        });
     Game::ZombieHUD& hud = sample.Add<Game::ZombieHUD>();
     hud.HUD = TallyPicture();
     SceneObject& spawnPoint = SceneObject::Create("ZombieSpawner");

@@ -116,8 +116,12 @@ void CaveWorm::OnFirstFrame() {
 }
 
 void CaveWorm::UpdateAnimState() {
+    // A clip starts when the state changes; asked again, it plays on.
     const auto play = [this](const std::string& clip) {
-        if (animator) animator->SetTrigger(clip);
+        if (!animator || playing == clip) return;
+        for (const std::string* other : {&ClipIdle, &ClipMove, &ClipAttack, &ClipDead}) animator->ResetTrigger(*other);
+        animator->SetTrigger(clip);
+        playing = clip;
     };
     const auto stop = [this] {
         if (agent && agent->IsEnabled()) agent->SetStopped(true);

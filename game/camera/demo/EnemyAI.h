@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/Game.h"
 #include "game/camera/input/InputFilter.h"
 #include "game/character/damage/HitEntity.h"
@@ -78,6 +80,7 @@ private:
     void UpdateAnimState() override;
 
     Ref<Engine::Animator> animator;
+    std::string playing;  ///< The clip asked for last.
 };
 
 /// A zombie, half of them limping, animated by its animator's "Speed", "Injured" and "Die" parameters.

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/camera/demo/AIController.h"
 #include "game/camera/demo/EnemyAI.h"
 #include "game/camera/demo/ZombieSample.h"
@@ -65,6 +66,22 @@ TEST_F(ZombieScene, ZombiesHuntTheHeroAndHitHimOnceASecond) {
     AdvanceSeconds(2.05);
     // Two blows of 10 from this one; the other zombie may have arrived too.
     EXPECT_THAT(health - hero->Health.Current, testing::AllOf(testing::Ge(20.0f), testing::Le(50.0f)));
+}
+
+TEST_F(ZombieScene, TheWormCrawlsUpWithItsMovingClipAndLungesWithItsAttack) {
+    const CaveWorm& worm = *FindInScene<CaveWorm>();
+    const Animator& body = *worm.FindInChildren<Animator>();
+    AdvanceSeconds(1);
+    ASSERT_EQ(worm.State(), EnemyAI::AnimationState::Walk);
+    EXPECT_EQ(body.CurrentState(0).Name, "Move");
+    EXPECT_NEAR(worm.AgentSpeed(), 2, 0.2f) << "its pace has come up to a crawl";
+    const float passes = body.CurrentState(0).NormalizedTime;
+    AdvanceSeconds(0.5);
+    EXPECT_GT(body.CurrentState(0).NormalizedTime, passes + 0.5f) << "the clip plays on rather than restarting";
+    for (int i = 0; i < 80 && worm.State() != EnemyAI::AnimationState::Attack; ++i) AdvanceSeconds(0.25);
+    ASSERT_EQ(worm.State(), EnemyAI::AnimationState::Attack);
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(body.CurrentState(0).Name, "Attack");
 }
 
 TEST_F(ZombieScene, AClickedZombieIsWalkedToAndFought) {
