@@ -11,6 +11,7 @@
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/core/sound/radio/RadioManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Microphone.h"
@@ -27,6 +28,7 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
+        Traffic::TrafficManager::Instance()->ClearVehicles();  // no engines or horns over what is heard
         AdvanceSeconds(1);
         radio = &*RadioManager::Instance();
         music = &BackgroundMusic::Instance()->GetAudioSource();
@@ -95,7 +97,7 @@ TEST_F(CarRadio, PlaysInTheCarInPlaceOfTheMusicAndItsButtonsSwitchStations) {
     EXPECT_THAT(ClipsOnAir(), Contains(radio->GetAudioSource().Clip().Name()));
     const std::string first = StationShown();
     EXPECT_EQ(first, radio->Stations[radio->CurrentRadioIndex()].Name);
-    // The idling engine is heard as well now, so the radio's own source says what plays.
+    // The car's own idling engine is heard too, louder than the radio, so the radio's source says what plays.
     const AudioSource& onAir = radio->GetAudioSource();
     EXPECT_TRUE(onAir.IsPlaying() && !onAir.IsMuted() && onAir.Volume() > 0.1f) << "the radio is heard";
 
