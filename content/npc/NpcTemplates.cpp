@@ -23,6 +23,7 @@
 #include "game/npc/controllers/SmartHumanoidCollisionTrigger.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/looks/Wardrobe.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
@@ -87,6 +88,7 @@ void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     links.LeftHand = bones.FindDescendant(People::Bone::LeftHand);
     links.RightHand = bones.FindDescendant(People::Bone::RightHand);
     links.ModelColliders = {capsule};
+    model.Add<Enemy::GetUpBlend>();
     links.SmartActionType = person.Temper;
     if (person.Armed) links.UsingWeapons = &GunmanWeaponsTemplate();
     shell.RootModel = model;

@@ -1,5 +1,6 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/CameraLink.h"
@@ -7,8 +8,10 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 
 namespace Game::Enemy {
@@ -129,6 +132,11 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
     origin = nullptr;
     body.SetActive(true);
     npc.PlayGetUp(onBack);
+    const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
+    const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
+    if (ragdoll && model && animator) {
+        model->FindOrAdd<GetUpBlend>().Begin(ragdoll->GetTransform(), model->GetTransform(), *animator);
+    }
     PoolManager::Instance().ReturnToPool(GetObject());
     if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }

@@ -1,0 +1,111 @@
+#include <filesystem>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "content/npc/NpcTemplates.h"
+#include "content/people/Rig.h"
+#include "content/weapons/CombatEffects.h"
+#include "engine/render/Camera.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollWakeUper.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/weapons/explosions/Explosion.h"
+#include "tests/scenarios/fights/FightsScene.h"
+#include "tools/harness/Picture.h"
+
+namespace Game::Scenarios {
+namespace {
+
+namespace Bone = Content::People::Bone;
+
+/// A townsman standing in the street in front of the hero's camera.
+class KnockDown : public GamePlayScene {
+protected:
+    Vec3 Ahead() const { return Normalized(Flat(FindInScene<Camera>()->GetTransform().Forward())); }
+
+    Enemy::HumanoidStatusNPC& Townsman(Vec3 at) {
+        SceneObject& npc = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), WithY(at, HeroAt().y),
+                                                               LookRotation(-Ahead()));
+        AdvanceSeconds(0.2);
+        return *npc.Find<Enemy::HumanoidStatusNPC>();
+    }
+
+    /// A blast on the ground at `at` that knocks down whoever stands a few metres off.
+    static void Blast(Vec3 at, float damage) {
+        SceneObject& blast = PoolManager::Instance().GetFromPool(Content::Weapons::ExplosionTemplate(), at, NoRotation);
+        blast.Find<Weapons::Explosion>()->Init(nullptr, damage, 10, {});
+    }
+
+    static void Snap(const std::string& name) {
+        Harness::DrawToPng(std::filesystem::current_path() / "pictures" / fmt::format("KnockDown.{}.png", name), 640,
+                           360);
+    }
+};
+
+using Pose = std::map<std::string, std::pair<Vec3, Quat>>;
+
+Pose PoseOf(const Transform& root) {
+    Pose pose;
+    for (const char* name : {Bone::Hips, Bone::Chest, Bone::Head, Bone::LeftArm, Bone::RightForearm, Bone::LeftThigh,
+                             Bone::RightShin, Bone::LeftFoot}) {
+        if (const Ref<Transform> bone = root.FindDescendant(name)) pose[name] = {bone->Position(), bone->Rotation()};
+    }
+    return pose;
+}
+
+/// The largest turn of any bone, in degrees, and the largest move of the hips, in metres, between two poses.
+std::pair<float, float> Jump(const Pose& from, const Pose& to) {
+    float turn = 0;
+    for (const auto& [name, was] : from) {
+        if (to.contains(name)) turn = std::max(turn, AngleBetween(was.second, to.at(name).second));
+    }
+    const float move = from.contains(Bone::Hips) && to.contains(Bone::Hips)
+                           ? Distance(from.at(Bone::Hips).first, to.at(Bone::Hips).first)
+                           : 100;
+    return {turn, move};
+}
+
+TEST_F(KnockDown, AKnockedDownManBlendsFromWhereHeLayIntoHisGetUpWithoutAJump) {
+    const Vec3 spot = HeroAt() + Ahead() * 6.0f;
+    Enemy::HumanoidStatusNPC& man = Townsman(spot);
+    SceneObject& body = man.GetObject();
+    Blast(WithY(spot - Cross(Axis::Up, Ahead()) * 3.5f, HeroAt().y + 0.3f), 20);
+    AdvanceFrames(2);
+    ASSERT_TRUE(man.CurrentRagdoll()) << "thrown off his feet";
+    ASSERT_FALSE(man.Dead);
+
+    Pose lying;
+    int frame = 0;
+    const bool stood = AdvanceUntil(
+        [&] {
+            if (man.CurrentRagdoll()) lying = PoseOf(man.CurrentRagdoll()->GetTransform());
+            if (++frame % 20 == 0) Snap(fmt::format("Down.{:03}", frame));
+            return body.IsActive();
+        },
+        15);
+    ASSERT_TRUE(stood) << "he gets up again";
+    const Transform& model = man.BaseNPC->RootModel->GetTransform();
+    Pose previous = PoseOf(model);
+    const auto [switchTurn, switchMove] = Jump(lying, previous);
+    EXPECT_LT(switchTurn, 3) << "his body starts in the pose the ragdoll lay in";
+    EXPECT_LT(switchMove, 0.05f);
+
+    float worstTurn = 0, worstMove = 0;
+    for (int i = 0; i < 90; ++i) {
+        AdvanceFrames(1);
+        const Pose now = PoseOf(model);
+        const auto [turn, move] = Jump(previous, now);
+        worstTurn = std::max(worstTurn, turn);
+        worstMove = std::max(worstMove, move);
+        previous = now;
+        if (i % 10 == 0) Snap(fmt::format("Up.{:03}", i));
+    }
+    EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
+    EXPECT_LT(worstMove, 0.1f);
+    EXPECT_FALSE(man.Dead);
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
