@@ -6,8 +6,10 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Rig.h"
 #include "content/weapons/CombatEffects.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -33,9 +35,24 @@ protected:
     }
 
     /// A blast on the ground at `at` that knocks down whoever stands a few metres off.
-    static void Blast(Vec3 at, float damage) {
+    static void Blast(Vec3 at, float damage, float force = 1000, float range = 10) {
         SceneObject& blast = PoolManager::Instance().GetFromPool(Content::Weapons::ExplosionTemplate(), at, NoRotation);
-        blast.Find<Weapons::Explosion>()->Init(nullptr, damage, 10, {});
+        blast.Find<Weapons::Explosion>()->Init(nullptr, damage, range, force, {});
+    }
+
+    /// The health that a body's hits reach: its ragdoll's while it lies.
+    static const HitEntity& Life(const Enemy::HumanoidStatusNPC& npc) {
+        const Ref<SceneObject> ragdoll = npc.CurrentRagdoll();
+        const Ref<Enemy::RagdollStatus> lying = ragdoll ? ragdoll->Find<Enemy::RagdollStatus>() : nullptr;
+        return lying ? static_cast<const HitEntity&>(*lying) : npc;
+    }
+
+    static SceneObject& Wall(Vec3 at, Vec3 facing) {
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetLayer(Layer::SimpleStaticObject);
+        wall.GetTransform().SetPose(at + Vec3(0, 1.5f, 0), LookRotation(facing));
+        wall.Add<BoxCollider>().SetSize({4, 3, 0.3f});
+        return wall;
     }
 
     static void Snap(const std::string& name) {
@@ -105,6 +122,26 @@ TEST_F(KnockDown, AKnockedDownManBlendsFromWhereHeLayIntoHisGetUpWithoutAJump) {
     EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
     EXPECT_LT(worstMove, 0.1f);
     EXPECT_FALSE(man.Dead);
+}
+
+TEST_F(KnockDown, AManThrownIntoAWallIsHurtByTheBlowWhereTheSameThrowIntoTheOpenHurtsLess) {
+    const Vec3 ahead = Ahead();
+    const Vec3 side = Cross(Axis::Up, ahead);
+    const Vec3 centre = WithY(HeroAt() + ahead * 5.0f - side * 3.0f, HeroAt().y);
+    Enemy::HumanoidStatusNPC& walled = Townsman(centre + side * 1.5f);
+    Enemy::HumanoidStatusNPC& open = Townsman(centre - side * 1.5f);
+    Wall(centre + side * 2.6f, side);
+    Blast(centre + Vec3(0, 0.3f, 0), 60, 200000, 4);
+    AdvanceFrames(2);
+    ASSERT_TRUE(walled.CurrentRagdoll() && open.CurrentRagdoll()) << "both are thrown";
+    const float full = Life(walled).Health.Current;
+    ASSERT_NEAR(Life(open).Health.Current, full, 1) << "the blast hurt both alike";
+    AdvanceSeconds(1.5);
+    const float walledLost = full - Life(walled).Health.Current;
+    const float openLost = full - Life(open).Health.Current;
+    EXPECT_GT(walledLost, 10) << "the wall hurt him";
+    EXPECT_GT(walledLost, openLost + 5) << "more than the ground hurts a man thrown as far in the open";
+    EXPECT_EQ(Life(walled).LastDamageType, DamageType::Collision);
 }
 
 }  // namespace
