@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/character/sensors/CharacterWaterSensor.h"
 #include "game/character/sensors/NPCSensor.h"
 #include "game/core/Layers.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
@@ -52,12 +53,23 @@ struct Person {
     std::vector<Person> Wardrobe;
 };
 
+/// Rides on a ragdoll's chest: a body whose chest lies this deep in water drowns and floats there.
+const SceneObject& RagdollWaterSensor() {
+    return Template("RagdollWaterSensor", [](SceneObject& root) {
+        root.SetLayer(Layer::CollisionSensor);
+        SphereCollider& ball = root.Add<SphereCollider>();
+        ball.SetRadius(0.15f);
+        ball.SetTrigger(true);
+        root.Add<CharacterWaterSensor>().DepthForDrowning = 0.3f;
+    });
+}
+
 /// The ragdoll that everyone in the street falls into: it takes the clothes of the body it stands for, and the side
 /// it fights for when it wakes, so one pool serves every kind of person.
 const SceneObject& PersonRagdoll() {
     return Template("PersonRagdoll", [](SceneObject& root) {
         People::BuildRagdoll(root, People::CivilianOutfits().front(), Tags::Model);
-        root.Add<Enemy::RagdollStatus>();
+        root.Add<Enemy::RagdollStatus>().BoneSource = &RagdollWaterSensor();
     });
 }
 

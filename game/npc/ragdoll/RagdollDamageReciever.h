@@ -13,6 +13,7 @@ public:
     static constexpr float MinImpact = 6;  ///< Metres a second along the contact normal below which a blow is felt not.
 
     Ref<RagdollStatus> RdStatus;
+    Ref<SceneObject> RecieverSensor;  ///< The water sensor, on the upper spine only.
     Ref<Transform> rootParent;
     float DamageMultiplier = 1;
 

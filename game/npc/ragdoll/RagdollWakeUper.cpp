@@ -9,6 +9,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/ragdoll/GetUpBlend.h"
+#include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -58,6 +59,24 @@ void RagdollWakeUper::OnHealthChange(float amount) {
         state = RagdollState::Ragdolled;
         lyingSince = Time::Now();
     }
+}
+
+// The float stays with the ragdoll, corpse and all, until the ragdoll goes back to its pool.
+void RagdollWakeUper::Drowning(float waterDepth) {
+    if (!origin || !origin->Find<HumanoidStatusNPC>()) return;
+    SetRagdollWakeUpStatus(false);
+    const Ref<Transform> hips = GetTransform().Parent();
+    const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr;
+    SceneObject* ragdoll = Ragdoll();
+    if (!body || !ragdoll) return;
+    const bool added = !body->Find<RagdollDrowning>();
+    RagdollDrowning& floating = body->GetObject().FindOrAdd<RagdollDrowning>();
+    floating.Init(*body, waterDepth);
+    if (!added) return;
+    const Ref<RagdollDrowning> kept = floating;
+    PoolManager::Instance().AddBeforeReturnEvent(*ragdoll, [kept](SceneObject&) {
+        if (kept) Destroy(kept);
+    });
 }
 
 void RagdollWakeUper::SetupRagdollMark(SceneObject& hips) {

@@ -144,5 +144,35 @@ TEST_F(KnockDown, AManThrownIntoAWallIsHurtByTheBlowWhereTheSameThrowIntoTheOpen
     EXPECT_EQ(Life(walled).LastDamageType, DamageType::Collision);
 }
 
+TEST_F(KnockDown, AManThrownIntoDeepWaterDrownsAndFloatsWhileTheHeroCanSeeHim) {
+    const Vec3 ahead = Ahead();
+    const Vec3 pond = WithY(HeroAt() + ahead * 8.0f, HeroAt().y);
+    constexpr float Depth = 2.5f;
+    SceneObject& water = SceneObject::Create("Pond");
+    water.GetTransform().SetPosition(pond + Vec3(0, Depth, 0));
+    water.SetLayer(Layer::Water);
+    BoxCollider& volume = water.Add<BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetCenter({0, -Depth / 2, 0});
+    volume.SetSize({6, Depth, 6});
+    Enemy::HumanoidStatusNPC& man = Townsman(pond - ahead * 3.5f);
+    Blast(pond - ahead * 5.0f + Vec3(0, 0.3f, 0), 20, 20000, 3);
+    AdvanceFrames(2);
+    const Ref<SceneObject> ragdoll = man.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll) << "thrown";
+    ASSERT_FALSE(man.Dead);
+
+    EXPECT_TRUE(AdvanceUntil([&] { return man.Dead; }, 3)) << "he drowns";
+    EXPECT_EQ(man.BaseNPC->GetObject().IsActive(), false) << "his body is gone; the ragdoll stays";
+    AdvanceSeconds(3);
+    ASSERT_TRUE(ragdoll->IsActive()) << "the hero still sees him";
+    const Ref<Transform> hips = ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+    EXPECT_NEAR(hips->Position().y, pond.y + Depth - 0.3f, 0.5f) << "afloat just under the surface, not on the bed";
+    Snap("Afloat");
+
+    Wall(HeroAt() + ahead * 2.0f - Vec3(0, 0.5f, 0), ahead);
+    EXPECT_TRUE(AdvanceUntil([&] { return !ragdoll->IsActive(); }, 1)) << "out of the hero's sight he is put away";
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
