@@ -28,6 +28,7 @@
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/npc/voice/TalkingObject.h"
 
@@ -84,6 +85,21 @@ void AddObstacleSensor(SceneObject& controller, Enemy::SimpleHumanoidController&
     walker.ObstacleSensor = sensor.Add<Enemy::DummyNPCSensor>();
 }
 
+/// A shot to the head hurts five times as much as one to the body.
+Ref<Collider> AddHead(Transform& head, Enemy::HumanoidStatusNPC& status) {
+    SceneObject& skull = head.GetObject().AddChild("HeadCollider");
+    skull.SetLayer(Layer::Character);
+    skull.SetTag(Tags::Model);
+    SphereCollider& ball = skull.Add<SphereCollider>();
+    ball.SetRadius(0.12f);
+    ball.SetCenter({0, 0.09f, 0.02f});
+    ball.SetTrigger(true);
+    Enemy::BodyPartDamageReciever& part = skull.Add<Enemy::BodyPartDamageReciever>();
+    part.RerouteEntity = status;
+    part.DamageCounter = 5;
+    return ball;
+}
+
 void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell, Enemy::HumanoidStatusNPC& status) {
     SceneObject& model = root.AddChild("Model");
     model.SetTag(Tags::Model);
@@ -99,7 +115,7 @@ void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     links.Head = bones.FindDescendant(People::Bone::Head);
     links.LeftHand = bones.FindDescendant(People::Bone::LeftHand);
     links.RightHand = bones.FindDescendant(People::Bone::RightHand);
-    links.ModelColliders = {capsule};
+    links.ModelColliders = {capsule, AddHead(*links.Head, status)};
     model.Add<Enemy::GetUpBlend>();
     links.SmartActionType = person.Temper;
     if (person.Armed) links.UsingWeapons = &GunmanWeaponsTemplate();

@@ -13,6 +13,7 @@
 #include "game/npc/combat/ExplosionSFX.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/weapons/effects/PooledEffect.h"
 
@@ -91,6 +92,7 @@ void Explosion::Blast(const std::vector<Ref<SceneObject>>& ignored) {
 
 ExplodableTypes Explosion::KindOf(const Collider& collider) const {
     if (collider.Find<PseudoDynamicObject>()) return ExplodableTypes::PDO;
+    if (collider.Find<Enemy::BodyPartDamageReciever>()) return ExplodableTypes::BodyPartDMGReceiver;
     if (collider.Find<HitEntity>() || collider.FindInParents<HitEntity>()) return ExplodableTypes::HitEntity;
     if (collider.Find<Enemy::RagdollMark>()) return ExplodableTypes::Ragdoll;
     return ExplodableTypes::None;
@@ -102,6 +104,12 @@ void Explosion::Explode(Collider& collider) {
             if (!IsBlocked()) {
                 collider.Find<PseudoDynamicObject>()->ReplaceOnDynamic(
                     currentDirection * currentForce * ForceMultipliers.PDO, Vec3(0));
+            }
+            break;
+        case ExplodableTypes::BodyPartDMGReceiver:
+            Debug(" # ExplodeBodyPart");
+            if (const Ref<HitEntity> body = collider.Find<Enemy::BodyPartDamageReciever>()->RerouteEntity) {
+                ExplodeHitEntity(*body);
             }
             break;
         case ExplodableTypes::HitEntity:

@@ -7,6 +7,7 @@
 #include "game/character/damage/HitEntity.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/zombie/ZombieHealth.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 
@@ -39,7 +40,8 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     if (!IsArmed()) return;
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" #_Damge by someone {}", other.GetObject().Name());
     if (HurtZombie(other)) return;
-    const Ref<HitEntity> victim = other.FindInParents<HitEntity>();
+    // A blow lands on the body, whichever part of it the trigger touched, and only once.
+    const Ref<HitEntity> victim = Enemy::BodyPartDamageReciever::Behind(other.FindInParents<HitEntity>());
     if (!victim || victim == owner || !parentWeapon) return;
     if (std::find(hitedObjectsList.begin(), hitedObjectsList.end(), victim) != hitedObjectsList.end()) return;
     if (!Factions::FactionsManager::Exists()) return;

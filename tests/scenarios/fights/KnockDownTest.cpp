@@ -12,8 +12,12 @@
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
+#include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/weapons/aiming/TargetManager.h"
+#include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/explosions/Explosion.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/scenarios/fights/FightsScene.h"
 #include "tools/harness/Picture.h"
 
@@ -172,6 +176,33 @@ TEST_F(KnockDown, AManThrownIntoDeepWaterDrownsAndFloatsWhileTheHeroCanSeeHim) {
 
     Wall(HeroAt() + ahead * 2.0f - Vec3(0, 0.5f, 0), ahead);
     EXPECT_TRUE(AdvanceUntil([&] { return !ragdoll->IsActive(); }, 1)) << "out of the hero's sight he is put away";
+}
+
+TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {
+    Weapons::TargetManager& aiming = *Weapons::TargetManager::Instance();
+    const Weapons::RangedWeapon& gun = *player->WeaponHolder()->CurrentWeapon().As<Weapons::RangedWeapon>();
+    // A level shot from 10 m in front of a man at `height` above his feet, as his gun fires it.
+    const auto shootAt = [&](Enemy::HumanoidStatusNPC& man, float height) {
+        const Transform& body = man.GetTransform();
+        const Vec3 target = body.Position() + Vec3(0, height, 0);
+        const Vec3 from = target + body.Forward() * 10.0f;
+        const Weapons::CastResult& shot = aiming.ShootFromAt(player, from, target - from, gun.AttackDistance);
+        ASSERT_TRUE(shot.HitEntity) << "the shot meets him";
+        Ref<HitEntity> struck = shot.HitEntity;
+        struck->OnHit(DamageType::Bullet, player, gun.Damage, shot.HitPosition, shot.HitVector, 0, true);
+    };
+
+    Enemy::HumanoidStatusNPC& hitInTheBody = Townsman(HeroAt() + Ahead() * 12.0f);
+    ASSERT_GT(hitInTheBody.Health.Current, gun.Damage) << "a body shot is not enough";
+    shootAt(hitInTheBody, 1.2f);
+    EXPECT_FALSE(hitInTheBody.Dead);
+    EXPECT_FLOAT_EQ(hitInTheBody.Health.Current, hitInTheBody.Health.Max - gun.Damage);
+
+    Enemy::HumanoidStatusNPC& hitInTheHead = Townsman(HeroAt() + Ahead() * 12.0f + Cross(Axis::Up, Ahead()) * 3.0f);
+    const Vec3 head = hitInTheHead.BaseNPC->SpecificNpcLinks->Head->PointToWorld({0, 0.09f, 0.02f});
+    shootAt(hitInTheHead, head.y - hitInTheHead.GetTransform().Position().y);
+    EXPECT_TRUE(hitInTheHead.Dead) << "a shot through the capsule's top reaches the head; health left "
+                                   << hitInTheHead.Health.Current;
 }
 
 }  // namespace
