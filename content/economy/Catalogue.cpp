@@ -1,6 +1,8 @@
 #include "content/economy/Catalogue.h"
 
 #include "content/economy/PickUps.h"
+#include "content/people/HeroWardrobe.h"
+#include "content/powers/FireEyes.h"
 #include "content/vehicles/CarModels.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "game/economy/items/GameItemAbilities.h"
@@ -37,19 +39,23 @@ void WeaponItems(SceneObject& root) {
         Model Shape;
         const char* Description;
     };
-    for (const Row& row : {Row{101, "Fists", 0, Model::Fists, "Always at hand."},
-                           Row{102, "Baseball Bat", 300, Model::Bat, "A heavy swing that knocks people down."},
-                           Row{103, "Machete", 450, Model::Machete, "Quick, wide cuts up close."},
-                           Row{104, "Pistol", 800, Model::Pistol, "A light sidearm with a twelve-round magazine."},
-                           Row{105, "Shotgun", 2000, Model::Shotgun, "A spread of pellets; deadly at a few metres."},
-                           Row{106, "Rifle", 3500, Model::Rifle, "Accurate bursts at long range."},
-                           Row{107, "Minigun", 9000, Model::Minigun, "A wall of lead for as long as the belt lasts."},
-                           Row{108, "Energy Gun", 6000, Model::EnergyGun, "Fires the wearer's own energy."}}) {
+    for (const Row& row :
+         {Row{101, "Fists", 0, Model::Fists, "Always at hand."},
+          Row{102, "Baseball Bat", 300, Model::Bat, "A heavy swing that knocks people down."},
+          Row{103, "Machete", 450, Model::Machete, "Quick, wide cuts up close."},
+          Row{104, "Pistol", 800, Model::Pistol, "A light sidearm with a twelve-round magazine."},
+          Row{105, "Shotgun", 2000, Model::Shotgun, "A spread of pellets; deadly at a few metres."},
+          Row{106, "Rifle", 3500, Model::Rifle, "Accurate bursts at long range."},
+          Row{107, "Minigun", 9000, Model::Minigun, "A wall of lead for as long as the belt lasts."},
+          Row{108, "Energy Gun", 6000, Model::EnergyGun, "Fires the wearer's own energy."},
+          Row{109, "Rocket Launcher", 12000, Model::RocketLauncher, "A rocket that blows a crowd off its feet."}}) {
         GameItemWeapon& weapon = Entry<GameItemWeapon>(category, row.Id, row.Name, row.Price, row.Description);
         weapon.ShopVariables.HideInShop = row.Shape == Model::Fists;
         // The fists belong to the body and have no template of their own.
         if (row.Shape != Model::Fists) weapon.Weapon = &Content::Weapons::WeaponTemplate(row.Shape);
     }
+    GameItemWeapon& eyes = Entry<GameItemWeapon>(category, 110, "Fire Eyes", 15000, "Burning beams from your eyes.");
+    eyes.Weapon = &Content::Powers::FireEyesTemplate();
 }
 
 void Ammunition(SceneObject& root) {
@@ -64,7 +70,8 @@ void Ammunition(SceneObject& root) {
     for (const Row& row : {Row{301, "9 mm Rounds", AmmoTypes::mm9, 60, 24, 480},
                            Row{302, "7.62 mm Rounds", AmmoTypes::mm762, 120, 60, 600},
                            Row{303, "12 Gauge Shells", AmmoTypes::cal12, 100, 12, 144},
-                           Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000}}) {
+                           Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000},
+                           Row{305, "Rockets", AmmoTypes::Rocket, 400, 4, 40}}) {
         GameItemAmmo& ammo = Entry<GameItemAmmo>(category, row.Id, row.Name, row.Price, "A stack for the reserve.");
         ammo.AmmoType = row.Type;
         ammo.ammoPrefab = &BulletsPickupTemplate(row.Type);
@@ -74,26 +81,41 @@ void Ammunition(SceneObject& root) {
     }
 }
 
+/// Each of the clothes is a whole costume of the hero's wardrobe, so one replaces another.
 void Clothes(SceneObject& root) {
     SceneObject& category = root.AddChild("Clothes");
-    GameItemClothes& hoodie = Entry<GameItemClothes>(category, 401, "Harbour Hoodie", 400, "Warm, and it fits.");
-    hoodie.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms};
-    GameItemClothes& cargo = Entry<GameItemClothes>(category, 402, "Cargo Trousers", 300, "Pockets for everything.");
-    cargo.OccupiedSlots = {SkinSlot::Thighs, SkinSlot::Shins};
-    GameItemClothes& trainers = Entry<GameItemClothes>(category, 403, "Trainers", 200, "Light on the feet.");
-    trainers.OccupiedSlots = {SkinSlot::Foots};
-    trainers.StatAttributes = {{StatsList::Stamina, 10}};
-    GameItemClothes& jacket =
-        Entry<GameItemClothes>(category, 404, "Padded Jacket", 1200, "Takes the edge off a blow.");
-    jacket.OccupiedSlots = {SkinSlot::Body, SkinSlot::Arms, SkinSlot::Forearms};
-    jacket.StatAttributes = {{StatsList::Health, 20}};
+    const std::vector<SkinSlot> wholeBody = {SkinSlot::Body,   SkinSlot::Arms,  SkinSlot::Forearms,
+                                             SkinSlot::Thighs, SkinSlot::Shins, SkinSlot::Foots};
+    struct Row {
+        int Id;
+        const char* Name;
+        int Price, Costume;
+        const char* Description;
+    };
+    for (const Row& row : {Row{401, "Harbour Hoodie", 400, 1, "A slate hoodie and cargo trousers."},
+                           Row{402, "Track Suit", 300, 3, "Blue from head to toe, and light on the feet."},
+                           Row{403, "Beach Wear", 200, 4, "A bright shirt and shorts for the sand."},
+                           Row{404, "Padded Jacket", 1200, 2, "Takes the edge off a blow."}}) {
+        GameItemClothes& clothes = Entry<GameItemClothes>(category, row.Id, row.Name, row.Price, row.Description);
+        clothes.OccupiedSlots = wholeBody;
+        clothes.CostumeIndex = row.Costume;
+        clothes.PreviewVariables.PreviewModel = &People::CostumeModel(row.Costume);
+    }
+    FindObject("Items/Clothes/Track Suit")->Find<GameItemClothes>()->StatAttributes = {{StatsList::Stamina, 10}};
+    FindObject("Items/Clothes/Padded Jacket")->Find<GameItemClothes>()->StatAttributes = {{StatsList::Health, 20}};
 }
 
 void Accessories(SceneObject& root) {
     SceneObject& category = root.AddChild("Accessories");
-    Entry<GameItemAccessory>(category, 501, "Cap", 150, "Keeps the sun off.").OccupiedSlots = {SkinSlot::Hat};
-    Entry<GameItemAccessory>(category, 502, "Sunglasses", 120, "For the beach.").OccupiedSlots = {SkinSlot::Glass};
-    Entry<GameItemAccessory>(category, 503, "Bracelet", 90, "A little shine.").OccupiedSlots = {SkinSlot::LeftBracelet};
+    GameItemAccessory& cap = Entry<GameItemAccessory>(category, 501, "Cap", 150, "Keeps the sun off.");
+    cap.OccupiedSlots = {SkinSlot::Hat};
+    cap.PreviewVariables.PreviewModel = cap.ModelPrefab = &People::CapModel();
+    GameItemAccessory& glasses = Entry<GameItemAccessory>(category, 502, "Sunglasses", 120, "For the beach.");
+    glasses.OccupiedSlots = {SkinSlot::Glass};
+    glasses.PreviewVariables.PreviewModel = glasses.ModelPrefab = &People::SunglassesModel();
+    GameItemAccessory& bracelet = Entry<GameItemAccessory>(category, 503, "Bracelet", 90, "A little shine.");
+    bracelet.OccupiedSlots = {SkinSlot::LeftBracelet};
+    bracelet.PreviewVariables.PreviewModel = bracelet.ModelPrefab = &People::BraceletModel();
 }
 
 void Abilities(SceneObject& root) {

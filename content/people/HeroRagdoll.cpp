@@ -1,6 +1,7 @@
 #include "content/people/HeroRagdoll.h"
 
 #include "content/people/Hero.h"
+#include "content/people/HeroWardrobe.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
 #include "engine/physics/Collider.h"
@@ -89,7 +90,10 @@ void BuildRagdoll(SceneObject& root, const Outfit& outfit, std::string_view bone
 }
 
 const SceneObject& HeroRagdollTemplate() {
-    return Template("HeroRagdoll", [](SceneObject& root) { BuildRagdoll(root, HeroOutfit(), Tags::Player); });
+    return Template("HeroRagdoll", [](SceneObject& root) {
+        BuildRagdoll(root, HeroOutfit(), Tags::Player);
+        AddWardrobe(root);  // he falls in what he wears
+    });
 }
 
 const SceneObject& RagdollWakeUperTemplate() {

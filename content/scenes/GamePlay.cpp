@@ -10,6 +10,7 @@
 #include "content/environment/Underwater.h"
 #include "content/npc/CityPeople.h"
 #include "content/npc/Walkways.h"
+#include "content/panels/LoadoutScreens.h"
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
@@ -18,8 +19,10 @@
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
+#include "content/vehicles/TrafficCrew.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
+#include "content/weapons/ComboMeter.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -64,6 +67,7 @@ void Traffic(const City::CityModel& city) {
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
     Npc::AddPedestrians(traffic);
+    Vehicles::AddTrafficVehicles(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
@@ -154,6 +158,8 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Content::Weapons::AddCombos(hud, player);
+    Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
     Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen

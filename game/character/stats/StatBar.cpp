@@ -38,8 +38,27 @@ Ref<Slider> StatBar::FindSlider() {
 }
 
 void StatBar::UpdateDisplayValue() {
+    Grow();
     dx = max > 0 ? Clamp01(current / max) : 0;
     if (const Ref<Slider> bar = FindSlider()) bar->SetValue(fillAmountPercent * dx);
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void StatBar::Grow() {
+    if (LengthPerPoint <= 0) return;
+    if (baseWidths.size() != GrowingRects.size()) {
+        baseWidths.clear();
+        for (const Ref<CanvasRect>& rect : GrowingRects) baseWidths.push_back(rect ? rect->SizeDelta().x : 0);
+    }
+    const float growth = Clamp((max - BaseMaximum) * LengthPerPoint, 0.0f, MaxGrowth);
+    for (std::size_t i = 0; i < GrowingRects.size(); ++i) {
+        if (!GrowingRects[i]) continue;
+        const Vec2 size = GrowingRects[i]->SizeDelta();
+        if (size.x != baseWidths[i] + growth) GrowingRects[i]->SetSizeDelta({baseWidths[i] + growth, size.y});
+    }
 }
 
 }  // namespace Game

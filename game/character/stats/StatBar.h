@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "game/character/stats/CharacterStatDisplay.h"
 
 namespace Engine {
+class CanvasRect;
 class Image;
 class Slider;
 }  // namespace Engine
@@ -17,6 +20,12 @@ public:
     float fillAmountPercent = 1;  ///< The slider's value at a full stat.
     Ref<Image> fillImage;
     bool DoBlink = true;
+    /// Rectangles that lengthen with the stat's maximum, so that a raised maximum shows as a longer bar: each is as
+    /// wide as it was made, plus `LengthPerPoint` canvas units for each point above `BaseMaximum`, to `MaxGrowth`.
+    std::vector<Ref<CanvasRect>> GrowingRects;
+    float LengthPerPoint = 0;
+    float BaseMaximum = 100;
+    float MaxGrowth = 400;
 
     void UpdateDisplayValue() override;
     void OnChanged(float /*amount*/) override {}
@@ -30,10 +39,12 @@ private:
     /// The slider, found on first use; without one the bar switches itself off.
     Ref<Engine::Slider> FindSlider();
     void PaintFill();
+    void Grow();
 
     Ref<Engine::Slider> slider;
     bool delayedBlink = false;
-    float dx = 0;  ///< The latest fill fraction.
+    float dx = 0;                   ///< The latest fill fraction.
+    std::vector<float> baseWidths;  ///< Of `GrowingRects`, as they were made.
 };
 
 }  // namespace Game

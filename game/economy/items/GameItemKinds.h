@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/economy/items/GameItemAmmo.h"
+#include "game/economy/items/GameItemPowerUp.h"
 #include "game/economy/items/GameItemWeapon.h"
 
 namespace Game::Items {
@@ -32,16 +33,6 @@ public:
     GameItemVehicle() { Type = ItemsTypes::Vehicle; }
     /// The parameter is the vehicle's template.
     bool SameParametrWithOther(std::span<const std::any> parametrs) const override;
-};
-
-/// A timed boost, switched on and off by equipping it.
-class GameItemPowerUp : public GameItem {
-public:
-    bool isActive = false;
-
-    GameItemPowerUp() { Type = ItemsTypes::PowerUp; }
-    virtual void Activate() { isActive = true; }
-    virtual void Deactivate() { isActive = false; }
 };
 
 /// Several items sold as one.

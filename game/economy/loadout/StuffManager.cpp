@@ -55,12 +55,17 @@ int TargetSlotOf(const GameItemWeapon& item) {
     return holder->WeaponSet.FirstSlotOfType(Weapons::WeaponController::GetTargetSlot(*weapon));
 }
 
-/// The helpers on the player's body, the model's first. The ragdoll, made from a template when he falls, keeps the
-/// template's dress.
+/// The helpers on the player's body, the model's first, then the one on his ragdoll, which is made here when it does
+/// not exist yet so that he falls in what he wears.
 std::vector<Ref<StuffHelper>> PlayerHelpers() {
     Player* player = ThePlayer();
-    return player ? player->GetObject().FindAllInChildren<StuffHelper>(Inactive::Include)
-                  : std::vector<Ref<StuffHelper>>();
+    if (!player) return {};
+    std::vector<Ref<StuffHelper>> helpers = player->GetObject().FindAllInChildren<StuffHelper>(Inactive::Include);
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (SceneObject* ragdoll = players ? players->PlayerRagdoll() : nullptr) {
+        if (const Ref<StuffHelper> worn = ragdoll->Find<StuffHelper>()) helpers.push_back(worn);
+    }
+    return helpers;
 }
 
 template <class T>
@@ -90,7 +95,12 @@ void StuffManager::EquipAll() {
     for (const auto& [key, id] : carried) {
         const Ref<GameItemWeapon> weapon = ItemOf(id).As<GameItemWeapon>();
         const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(key);
-        if (weapon && slot) EquipWeapon(*weapon, *slot, true);
+        if (!slot) continue;
+        if (weapon) {
+            EquipWeapon(*weapon, *slot, true);
+        } else if (id == 0) {
+            EmptyWeaponSlot(*slot);
+        }
     }
     std::vector<int> worn;
     for (const auto& [key, id] : Current().Skin) worn.push_back(id);
@@ -202,12 +212,19 @@ void StuffManager::EquipWeapon(GameItemWeapon& weaponItem, int slotIndex, bool e
     if (!equipOnly) PlayerStoreProfile::SaveLoadout();
 }
 
+// The slot stays in the loadout with 0, so that a slot the scene fills for a new player stays empty once emptied.
 void StuffManager::UnequipWeapon(const std::string& slotKey) {
     const std::optional<int> slot = Shop::Loadout::WeaponSlotFromKey(slotKey);
     Weapons::WeaponController* holder = TheWeaponHolder();
     if (slot && holder) holder->UnEquipWeapon(*slot);
-    Current().Weapons.erase(slotKey);
+    Current().Weapons[slotKey] = 0;
     PlayerStoreProfile::SaveLoadout();
+}
+
+// Only a slot that holds something is emptied; an empty one is left as it is.
+void StuffManager::EmptyWeaponSlot(int slotIndex) {
+    Weapons::WeaponController* holder = TheWeaponHolder();
+    if (holder && !holder->WeaponSlotIsEmpty(slotIndex)) holder->UnEquipWeapon(slotIndex);
 }
 
 // In the shop the player picks the slot; elsewhere an ability goes into the first empty slot of its kind, else the
@@ -295,10 +312,8 @@ void StuffManager::ProceedPowerUp(GameItem& item) {
     if (!powerUp) return;
     if (powerUp->isActive) {
         powerUp->Deactivate();
-        std::erase(ActivePowerUps, Ref<GameItemPowerUp>(powerUp));
     } else {
         powerUp->Activate();
-        ActivePowerUps.emplace_back(powerUp);
     }
 }
 
@@ -384,19 +399,21 @@ void StuffManager::UpdateAllAccesories(StuffHelper* customHelper, const Shop::Lo
     }
 }
 
-// The last clothes in key order decide the costume.
+// The last clothes in key order decide the costume. With none worn, the model's default clothes (else its first
+// costume) show again, so that clothes taken off do not stay on the body.
 void StuffManager::UpdateClothes(StuffHelper* customHelper, const Shop::Loadout* customLoadout) {
     const Shop::Loadout& loadout = customLoadout ? *customLoadout : Current();
     std::vector<Ref<StuffHelper>> helpers = PlayerHelpers();
     StuffHelper* helper = customHelper ? customHelper : helpers.empty() ? nullptr : helpers.front().Get();
     if (!helper) return;
+    const Ref<GameItemClothes> fallback = helper->DefaultClotheses.empty() ? nullptr : helper->DefaultClotheses.front();
+    int shown = fallback ? fallback->CostumeIndex : 0;
     for (const auto& [key, id] : loadout.Skin) {
-        const Ref<GameItemClothes> clothes = ItemOf(id).As<GameItemClothes>();
-        if (!clothes) continue;
-        for (std::size_t index = 0; index < helper->CompleteCostumes.size(); ++index) {
-            const Ref<SceneObject>& costume = helper->CompleteCostumes[index];
-            if (costume) costume->SetActive(static_cast<int>(index) == clothes->CostumeIndex);
-        }
+        if (const Ref<GameItemClothes> clothes = ItemOf(id).As<GameItemClothes>()) shown = clothes->CostumeIndex;
+    }
+    for (std::size_t index = 0; index < helper->CompleteCostumes.size(); ++index) {
+        const Ref<SceneObject>& costume = helper->CompleteCostumes[index];
+        if (costume) costume->SetActive(static_cast<int>(index) == shown);
     }
 }
 

@@ -73,6 +73,7 @@ private:
 
     void EquipAll();
     void ProceedWeapon(GameItem& item, bool equipOnly);
+    void EmptyWeaponSlot(int slotIndex);
     void ProceedPatronContainer(GameItem& item);
     void ProceedSkin(GameItem& item, bool equipOnly);
     void ProceedBonus(GameItem& item);

@@ -64,7 +64,7 @@ void PlayerInfoManager::InfoItem::ChangeCurrentValue(long long amount, bool useV
 const std::map<PlayerInfoType, PlayerInfoManager::InfoItem>& PlayerInfoManager::ItemDefaultValues() {
     static const std::map<PlayerInfoType, InfoItem> defaults = {
         {PlayerInfoType::VipLvL, InfoItem(0, 0, VipLvLmaxValue, 1, 1)},
-        {PlayerInfoType::LvL, InfoItem(1, 1, LevelMaxValue, 1, 1)},
+        {PlayerInfoType::LvL, InfoItem(StartLevel, StartLevel, LevelMaxValue, 1, 1)},
         {PlayerInfoType::Money, InfoItem(0, 0, MoneyMaxValue, MoneyVipMultipler, 1000)},
         {PlayerInfoType::Experience, InfoItem(0, 0, UniversalMaxValue, ExpVipMultipler, 1000)},
         {PlayerInfoType::TotalSpentMoney, InfoItem(0, -UniversalMaxValue, UniversalMaxValue, 0, 1000)},

@@ -55,6 +55,7 @@ public:
     static constexpr int MoneyMaxValue = 2'147'000'000;
     static constexpr int VipLvLmaxValue = 10;
     static constexpr int LevelMaxValue = 50;
+    static constexpr int StartLevel = 1;  ///< The level of a new player, and the lowest there is.
     static constexpr float MoneyVipMultipler = 10;
     static constexpr float ExpVipMultipler = 20;
     static constexpr std::string_view SavedInfoSubstring = "PlayerInfo";

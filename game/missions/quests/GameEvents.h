@@ -46,4 +46,11 @@ struct PlayerDeadEvent final : IEvent {
     explicit PlayerDeadEvent(DethType type) : Type(type) {}
 };
 
+/// The player reached a new level.
+struct GetLevelEvent final : IEvent {
+    int Level = 0;
+
+    explicit GetLevelEvent(int level) : Level(level) {}
+};
+
 }  // namespace Game

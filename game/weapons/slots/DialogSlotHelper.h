@@ -8,6 +8,7 @@
 namespace Engine {
 class CanvasButton;
 class Image;
+class Label;
 }  // namespace Engine
 
 namespace Game::Shop {
@@ -34,6 +35,8 @@ public:
 
     virtual void UpdateSlot(bool available, std::shared_ptr<const Sprite> sprite, bool highlighted);
     void OnClick();
+    /// A button's target that videos for gems will use; there is nothing to show yet.
+    void FreeGemsRewardedVideo() {}
 
 protected:
     DialogSlotHelper() = default;
@@ -59,6 +62,15 @@ public:
     bool Active = false;
 
     void UpdateSlot(bool available, std::shared_ptr<const Sprite> sprite, bool highlighted) override;
+    /// Its slots show no item, so there is nothing to check.
+    void CheckItem() {}
+};
+
+/// A slot of the gems dialog: a stack of gems with its price, or the free gems that a video gives.
+class DialogBuyGemsSlotHelper final : public DialogSlotHelper {
+public:
+    Ref<Label> ValueText, PriceText;  ///< Filled on the template.
+    bool ForFree = false;             ///< The free-gems slot.
 };
 
 }  // namespace Game

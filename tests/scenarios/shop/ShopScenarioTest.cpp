@@ -228,7 +228,7 @@ TEST_F(ShopScene, EachKindOfItemShowsItsOwnFigures) {
 
     ChooseCategory("Clothes");
     ChooseItem("Clothes", "Padded Jacket");
-    ChooseItem("Clothes", "Trainers");
+    ChooseItem("Clothes", "Track Suit");
     const Ref<SceneObject> stats = FindObject(InShop(panels + "ClothesInfo/Stats"));
     ASSERT_TRUE(stats);
     ASSERT_EQ(stats->GetTransform().ChildCount(), 1) << "the jacket's line went with it";
