@@ -205,5 +205,20 @@ TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {
                                    << hitInTheHead.Health.Current;
 }
 
+TEST_F(KnockDown, ABlastShovesAParkedCarAwayFromItself) {
+    const Ref<SceneObject> car = FindObject("ParkedCar");
+    ASSERT_TRUE(car);
+    AdvanceSeconds(1);  // settled on its wheels
+    const Vec3 before = car->GetTransform().Position();
+    const Vec3 away = Normalized(Flat(before - HeroAt()));
+    const Vec3 centre = before - away * 3.0f + Vec3(0, 0.3f, 0);
+    Blast(centre, 50, 1000, 6);
+    AdvanceSeconds(0.5);
+    const Vec3 after = car->GetTransform().Position();
+    EXPECT_GT(Dot(Flat(after - before), Normalized(Flat(before - centre))), 0.3f) << "pushed away from the blast";
+    EXPECT_GT(after.y, before.y + 0.3f) << "and thrown up, tumbling";
+    Snap("CarShoved");
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
