@@ -205,7 +205,7 @@ TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {
                                    << hitInTheHead.Health.Current;
 }
 
-TEST_F(KnockDown, ABlastShovesAParkedCarAwayFromItself) {
+TEST_F(KnockDown, ABlastThrowsAParkedCarUpAndAwayFromItself) {
     const Ref<SceneObject> car = FindObject("ParkedCar");
     ASSERT_TRUE(car);
     AdvanceSeconds(1);  // settled on its wheels
