@@ -39,8 +39,9 @@ void RagdollStatus::AddDamageRecievers(SceneObject& rootObject) {
 
 void RagdollStatus::AttachSensor(RagdollDamageReciever& spine) {
     if (!BoneSource) return;
-    SceneObject& sensor = PoolManager::Instance().GetFromPool(*BoneSource);
-    sensor.GetTransform().SetParent(spine.GetTransform());
+    Transform& bone = spine.GetTransform();
+    SceneObject& sensor = PoolManager::Instance().GetFromPool(*BoneSource, bone.Position(), bone.Rotation());
+    sensor.GetTransform().SetParent(bone);
     sensor.GetTransform().SetLocalPose(Vec3(0), NoRotation);
     spine.RecieverSensor = sensor;
     WaterSensor = sensor.Find<CharacterWaterSensor>();
