@@ -89,10 +89,10 @@ std::pair<float, float> Jump(const Pose& from, const Pose& to) {
 }
 
 TEST_F(KnockDown, AKnockedDownManBlendsFromWhereHeLayIntoHisGetUpWithoutAJump) {
-    const Vec3 spot = HeroAt() + Ahead() * 6.0f;
+    const Vec3 spot = HeroAt() + Ahead() * 5.0f - Cross(Axis::Up, Ahead()) * 2.5f;
     Enemy::HumanoidStatusNPC& man = Townsman(spot);
     SceneObject& body = man.GetObject();
-    Blast(WithY(spot - Cross(Axis::Up, Ahead()) * 3.5f, HeroAt().y + 0.3f), 20);
+    Blast(WithY(spot + Ahead() * 2.5f, HeroAt().y + 0.3f), 20, 1000, 4);
     AdvanceFrames(2);
     ASSERT_TRUE(man.CurrentRagdoll()) << "thrown off his feet";
     ASSERT_FALSE(man.Dead);
