@@ -16,6 +16,7 @@
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/zombie/ZombieHealth.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 
@@ -210,6 +211,15 @@ const CastResult& TargetManager::CastWithRay(const Ref<HitEntity>& owner, const 
         return castResult;
     }
     castResult.TargetType = TargetType::Enemy;
+    // A shot into a vehicle goes on through its skin to whoever sits behind it.
+    if (dynamic_cast<const Vehicle::VehicleStatus*>(body.Get())) {
+        const auto seated = Physics::Raycast(hit->Point, ray.Direction, VehiclePierceRange, {Layer::Character});
+        const Ref<HitEntity> rider = seated ? seated->Collider->FindInParents<HitEntity>() : nullptr;
+        if (rider) {
+            castResult.HitEntity = rider;
+            castResult.HitPosition = seated->Point;
+        }
+    }
     return castResult;
 }
 
