@@ -38,6 +38,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/StatBar.h"
+#include "game/core/Layers.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/core/sectors/StashManager.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -106,7 +107,8 @@ Game::Player& Hero(const StartPoint& start) {
     SceneObject& hero =
         Instantiate(People::HeroTemplate(), {.Position = start.Position, .Rotation = LookRotation(start.Facing)});
     People::MakePlayer(hero);
-    SceneObject::Create("PlayerManager").Add<Game::PlayerManager>();
+    SceneObject::Create("PlayerManager").Add<Game::PlayerManager>().PlayerSignlineMask = {
+        Game::Layer::SimpleStaticObject};
     SceneObject::Create("PlayerInteractionsManager").Add<Game::PlayerInteractionsManager>();
     return *hero.Find<Game::Player>();
 }
