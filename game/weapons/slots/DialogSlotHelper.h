@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "game/Game.h"
+#include "game/economy/items/SkinSlot.h"
 
 namespace Engine {
 class CanvasButton;
@@ -71,6 +72,12 @@ class DialogBuyGemsSlotHelper final : public DialogSlotHelper {
 public:
     Ref<Label> ValueText, PriceText;  ///< Filled on the template.
     bool ForFree = false;             ///< The free-gems slot.
+};
+
+/// A skin slot of the player's body, showing what is worn there.
+class DialogSkinSlotHelper final : public DialogSlotHelper {
+public:
+    Items::SkinSlot SlotType = Items::SkinSlot::Head;
 };
 
 }  // namespace Game

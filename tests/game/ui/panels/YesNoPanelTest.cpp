@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <memory>
+
+#include <gmock/gmock.h>
 
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
