@@ -44,6 +44,14 @@ protected:
     DialogSlotHelper(const DialogSlotHelper&) = default;
 
     void OnCreate() override;
+
+private:
+    /// The button and its picture, looked for on the object whenever still missing, so that a button added after
+    /// this component is found, and taps on it bound, the first time it is needed.
+    CanvasButton* TheButton();
+    Image* TheButtonIcon();
+
+    bool clickBound = false;
 };
 
 namespace Weapons {
