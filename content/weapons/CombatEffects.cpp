@@ -147,10 +147,10 @@ void Blood(SceneObject& parent) {
 /// Sparks, grit and a puff of plaster where a bullet strikes a wall, the ground or a car's body.
 void WallSparks(SceneObject& parent) {
     SceneObject& holder = parent.AddChild("SparksSFX");
-    ParticleSystem& sparks = Burst(holder, "Sparks", 16);
-    sparks.Lifetime = {0.2f, 0.45f};
-    sparks.Speed = {4, 10};
-    sparks.Size = {0.06f, 0.12f};
+    ParticleSystem& sparks = Burst(holder, "Sparks", 18);
+    sparks.Lifetime = {0.25f, 0.5f};
+    sparks.Speed = {3, 8};
+    sparks.Size = {0.1f, 0.2f};
     sparks.ConeAngle = 180;
     sparks.GravityScale = 1.5f;
     sparks.StartColor = Color::Hex(0xffd36b);
@@ -158,9 +158,9 @@ void WallSparks(SceneObject& parent) {
     sparks.SizeOverLife = {{0, 1}, {1, 0.4f}};
     sparks.SharedMaterial = GlintSprite();
     ParticleSystem& flash = Burst(holder, "Flash", 1);
-    flash.Lifetime = {0.06f, 0.06f};
+    flash.Lifetime = {0.1f, 0.1f};
     flash.Speed = {0, 0};
-    flash.Size = {0.45f, 0.55f};
+    flash.Size = {0.6f, 0.7f};
     flash.StartColor = Color{1, 0.85f, 0.55f, 0.9f};
     flash.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
     flash.SharedMaterial = sparks.SharedMaterial;
@@ -172,9 +172,9 @@ void WallSparks(SceneObject& parent) {
     grit.GravityScale = 1;
     grit.StartColor = Color::Hex(0x4a4640);
     ParticleSystem& dust = Burst(holder, "Dust", 6);
-    dust.Lifetime = {0.6f, 1.2f};
-    dust.Speed = {0.3f, 1.2f};
-    dust.Size = {0.2f, 0.4f};
+    dust.Lifetime = {0.7f, 1.3f};
+    dust.Speed = {0.4f, 1.4f};
+    dust.Size = {0.3f, 0.55f};
     dust.ConeAngle = 180;
     dust.Drag = 2;
     dust.GravityScale = -0.02f;
@@ -191,19 +191,19 @@ void WaterSpray(SceneObject& parent) {
     // The spray rises along the holder's +z, turned to point up.
     SceneObject& up = holder.AddChild("Up", Vec3(0), FromEuler(-90, 0, 0));
     const std::shared_ptr<Material> droplet = Sprite("Droplet", 1.6f, 0.3f, BlendMode::Transparent);
-    ParticleSystem& spout = Burst(up, "Spout", 26);
-    spout.Lifetime = {0.5f, 0.9f};
-    spout.Speed = {3, 6.5f};
-    spout.Size = {0.08f, 0.18f};
+    ParticleSystem& spout = Burst(up, "Spout", 36);
+    spout.Lifetime = {0.7f, 1.1f};
+    spout.Speed = {4.5f, 9};
+    spout.Size = {0.14f, 0.3f};
     spout.ConeAngle = 14;
     spout.GravityScale = 1;
     spout.StartColor = Color{0.9f, 0.96f, 1, 0.9f};
     spout.ColorOverLife = {{0, Colors::White}, {0.7f, Colors::White}, {1, Color{1, 1, 1, 0}}};
     spout.SharedMaterial = droplet;
-    ParticleSystem& mist = Burst(up, "Mist", 8);
-    mist.Lifetime = {0.7f, 1.3f};
-    mist.Speed = {0.8f, 2.2f};
-    mist.Size = {0.35f, 0.7f};
+    ParticleSystem& mist = Burst(up, "Mist", 10);
+    mist.Lifetime = {0.8f, 1.4f};
+    mist.Speed = {1, 2.8f};
+    mist.Size = {0.5f, 0.9f};
     mist.ConeAngle = 30;
     mist.Drag = 1.5f;
     mist.GravityScale = 0.1f;
@@ -260,13 +260,13 @@ void Sparks(SceneObject& parent) {
     effect.countEmit = 10;
 }
 
-/// Reddens the rim of the picture, most at the corners, with a faint pulse of darker veins.
+/// Reddens the rim of the picture, most at the corners, with faint darker veins.
 constexpr const char* SplashShader = R"(
 vec4 Effect(vec4 colour, vec2 uv) {
     vec2 centred = uv * 2.0 - 1.0;
-    float rim = smoothstep(0.35, 1.25, length(centred * vec2(0.9, 1.1)));
-    float veins = 0.75 + 0.25 * sin(uv.x * 31.0 + sin(uv.y * 23.0) * 3.0);
-    float amount = clamp(rim * veins * uSplash.a * 2.0, 0.0, 1.0);
+    float rim = smoothstep(0.45, 1.35, length(centred * vec2(0.85, 1.0)));
+    float veins = 0.85 + 0.15 * sin(uv.x * 17.0 + sin(uv.y * 11.0) * 2.0) * sin(uv.y * 13.0 + uv.x * 5.0);
+    float amount = clamp(rim * veins * uSplash.a * 1.8, 0.0, 1.0);
     return vec4(mix(colour.rgb, uSplash.rgb, amount), 1.0);
 }
 )";
