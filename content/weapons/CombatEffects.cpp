@@ -129,8 +129,8 @@ std::shared_ptr<Material> GlintSprite() {
 void Blood(SceneObject& parent) {
     SceneObject& holder = parent.AddChild("BloodHitEffect");
     const std::shared_ptr<Material> drop = Sprite("Blood", 1.6f, 0.25f, BlendMode::Transparent);
-    for (const auto& [name, count, size, speed] : {std::tuple{"Spray", 14, Vec2(0.04f, 0.09f), Vec2(1.5f, 4)},
-                                                   std::tuple{"Mist", 5, Vec2(0.15f, 0.3f), Vec2(0.2f, 0.8f)}}) {
+    for (const auto& [name, count, size, speed] : {std::tuple{"Spray", 20, Vec2(0.06f, 0.13f), Vec2(1.5f, 4)},
+                                                   std::tuple{"Mist", 7, Vec2(0.22f, 0.4f), Vec2(0.2f, 0.8f)}}) {
         ParticleSystem& drops = Burst(holder, name, count);
         drops.Lifetime = {0.3f, 0.7f};
         drops.Speed = speed;

@@ -45,6 +45,7 @@ private:
 /// Objects switched on while it runs.
 class BaseGameObjectsVFX final : public BaseFX {
 public:
+    bool DebugLog_BaseGameObjectsVFX = false;
     std::vector<Ref<SceneObject>> GameObjects;
 
     void StartEffect() override;
@@ -56,6 +57,7 @@ public:
 /// Particle systems that play while it runs.
 class BaseParticlesVFX : public BaseFX {
 public:
+    bool DebugLog_BaseParticlesVFX = false;
     std::vector<Ref<ParticleSystem>> ParticleEffects;
 
     void StartEffect() override;

@@ -4,12 +4,18 @@
 #include <fmt/format.h>
 
 #include "content/city/StreetPlan.h"
+#include "content/npc/NpcTemplates.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenEffect.h"
+#include "game/character/motor/AnimationController.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
 #include "game/weapons/effects/HitEffects.h"
 #include "tests/scenarios/fights/FightScene.h"
 #include "tools/harness/Picture.h"
@@ -84,12 +90,18 @@ TEST_F(HitEffects, AShotIntoAManSpraysBloodAndNoSparks) {
     const Ref<SparksSFX> sparks = SparksSFX::Instance();
     ASSERT_TRUE(blood && sparks);
 
-    Dummy& man = PlaceDummy(8);
+    // A passer-by from the city's own pool, standing in the line of fire.
+    const Transform& view = camera->GetTransform();
+    const Vec3 ahead = Normalized(Flat(view.Forward()));
+    Vec3 at = view.Position() + ahead * 8.0f;
+    at.y = HeroAt().y;
+    SceneObject& npc = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), at, LookRotation(-ahead));
+    const HitEntity& man = *npc.Find<Enemy::BaseNPC>()->StatusNpc;
     AdvanceSeconds(0.6);
     TapFire(0.05);
-    ASSERT_LT(man.Health.Current, 100);
+    ASSERT_LT(man.Health.Current, man.Health.Max) << "the bullet found him";
     EXPECT_GT(Alive(*blood), 0);
-    EXPECT_LT(Distance(Flat(blood->GetTransform().Position()), Flat(man.GetTransform().Position())), 0.6f)
+    EXPECT_LT(Distance(Flat(blood->GetTransform().Position()), Flat(npc.GetTransform().Position())), 0.8f)
         << "the spray starts on him";
     EXPECT_EQ(Alive(*sparks), 0) << "flesh gives no sparks";
     Snapshot("Blood");
@@ -158,6 +170,26 @@ TEST_F(HitEffects, AHurtHeroSeesARedRimThatFadesWithinASecond) {
 
     AdvanceSeconds(1.1);
     EXPECT_FALSE(splash->Look->IsEnabled()) << "gone again";
+}
+
+using HeroEffects = FightScene;
+
+TEST_F(HeroEffects, WindStreaksRunWhileTheHeroSuperFliesAndStopWithTheFlightOrWhenHeIsSwitched) {
+    const Ref<SceneObject> holder = FindObject(player->GetObject().Name() + "/FlyParticles", Inactive::Include);
+    ASSERT_TRUE(holder);
+    const ParticleSystem& wind = *holder->Find<ParticleSystem>();
+    AnimationController& motor = *PlayerManager::Instance()->AnimationController;
+    EXPECT_FALSE(wind.IsPlaying()) << "on foot";
+
+    motor.StartSuperFlyEvent.Raise();
+    EXPECT_TRUE(wind.IsPlaying());
+    motor.StopSuperFlyEvent.Raise();
+    EXPECT_FALSE(wind.IsPlaying());
+    for (Signal<>* change : {&player->PlayerDisableEvent, &player->PlayerEnableEvent}) {
+        motor.StartSuperFlyEvent.Raise();
+        change->Raise();
+        EXPECT_FALSE(wind.IsPlaying());
+    }
 }
 
 }  // namespace
