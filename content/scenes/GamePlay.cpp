@@ -16,6 +16,7 @@
 #include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
 #include "content/shop/ShopScene.h"
+#include "content/sounds/MakeAhead.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
@@ -126,6 +127,7 @@ void WireVehicleButtons(Game::PlayerInteractionsManager& interactions) {
 }
 
 void Build() {
+    Sounds::MakeAhead();
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
     Npc::AddFactions();
@@ -157,6 +159,7 @@ void Build() {
     Interface::AddRadio(hud);
     Shop::AddShop(city.Places.Garage);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
+    Npc::FinishWalkways();
 }
 
 }  // namespace
