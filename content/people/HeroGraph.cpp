@@ -151,23 +151,6 @@ void AddVaults(AnimatorLayer& layer, const LocomotionClips& clips) {
     }
 }
 
-/// At the wheel: hips on the seat, thighs along it, shins down to the pedals and both hands forward on the rim.
-std::shared_ptr<const AnimationClip> SeatedClip() {
-    Pose pose;
-    pose.Hips = {0, -0.8f, 0.05f};
-    pose.Spine = {-8, 0, 0};
-    pose.Head = {6, 0, 0};
-    for (int side : {0, 1}) {
-        const float out = side == 0 ? 1.0f : -1.0f;
-        pose.Hip[side] = {86, 0, 6 * out};
-        pose.Knee[side] = {100, 0, 0};
-        pose.Ankle[side] = {-8, 0, 0};
-        pose.Shoulder[side] = {58, 0, 10 * out};
-        pose.Elbow[side] = {38, 0, 0};
-    }
-    return ClipMaker("Seated", 1, true).Key(0, pose).Key(1, pose).Make();
-}
-
 /// Into the seat on "GetIn" from wherever the body is, and back on its feet on "GetOut".
 void AddVehicleStates(AnimatorLayer& layer) {
     layer.AddTransitionFromAnyState("SitInCar").When("GetIn").Duration = 0.35f;
@@ -194,6 +177,22 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
 std::shared_ptr<const AnimatorGraph> HeroGraph() {
     static const std::shared_ptr<const AnimatorGraph> graph = MakeGraph();
     return graph;
+}
+
+std::shared_ptr<const AnimationClip> SeatedClip() {
+    Pose pose;
+    pose.Hips = {0, -0.8f, 0.05f};
+    pose.Spine = {-8, 0, 0};
+    pose.Head = {6, 0, 0};
+    for (int side : {0, 1}) {
+        const float out = side == 0 ? 1.0f : -1.0f;
+        pose.Hip[side] = {86, 0, 6 * out};
+        pose.Knee[side] = {100, 0, 0};
+        pose.Ankle[side] = {-8, 0, 0};
+        pose.Shoulder[side] = {58, 0, 10 * out};
+        pose.Elbow[side] = {38, 0, 0};
+    }
+    return ClipMaker("Seated", 1, true).Key(0, pose).Key(1, pose).Make();
 }
 
 }  // namespace Content::People

@@ -20,6 +20,7 @@
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
+#include "content/vehicles/TrafficCrew.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/canvas/CanvasButton.h"
@@ -65,6 +66,7 @@ void Traffic(const City::CityModel& city) {
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
     Npc::AddPedestrians(traffic);
+    Vehicles::AddTrafficVehicles(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.

@@ -67,7 +67,8 @@ void TheDriverInHisSeat(Harness::Stage& stage) {
 /// Onto the far lane, facing west along the street, and away.
 void DrivingDownTheStreet(Harness::Stage& stage) {
     Game::Traffic::TrafficManager& traffic = *Game::Traffic::TrafficManager::Instance();
-    traffic.MaxCountVehicles = traffic.MaxCountPedestrians = 0;
+    traffic.ClearVehicles();
+    traffic.MaxCountPedestrians = 0;
     Transform& car = ParkedCar().GetTransform();
     const Vec3 at = car.Position();
     car.SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));

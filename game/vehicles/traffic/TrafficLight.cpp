@@ -38,7 +38,10 @@ void TrafficLight::OnPhysicsStep() {
     if (next >= 0 && next < 3) {
         ActivateLight(static_cast<TrafficLightColor>(next));
     } else {
+        // The end colour stays on for its second half; a light switched on part-way through that colour had only
+        // the rest of the first half, so the half is reloaded whole to stay in step with the others.
         redPhase = !redPhase;
+        currentSignalLength = Phase(currentTrafficLight).ActiveTime;
         lastSignalChangeTime = Time::Now();
     }
 }

@@ -19,8 +19,11 @@ void TrafficManager::OnCreate() {
 void TrafficManager::OnFirstFrame() {
     awaked = LoadGraphs();
     if (!awaked) return;
-    InitDistribution();
     slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, 0.5f);
+    InitDistribution();
+    InitVehiclePools();
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
+    TransformersMaxCountOnHighLevel -= TransformersMaxCountOnHighLevel % 3;
 }
 
 void TrafficManager::OnPhysicsStep() {

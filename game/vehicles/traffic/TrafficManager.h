@@ -3,17 +3,26 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/vehicles/traffic/PrefabDistribution.h"
 #include "game/vehicles/traffic/RoadGraph.h"
+#include "game/vehicles/traffic/SpawnLists.h"
 
 namespace Game::Enemy {
 class BaseNPC;
 }
+namespace Game::Vehicle {
+class Autopilot;
+class DrivableVehicle;
+}  // namespace Game::Vehicle
 
 namespace Game::Traffic {
+
+class TrafficDriver;
+class VehicleDriversWeight;
 
 /// The scene's traffic director. It holds the road graph that cars drive and the sidewalk graph that pedestrians
 /// walk, files their points by world sector, and works out the lanes that drivers and walkers follow.
@@ -40,6 +49,16 @@ public:
     static constexpr float MaxSpawnDistance = 120;  ///< Metres; farther points are never used.
     Ref<SceneObject> CiviliansWeightPoints;         ///< Its descendants carry the pedestrian mixes.
     LayerMask CollisionDetectionLayes;              ///< What keeps a spawn lane's start busy.
+
+    // What drives on the roads.
+    SpawnVehicleList m_CitizenSpawnVehicles;  ///< The lane driver and the citizens' cars.
+    CopsSpawnLists m_CopsSpawnList;           ///< The chasing autopilot and the police cars, by wanted stars.
+    Ref<Traffic::VehicleDriversWeight> VehicleDriversWeight;  ///< Who sits at the wheel of which car.
+    float CopsSpawnCooldown = 1;                              ///< Seconds after the police quota was last filled.
+    int CopsPerStar = 1;                                      ///< Police cars out at once per wanted star.
+    static constexpr int TransformersMaxCount = 3;            ///< Transforming cars out at once.
+    float TransformerSpawnCooldown = 30;      ///< Seconds after the third transformer; 1 in a fast-spawn area.
+    int TransformersMaxCountOnHighLevel = 3;  ///< Kept a multiple of 3.
 
     /// The manager of the scene, or none.
     static Ref<TrafficManager> Instance();
@@ -89,6 +108,42 @@ public:
     /// The nearest sidewalk point of the world sector that holds `pos`; none when it has none.
     Ref<RoadPoint> FindClosestPedestrianPoint(Vec3 pos) const;
 
+    // Vehicles.
+
+    /// Places one car, with its driver and its brain, on a free lane of the point; answers how many it placed.
+    int SpawnVehicleAtPoint(const Ref<RoadPoint>& point);
+    /// Works out the wanted stars from the player's police standing, and whether a police car is due now.
+    bool CheckCopsSpawn();
+    /// The lane driver's car left the player's surroundings: back to its pool.
+    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle, TrafficDriver& trafficDriver);
+    /// Ends a police action: officers on foot calm down and police cars leave, except one the player drives.
+    void CalmDownCops();
+    /// Sends every car back to its pool and places no more, for a street kept clear.
+    void ClearVehicles();
+    /// Both maxima at once, truncated.
+    void ChangeTrafficDensity(float value);
+    /// The player came back to life: the next transformer waits a whole cooldown.
+    void ResetTransformersSpawnTime() { lastTransformerSpawnTime = Time::Now(); }
+    /// A second's cooldown while the player is in a fast-spawn area, else the scene's own.
+    void UpdateTransformerSpawnRate();
+
+    int CurrentVehicleCount() const { return currentVehicleCount; }
+    int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
+    int CurrentTransformersCount() const { return currentTransformersCount; }
+    int MaxCopsVehicle() const { return maxCopsVehicle; }
+    int CurrStarsCount() const { return currStarsCount; }
+    const std::vector<Ref<Vehicle::DrivableVehicle>>& SpawnedVehicles() const { return spawnedVehicle; }
+
+    // Slots taken and given back by those who leave or join traffic on their own.
+
+    /// A driver who left a vehicle on foot counts as a pedestrian from now on; its own hook frees the slot.
+    void TakePedestrianSlot(const Ref<Enemy::BaseNPC>& npc);
+    void FreePedestrianSlot() { --currentPedestrianCount; }
+    void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
+    void FreeTransformerVehicleSlot() { --currentTransformersCount; }
+
     // Pedestrians.
 
     /// Places one pedestrian of the mix on a free lane of the point; answers how many it placed.
@@ -99,6 +154,9 @@ public:
     const PrefabDistribution& PedestrianDistribution() const { return pedestrianDistribution; }
     /// Reads the mixes of the weight markers again and prepares the pools of their templates.
     void InitDistribution();
+    /// Prepares the pools of the cars and their brains and drivers, so that the first cars cost no more than later
+    /// ones.
+    void InitVehiclePools();
 
 private:
     using SectorPoints = std::map<int, std::vector<Ref<RoadPoint>>>;
@@ -113,6 +171,17 @@ private:
     int SpawnTraffic(int countToSpawn, const std::map<int, std::vector<Ref<RoadPoint>>>& sectorToPoints,
                      SpawnAtPoint spawnAtPoint);
     void StartPedestrian(Enemy::BaseNPC& npc, const Ref<RoadPoint>& point, const Ref<RoadPoint>& to, int line);
+    /// The car template, its brain's template and whether it is a police car, for the next vehicle.
+    struct VehicleChoice {
+        Ref<SceneObject> Car;
+        Ref<SceneObject> Brain;
+        bool Police = false;
+    };
+    VehicleChoice ChooseVehicle();
+    /// The car and its brain, placed at the lane's start and facing its end.
+    std::pair<SceneObject*, SceneObject*> PlaceVehicle(const VehicleChoice& choice, Vec3 start, Vec3 end);
+    void StartPolice(SceneObject& car, Vehicle::Autopilot& autopilot);
+    void SeatDriver(SceneObject& car, const Ref<SceneObject>& carTemplate);
 
     /// Appends the points to the full list and to the lists of their sectors; -1 holds those outside the grid.
     static void AddPoints(const RoadGraph& graph, std::vector<Ref<RoadPoint>>& all, SectorPoints& bySector);
@@ -130,6 +199,16 @@ private:
     int currentPedestrianCount = 0;
     std::vector<Ref<Enemy::BaseNPC>> spawnedNpcs;
     std::vector<int> currentActiveSectors;  ///< Reused by every spawn walk.
+
+    int currentVehicleCount = 0;
+    int currentCopsVehicleCount = 0;
+    int maxCopsVehicle = 0;
+    int currStarsCount = 0;
+    int currentTransformersCount = 0;
+    float lastCopsSpawnTime = -1000;  ///< Game time the police quota was last filled.
+    float lastTransformerSpawnTime = 0;
+    float deffTransformerSpawnTime = 30;  ///< The scene's own transformer cooldown.
+    std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
 
     static inline Ref<TrafficManager> instance;
 };

@@ -12,6 +12,7 @@
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/traffic/CivilianWeightObject.h"
+#include "game/vehicles/traffic/FastSpawnArea.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
 namespace Game::Traffic {
@@ -39,9 +40,13 @@ void TrafficManager::InitDistribution() {
 
 void TrafficManager::SlowUpdate() {
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
+    if (MaxCountVehicles - currentVehicleCount > 0) {
+        currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, &TrafficManager::SpawnVehicleAtPoint);
+    }
     if (MaxCountPedestrians - currentPedestrianCount > 0) {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
+    UpdateTransformerSpawnRate();
 }
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToPoints, SpawnAtPoint spawnAtPoint) {

@@ -14,7 +14,8 @@ protected:
     Drive() {
         WalkUpAndGetIn();
         Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
-        traffic.MaxCountVehicles = traffic.MaxCountPedestrians = 0;
+        traffic.ClearVehicles();
+        traffic.MaxCountPedestrians = 0;
         const Vec3 at = car->GetTransform().Position();
         car->GetTransform().SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
         AdvanceSeconds(1);

@@ -9,7 +9,8 @@ using GetInAndOut = DrivingScene;
 TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBegan) {
     // The street stays empty, so that nobody walks between the hero and the door for fifty rounds.
     Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
-    traffic.MaxCountVehicles = traffic.MaxCountPedestrians = 0;
+    traffic.ClearVehicles();
+    traffic.MaxCountPedestrians = 0;
     const Ref<CameraManager::CameraMode> onFoot = CameraMode();
     const float healthBefore = player->Health.Current;
     for (int round = 0; round < 50; ++round) {

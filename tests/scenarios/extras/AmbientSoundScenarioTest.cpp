@@ -10,6 +10,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/core/sound/ambient/AmbientSoundPoint.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Microphone.h"
@@ -27,6 +28,7 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
+        Traffic::TrafficManager::Instance()->ClearVehicles();  // no engines or horns over what is heard
         // The gang that starts hostile leaves the hero alone here, so that no gunfight drowns what the street says.
         Factions::FactionsManager::Instance().ChangePlayerRelations(Factions::Faction::Mafia,
                                                                     Factions::Relations::Neutral);

@@ -8,6 +8,7 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/core/sound/radio/RadioManager.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Microphone.h"
@@ -24,6 +25,7 @@ protected:
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");
+        Traffic::TrafficManager::Instance()->ClearVehicles();  // no engines or horns over what is heard
         AdvanceSeconds(1);
         radio = &*RadioManager::Instance();
         music = &BackgroundMusic::Instance()->GetAudioSource();

@@ -58,6 +58,7 @@ TEST_F(Fighting, AGunmanShootsFromAfarAndPunchesUpClose) {
 
 TEST_F(Fighting, AtStandingMinusTenThePoliceThatComeAttackAndTheStandingRecoversLater) {
     player->Immortal = true;
+    traffic->ClearVehicles();  // the officers on foot, without police cars driving into the fight
     FactionsManager& factions = FactionsManager::Instance();
     factions.ChangePlayerRelations(Faction::Police, Factions::Relations::Hostile);
     factions.CommitedACrime();

@@ -64,5 +64,19 @@ TEST_F(TrafficLights, TheMirrorLightStartsGreenAndOneSwitchedOnLaterJoinsTheCycl
     EXPECT_NEAR(late.TimeLeft(), 2, 0.05f);
 }
 
+TEST_F(TrafficLights, LightsSwitchedOnPartWayThroughAnEndColourStayInStepWithTheOthers) {
+    const TrafficLight& early = Light(true);
+    const TrafficLight& crossing = Light(false);
+    AdvanceSeconds(10);  // two seconds before the turn in the middle of green, and of red on the crossing street
+    const TrafficLight& late = Light(true);
+    const TrafficLight& lateCrossing = Light(false);
+    for (int step = 0; step < 60 * 50; ++step) {
+        ASSERT_EQ(late.CurrentLight(), early.CurrentLight()) << "at " << Time::Now() << " s";
+        ASSERT_EQ(lateCrossing.CurrentLight(), crossing.CurrentLight()) << "at " << Time::Now() << " s";
+        ASSERT_FALSE(late.CurrentLight() == Color::Green && lateCrossing.CurrentLight() == Color::Green);
+        AdvanceFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Game::Traffic

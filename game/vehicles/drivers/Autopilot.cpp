@@ -1,0 +1,476 @@
+#include "game/vehicles/drivers/Autopilot.h"
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/character/body/Human.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/startup/GameManager.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+
+namespace Game::Vehicle {
+
+namespace {
+
+constexpr float KmhPerMetrePerSecond = 3.6f;
+constexpr float SlowUpdatePeriod = 0.5f;  ///< Seconds.
+constexpr float PathRequestPeriod = 1;    ///< Seconds between destinations sent to the path finder.
+constexpr float TankTurnFactor = 2000;
+constexpr float RoadPointReached = 8;      ///< Metres from a road point of the route at which the next one leads.
+constexpr float RouteCornerDistance = 25;  ///< Metres before a corner of the route where the car slows for it.
+constexpr float RouteCornerCosine = 0.7f;  ///< Of the turn at a road point that counts as a corner (45 degrees).
+constexpr float RouteCornerSpeed = 35;     ///< Kilometres an hour through a corner.
+
+float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
+
+}  // namespace
+
+void CollisionTrigger::OnCreate() {
+    autopilot = FindInParents<Autopilot>();
+}
+
+void CollisionTrigger::OnFrame() {
+    if (!autopilot) autopilot = FindInParents<Autopilot>();
+}
+
+void CollisionTrigger::OnTriggerStay(Collider& other) {
+    if (autopilot) autopilot->OnSensorStay(other, SensorType);
+}
+
+void Autopilot::OnCreate() {
+    waterMask = static_cast<int>(Navigation::AreaBit(Navigation::AreaFromName(WaterAreaName)));
+    if (!NavMeshAgent) NavMeshAgent = FindInChildren<NavAgent>(Inactive::Include);
+    if (!NavMeshAgent && GameManager::ShowDebugs) Log::Error("NavMeshAgent not found");
+    engineAudioSource = Find<AudioSource>();
+    slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, SlowUpdatePeriod);
+    if (!Triggers) return;
+    for (const Ref<CollisionTrigger>& sensor : Triggers->FindAllInChildren<CollisionTrigger>(Inactive::Include)) {
+        sensors[static_cast<int>(sensor->SensorType)] = sensor->Find<BoxCollider>();
+    }
+}
+
+void Autopilot::InitTactic(Tactic kind, RigidBody& body) {
+    tactic = kind;
+    rootBody = body;
+    drivableVehicle = body.Find<DrivableVehicle>();
+    steeringWheels = body.FindInChildren<SteeringWheels>(Inactive::Include);
+    wheels = body.FindAllInChildren<WheelCollider>(Inactive::Include);
+    // A car that was left parked rests on its substrate; an autopilot drives on the wheels.
+    if (drivableVehicle) drivableVehicle->ChangeSubstrate(false);
+    const Ref<const CarSpecific> car =
+        drivableVehicle ? drivableVehicle->VehicleSpecificPrefab.As<const CarSpecific>() : nullptr;
+    if (engineAudioSource && car && !car->EngineSounds.empty()) {
+        engineAudioSource->SetClip(car->EngineSounds.front());
+        engineAudioSource->SetLoops(true);
+        engineAudioSource->Play();
+    }
+    for (const Ref<WheelCollider>& wheel : wheels) wheel->BrakeTorque = 0;
+    InitSensors();
+    if (NavMeshAgent) {
+        NavMeshAgent->GetObject().SetActive(true);
+        NavMeshAgent->Warp(GetTransform().Position());
+    }
+    flags = {};
+    isStacked = false;
+    stackTimer = 0;
+    lastPathTime = -1000;
+    roadRoute.clear();
+    isWorking = true;
+}
+
+void Autopilot::InitChase(RigidBody& body) {
+    InitTactic(Tactic::Chase, body);
+    cruiseVel = drivableVehicle ? drivableVehicle->MaxSpeed : cruiseVel;
+    body.SetVelocity(body.GetTransform().Forward() * (std::min(cruiseVel, SpeedLimit) / KmhPerMetrePerSecond));
+    m_OnInit.Raise();
+}
+
+void Autopilot::InitWaypointTour(std::vector<Ref<Transform>> tour, RigidBody& body) {
+    InitTactic(Tactic::WaypointTour, body);
+    waypoints = std::move(tour);
+    if (waypoints.size() >= 2) {
+        float nearest = Infinity;
+        for (std::size_t k = 0; k < waypoints.size(); ++k) {
+            const float distance = Distance(waypoints[k]->Position(), body.Position());
+            if (distance < nearest) {
+                nearest = distance;
+                waypointIndex = static_cast<int>(k);
+            }
+        }
+        PathDirection(waypoints[waypointIndex]->Position());
+    }
+    const float maxSpeed = drivableVehicle ? drivableVehicle->MaxSpeed : 100;
+    cruiseVel = std::min(maxSpeed * static_cast<float>(Random().Range(20, 70)) * 0.01f, SpeedLimit);
+}
+
+void Autopilot::DeInit() {
+    if (!isWorking && !rootBody) return;
+    isWorking = false;
+    if (NavMeshAgent) {
+        NavMeshAgent->ResetPath();
+        NavMeshAgent->GetObject().SetActive(false);
+    }
+    speed = stackTimer = exitBlockTime = stackSteerSign = 0;
+    isStacked = false;
+    if (engineAudioSource) {
+        engineAudioSource->Stop();
+        engineAudioSource->SetClip({});
+    }
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        if (!wheel) continue;
+        wheel->BrakeTorque = wheel->MotorTorque = wheel->SteerAngle = 0;
+    }
+    // Raised while the car is still known, so that what it switched on (the siren, the beacons) goes off with it.
+    m_DeInit.Raise();
+    target = nullptr;
+    waypoints.clear();
+    instanceDriver = nullptr;
+    drivableVehicle = nullptr;
+    rootBody = nullptr;
+    wheels.clear();
+    steeringWheels = nullptr;
+    flags = {};
+    DriverExit = DriverWasKilled = false;
+}
+
+void Autopilot::InitSensors() {
+    const Ref<const VehicleSpecific> tuning = drivableVehicle ? drivableVehicle->VehicleSpecificPrefab : nullptr;
+    const float width = tuning ? tuning->MaxWidth : 2.5f;
+    const float height = tuning ? tuning->MaxHeight : 2;
+    for (int kind = 0; kind < 5; ++kind) {
+        const Ref<BoxCollider>& box = sensors[kind];
+        if (!box) continue;
+        Vec3 size = box->Size();
+        float x = 0;
+        switch (static_cast<Sensor>(kind)) {
+            case Sensor::Front: size.x = width / 2; break;
+            case Sensor::Left: size.x = width / 4, x = -3 * width / 8; break;
+            case Sensor::Right: size.x = width / 4, x = 3 * width / 8; break;
+            case Sensor::LeftBlocking: x = -(width + size.x) / 2; break;
+            case Sensor::RightBlocking: x = (width + size.x) / 2; break;
+        }
+        size.y = height;
+        box->SetSize(size);
+        box->SetCenter({x, height / 2, box->Center().z});
+    }
+    UpdateSensors();
+}
+
+// Faster cars look further ahead.
+void Autopilot::UpdateSensors() {
+    for (int kind = 0; kind < 5; ++kind) {
+        const Ref<BoxCollider>& box = sensors[kind];
+        if (!box) continue;
+        const float length =
+            std::min(std::abs(speed), MaxSensorVelocity) * SensorSizeVelocityFactor * SensorsExpanders[kind] +
+            SensorsShift[kind];
+        Vec3 size = box->Size();
+        size.z = std::max(length, 0.01f);
+        box->SetSize(size);
+        const Vec3 centre = box->Center();
+        box->SetCenter({centre.x, centre.y, length / 2});
+    }
+}
+
+void Autopilot::SlowUpdate() {
+    UpdateSensors();
+}
+
+void Autopilot::OnSensorStay(Collider& other, Sensor sensorType) {
+    if (!isWorking || !rootBody || other.GetTransform().IsWithin(rootBody->GetTransform())) return;
+    if (other.IsTrigger() || !SensedLayers.Contains(other.GetObject().Layer())) return;
+    if (const Ref<RigidBody> body = other.AttachedBody()) {
+        const float d = Distance(body->Position(), rootBody->Position());
+        const float pullingAway = Dot(body->Velocity() - rootBody->Velocity(), rootBody->GetTransform().Forward());
+        if (pullingAway > 5 - d) return;
+    }
+    SetSensor(sensorType);
+}
+
+void Autopilot::OnFrame() {
+    if (!isWorking || !NavMeshAgent || !NavMeshAgent->GetObject().IsActive()) return;
+    NavMeshAgent->GetTransform().SetPosition(GetTransform().Position());
+}
+
+void Autopilot::OnPhysicsStep() {
+    if (!isWorking || !rootBody) return;
+    const float dt = Time::Delta();
+    if (drivableVehicle && drivableVehicle->DeepInWater) {
+        Drowning();
+        return;
+    }
+    slowUpdateProc.ProceedOnPhysicsStep();
+    speed = Dot(rootBody->Velocity(), rootBody->GetTransform().Forward());
+    if (Length(rootBody->Velocity()) * KmhPerMetrePerSecond < StackVelocity && !isStacked) {
+        stackTimer += dt;
+        if (stackTimer > StackTimeToAction) isStacked = true;
+    }
+    if (tactic == Tactic::Chase) {
+        ChaseStep(dt);
+    } else {
+        TourStep(dt);
+    }
+    if (drivableVehicle) drivableVehicle->ApplyStabilization(dt * StabilizationForce);
+    ClearSensors();
+}
+
+void Autopilot::Drowning() {
+    isWorking = false;
+    if (rootBody) rootBody->SetVelocity(Vec3(0));
+    BrakeAll();
+    if (NavMeshAgent) NavMeshAgent->ResetPath();
+}
+
+void Autopilot::BrakeAll() {
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        wheel->MotorTorque = 0;
+        wheel->BrakeTorque = BrakeTorque;
+    }
+}
+
+void Autopilot::ProceedSensors(float targetSpeed, float& throttle, float& steer) const {
+    throttle = 0;
+    if (isStacked) return;
+    const auto on = [this](Sensor kind) { return flags[static_cast<int>(kind)]; };
+    if (on(Sensor::Front)) targetSpeed = 0.95f * speed * KmhPerMetrePerSecond;
+    if (on(Sensor::RightBlocking)) steer = Clamp(steer, -1.0f, 0.0f);
+    if (on(Sensor::LeftBlocking)) steer = Clamp(steer, 0.0f, 1.0f);
+    if (on(Sensor::Left) && !on(Sensor::RightBlocking)) {
+        steer += 0.5f;
+    } else if (on(Sensor::Right) && !on(Sensor::LeftBlocking)) {
+        steer -= 0.5f;
+    }
+    throttle = Clamp((targetSpeed - speed * KmhPerMetrePerSecond) / SpeedAccuracy, -1.0f, 1.0f);
+    steer = Clamp(steer, -1.0f, 1.0f);
+}
+
+void Autopilot::ProceedStack(float dt, float& throttle, float& steer) {
+    if (!isStacked) return;
+    if (stackTimer > 0) stackTimer -= dt;
+    if (stackTimer <= 0) {
+        stackTimer = 0;
+        isStacked = false;
+        stackSteerSign = 0;
+        return;
+    }
+    throttle = -1;
+    if (stackSteerSign == 0) stackSteerSign = steer >= 0 ? -1.0f : 1.0f;
+    steer = stackSteerSign;
+    const float phase = stackTimer - std::trunc(stackTimer / 2);
+    if (phase <= 1) {
+        throttle = 1;
+        steer = -stackSteerSign;
+    }
+}
+
+void Autopilot::ThrottleFixedUpdate(float throttle, float dt) {
+    const bool opposes = speed >= 0 ? throttle < 0 : throttle > 0;
+    const float pull = throttle * PullForce * dt * (opposes ? OnBrakeForceMultiplier : 1.0f);
+    rootBody->AddRelativeForce(Axis::Forward * pull);
+    if (wheels.empty()) return;
+    const float torque = dt * throttle * EngineTorque / static_cast<float>(wheels.size());
+    for (const Ref<WheelCollider>& wheel : wheels) wheel->MotorTorque = torque;
+}
+
+void Autopilot::SteeringFixedUpdate(float steer, float dt) {
+    const bool tank = drivableVehicle && drivableVehicle->GetVehicleType() == VehicleType::Tank;
+    rootBody->AddRelativeTorque(Axis::Up * (Sign(speed) * steer * RotateForce * dt * (tank ? TankTurnFactor : 1.0f)));
+    if (!steeringWheels || !drivableVehicle) return;
+    const float angle =
+        steer * SteerMaxAngle * (1 - std::abs(speed) / (1.2f * drivableVehicle->MaxSpeed / KmhPerMetrePerSecond));
+    for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
+}
+
+Ref<RigidBody> Autopilot::ChaseTarget() const {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->IsDrivingAVehicle() && interactions->LastDrivableVehicle) {
+        return interactions->LastDrivableVehicle->MainRigidbody();
+    }
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players || !players->Player) return nullptr;
+    return players->Player->Find<RigidBody>();
+}
+
+Vec3 Autopilot::PathDirection(Vec3 aim) {
+    if (!NavMeshAgent || !NavMeshAgent->GetObject().IsActive() || !Navigation::Mesh()) return RoadRouteDirection(aim);
+    if (Time::Now() - lastPathTime >= PathRequestPeriod) {
+        lastPathTime = Time::Now();
+        NavMeshAgent->SetDestination(aim);
+    }
+    return NavMeshAgent->DesiredVelocity();
+}
+
+Vec3 Autopilot::RoadRouteDirection(Vec3 aim) {
+    if (Time::Now() - lastPathTime >= PathRequestPeriod) {
+        lastPathTime = Time::Now();
+        PlanRoadRoute(aim);
+    }
+    const Vec3 at = rootBody->Position();
+    while (!roadRoute.empty() && Length(Flat(roadRoute.front() - at)) < RoadPointReached) {
+        roadRoute.erase(roadRoute.begin());
+    }
+    routeSpeedCap = SpeedLimit;
+    if (roadRoute.empty()) return Vec3(0);
+    const Vec3 toNext = Flat(roadRoute.front() - at);
+    // A corner of the route ahead is taken at a corner's speed.
+    if (roadRoute.size() > 1 && Length(toNext) < RouteCornerDistance &&
+        Dot(Normalized(toNext), Normalized(Flat(roadRoute[1] - roadRoute.front()))) < RouteCornerCosine) {
+        routeSpeedCap = RouteCornerSpeed;
+    }
+    return toNext;
+}
+
+// The fewest segments from the road point nearest the car to the one nearest the aim.
+void Autopilot::PlanRoadRoute(Vec3 aim) {
+    roadRoute.clear();
+    const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
+    if (!traffic) return;
+    const Ref<Traffic::RoadPoint> start = traffic->FindClosestRoadPointFullSearch(rootBody->Position());
+    const Ref<Traffic::RoadPoint> goal = traffic->FindClosestRoadPointFullSearch(aim);
+    if (!start || !goal || start == goal) return;
+    std::unordered_map<const Traffic::RoadPoint*, const Traffic::RoadPoint*> cameFrom{{start.Get(), nullptr}};
+    std::deque<const Traffic::RoadPoint*> open{start.Get()};
+    while (!open.empty() && !cameFrom.contains(goal.Get())) {
+        const Traffic::RoadPoint* point = open.front();
+        open.pop_front();
+        for (const Traffic::RoadLink& link : point->RoadLinks) {
+            if (link.Link && cameFrom.try_emplace(link.Link.Get(), point).second) open.push_back(link.Link.Get());
+        }
+    }
+    if (!cameFrom.contains(goal.Get())) return;
+    for (const Traffic::RoadPoint* point = goal.Get(); point; point = cameFrom[point])
+        roadRoute.push_back(point->Point);
+    std::reverse(roadRoute.begin(), roadRoute.end());
+    // The car is at the first point already; it heads on along the street to the second.
+    if (roadRoute.size() > 1) roadRoute.erase(roadRoute.begin());
+}
+
+bool Autopilot::CanDropHere() const {
+    if (!drivableVehicle || drivableVehicle->DeepInWater) return false;
+    if (drivableVehicle->GetVehicleType() == VehicleType::Tank) return false;
+    Vec3 offset;
+    if (drivableVehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, GetTransform(), offset)) return false;
+    if (!NavMeshAgent || !NavMeshAgent->GetObject().IsActive() || !NavMeshAgent->HasPath()) return true;
+    // A short path is fine; only water where it ends, or within its first stretch, keeps the crew inside.
+    const NavPathSample sample = NavMeshAgent->SampleAlongPath(DropPathCheckDistance);
+    return sample.Area < 0 || (Navigation::AreaBit(sample.Area) & static_cast<NavAreaMask>(waterMask)) == 0;
+}
+
+void Autopilot::ChaseStep(float dt) {
+    target = ChaseTarget();
+    if (!target) return;
+    RigidBody& body = *rootBody;
+    const Transform& frame = body.GetTransform();
+    const float d = Length(Flat(target->Position() - body.Position()));
+    float throttle = 0, steer = 0;
+    if (d < MaxDistanceToDrop && Length(target->Velocity()) * KmhPerMetrePerSecond < MaxTargetVelocityToDrop) {
+        steer = frame.DirectionToLocal(target->GetTransform().Forward()).x;
+        ProceedSensors(0, throttle, steer);
+        if (std::abs(speed) < MaxTargetVelocityToDrop && exitBlockTime <= 0) {
+            exitBlockTime = ExitBlockedCheckFreq;
+            if (CanDropHere()) {
+                isWorking = false;
+                DropPassangers();
+                return;
+            }
+        }
+    } else {
+        const Vec3 aim = target->Position() + target->GetTransform().Forward() * TargetForwardShift;
+        Vec3 wanted = d > NavigatorToUseDistance ? PathDirection(aim) : Vec3(0);
+        if (LengthSquared(Flat(wanted)) < 0.01f) wanted = aim - body.Position();
+        const Vec3 local = frame.DirectionToLocal(Normalized(Flat(wanted)));
+        steer = local.x;
+        float wantedSpeed = d > NavigatorToUseDistance ? std::min(cruiseVel, routeSpeedCap) : cruiseVel;
+        if (local.z < 0) {
+            steer = Sign(steer);
+            // Turning round, a wall on the nearer side sends the car round the other way rather than straight on.
+            if (flags[static_cast<int>(steer > 0 ? Sensor::RightBlocking : Sensor::LeftBlocking)]) steer = -steer;
+            wantedSpeed /= 10;
+        }
+        if (Length(Flat(aim - body.Position())) < CheckChaseDistance) wantedSpeed = 0;
+        ProceedSensors(wantedSpeed, throttle, steer);
+        ProceedStack(dt, throttle, steer);
+    }
+    ThrottleFixedUpdate(throttle, dt);
+    SteeringFixedUpdate(steer, dt);
+    if (exitBlockTime > 0) exitBlockTime -= dt;
+}
+
+void Autopilot::TourStep(float dt) {
+    if (waypoints.empty()) return;
+    RigidBody& body = *rootBody;
+    if (Distance(body.Position(), waypoints[waypointIndex]->Position()) < CheckDistance) {
+        waypointIndex = (waypointIndex + 1) % static_cast<int>(waypoints.size());
+    }
+    const Vec3 towards = waypoints[waypointIndex]->Position();
+    Vec3 wanted = PathDirection(towards);
+    if (LengthSquared(Flat(wanted)) < 0.01f) wanted = towards - body.Position();
+    const Vec3 local = body.GetTransform().DirectionToLocal(Normalized(Flat(wanted)));
+    float steer = local.z < 0 ? Sign(local.x) : local.x;
+    float throttle = 0;
+    ProceedSensors(cruiseVel, throttle, steer);
+    ProceedStack(dt, throttle, steer);
+    ThrottleFixedUpdate(throttle, dt);
+    SteeringFixedUpdate(steer, dt);
+}
+
+void Autopilot::DropPassangers() {
+    isWorking = false;
+    DriverExit = true;
+    if (rootBody) {
+        rootBody->SetVelocity(Vec3(0));
+        rootBody->SetAngularVelocity(Vec3(0));
+    }
+    const Ref<DummyDriver> driver =
+        drivableVehicle ? drivableVehicle->FindInChildren<DummyDriver>(Inactive::Include) : nullptr;
+    if (driver && driver->HaveDriver()) {
+        DriverWasKilled = driver->DriverDead;
+        const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
+        if (DriverWasKilled && traffic) traffic->FreeCopVehicleSlot();
+        const Ref<PlayerManager> players = PlayerManager::Instance();
+        const Ref<HitEntity> player = players ? players->PlayerAsTarget() : nullptr;
+        instanceDriver = driver->InitOutOfVehicle(false, player, false);
+        drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+        if (instanceDriver && instanceDriver->StatusNpc) {
+            instanceDriver->StatusNpc->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
+        }
+        if (instanceDriver && !DriverWasKilled) {
+            PoolManager::Instance().AddBeforeReturnEvent(instanceDriver->GetObject(), [](SceneObject&) {
+                if (const Ref<Traffic::TrafficManager> manager = Traffic::TrafficManager::Instance()) {
+                    manager->FreeCopVehicleSlot();
+                }
+            });
+        }
+    }
+    BrakeAll();
+    if (NavMeshAgent) NavMeshAgent->ResetPath();
+}
+
+void Autopilot::DropedCopKillEvent() {
+    DriverWasKilled = true;
+}
+
+void Autopilot::ChangeDropedCopKillEvent() {
+    if (instanceDriver && instanceDriver->StatusNpc) {
+        instanceDriver->StatusNpc->DiedEvent.Remove(this, &Autopilot::DropedCopKillEvent);
+    }
+}
+
+}  // namespace Game::Vehicle

@@ -1,0 +1,321 @@
+#include "game/vehicles/traffic/TrafficDriver.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/Layers.h"
+#include "game/core/sectors/SectorManager.h"
+#include "game/core/sound/PointSoundManager.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+
+namespace Game::Traffic {
+
+namespace {
+
+constexpr float KmhPerMetrePerSecond = 3.6f;
+constexpr float SlowUpdatePeriod = 0.5f;  ///< Seconds.
+constexpr float SpawnGrace = 2;           ///< Seconds a car spawned in view of the active sectors is kept.
+
+float MoveTowards(float value, float goal, float share) {
+    return value + (goal - value) * Clamp01(share);
+}
+
+}  // namespace
+
+void TrafficDriver::Init(RigidBody& rootBody, const Ref<Transform>& initialPoint, const Ref<RoadPoint>& from,
+                         const Ref<RoadPoint>& to, int laneNumber) {
+    fromPoint = from;
+    toPoint = to;
+    line = laneNumber;
+    initPoint = from->Point;
+    IsControlled = true;
+    stayTimeout = 0;
+    initTime = Time::Now();
+    RootBody = rootBody;
+    InitialPoint = initialPoint;
+    if (InitialPoint) GetTransform().SetPose(InitialPoint->Position(), InitialPoint->Rotation());
+    slowUpdateProc = SlowUpdateProc([this] { SlowUpdate(); }, SlowUpdatePeriod);
+
+    trigger = Find<BoxCollider>();
+    if (trigger) {
+        const Vec3 size = trigger->Size();
+        trigger->SetCenter({0, size.y * 0.51f, size.z * 0.51f});
+    }
+    if (const Ref<TrafficManager> traffic = TrafficManager::Instance()) {
+        traffic->CalcTargetPoint(*fromPoint, *toPoint, line, startLine, target);
+    }
+
+    drivableVehicle = rootBody.Find<Vehicle::DrivableVehicle>();
+    const Ref<Transform> lamps = rootBody.GetTransform().FindChild(TailLightsPath);
+    tailLights = lamps ? Ref<SceneObject>(lamps->GetObject()) : nullptr;
+    steeringWheels = rootBody.FindInChildren<Vehicle::SteeringWheels>(Inactive::Include);
+    wheels = rootBody.FindAllInChildren<WheelCollider>(Inactive::Include);
+    if (drivableVehicle) {
+        // A car the player left rests on its substrate; traffic drives on the wheels.
+        drivableVehicle->ChangeSubstrate(false);
+        drivableVehicle->ConstraintsSetup(true);
+        if (const Ref<const Vehicle::VehicleSpecific> tuning = drivableVehicle->VehicleSpecificPrefab) {
+            pullForce = tuning->PullForce;
+            engineTorque = tuning->EngineTorque;
+            rotateForce = tuning->RotateForce;
+            brakeTorque = tuning->BrakeTorque;
+            steerMaxAngle = tuning->SteerMaxAngle;
+        }
+        cruiseVel = std::min(drivableVehicle->MaxSpeed * static_cast<float>(Random().Range(20, 40)) * 0.01f, 100.0f);
+    }
+
+    roadBlocked = false;
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+    blockingVehicle = nullptr;
+    accelerationImitation = 1;
+    if (IsRoutineRunning(startSpeedRoutine)) StopRoutine(startSpeedRoutine);
+    startSpeedRoutine = StartRoutine(CalculateSpeedForwardVehicles(CalculateStartSpeedTime));
+    ClearWheels(0);
+
+    const Ref<const Vehicle::CarSpecific> car =
+        drivableVehicle ? drivableVehicle->VehicleSpecificPrefab.As<const Vehicle::CarSpecific>() : nullptr;
+    if (EngineAudioSource && car && !car->EngineSounds.empty()) {
+        EngineAudioSource->SetClip(car->EngineSounds.front());
+        EngineAudioSource->SetLoops(true);
+        EngineAudioSource->Play();
+    }
+}
+
+void TrafficDriver::DeInit() {
+    if (!IsControlled && !drivableVehicle) return;
+    if (EngineAudioSource) {
+        EngineAudioSource->Stop();
+        EngineAudioSource->SetClip({});
+    }
+    IsControlled = false;
+    ClearWheels(0);
+    ShowBrakeLights(false);
+    tailLights = nullptr;
+    if (IsRoutineRunning(startSpeedRoutine)) StopRoutine(startSpeedRoutine);
+    calculateStartSpeed = false;
+    roadBlocked = false;
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+    blockingVehicle = nullptr;
+    drivableVehicle = nullptr;
+    RootBody = nullptr;
+    wheels.clear();
+    steeringWheels = nullptr;
+}
+
+void TrafficDriver::DisableControll() {
+    IsControlled = false;
+    ClearWheels(brakeTorque);
+}
+
+void TrafficDriver::ClearWheels(float brake) {
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        if (!wheel) continue;
+        wheel->MotorTorque = 0;
+        wheel->BrakeTorque = brake;
+    }
+}
+
+void TrafficDriver::DestroyVehicle() {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (traffic && drivableVehicle) traffic->TrafficVehicleOutOfRange(*drivableVehicle, *this);
+}
+
+// A car spawned behind another rolls at its speed, one spawned at a red light stands, and any other starts at cruise
+// speed.
+Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
+    calculateStartSpeed = true;
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+    float left = calculateTime;
+    while (left > 0) {
+        if (!RootBody) break;
+        if (lastVehicle && lastVehicle->MainRigidbody()) {
+            const Transform& ahead = lastVehicle->MainRigidbody()->GetTransform();
+            if (LengthSquared(ahead.Forward() - RootBody->GetTransform().Forward()) < 1e-10f) {
+                RootBody->SetVelocity(lastVehicle->MainRigidbody()->Velocity());
+                break;
+            }
+        }
+        if (pseudoObsacleObject) {
+            RootBody->SetVelocity(Vec3(0));
+            break;
+        }
+        co_await EndOfFrame();
+        left -= Time::Delta();
+    }
+    if (left <= 0 && RootBody)
+        RootBody->SetVelocity(Normalized(target - startLine) * (cruiseVel / KmhPerMetrePerSecond));
+    calculateStartSpeed = false;
+    lastVehicle = nullptr;
+    pseudoObsacleObject = nullptr;
+}
+
+bool TrafficDriver::Senses(const Collider& other) const {
+    const int layer = other.GetObject().Layer();
+    if (other.IsTrigger() && layer != PseudoObstacleLayerNumber) return false;
+    if (layer == Layer::Terrain || !SensedLayers.Contains(layer)) return false;
+    return !RootBody || !other.GetTransform().IsWithin(RootBody->GetTransform());
+}
+
+void TrafficDriver::OnTriggerStay(Collider& other) {
+    if (!IsControlled || !Senses(other)) return;
+    const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    if (vehicle) {
+        blockingVehicle = vehicle;
+        if (!GivesWay(*vehicle)) return;
+    }
+    stayTimeout = StayTimeout;
+    roadBlocked = true;
+    if (calculateStartSpeed) {
+        lastVehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+        pseudoObsacleObject =
+            other.GetObject().Layer() == PseudoObstacleLayerNumber ? Ref<SceneObject>(other.GetObject()) : nullptr;
+    }
+}
+
+bool TrafficDriver::GivesWay(const Vehicle::DrivableVehicle& other) const {
+    const Ref<TrafficDriver> driver = other.FindInChildren<TrafficDriver>();
+    if (!driver || !driver->IsControlled || !drivableVehicle || driver->BlockingVehicle() != drivableVehicle)
+        return true;
+    if (driver->initTime != initTime) return driver->initTime < initTime;
+    return other.GetTransform().Position().x < drivableVehicle->GetTransform().Position().x;
+}
+
+float TrafficDriver::CalcCurrentCruiseVel() const {
+    if (roadBlocked) return 0;
+    float wanted = cruiseVel;
+    if (toPoint && RootBody && Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance) {
+        wanted = std::min(wanted, toPoint->SpeedLimit);
+    }
+    return wanted / KmhPerMetrePerSecond;
+}
+
+void TrafficDriver::OnFrame() {
+    const float dt = Time::Delta();
+    if (IsControlled && drivableVehicle && drivableVehicle->OnGround) {
+        Klaxon(dt);
+        if (stayTimeout < 0) {
+            stayTimeout = 0;
+            roadBlocked = false;
+            blockingVehicle = nullptr;
+        } else if (stayTimeout > 0) {
+            stayTimeout -= dt;
+        }
+        if (RootBody) Drive(dt);
+    }
+    if (IsControlled) slowUpdateProc.Advance(dt);
+}
+
+void TrafficDriver::Klaxon(float dt) {
+    if (!roadBlocked) {
+        klaxonTimeout = KlaxonTimeoutMin;
+        return;
+    }
+    klaxonTimeout -= dt;
+    if (klaxonTimeout >= 0) return;
+    if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance()) {
+        sounds->PlaySoundAtPoint(GetTransform().Position(), TypeOfSound::Klaxon);
+    }
+    klaxonTimeout = Random().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+}
+
+void TrafficDriver::Drive(float dt) {
+    RigidBody& body = *RootBody;
+    const Transform& frame = body.GetTransform();
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (traffic && Distance(body.Position(), target) < TargetReachedDistance) {
+        TrafficManager::GetNextRoute(fromPoint, toPoint, line);
+        traffic->CalcTargetPoint(*fromPoint, *toPoint, line, startLine, target);
+    }
+
+    const Vec3 laneDir = Normalized(target - startLine);
+    // Across a crossroad the car heads for the start of its next lane before its end, so that a turn follows the
+    // corner instead of cutting over the pavement towards a point far down the next street.
+    const bool beforeLane = Dot(body.Position() - startLine, laneDir) < -TurnInDistance;
+    const Vec3 toTarget = (beforeLane ? startLine : target) - body.Position();
+    Vec3 aim = Normalized(toTarget);
+    float alignment = Dot(aim, frame.Forward());
+    // Nearing a turn, the car slows for the way the next lane goes, so that it takes the corner in the road.
+    if (beforeLane && Length(toTarget) < TurnSlowingDistance) {
+        alignment = std::min(alignment, std::max(Dot(laneDir, frame.Forward()), TurnSpeedShare));
+    }
+    const float roadLineSize = traffic ? traffic->RoadLineSize : 3;
+    // Measured across the ground: the lane lies half a metre above the road, where the car's origin never is.
+    if (TrafficManager::DistanceFromLane(Flat(body.Position()), Flat(startLine), Flat(target)) >
+        roadLineSize * LineFollowAccuracy) {
+        // Off the lane line: the sideways part of the aim counts four times, and the car slows to find it again.
+        const Vec3 normal = Cross(laneDir, Axis::Up);
+        aim = Normalized(aim + normal * ReturnToLineSpeed * Dot(normal, aim));
+        alignment *= 0.5f;
+    }
+
+    speed = Dot(body.Velocity(), frame.Forward());
+    const float wanted = CalcCurrentCruiseVel();
+    const float desired = wanted * std::max(std::abs(alignment), MinSpeedValue);
+    const float throttle = std::abs(desired - speed) > SpeedAccuracy ? (desired > speed ? 1.0f : -1.0f) : 0.0f;
+    // A standing car counts as moving forward, so pulling back from rest is braking too.
+    const bool braking = throttle != 0 && (speed >= 0 ? throttle < 0 : throttle > 0);
+
+    accelerationImitation = wanted == 0 ? 0 : MoveTowards(accelerationImitation, 1, dt * AccelerationImitationRate);
+    onBrakeForceMultiplier =
+        braking ? MoveTowards(onBrakeForceMultiplier, OnBrakeForceMultiplier, dt * OnBrakeForceRate) : 0;
+    ProceedEnginePitchSound(dt);
+    ShowBrakeLights(braking || (wanted == 0 && std::abs(speed) < StandingSpeed));
+
+    const float pull = braking ? onBrakeForceMultiplier : accelerationImitation;
+    body.AddRelativeForce(Axis::Forward * (throttle * static_cast<float>(pullForce) * dt * pull));
+    if (!wheels.empty()) {
+        const float torque = accelerationImitation * dt * throttle * static_cast<float>(engineTorque) /
+                             static_cast<float>(wheels.size());
+        for (const Ref<WheelCollider>& wheel : wheels) wheel->MotorTorque = torque;
+    }
+
+    steer = Normalized(frame.DirectionToLocal(aim)).x;
+    const float sign = speed >= 0 ? 1.0f : -1.0f;
+    body.AddRelativeTorque(Axis::Up * (sign * steer * static_cast<float>(rotateForce) * dt));
+    if (steeringWheels && drivableVehicle) {
+        const float factor =
+            1 - std::abs(speed) / (CollideTriggerSpeedCoef * drivableVehicle->MaxSpeed / KmhPerMetrePerSecond);
+        const float angle = steer * static_cast<float>(steerMaxAngle) * factor;
+        drivableVehicle->SteerStabilization(angle);
+        for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
+    }
+    if (drivableVehicle) drivableVehicle->ApplyStabilization(dt * StabilizationForce);
+}
+
+void TrafficDriver::ShowBrakeLights(bool on) {
+    if (tailLights && tailLights->IsActive() != on) tailLights->SetActive(on);
+}
+
+void TrafficDriver::ProceedEnginePitchSound(float dt) {
+    if (!EngineAudioSource) return;
+    const float goal = Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
+    EngineAudioSource->SetPitch(MoveTowards(EngineAudioSource->Pitch(), goal, dt));
+}
+
+void TrafficDriver::SlowUpdate() {
+    if (trigger) {
+        Vec3 size = trigger->Size();
+        size.z = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
+        trigger->SetSize(size);
+        const Vec3 centre = trigger->Center();
+        trigger->SetCenter({centre.x, centre.y, size.z / 2});
+    }
+    const Ref<SectorManager> sectors = SectorManager::Instance();
+    if (!sectors || !RootBody) return;
+    const Vec3 at = RootBody->Position();
+    if (sectors->IsInActiveSector(at)) return;
+    if (Time::Now() - initTime <= SpawnGrace && sectors->IsInActiveSector(initPoint)) return;
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (camera && camera->IsInCameraFrustrum(at)) return;
+    DestroyVehicle();
+}
+
+}  // namespace Game::Traffic

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/LayerMask.h"
+#include "game/core/pools/IInitable.h"
+#include "game/core/timing/SlowUpdateProc.h"
+#include "game/vehicles/traffic/RoadPoint.h"
+
+namespace Engine {
+class AudioSource;
+class BoxCollider;
+class RigidBody;
+class WheelCollider;
+}  // namespace Engine
+
+namespace Game::Vehicle {
+class DrivableVehicle;
+class SteeringWheels;
+}  // namespace Game::Vehicle
+
+namespace Game::Traffic {
+
+/// The pooled brain of a citizen's car. It pushes the car's body along a lane of the road graph with forces and
+/// torques, takes a next segment at each lane's end, keeps to the speed limits near the points, stops while anything
+/// is in the box it senses ahead (cars, people, the stop bars of red lights), hoots while it waits, and hands the car
+/// back to its pool once the car is out of the active sectors and out of view.
+class TrafficDriver : public Component, public IInitable {
+public:
+    static constexpr float StabilizationForce = 1000000;
+    static constexpr float ReturnToLineSpeed = 3;
+    static constexpr float LineFollowAccuracy = 0.1f;       ///< Share of a lane's width the car may stray unsteered.
+    static constexpr float SpeedAccuracy = 0.1f;            ///< Metres a second of speed left unchased.
+    static constexpr float MinSpeedValue = 0.2f;            ///< Share of the cruise speed kept while facing away.
+    static constexpr float StayTimeout = 0.3f;              ///< Seconds the car stays blocked after the last contact.
+    static constexpr float CollideTriggerSpeedCoef = 1.2f;  ///< Seconds of travel the sensing box reaches ahead.
+    static constexpr float MinTriggerSize = 2;              ///< Metres of the shortest sensing box.
+    static constexpr float KlaxonTimeoutMin = 3, KlaxonTimeoutMax = 15;  ///< Seconds between hoots.
+    static constexpr float SpeedLimitDistance = 30;                      ///< Metres before a point its limit holds.
+    static constexpr float SpeedLimit = 100;                             ///< Kilometres an hour.
+    static constexpr float OnBrakeForceMultiplier = 3;
+    static constexpr float OnBrakeForceRate = 3;              ///< Per second.
+    static constexpr float AccelerationImitationRate = 0.4f;  ///< Per second.
+    static constexpr float MinPitch = 0.35f, MaxPitch = 1.1f;
+    static constexpr float CalculateStartSpeedTime = 1;   ///< Seconds.
+    static constexpr float TargetReachedDistance = 3;     ///< Metres from a lane's end at which the next one is taken.
+    static constexpr float TurnSlowingDistance = 10;      ///< Metres before a turning lane's start that the car slows.
+    static constexpr float TurnSpeedShare = 0.5f;         ///< Of the wanted speed, kept through a right-angle turn.
+    static constexpr float TurnInDistance = 4;            ///< Metres short of a lane's start where the car turns in.
+    static constexpr int PseudoObstacleLayerNumber = 16;  ///< "TrafficPseudoObstacles", the stop bars.
+    static constexpr std::string_view TailLightsPath = "Lights/TailLights";  ///< Under the car's root.
+    static constexpr float StandingSpeed = 0.5f;  ///< Metres a second below which a waiting car shows its brake lamps.
+
+    Ref<RigidBody> RootBody;
+    Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
+    Ref<AudioSource> EngineAudioSource;
+    bool IsControlled = true;
+    LayerMask SensedLayers;  ///< What stops the car in the sensing box; triggers count only on the stop bars' layer.
+
+    /// Starts driving the car from `fromPoint` towards `toPoint` on lane `line` (from 1).
+    void Init(RigidBody& rootBody, const Ref<Transform>& initialPoint, const Ref<RoadPoint>& fromPoint,
+              const Ref<RoadPoint>& toPoint, int line);
+    void Init() override {}
+    /// Back to its pool: silent and no longer driving. A second call does nothing.
+    void DeInit() override;
+    /// Stops driving and holds the car on its brakes.
+    void DisableControll();
+    /// The car is returned to its pool.
+    void DestroyVehicle();
+    /// The wanted speed, in metres a second.
+    float CalcCurrentCruiseVel() const;
+
+    bool RoadBlocked() const { return roadBlocked; }
+    /// The car of another lane driver that is in the sensing box now, if any.
+    Ref<Vehicle::DrivableVehicle> BlockingVehicle() const { return blockingVehicle; }
+    float CruiseVel() const { return cruiseVel; }  ///< Kilometres an hour.
+    const Ref<RoadPoint>& FromPoint() const { return fromPoint; }
+    const Ref<RoadPoint>& ToPoint() const { return toPoint; }
+    int Line() const { return line; }
+    Vec3 StartLine() const { return startLine; }
+    Vec3 Target() const { return target; }
+
+private:
+    void OnFrame() override;
+    void OnTriggerStay(Collider& other) override;
+
+    void Drive(float dt);
+    void Klaxon(float dt);
+    void ProceedEnginePitchSound(float dt);
+    void SlowUpdate();
+    void ClearWheels(float brake);
+    void ShowBrakeLights(bool on);
+    Routine CalculateSpeedForwardVehicles(float calculateTime);
+    bool Senses(const Collider& other) const;
+    /// Two cars that block each other, as two turning through a crossroad can: the one that came first goes on.
+    bool GivesWay(const Vehicle::DrivableVehicle& other) const;
+
+    int pullForce = 300000;
+    int engineTorque = 10000;
+    int rotateForce = 10000;
+    float brakeTorque = 50;
+    int steerMaxAngle = 60;  ///< Degrees.
+    Ref<RoadPoint> fromPoint, toPoint;
+    Vec3 startLine, target;
+    int line = 1;
+    float cruiseVel = 20;  ///< Kilometres an hour.
+    Ref<Vehicle::DrivableVehicle> drivableVehicle;
+    std::vector<Ref<WheelCollider>> wheels;
+    Ref<Vehicle::SteeringWheels> steeringWheels;
+    float speed = 0;        ///< Metres a second along the car's forward axis.
+    float stayTimeout = 0;  ///< Seconds left in the blocked state.
+    SlowUpdateProc slowUpdateProc;
+    Ref<BoxCollider> trigger;
+    float klaxonTimeout = KlaxonTimeoutMin;
+    float initTime = 0;  ///< Game time at `Init`.
+    Vec3 initPoint;
+    bool roadBlocked = false;
+    float accelerationImitation = 1;  ///< 0..1, the engine's pull ramping up again after a stop.
+    float steer = 0;                  ///< -1..1.
+    Ref<Vehicle::DrivableVehicle> lastVehicle;
+    Ref<SceneObject> pseudoObsacleObject;
+    Ref<Vehicle::DrivableVehicle> blockingVehicle;
+    Ref<SceneObject> tailLights;  ///< The car's brake lamps, lit while it brakes or waits.
+    bool calculateStartSpeed = false;
+    float onBrakeForceMultiplier = OnBrakeForceMultiplier;
+    RoutineId startSpeedRoutine{};
+};
+
+}  // namespace Game::Traffic

@@ -1,0 +1,391 @@
+#include <map>
+#include <set>
+
+#include "content/vehicles/CarModels.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/core/Layers.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/quality/QualityManager.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/factions/FactionsManager.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "game/vehicles/drivers/Autopilot.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/traffic/TrafficDriver.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+#include "tests/scenarios/driving/DrivingScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using Traffic::TrafficDriver;
+using Traffic::TrafficManager;
+using Vehicle::Autopilot;
+using Vehicle::DrivableVehicle;
+
+/// The city's traffic around the hero at his start, watched from the camera.
+class StreetTraffic : public DrivingScene {
+protected:
+    TrafficManager& Manager() const { return *TrafficManager::Instance(); }
+    Vec3 CameraAt() const { return FindInScene<Camera>()->GetTransform().Position(); }
+    static Ref<TrafficDriver> LaneDriver(const DrivableVehicle& car) { return car.FindInChildren<TrafficDriver>(); }
+    static Ref<Autopilot> PoliceBrain(const DrivableVehicle& car) { return car.FindInChildren<Autopilot>(); }
+    static float MetresPerSecond(const DrivableVehicle& car) { return Length(car.MainRigidbody()->Velocity()); }
+
+    /// Calls `look` every half second for `seconds`, with the cars out now and which of them are new since the last
+    /// look.
+    void Watch(double seconds, const std::function<void(const std::vector<Ref<DrivableVehicle>>& cars,
+                                                        const std::set<DrivableVehicle*>& fresh)>& look) {
+        std::set<DrivableVehicle*> before;
+        for (int k = 0; k < static_cast<int>(seconds * 2); ++k) {
+            AdvanceSeconds(0.5);
+            const std::vector<Ref<DrivableVehicle>> cars = Manager().SpawnedVehicles();
+            std::set<DrivableVehicle*> now, fresh;
+            for (const Ref<DrivableVehicle>& car : cars) {
+                now.insert(car.Get());
+                if (!before.contains(car.Get())) fresh.insert(car.Get());
+            }
+            look(cars, fresh);
+            before = now;
+        }
+    }
+
+    /// Metres from the centre line of the nearest street, whose ground runs on past each end by its half width to
+    /// fill the square of a crossroad or a bend; the kerbs lie 6.5 m out.
+    float FromRoad(Vec3 at) const {
+        constexpr float HalfWidth = 6.5f;
+        float nearest = Infinity;
+        for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
+            for (const Traffic::RoadLink& link : point->RoadLinks) {
+                const Vec3 a = Flat(point->Point), b = Flat(link.Link->Point), p = Flat(at);
+                const float length = Distance(a, b);
+                if (length < 1e-3f) continue;
+                const Vec3 along = (b - a) / length;
+                const float into = Dot(p - a, along);
+                if (into < -HalfWidth || into > length + HalfWidth) continue;
+                nearest = std::min(nearest, std::abs(Dot(p - a, Cross(Axis::Up, along))));
+            }
+        }
+        return nearest;
+    }
+
+    /// Metres from the nearest crossroad or bend, where the sidewalks cross the street.
+    float NearestTurn(Vec3 at) const {
+        float nearest = Infinity;
+        for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
+            const auto& links = point->RoadLinks;
+            const bool straight = links.size() == 2 && Dot(Normalized(links[0].Link->Point - point->Point),
+                                                           Normalized(links[1].Link->Point - point->Point)) < -0.99f;
+            if (!straight) nearest = std::min(nearest, Distance(Flat(point->Point), Flat(at)));
+        }
+        return nearest;
+    }
+
+    /// Sidewalk spots in four corners of the city, the first where the hero starts.
+    std::vector<Vec3> Districts() const {
+        std::vector<Vec3> spots{player->GetTransform().Position()};
+        Vec3 low(Infinity), high(-Infinity);
+        for (const Ref<Traffic::RoadPoint>& point : Manager().SidewalkPoints()) {
+            low = glm::min(low, point->Point);
+            high = glm::max(high, point->Point);
+        }
+        for (Vec2 corner : {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.75f)}) {
+            const Vec3 wanted(Lerp(low.x, high.x, corner.x), 0, Lerp(low.z, high.z, corner.y));
+            spots.push_back(Manager().FindClosestPedestrianPointFullSearch(wanted)->Point + Vec3(0, 0.1f, 0));
+        }
+        return spots;
+    }
+
+    /// A stop bar across the lane just ahead of the car's nose is lit.
+    static bool RedAhead(const DrivableVehicle& car) {
+        const Transform& body = car.GetTransform();
+        const Vec3 nose = body.Position() + body.Forward() * 4.0f + Vec3(0, 1, 0);
+        return !Physics::OverlapSphere(nose, 2.5f, {Layer::TrafficPseudoObstacles}).empty();
+    }
+};
+
+TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtRedAndNeverLeavesTheRoad) {
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    QualityManager::SetCountPedestrians(QualityManager::MaxCountPedestrians);
+    const int carCap = Manager().MaxCountVehicles, walkerCap = Manager().MaxCountPedestrians;
+    ASSERT_EQ(carCap, 10);
+    const std::vector<Vec3> districts = Districts();
+    int district = 0;
+    int walkers = 0;
+    std::set<Enemy::BaseNPC*> walkersBefore, fought;
+    int spawned = 0, stoppedAtRed = 0, wentOnAtGreen = 0;
+    std::map<DrivableVehicle*, float> standing;  // seconds each car has stood still
+    std::set<DrivableVehicle*> waiting;
+    float travelled = 0;
+    Watch(600, [&](const std::vector<Ref<DrivableVehicle>>& cars, const std::set<DrivableVehicle*>& fresh) {
+        if (Time::Now() > 150 * (district + 1) && district + 1 < static_cast<int>(districts.size())) {
+            // On to the next district, where traffic builds up again around the camera.
+            player->GetTransform().SetPosition(districts[++district]);
+            standing.clear();
+            waiting.clear();
+            for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) walkersBefore.insert(npc.Get());
+            return;
+        }
+        ASSERT_LE(static_cast<int>(cars.size()), carCap) << "the cap holds";
+        ASSERT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(cars.size())) << "each slot is counted once";
+        for (const Ref<DrivableVehicle>& car : cars) {
+            const Ref<TrafficDriver> driver = LaneDriver(*car);
+            ASSERT_TRUE(driver) << "a citizen's car has its lane driver";
+            const Vec3 at = car->GetTransform().Position();
+            if (fresh.contains(car.Get())) {
+                ++spawned;
+                standing.erase(car.Get());
+                waiting.erase(car.Get());
+                const float distance = Distance(Flat(at), Flat(CameraAt()));
+                EXPECT_GT(distance, 35) << "a car appears away from the camera";
+                EXPECT_LT(distance, 130);
+                // Each driver cruises at 20 % to 39 % of his car's top speed.
+                EXPECT_GE(driver->CruiseVel(), 0.2f * car->MaxSpeed - 0.01f);
+                EXPECT_LE(driver->CruiseVel(), 0.39f * car->MaxSpeed + 0.01f);
+                continue;
+            }
+            EXPECT_GT(car->GetTransform().Up().y, 0.8f)
+                << car->Name() << " stays on its wheels at " << testing::PrintToString(at);
+            // Its middle stays between the kerbs, 6.5 m out; a tight turn from the outer lane may brush a corner.
+            EXPECT_LT(FromRoad(at), 7.0f) << car->Name() << " leaves the road at " << testing::PrintToString(at)
+                                          << " on its way to " << testing::PrintToString(driver->Target());
+            const Traffic::RoadPoint& from = *driver->FromPoint();
+            const Traffic::RoadPoint& to = *driver->ToPoint();
+            const Vec3 along = Normalized(Flat(to.Point - from.Point)), right = Cross(Axis::Up, along);
+            const float into = Dot(Flat(at - from.Point), along), across = Dot(Flat(at - from.Point), right);
+            // On the street between its crossroads, away from the turns.
+            if (into > 14 && into < Distance(from.Point, to.Point) - 14 && std::abs(across) < 7) {
+                // Lane 1 is centred 1.75 m right of the centre line: the car's middle never crosses into the
+                // oncoming lanes, though a jostled wide van may come back to its lane slowly.
+                EXPECT_GT(across, -1) << car->Name() << " keeps to its side at " << testing::PrintToString(at);
+            }
+            const float speed = MetresPerSecond(*car);
+            const Traffic::RoadPoint& next = *driver->ToPoint();
+            if (Distance(at, next.Point) < 10 && next.SpeedLimit < 1000) {
+                EXPECT_LT(speed * 3.6f, next.SpeedLimit + 6)
+                    << car->Name() << " slows for the turn at " << testing::PrintToString(at);
+            }
+            travelled += speed * 0.5f;
+            if (speed < 0.3f) {
+                standing[car.Get()] += 0.5f;
+                if (driver->RoadBlocked() && RedAhead(*car) && waiting.insert(car.Get()).second) ++stoppedAtRed;
+            } else {
+                standing[car.Get()] = 0;
+                if (speed > 3 && waiting.erase(car.Get())) ++wentOnAtGreen;
+            }
+            EXPECT_LT(standing[car.Get()], 40) << car->Name() << " is stuck at " << testing::PrintToString(at);
+        }
+        std::set<Enemy::BaseNPC*> walkersNow;
+        ASSERT_LE(Manager().CurrentPedestrianCount(), walkerCap);
+        for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) {
+            if (!npc) continue;
+            walkersNow.insert(npc.Get());
+            const Vec3 at = npc->GetTransform().Position();
+            if (!walkersBefore.contains(npc.Get())) {
+                ++walkers;
+                fought.erase(npc.Get());
+                const float distance = Distance(Flat(at), Flat(CameraAt()));
+                EXPECT_GT(distance, 40) << "a walker appears away from the camera";
+                EXPECT_LT(distance, 125);
+            }
+            // One who left his walk to fight or flee finds his way back to it over the street.
+            if (npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) fought.insert(npc.Get());
+            if (!fought.contains(npc.Get()) && NearestTurn(at) > 14) {
+                // Clear of the traffic lanes, which reach 6.25 m out.
+                EXPECT_GT(FromRoad(at), 5.5f) << npc->Name() << " walks in the road at " << testing::PrintToString(at);
+            }
+        }
+        walkersBefore = walkersNow;
+    });
+    EXPECT_GE(spawned, 40) << "traffic fills the streets";
+    EXPECT_GE(walkers, 40) << "and the sidewalks";
+    EXPECT_GT(travelled, 10000) << "and moves";
+    EXPECT_GE(stoppedAtRed, 1) << "cars wait at red lights";
+    EXPECT_GE(wentOnAtGreen, 1) << "and go on at green";
+}
+
+TEST_F(StreetTraffic, CarsLeftBehindGoBackToTheirPoolsAndNewOnesComeNearTheCamera) {
+    Manager().MaxCountVehicles = 8;
+    AdvanceSeconds(20);
+    const std::vector<Ref<DrivableVehicle>> first = Manager().SpawnedVehicles();
+    ASSERT_GE(first.size(), 4u);
+    // The hero is taken to a sidewalk far across the city, and the camera with him.
+    const Vec3 start = player->GetTransform().Position();
+    Ref<Traffic::RoadPoint> far;
+    for (const Ref<Traffic::RoadPoint>& point : Manager().SidewalkPoints()) {
+        const float distance = Distance(point->Point, start);
+        if (distance > 350 && (!far || distance < Distance(far->Point, start))) far = point;
+    }
+    ASSERT_TRUE(far);
+    player->GetTransform().SetPosition(far->Point + Vec3(0, 0.1f, 0));
+    AdvanceSeconds(25);
+    for (const Ref<DrivableVehicle>& car : first) {
+        const bool stillOut = std::ranges::find(Manager().SpawnedVehicles(), car) != Manager().SpawnedVehicles().end();
+        EXPECT_FALSE(stillOut && Distance(car->GetTransform().Position(), far->Point) > 200)
+            << "a car far behind is returned";
+    }
+    int near = 0;
+    for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+        if (Distance(car->GetTransform().Position(), far->Point) < 150) ++near;
+    }
+    EXPECT_GE(near, 3) << "traffic comes back around him";
+    EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGetsOutToFight) {
+    Manager().MaxCountVehicles = 4;
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+    factions.CommitedACrime();
+    Ref<Autopilot> police;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                if (const Ref<Autopilot> brain = PoliceBrain(*car)) police = brain;
+            }
+            return bool(police);
+        },
+        20))
+        << "a police car is sent";
+    EXPECT_LE(Manager().CurrentCopsVehicleCount(), Manager().MaxCopsVehicle());
+    const Ref<DrivableVehicle> car = police->Vehicle();
+    const Ref<Transform> beacons = car->GetTransform().FindChild("Lights/Beacons");
+    ASSERT_TRUE(beacons);
+    EXPECT_TRUE(beacons->GetObject().IsActive()) << "its beacons flash";
+    const Ref<AudioSource> siren = police->GetTransform().FindChild("Siren")->Find<AudioSource>();
+    EXPECT_TRUE(siren->IsPlaying()) << "its siren sounds";
+
+    ASSERT_TRUE(AdvanceUntil([&] { return police->DriverExit; }, 45)) << "it comes along the streets and stops";
+    EXPECT_LT(Length(Flat(car->GetTransform().Position() - player->GetTransform().Position())),
+              police->MaxDistanceToDrop + 1);
+    EXPECT_LT(Length(car->MainRigidbody()->Velocity()), 1.5f);
+    const Ref<Enemy::BaseNPC> officer = police->InstanceDriver();
+    ASSERT_TRUE(officer) << "the officer gets out";
+    EXPECT_LT(Distance(officer->GetTransform().Position(), car->GetTransform().Position()), 4);
+    const auto fighter = officer->CurrentController().As<Enemy::SmartHumanoidController>();
+    ASSERT_TRUE(fighter) << "and fights";
+    AdvanceSeconds(2);
+    EXPECT_EQ(fighter->EnemyTarget(), PlayerManager::Instance()->PlayerAsTarget()) << "the hero";
+
+    PoolManager::Instance().ReturnToPool(car->GetObject());
+    EXPECT_FALSE(beacons->GetObject().IsActive()) << "a car back in its pool has its beacons off";
+    EXPECT_FALSE(siren->IsPlaying()) << "and its siren silent";
+}
+
+TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrNotAtAll) {
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+    factions.CommitedACrime();
+    PoolManager& pools = PoolManager::Instance();
+    // Waits for the next police car, then keeps the streets as they are, so that no other car comes meanwhile.
+    const auto nextPoliceCar = [&]() -> Ref<Autopilot> {
+        Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 1;
+        Ref<Autopilot> found;
+        const bool came = AdvanceUntil(
+            [&] {
+                for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                    const Ref<Autopilot> brain = PoliceBrain(*car);
+                    if (brain && !brain->DriverExit) found = brain;
+                }
+                return bool(found);
+            },
+            20);
+        Manager().MaxCountVehicles = 0;
+        return came ? found : nullptr;
+    };
+    const auto copsOut = [&] { return Manager().CurrentCopsVehicleCount(); };
+
+    Ref<Autopilot> alive = nextPoliceCar();
+    ASSERT_TRUE(alive);
+    ASSERT_EQ(copsOut(), 1);
+    alive->DropPassangers();
+    const Ref<Enemy::BaseNPC> officer = alive->InstanceDriver();
+    ASSERT_TRUE(officer);
+    EXPECT_EQ(copsOut(), 1) << "an officer who got out alive keeps the slot";
+    pools.ReturnToPool(alive->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 1) << "the empty car going back frees nothing";
+    pools.ReturnToPool(officer->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "his going back frees it";
+
+    Ref<Autopilot> dead = nextPoliceCar();
+    ASSERT_TRUE(dead);
+    ASSERT_EQ(copsOut(), 1);
+    dead->Vehicle()->FindInChildren<Vehicle::DummyDriver>()->DriverDead = true;
+    dead->DropPassangers();
+    EXPECT_EQ(copsOut(), 0) << "a driver dead in his seat frees the slot at the crew exit";
+    const Ref<Enemy::BaseNPC> body = dead->InstanceDriver();
+    pools.ReturnToPool(dead->Vehicle()->GetObject());
+    if (body) pools.ReturnToPool(body->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "and nothing frees it again";
+
+    Ref<Autopilot> untouched = nextPoliceCar();
+    ASSERT_TRUE(untouched);
+    ASSERT_EQ(copsOut(), 1);
+    pools.ReturnToPool(untouched->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "a car that goes back with its crew frees its slot through its autopilot";
+    EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
+    Manager().MaxCountVehicles = 6;
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -5);
+    factions.CommitedACrime();
+    const float standing = factions.GetPlayerRelationsValue(Factions::Faction::Police);
+    const int stars = static_cast<int>(std::trunc(std::abs(standing) / 2));
+    ASSERT_GE(stars, 2);
+    ASSERT_TRUE(AdvanceUntil([&] { return Manager().CurrentCopsVehicleCount() >= 2; }, 30)) << "a car a star";
+    EXPECT_EQ(Manager().MaxCopsVehicle(), stars);
+    AdvanceSeconds(5);
+    EXPECT_LE(Manager().CurrentCopsVehicleCount(), stars) << "no more than the quota";
+    factions.ChangePlayerRelations(Factions::Faction::Police, 10);
+    Manager().CalmDownCops();
+    AdvanceSeconds(1);
+    for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) EXPECT_FALSE(PoliceBrain(*car));
+    // Officers already on foot keep their slot until they go back to their pool.
+    int officersOut = 0;
+    for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) {
+        if (npc->StatusNpc && npc->StatusNpc->Faction == Factions::Faction::Police &&
+            npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) {
+            ++officersOut;
+        }
+    }
+    EXPECT_GE(Manager().CurrentCopsVehicleCount(), 0);
+    EXPECT_LE(Manager().CurrentCopsVehicleCount(), officersOut);
+    EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
+    Manager().MaxCountVehicles = 0;
+    // This time the parked car is one of the pooled saloons that traffic drives.
+    const SceneObject& saloon = Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon"));
+    const Transform& parked = car->GetTransform();
+    SceneObject& pooled = PoolManager::Instance().GetFromPool(saloon, parked.Position(), parked.Rotation());
+    DestroyNow(&car->GetObject());
+    car = &*pooled.Find<DrivableVehicle>();
+    AdvanceSeconds(1);
+    WalkUpAndGetIn();
+    HoldStick({0, 1});
+    AdvanceSeconds(1.5);
+    ReleaseStick();
+    ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsPossibleGetOut() && GetOutShown(); }, 6));
+    GetOut();
+    AdvanceSeconds(3);
+    // Once he has gone it goes back to its pool, parked on its substrate as he left it, and traffic takes it again.
+    PoolManager::Instance().ReturnToPool(pooled);
+    Manager().m_CitizenSpawnVehicles.m_VehicleList.Clear();
+    Manager().m_CitizenSpawnVehicles.m_VehicleList.Add(&const_cast<SceneObject&>(saloon));
+    Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 1;
+    const Ref<DrivableVehicle> left = car;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return std::ranges::find(Manager().SpawnedVehicles(), left) != Manager().SpawnedVehicles().end(); }, 20));
+    const Vec3 start = car->GetTransform().Position();
+    AdvanceSeconds(8);
+    EXPECT_GT(Distance(car->GetTransform().Position(), start), 15) << "it drives off in its lane";
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
