@@ -2,6 +2,7 @@
 
 #include "content/economy/PickUps.h"
 #include "content/people/HeroWardrobe.h"
+#include "content/powers/FireEyes.h"
 #include "content/vehicles/CarModels.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "game/economy/items/GameItemAbilities.h"
@@ -38,19 +39,23 @@ void WeaponItems(SceneObject& root) {
         Model Shape;
         const char* Description;
     };
-    for (const Row& row : {Row{101, "Fists", 0, Model::Fists, "Always at hand."},
-                           Row{102, "Baseball Bat", 300, Model::Bat, "A heavy swing that knocks people down."},
-                           Row{103, "Machete", 450, Model::Machete, "Quick, wide cuts up close."},
-                           Row{104, "Pistol", 800, Model::Pistol, "A light sidearm with a twelve-round magazine."},
-                           Row{105, "Shotgun", 2000, Model::Shotgun, "A spread of pellets; deadly at a few metres."},
-                           Row{106, "Rifle", 3500, Model::Rifle, "Accurate bursts at long range."},
-                           Row{107, "Minigun", 9000, Model::Minigun, "A wall of lead for as long as the belt lasts."},
-                           Row{108, "Energy Gun", 6000, Model::EnergyGun, "Fires the wearer's own energy."}}) {
+    for (const Row& row :
+         {Row{101, "Fists", 0, Model::Fists, "Always at hand."},
+          Row{102, "Baseball Bat", 300, Model::Bat, "A heavy swing that knocks people down."},
+          Row{103, "Machete", 450, Model::Machete, "Quick, wide cuts up close."},
+          Row{104, "Pistol", 800, Model::Pistol, "A light sidearm with a twelve-round magazine."},
+          Row{105, "Shotgun", 2000, Model::Shotgun, "A spread of pellets; deadly at a few metres."},
+          Row{106, "Rifle", 3500, Model::Rifle, "Accurate bursts at long range."},
+          Row{107, "Minigun", 9000, Model::Minigun, "A wall of lead for as long as the belt lasts."},
+          Row{108, "Energy Gun", 6000, Model::EnergyGun, "Fires the wearer's own energy."},
+          Row{109, "Rocket Launcher", 12000, Model::RocketLauncher, "A rocket that blows a crowd off its feet."}}) {
         GameItemWeapon& weapon = Entry<GameItemWeapon>(category, row.Id, row.Name, row.Price, row.Description);
         weapon.ShopVariables.HideInShop = row.Shape == Model::Fists;
         // The fists belong to the body and have no template of their own.
         if (row.Shape != Model::Fists) weapon.Weapon = &Content::Weapons::WeaponTemplate(row.Shape);
     }
+    GameItemWeapon& eyes = Entry<GameItemWeapon>(category, 110, "Fire Eyes", 15000, "Burning beams from your eyes.");
+    eyes.Weapon = &Content::Powers::FireEyesTemplate();
 }
 
 void Ammunition(SceneObject& root) {
@@ -65,7 +70,8 @@ void Ammunition(SceneObject& root) {
     for (const Row& row : {Row{301, "9 mm Rounds", AmmoTypes::mm9, 60, 24, 480},
                            Row{302, "7.62 mm Rounds", AmmoTypes::mm762, 120, 60, 600},
                            Row{303, "12 Gauge Shells", AmmoTypes::cal12, 100, 12, 144},
-                           Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000}}) {
+                           Row{304, "5.56 mm Belt", AmmoTypes::NATO556mm, 250, 200, 2000},
+                           Row{305, "Rockets", AmmoTypes::Rocket, 400, 4, 40}}) {
         GameItemAmmo& ammo = Entry<GameItemAmmo>(category, row.Id, row.Name, row.Price, "A stack for the reserve.");
         ammo.AmmoType = row.Type;
         ammo.ammoPrefab = &BulletsPickupTemplate(row.Type);

@@ -7,6 +7,7 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
+#include "content/powers/PowerEffects.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -56,6 +57,7 @@ struct Person {
 const SceneObject& PersonRagdoll() {
     return Template("PersonRagdoll", [](SceneObject& root) {
         People::BuildRagdoll(root, People::CivilianOutfits().front(), Tags::Model);
+        Powers::AddPowerMarks(root);
         root.Add<Enemy::RagdollStatus>();
     });
 }

@@ -3,6 +3,7 @@
 #include "content/people/HeroGraph.h"
 #include "content/people/HeroWardrobe.h"
 #include "content/people/Outfits.h"
+#include "content/people/PlayerBody.h"
 #include "content/people/Rig.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/sensors/PlayerSurfaceSensor.h"
+#include "game/character/setup/PlayerSetuperHelper.h"
 #include "game/core/Layers.h"
 
 namespace Content::People {
@@ -20,15 +22,16 @@ namespace {
 constexpr LayerMask Walkable{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
                              Layer::BigDynamic};
 
-void AddBody(SceneObject& root) {
+/// `size` scales the body from the hero's: its height, girth and weight.
+void AddBody(SceneObject& root, float size = 1) {
     RigidBody& body = root.Add<RigidBody>();
-    body.SetMass(75);
+    body.SetMass(75 * size * size * size);
     body.SetDrag(0);
     body.SetFrozen(Freeze::RotationX | Freeze::RotationZ);
     CapsuleCollider& capsule = root.Add<CapsuleCollider>();
-    capsule.SetHeight(2);
-    capsule.SetRadius(0.32f);
-    capsule.SetCenter({0, 1, 0});
+    capsule.SetHeight(2 * size);
+    capsule.SetRadius(0.32f * size);
+    capsule.SetCenter({0, size, 0});
     // Only for walking to a vehicle's door; the player switches it off until then.
     NavAgent& agent = root.Add<NavAgent>();
     agent.MovesObject = false;  // it plans the way; the motor walks it
@@ -79,6 +82,39 @@ void DressModel(SceneObject& model, const Outfit& outfit) {
     renderer.Mesh = BuildBodyMesh(outfit);
     renderer.SharedMaterial = skin;
     renderer.Bones = bones;
+}
+
+namespace {
+
+/// A hulking grey-green bruiser in torn purple trousers.
+Outfit BigHeroOutfit() {
+    return {.Skin = Color::Hex(0x7d9a6a),
+            .Hair = Color::Hex(0x1b2414),
+            .Style = HairStyle::Shaved,
+            .Shirt = Color::Hex(0x7d9a6a),
+            .Trousers = Color::Hex(0x5b2d7a),
+            .Shorts = true,
+            .Shoes = Color::Hex(0x7d9a6a),
+            .Soles = Color::Hex(0x5f7a50)};
+}
+
+}  // namespace
+
+const SceneObject& BigHeroTemplate() {
+    return Template("BigHero", [](SceneObject& root) {
+        constexpr float size = 1.5f;
+        root.SetTag(Tags::Player);
+        root.SetLayer(Layer::Character);
+        SceneObject& model = root.AddChild("Model");
+        DressModel(model, BigHeroOutfit());
+        model.GetTransform().SetLocalScale(Vec3(size));
+        AddBody(root, size);
+        AddMotor(root, AddSurfaceSensor(root));
+        root.Find<AnimationController>()->jumpPower = 8;
+        MakePlayer(root);
+        PlayerSetuperHelper& setUp = *root.Find<PlayerSetuperHelper>();
+        setUp.CameraModeType = Game::Character::Modes::Type::ThirdPersonBig;
+    });
 }
 
 const SceneObject& HeroTemplate() {

@@ -101,7 +101,7 @@ void MakePlayer(SceneObject& hero) {
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();
-    setUp.Player = player;
+    setUp.PlayerScript = player;
     setUp.WeaponController = weapons;
     setUp.Initializer = initializer;
 }

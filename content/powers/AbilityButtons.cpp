@@ -1,5 +1,6 @@
 #include "content/powers/AbilityButtons.h"
 
+#include "content/powers/PowerEffects.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasRect.h"
@@ -81,7 +82,8 @@ void WireCountdowns(SceneObject& buttons) {
     const Ref<Game::UI::UIGame> screen = FindInScene<Game::UI::UIGame>(Inactive::Include);
     if (!screen) return;
     const auto timer = [&](const char* button) -> Ref<Label> {
-        const Ref<Transform> text = buttons.GetTransform().FindChild(std::string(button) + "/" + ThrowTimerName);
+        const Ref<Transform> text =
+            buttons.GetTransform().FindChild(std::string(button) + "/" + ThrowTimerName + "/Text");
         return text ? text->Find<Label>() : nullptr;
     };
     screen->netTimerText = timer("Webthrow");
@@ -99,6 +101,7 @@ void AddAbilities(const Interface::GameScreen& screen, Game::Player& hero) {
     GiveKickVolume(hero, buttons.GetTransform().FindChild("SuperKick")->GetObject());
     WireItems(buttons);
     WireCountdowns(buttons);
+    AddPowerSpawnPoints(hero.GetObject());
 }
 
 }  // namespace Content::Powers

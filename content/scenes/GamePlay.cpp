@@ -23,6 +23,7 @@
 #include "content/vehicles/TrafficCrew.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
+#include "content/weapons/ComboMeter.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -157,6 +158,7 @@ void Build() {
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();
     Content::Weapons::AddCombatScreen(hud, player);
+    Content::Weapons::AddCombos(hud, player);
     Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
     Shop::AddShop(city.Places.Garage);

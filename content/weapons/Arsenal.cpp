@@ -49,10 +49,8 @@ struct AmmoPlan {
     int StartStacks;
 };
 constexpr AmmoPlan Ammunition[] = {
-    {301, AmmoTypes::mm9, 24, 2},
-    {302, AmmoTypes::mm762, 60, 2},
-    {303, AmmoTypes::cal12, 12, 2},
-    {304, AmmoTypes::NATO556mm, 200, 1},
+    {301, AmmoTypes::mm9, 24, 2},        {302, AmmoTypes::mm762, 60, 2}, {303, AmmoTypes::cal12, 12, 2},
+    {304, AmmoTypes::NATO556mm, 200, 1}, {305, AmmoTypes::Rocket, 4, 0},
 };
 
 /// A white ring with four ticks and a dark edge, which reads over sky and street alike.

@@ -151,6 +151,40 @@ std::shared_ptr<AnimationClip> BladeStab() {
         .Make();
 }
 
+/// The right knee drawn up, the leg driven out at the target at half a second, held, and brought down; the body leans
+/// back over the standing leg and the arms swing out for balance.
+std::shared_ptr<AnimationClip> SuperKick() {
+    Pose ready = Relaxed();
+    for (int s : {Left, Right}) {
+        ready.Shoulder[s] = {40, -10, 10};
+        ready.Elbow[s] = {100, 0, 0};
+    }
+    ready.Knee[Left] = {10, 0, 0};
+    Pose chamber = ready;
+    chamber.Spine = {-8, 0, 0};
+    chamber.Hip[Right] = {85, 0, 0};
+    chamber.Knee[Right] = {110, 0, 0};
+    chamber.Knee[Left] = {18, 0, 0};
+    Pose strike = chamber;
+    strike.Spine = {-18, 0, 0};
+    strike.Chest = {-6, 0, 0};
+    strike.Hip[Right] = {100, 0, 0};
+    strike.Knee[Right] = {4, 0, 0};
+    strike.Ankle[Right] = {-20, 0, 0};
+    strike.Shoulder[Left] = {30, 0, 60};
+    strike.Shoulder[Right] = {20, 0, 55};
+    strike.Elbow[Left] = strike.Elbow[Right] = {20, 0, 0};
+    const float length = BlowLength::SuperKick;
+    ClipMaker clip("SuperKick", length, false);
+    return clip.Key(0, Relaxed())
+        .Key(length * 0.25f, ready)
+        .Key(length * 0.42f, chamber)
+        .Key(length * 0.55f, strike)
+        .Key(length * 0.72f, strike)
+        .Key(length, Relaxed())
+        .Make();
+}
+
 CombatClips MakeClips() {
     CombatClips clips;
     clips.PistolAim = Hold("PistolAim", PistolAim());
@@ -163,6 +197,7 @@ CombatClips MakeClips() {
     clips.PunchRight = Punch("PunchRight", Right);
     clips.BatSwing = BatSwing();
     clips.BladeStab = BladeStab();
+    clips.SuperKick = SuperKick();
     return clips;
 }
 

@@ -15,6 +15,7 @@ struct CombatClips {
     Clip RifleAim, RifleShoot, RifleReload;
     Clip PunchLeft, PunchRight;
     Clip BatSwing, BladeStab;
+    Clip SuperKick;  ///< The whole body: a front kick that lands at half a second.
 };
 
 /// Seconds of each blow at attack speed 1.
@@ -22,6 +23,7 @@ namespace BlowLength {
 inline constexpr float Punch = 0.5f;
 inline constexpr float BatSwing = 0.8f;
 inline constexpr float BladeStab = 0.5f;
+inline constexpr float SuperKick = 0.9f;
 }  // namespace BlowLength
 
 /// Made once.

@@ -94,10 +94,25 @@ void AddLayer(AnimatorGraph& graph, const Assistants& assistants) {
     AddBlow(layer, MeleeAttackState::StabRight1, "StabRight1", clips.BladeStab, assistants);
 }
 
+/// The hero's super kick over everything else he does, from "DoAbility" to the end of its clip.
+void AddAbilityLayer(AnimatorGraph& graph) {
+    graph.AddParameter("DoAbility", ParameterKind::Trigger);
+    AnimatorLayer& layer = graph.AddLayer("Ability");
+    layer.DefaultState = "Empty";
+    layer.AddState("Empty");
+    Transition& start = layer.AddTransitionFromAnyState("SuperKick");
+    start.When("DoAbility").Duration = 0.08f;
+    AnimatorState& kick = layer.AddState("SuperKick", Combat().SuperKick);
+    Transition& done = kick.AddTransition("Empty");
+    done.ExitTime = 1;
+    done.Duration = 0.15f;
+}
+
 }  // namespace
 
 void AddCombatLayer(AnimatorGraph& graph) {
     AddLayer(graph, {});
+    AddAbilityLayer(graph);
 }
 
 void AddCombatLayer(AnimatorGraph& graph, const BehaviourMaker& shooting, const BehaviourMaker& striking) {

@@ -98,6 +98,19 @@ WeaponModel EnergyGun() {
     return {m.Finish("EnergyGun"), {0, 0.03f, 0.43f}, {0, -0.01f, 0.25f}};
 }
 
+/// A shoulder tube with a grip, a sight and a warhead in its mouth.
+WeaponModel RocketLauncher() {
+    MeshMaker m;
+    Barrel(m, {0, 0.05f, 0}, 0.055f, -0.55f, 0.55f, Tone::Steel, 12);
+    Barrel(m, {0, 0.05f, 0}, 0.065f, 0.45f, 0.58f, Tone::DarkSteel, 12);                      // muzzle ring
+    Barrel(m, {0, 0.05f, 0}, 0.07f, -0.62f, -0.5f, Tone::DarkSteel, 12);                      // venturi
+    Barrel(m, {0, 0.05f, 0}, 0.04f, 0.58f, 0.66f, Tone::Accent, 10);                          // warhead
+    m.BevelBox(Span({-0.02f, -0.15f, -0.02f}, {0.02f, 0.0f, 0.04f}), 0.008f, Tone::Polymer);  // grip
+    m.BevelBox(Span({-0.02f, -0.12f, 0.2f}, {0.02f, 0.0f, 0.25f}), 0.008f, Tone::Polymer);    // fore grip
+    m.BevelBox(Span({-0.05f, 0.1f, 0.0f}, {-0.02f, 0.15f, 0.12f}), 0.008f, Tone::DarkSteel);  // sight
+    return {m.Finish("RocketLauncher"), {0, 0.05f, 0.7f}, {0, -0.06f, 0.22f}};
+}
+
 WeaponModel Bat() {
     MeshMaker m;
     const Makers::Ring outline[] = {{0.018f, -0.08f}, {0.016f, 0.15f}, {0.022f, 0.35f},
@@ -151,6 +164,7 @@ WeaponModel Make(Model model) {
         case Model::Shotgun: made = Shotgun(); break;
         case Model::Minigun: made = Minigun(); break;
         case Model::EnergyGun: made = EnergyGun(); break;
+        case Model::RocketLauncher: made = RocketLauncher(); break;
     }
     std::vector<const Engine::Mesh*> drawn{made.Mesh.get()};
     if (made.Spinning) drawn.push_back(made.Spinning.get());
@@ -239,8 +253,8 @@ std::shared_ptr<const Sprite> DrawIcon(const std::vector<const Engine::Mesh*>& m
 }
 
 const WeaponModel& ModelOf(Model model) {
-    static std::array<std::unique_ptr<WeaponModel>, 8> made;
-    std::unique_ptr<WeaponModel>& slot = made[static_cast<std::size_t>(model)];
+    static std::array<std::unique_ptr<WeaponModel>, static_cast<std::size_t>(Model::RocketLauncher) + 1> made;
+    std::unique_ptr<WeaponModel>& slot = made.at(static_cast<std::size_t>(model));
     if (!slot) slot = std::make_unique<WeaponModel>(Make(model));
     return *slot;
 }

@@ -11,7 +11,7 @@ namespace Content::Weapons {
 
 /// The weapons of the game. A model's grip is at its origin, its barrel or blade along +z and its top along +y;
 /// `Muzzle` is where shots leave, and `ForeGrip` where a second hand holds it.
-enum class Model { Fists, Bat, Machete, Pistol, Rifle, Shotgun, Minigun, EnergyGun };
+enum class Model { Fists, Bat, Machete, Pistol, Rifle, Shotgun, Minigun, EnergyGun, RocketLauncher };
 
 struct WeaponModel {
     std::shared_ptr<Engine::Mesh> Mesh;  ///< For the fists, a clenched fist that only the icon shows.

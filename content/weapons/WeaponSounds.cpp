@@ -29,6 +29,15 @@ AudioClip EnergyShot() {
     return zap.Finish("energy-shot", 0.75f);
 }
 
+/// A pop from the tube and the hiss of the motor, falling away.
+AudioClip RocketLaunch() {
+    Buffer whoosh(1.1f);
+    whoosh.AddTone(140, 60, 0.8f, 0, 0.15f, 0.05f);
+    whoosh.AddNoise(Noise(), 0.9f, 0, 0.08f, 0.02f, 5000, 400);
+    whoosh.AddNoise(Noise(), 0.6f, 0.03f, 1.05f, 0.45f, 2500, 300);
+    return whoosh.Finish("rocket-launch", 0.85f);
+}
+
 /// The magazine out, in, and the slide: three clicks.
 AudioClip Reload() {
     Buffer reload(0.8f);
@@ -81,6 +90,7 @@ WeaponSounds Make() {
     sounds.Punch = Punch();
     sounds.BulletHit = BulletHit();
     sounds.Explosion = Explosion();
+    sounds.RocketLaunch = RocketLaunch();
     return sounds;
 }
 

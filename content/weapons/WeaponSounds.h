@@ -9,6 +9,7 @@ namespace Content::Weapons {
 struct WeaponSounds {
     AudioClip PistolShot, RifleShot, ShotgunBlast, MinigunShot, EnergyShot;
     AudioClip Reload, Swing, Punch, BulletHit, Explosion;
+    AudioClip RocketLaunch;  ///< The whoosh of a rocket leaving its tube.
 };
 
 const WeaponSounds& Sounds();

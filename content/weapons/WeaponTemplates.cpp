@@ -2,6 +2,7 @@
 
 #include "content/people/Rig.h"
 #include "content/weapons/CombatClips.h"
+#include "content/weapons/Rockets.h"
 #include "content/weapons/WeaponSounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
@@ -11,6 +12,7 @@
 #include "game/weapons/effects/LaserTracer.h"
 #include "game/weapons/melee/MeleeDamageTrigger.h"
 #include "game/weapons/melee/MeleeWeapon.h"
+#include "game/weapons/projectiles/RangeWeaponProjectile.h"
 #include "game/weapons/ranged/RangedWeaponVariants.h"
 
 namespace Content::Weapons {
@@ -152,6 +154,17 @@ void Build(SceneObject& root, Model model) {
             root.Add<LaserTracer>().LaserPrefab = &LaserLine();
             break;
         }
+        case Model::RocketLauncher: {
+            RangeWeaponProjectile& launcher = MakeGun<RangeWeaponProjectile>(
+                root, model,
+                {WeaponTypes::Heavy, WeaponNameList::RPG, RangedWeaponType::RocketLauncher, AmmoTypes::Rocket, 60, 1.2f,
+                 200, 0.5f, 5, 2.2f, 1, Sounds().RocketLaunch});
+            launcher.BigGun = true;
+            launcher.Tracer = nullptr;  // the rocket is its own trace
+            launcher.Projectile = &RocketTemplate();
+            launcher.ProjectileSpeedRate = 45;
+            break;
+        }
         case Model::Bat:
             MakeMelee(root, model, WeaponNameList::Bat, MeleeWeaponType::DoubleHand, MeleeAttackState::DoubleArmHit1,
                       BlowLength::BatSwing, 35, {0, 0, 0.55f}, {0.09f, 0.09f, 0.45f});
@@ -185,6 +198,7 @@ const char* TemplateName(Model model) {
         case Model::Shotgun: return "Shotgun";
         case Model::Minigun: return "Minigun";
         case Model::EnergyGun: return "EnergyGun";
+        case Model::RocketLauncher: return "RocketLauncher";
     }
     return "Weapon";
 }

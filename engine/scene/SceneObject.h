@@ -40,6 +40,8 @@ public:
     bool IsSwitchedOn() const { return switchedOn; }
     /// Switched on along with all its ancestors, and not part of a template.
     bool IsActive() const { return active; }
+    /// Destroyed, and going at the end of the frame: it no longer changes parents.
+    bool IsBeingDestroyed() const { return dying; }
     /// Runs the enable or disable hooks of the whole tree before it returns.
     void SetActive(bool on);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
 #include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
@@ -45,24 +44,13 @@ void Save(const std::array<PlayerAbilityManager::Slot, N>& slots, std::array<int
 
 }  // namespace
 
+// The slots hold weak references to the scene's items, so they empty themselves when the scene goes.
 std::array<PlayerAbilityManager::Slot, PlayerAbilityManager::ActiveSlots>& PlayerAbilityManager::ActiveAbilities() {
-    ForgetWithTheScene();
     return active;
 }
 
 std::array<PlayerAbilityManager::Slot, PlayerAbilityManager::PasiveSlots>& PlayerAbilityManager::PasiveAbilities() {
-    ForgetWithTheScene();
     return pasive;
-}
-
-void PlayerAbilityManager::ForgetWithTheScene() {
-    static bool subscribed = false;
-    if (subscribed) return;
-    subscribed = true;
-    Scenes::Unloaded().Add([](const std::string&) {
-        active = {};
-        pasive = {};
-    });
 }
 
 std::span<PlayerAbilityManager::Slot> PlayerAbilityManager::SlotsOf(const GameItemAbility& ability) {
@@ -83,13 +71,12 @@ void PlayerAbilityManager::AddAbility(GameItemAbility& ability, int slotNumber) 
     SaveAbilities();
 }
 
-void PlayerAbilityManager::RemoveAbility(const GameItemAbility& ability) {
+void PlayerAbilityManager::RemoveAbility(GameItemAbility& ability) {
     const std::span<Slot> slots = SlotsOf(ability);
     const auto held = std::ranges::find_if(slots, [&](const Slot& slot) { return SameAbility(slot, ability); });
     if (held != slots.end()) {
-        const Slot removed = *held;
         *held = nullptr;
-        removed->Disable();
+        ability.Disable();
     }
     SaveAbilities();
 }

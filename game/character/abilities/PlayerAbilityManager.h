@@ -27,8 +27,8 @@ public:
 
     /// Puts the ability into the slot of its kind, switching off what the slot held; a slot out of range is refused.
     static void AddAbility(Items::GameItemAbility& ability, int slotNumber);
-    /// Empties the first slot that holds the ability and switches it off; stores the loadout in every case.
-    static void RemoveAbility(const Items::GameItemAbility& ability);
+    /// Empties the first slot that holds the ability and switches the ability off; stores the loadout in every case.
+    static void RemoveAbility(Items::GameItemAbility& ability);
     static bool IsAbilityAdded(const Items::GameItemAbility& ability);
     /// -1 when not equipped.
     static int GetSlotIndex(const Items::GameItemAbility& ability);
@@ -43,8 +43,6 @@ public:
 
 private:
     static std::span<Slot> SlotsOf(const Items::GameItemAbility& ability);
-    /// Empties the slots when the scene that owns their items is unloaded.
-    static void ForgetWithTheScene();
 };
 
 }  // namespace Game::Character::Superpowers

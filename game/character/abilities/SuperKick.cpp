@@ -172,7 +172,8 @@ bool SuperKick::KickNpc(SceneObject& target) {
 
 bool SuperKick::KickBody(SceneObject& target) {
     const Ref<RigidBody> own = target.Find<RigidBody>();
-    if (!own) return false;
+    // A vehicle whose colliders sit on its body is kicked as a vehicle, not as a loose body.
+    if (!own || own->Find<Vehicle::DrivableVehicle>()) return false;
     if (const Ref<Enemy::RagdollDamageReciever> bone = target.Find<Enemy::RagdollDamageReciever>()) {
         if (bone->rootParent) {
             if (const Ref<Enemy::RagdollWakeUper> wakeUper = bone->rootParent->Find<Enemy::RagdollWakeUper>();

@@ -6,6 +6,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/modes/CameraMode.h"
+#include "game/character/abilities/SuperKick.h"
 #include "game/character/death/PlayerDieManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -160,7 +161,7 @@ bool PlayerInteractionsManager::IsAbleToInteractWithVehicle() const {
 void PlayerInteractionsManager::GetIntoVehicle() {
     Game::Player* player = ThePlayer();
     if (!LastDrivableVehicle || !player || inVehicle || MovePlayerToVehicle) return;
-    if (!LastDrivableVehicle->IsAbleToEnter()) return;
+    if (!LastDrivableVehicle->IsAbleToEnter() || Character::SuperKick::isInKickState) return;
     const Ref<AnimationController> motor = player->Motor();
     if (motor && (motor->tweakStart || !motor->AnimOnGround)) return;
     if (!player->GetObject().IsActive() || !player->IsEnabled()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/character/CameraLink.h"
+#include "game/character/abilities/SuperKick.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -50,15 +51,21 @@ Ref<PlayerSetuperHelper> PlayerManager::GetDefaultHelper() {
 }
 
 void PlayerManager::LeaveCurrentPlayer() {
-    if (Player) Player->ResetRagdoll();
+    if (!Player) return;
+    Player->ResetRagdoll();
+    // A kick under way ends with the body that was to make it.
+    if (const Ref<Character::SuperKick> kick = Player->FindInChildren<Character::SuperKick>(Inactive::Include)) {
+        kick->Reset();
+    }
 }
 
 void PlayerManager::UseSetUp(PlayerSetuperHelper& helper) {
     helper.FindComponents();
-    Player = helper.Player;
+    Player = helper.PlayerScript;
     WeaponController = helper.WeaponController;
     AnimationController = helper.AnimationController;
     PlayerSetuper::SetUpManagers(helper);
+    if (defaultHelper) PlayerSetuper::SetUpUI(helper, *defaultHelper);
     if (helper.Initializer) helper.Initializer->Initialaize();
 }
 
@@ -89,7 +96,7 @@ void PlayerManager::SwitchPlayer(const SceneObject& newPlayerPrefab) {
     const Ref<PlayerSetuperHelper> helper = currPlayerInstance->FindInChildren<PlayerSetuperHelper>();
     if (!helper) throw std::logic_error(newPlayerPrefab.Name() + " has no PlayerSetuperHelper");
     helper->FindComponents();
-    ReplaceRagdoll(helper->Player ? helper->Player->Ragdoll : nullptr);
+    ReplaceRagdoll(helper->PlayerScript ? helper->PlayerScript->Ragdoll : nullptr);
     UseSetUp(*helper);
     CameraLink::UseStartMode(helper->CameraModeType);
     CameraLink::SetCollisionConfig(helper->CollisionConfigName);

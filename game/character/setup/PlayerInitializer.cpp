@@ -8,15 +8,18 @@
 namespace Game {
 
 void PlayerInitializer::Initialaize() {
-    if (const Ref<AnimationController> motor = FindInChildren<AnimationController>()) motor->Initialization();
-    if (const Ref<Weapons::WeaponController> weapons = FindInChildren<Weapons::WeaponController>()) {
-        weapons->Initialization();
-    }
-    const Ref<Player> player = FindInChildren<Player>();
-    if (player) player->Initialization(true);
-    if (const Ref<PlayerSurfaceSensor> sensor = FindInChildren<PlayerSurfaceSensor>()) {
-        if (!sensor->player) sensor->player = player;
-        sensor->Init();
+    if (!PlayerAm) PlayerAm = FindInChildren<AnimationController>();
+    if (!PlayerWc) PlayerWc = FindInChildren<Weapons::WeaponController>();
+    if (!PlayerStatus) PlayerStatus = FindInChildren<Player>();
+    if (!WaterSensor) WaterSensor = FindInChildren<PlayerSurfaceSensor>();
+    if (PlayerAm) PlayerAm->Initialization();
+    if (PlayerWc) PlayerWc->Initialization();
+    if (PlayerStatus) PlayerStatus->Initialization(true);
+    if (WaterSensor) {
+        if (const Ref<PlayerSurfaceSensor> sensor = WaterSensor.As<PlayerSurfaceSensor>(); sensor && !sensor->player) {
+            sensor->player = PlayerStatus;
+        }
+        WaterSensor->Init();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
+#include "game/weapons/powers/EffectDifferentiator.h"
 
 namespace Game::Enemy {
 
@@ -98,6 +99,15 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(float health, Ref<SceneObject>& initedR
     ReplaceOnRagdoll(health > 0, initedRagdoll, LastDamageType);
 }
 
+int HumanoidStatusNPC::PowerMarkOf(DamageType damageType) {
+    switch (damageType) {
+        case DamageType::Net: return 1;
+        case DamageType::Ballon: return 2;
+        case DamageType::Bubble: return 3;
+        default: return 0;
+    }
+}
+
 Ref<const SceneObject> HumanoidStatusNPC::ChooseRagdoll(bool canWakeUp) const {
     if (!canWakeUp && !IsTransformer) {
         const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance();
@@ -108,7 +118,7 @@ Ref<const SceneObject> HumanoidStatusNPC::ChooseRagdoll(bool canWakeUp) const {
     return Ragdoll;
 }
 
-void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType /*damageType*/) {
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType) {
     initedRagdoll = nullptr;
     if (!Ragdoll || currentRagdoll) return;
     const Ref<const SceneObject> ragdollTemplate = ChooseRagdoll(canWakeUp);
@@ -131,7 +141,12 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& inite
     const Ref<SceneObject> model = BaseNPC ? BaseNPC->RootModel : nullptr;
     CopyTransformRecurse(model ? model->GetTransform() : GetTransform(), ragdoll);
     if (model && ragdollTemplate == Ragdoll) WearModelsSkin(*model, ragdoll);
+    // The power that knocked the body down shows on it: wrapped in a net, tied to a balloon, shut in a bubble.
+    const Ref<Weapons::EffectDifferentiator> powerMark =
+        ragdoll.FindInChildren<Weapons::EffectDifferentiator>(Inactive::Include);
+    if (powerMark) powerMark->type = PowerMarkOf(damageType);
     ragdoll.SetActive(true);
+    if (powerMark) powerMark->isActualSpawm = true;
     ragdoll.GetTransform().SetParent(nullptr);
     initedRagdoll = currentRagdoll;
     GetObject().SetActive(false);

@@ -34,6 +34,8 @@ public:
     void ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, DamageType damageType);
     void ReplaceOnRagdoll(float health, Ref<SceneObject>& initedRagdoll);
     void ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType);
+    /// The kind of power mark a ragdoll shows after damage of this type: 1 net, 2 balloon, 3 bubble, else 0.
+    static int PowerMarkOf(DamageType damageType);
 
     /// Plays the get-up from the back or from the chest, as a body handed back by its ragdoll does.
     void PlayGetUp(bool fromBack);

@@ -17,7 +17,7 @@ public:
     bool HDScreenshots = false;  ///< Screenshots at twice the screen's size.
     Ref<SceneObject> pausePanel;
     Ref<SceneObject> FreeGoldPanel;  ///< The rewarded free offer.
-    /// The countdowns of the thrown powers, each on its power's button: "Ready", or the time left.
+    /// The countdowns of the thrown powers, each on its power's button.
     Ref<Label> netTimerText, ballonTimerText, bubbleTimerText;
     /// Raised as the pause panel opens.
     Signal<> OnPausePanelOpen;

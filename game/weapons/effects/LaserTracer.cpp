@@ -5,6 +5,7 @@
 #include "game/core/pools/PoolManager.h"
 #include "game/weapons/effects/PooledEffect.h"
 #include "game/weapons/ranged/RangedWeapon.h"
+#include "game/weapons/ranged/RangedWeaponVariants.h"
 
 namespace Game::Weapons {
 namespace {
@@ -66,6 +67,23 @@ void LaserTracer::ClearLine(Ref<LineRenderer>& line, bool giveBack) const {
 
 void LaserTracer::OnDisable() {
     ClearLine(currentLaser, true);
+}
+
+void FireEyesTracer::ShootLaser() {
+    const Ref<FireEyes> eyes = currentRangedWeapon.As<FireEyes>();
+    if (!IsRunning() || !eyes) return;
+    LaserTracer::ShootLaser();
+    if (eyes->SecondMuzzle) LineFromMuzzle(*eyes->SecondMuzzle, secondLaser);
+}
+
+void FireEyesTracer::OnFrame() {
+    LaserTracer::OnFrame();
+    if (secondLaser && Time::Now() > lastLaserTime + LifeTime) secondLaser->Positions.clear();
+}
+
+void FireEyesTracer::OnDisable() {
+    LaserTracer::OnDisable();
+    ClearLine(secondLaser, true);
 }
 
 }  // namespace Game::Weapons

@@ -37,4 +37,16 @@ private:
     void AfterShot(Weapon& weapon);
 };
 
+/// The laser line of the fire eyes: a second line from the gun's second muzzle beside the first.
+class FireEyesTracer final : public LaserTracer {
+public:
+    Ref<LineRenderer> secondLaser;
+
+    void ShootLaser() override;
+
+private:
+    void OnFrame() override;
+    void OnDisable() override;
+};
+
 }  // namespace Game::Weapons

@@ -1,5 +1,6 @@
 #include "game/weapons/ranged/RangedWeaponVariants.h"
 
+#include "game/character/damage/HitEntity.h"
 #include "game/character/player/Player.h"
 
 namespace Game::Weapons {
@@ -51,6 +52,27 @@ void MinigunRangedWeapon::DeInit() {
     Discharge();
     Weapon::DeInit();
     currentRotateSpeed = 0;
+}
+
+void FireEyes::Init() {
+    RangedWeapon::Init();
+    const Ref<HitEntity>& owner = WeaponOwner();
+    if (!owner || LeftEyeBone.empty() || RightEyeBone.empty()) return;
+    const Ref<Transform> left = owner->GetTransform().FindDescendant(LeftEyeBone);
+    const Ref<Transform> right = owner->GetTransform().FindDescendant(RightEyeBone);
+    if (!left || !right || !Muzzle || !SecondMuzzle) return;
+    // The beams leave from the eyes and look where the head looks.
+    Muzzle->SetParent(right, Keep::LocalPose);
+    SecondMuzzle->SetParent(left, Keep::LocalPose);
+}
+
+void FireEyes::DeInit() {
+    RangedWeapon::DeInit();
+    for (const Ref<Transform>& muzzle : {Muzzle, SecondMuzzle}) {
+        if (muzzle && !muzzle->IsWithin(GetTransform()) && !GetObject().IsBeingDestroyed()) {
+            muzzle->SetParent(GetTransform(), Keep::LocalPose);
+        }
+    }
 }
 
 }  // namespace Game::Weapons

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/weapons/ranged/RangedWeapon.h"
 
 namespace Game::Weapons {
@@ -35,10 +37,16 @@ private:
     void OnPhysicsStep() override;
 };
 
-/// A gun with a second muzzle, from which its laser draws a second line.
+/// A gun with a second muzzle, from which its laser draws a second line. Taken up by a body whose eyes are named,
+/// its two muzzles go to those eyes.
 class FireEyes final : public RangedWeapon {
 public:
     Ref<Transform> SecondMuzzle;
+    std::string LeftEyeBone, RightEyeBone;  ///< Bones of the holder; empty keeps the muzzles where they are.
+
+    void Init() override;
+    /// The muzzles come back to the weapon.
+    void DeInit() override;
 };
 
 }  // namespace Game::Weapons

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Game.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Game {
+
+/// Offsets its renderer's texture by one step's worth of its speeds, anew each step: a shimmer, not a scroll.
+class New_UVScroller final : public Component {
+public:
+    float speedy = 0.5f, speedx = 0;  ///< Texture widths a second.
+
+private:
+    void OnPhysicsStep() override;
+};
+
+/// Scrolls the texture of a water surface along its length with the game's time.
+class WaterAnimator final : public Component {
+public:
+    std::shared_ptr<Material> mat;  ///< Its renderer's own when not set.
+    float scrollSpeed = 0.5f;       ///< Texture lengths a second.
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
+
+/// Fades its renderer's material in from clear over its first moments after being switched on, and leaves the alpha
+/// where it is after 3 s.
+class MaterialAlphaControl final : public Component {
+public:
+    static constexpr float FadeTime = 3;  ///< Seconds before the fade stops.
+
+    std::shared_ptr<Material> material;
+    Color color;
+    bool isFade = false;
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+};
+
+}  // namespace Game

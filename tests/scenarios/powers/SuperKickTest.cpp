@@ -1,0 +1,82 @@
+#include "content/npc/NpcTemplates.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/character/abilities/SuperKick.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "tests/scenarios/powers/AbilitiesScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using SuperKicks = AbilitiesScene;
+
+TEST_F(SuperKicks, AKickCostsItsStaminaAndThrowsTheCarInFrontWhileAnotherMustWaitForTheCooldown) {
+    EXPECT_FALSE(Shows("SuperKick")) << "not bought yet";
+    Grant("Super Kick");
+    AdvanceFrames(2);
+    EXPECT_FALSE(Shows("SuperKick")) << "nothing close to kick";
+
+    SceneObject& car = *FindObject("ParkedCar");
+    const Transform& hero = player->GetTransform();
+    car.GetTransform().SetPose(Ahead(2.6f) + Vec3(0, 0.3f, 0), LookRotation(Cross(Axis::Up, hero.Forward())));
+    AdvanceSeconds(1);
+    ASSERT_TRUE(Shows("SuperKick")) << "a car stands within reach";
+
+    CharacterStat& stamina = player->stats.stamina;
+    const float before = stamina.Current;
+    ASSERT_GE(before, 50);
+    const Vec3 carWas = car.GetTransform().Position();
+    for (const Ref<WheelCollider>& wheel : car.FindAllInChildren<WheelCollider>()) wheel->BrakeTorque = 3000;
+    fingers.Tap(ButtonAt("SuperKick"));
+    EXPECT_TRUE(Character::SuperKick::isInKickState);
+    EXPECT_NEAR(stamina.Current, before - 50, 1) << "the kick's price, taken at the press";
+    EXPECT_FALSE(Shows("SuperKick")) << "cooling down";
+    fingers.Tap(ButtonAt("SuperKick"));
+    EXPECT_NEAR(stamina.Current, before - 50, 1) << "a second press is no second kick";
+
+    AdvanceSeconds(0.6);
+    EXPECT_FALSE(Character::SuperKick::isInKickState) << "the blow has landed";
+    const RigidBody& body = *car.Find<RigidBody>();
+    const float away = Dot(body.Velocity(), Flat(hero.Forward()));
+    EXPECT_GT(away, 8) << "thrown away from him";
+    EXPECT_LT(away, 40) << "as hard as a car is kicked, not as a loose body";
+    for (const Ref<WheelCollider>& wheel : car.FindAllInChildren<WheelCollider>()) {
+        EXPECT_EQ(wheel->BrakeTorque, 0) << "its brakes let go";
+    }
+    EXPECT_GT(body.Velocity().y, 1) << "and up";
+    AdvanceSeconds(1.5);
+    EXPECT_GT(Distance(car.GetTransform().Position(), carWas), 8);
+}
+
+TEST_F(SuperKicks, TheButtonWaitsForStaminaEnoughAndAKickedPedestrianFliesAsARagdollKilledByThePower) {
+    Grant("Super Kick");
+    SceneObject& man = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), Ahead(1.3f),
+                                                           LookRotation(-player->GetTransform().Forward()));
+    const Ref<HitEntity> status = man.Find<Enemy::BaseNPC>()->StatusNpc;
+    CharacterStat& stamina = player->stats.stamina;
+    stamina.Current = 49;
+    stamina.Max = std::max(stamina.Max, 100.0f);
+    AdvanceFrames(3);
+    stamina.Current = 49;
+    AdvanceFrames(2);
+    EXPECT_FALSE(Shows("SuperKick")) << "one short of a kick";
+
+    stamina.Current = 50;
+    AdvanceFrames(2);
+    stamina.Current = 50;
+    AdvanceFrames(1);
+    ASSERT_TRUE(Shows("SuperKick"));
+    fingers.Tap(ButtonAt("SuperKick"));
+    EXPECT_LT(stamina.Current, 1) << "the last of it";
+    AdvanceSeconds(0.7);
+
+    EXPECT_TRUE(status->Dead) << "a hundred points of kick";
+    EXPECT_EQ(status->KilledByAbillity, Shop::WeaponNameList::Ability);
+    EXPECT_FALSE(man.IsActive()) << "he lies as a ragdoll";
+    EXPECT_FALSE(Character::SuperKick::isInKickState);
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
