@@ -216,8 +216,8 @@ std::vector<NavLayerBlob> BuildNavLayers(const NavGeometry& geometry, const NavM
             builder.Build(x, z, tiles[tile], perTile[tile]);
         }
     };
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                        std::min<std::size_t>(MaxBuildWorkers, tiles.size()));
+    const std::size_t workers = std::max<std::size_t>(
+        1, std::min<std::size_t>({std::thread::hardware_concurrency(), MaxBuildWorkers, tiles.size()}));
     std::vector<std::future<void>> helpers;
     for (std::size_t i = 1; i < workers; ++i) helpers.push_back(std::async(std::launch::async, work));
     work();
