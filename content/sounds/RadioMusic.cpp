@@ -31,21 +31,16 @@ float Hz(int semitones) {
     return 220 * std::pow(2.0f, static_cast<float>(semitones) / 12);
 }
 
-RandomStream& Noise() {
-    static RandomStream stream(0x52'41'44);
-    return stream;
-}
-
-void Drums(Buffer& music, const Song& song, float barStart) {
+void Drums(Buffer& music, const Song& song, RandomStream& noise, float barStart) {
     for (int beat = 0; beat < 4; ++beat) {
         const float t = barStart + song.Beat * static_cast<float>(beat);
         if (song.Kit || beat % 2 == 0) music.AddTone(130, 45, song.Kit ? 0.75f : 0.45f, t, 0.25f, 0.09f);
         if (song.Kit && beat % 2 == 1) {
-            music.AddNoise(Noise(), 0.35f, t, 0.2f, 0.06f, 5000, 900);
+            music.AddNoise(noise, 0.35f, t, 0.2f, 0.06f, 5000, 900);
             music.AddTone(200, 170, 0.2f, t, 0.1f, 0.04f);
         }
         for (float half : {0.0f, 0.5f})
-            music.AddNoise(Noise(), song.Kit ? 0.1f : 0.06f, t + half * song.Beat, 0.05f, 0.015f, 9000, 5000);
+            music.AddNoise(noise, song.Kit ? 0.1f : 0.06f, t + half * song.Beat, 0.05f, 0.015f, 9000, 5000);
     }
 }
 
@@ -115,13 +110,15 @@ AudioClip Play(const Song& song) {
     const float bar = 4 * song.Beat;
     Buffer music(bar * static_cast<float>(song.Bars) + 0.5f);
     RandomStream random(song.Seed);
+    // The drums' noise has a stream of its own for each song, so that songs can be made in any order, side by side.
+    RandomStream noise(0x52'41'44 + song.Seed);
     for (int index = 0; index < song.Bars; ++index) {
         const float start = bar * static_cast<float>(index);
         const std::array<int, 3>& chord = song.Chords[static_cast<std::size_t>(index) % song.Chords.size()];
         Harmony(music, song, chord, start);
         // The first two bars are an intro without a tune; the last one ends on the chord alone.
         if (index >= 2 && index < song.Bars - 1) Melody(music, song, random, chord, start);
-        if (index < song.Bars - 1) Drums(music, song, start);
+        if (index < song.Bars - 1) Drums(music, song, noise, start);
     }
     Broadcast(music, 0.2f, 0.8f);
     return music.Finish(song.Name, 0.8f);
@@ -150,16 +147,6 @@ const std::vector<Song> NightSongs = {
 std::vector<AudioClip> PlayAll(const std::vector<Song>& songs) {
     std::vector<AudioClip> clips;
     for (const Song& song : songs) clips.push_back(Play(song));
-    return clips;
-}
-
-const std::vector<AudioClip>& HarbourClips() {
-    static const std::vector<AudioClip> clips = PlayAll(HarbourSongs);
-    return clips;
-}
-
-const std::vector<AudioClip>& NightClips() {
-    static const std::vector<AudioClip> clips = PlayAll(NightSongs);
     return clips;
 }
 
@@ -206,6 +193,16 @@ std::shared_ptr<const Sprite> NightLogo() {
 }
 
 }  // namespace
+
+const std::vector<AudioClip>& HarbourClips() {
+    static const std::vector<AudioClip> clips = PlayAll(HarbourSongs);
+    return clips;
+}
+
+const std::vector<AudioClip>& NightClips() {
+    static const std::vector<AudioClip> clips = PlayAll(NightSongs);
+    return clips;
+}
 
 std::vector<RadioManager::RadioStation> Stations() {
     return {{.Name = "Harbour FM", .LogoSprite = HarbourLogo(), .AudioClips = HarbourClips()},
