@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
+#include "game/economy/pickups/PickUp.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -345,12 +346,16 @@ void Fight(Soak& soak) {
     if (man->Health.Current < healthBefore) ++soak.outcomes["landed blows"];
 }
 
-/// The nearest car he may take, parked or driven by somebody.
-Ref<Game::Vehicle::DrivableVehicle> NearestCar(Soak& soak) {
+bool DrivenBySomebody(const Game::Vehicle::DrivableVehicle& car) {
+    return car.CurrentDriver && !car.CurrentDriver->GetObject().Find<Game::Player>();
+}
+
+/// The nearest car he may take; a driven one when asked for, whose driver he drags out.
+Ref<Game::Vehicle::DrivableVehicle> NearestCar(Soak& soak, bool driven) {
     Ref<Game::Vehicle::DrivableVehicle> nearest;
     float best = ReachMetres;
     for (const Ref<Game::Vehicle::DrivableVehicle>& car : FindAllInScene<Game::Vehicle::DrivableVehicle>()) {
-        if (car->DeepInWater || !car->IsAbleToEnter()) continue;
+        if (car->DeepInWater || !car->IsAbleToEnter() || (driven && !DrivenBySomebody(*car))) continue;
         const float distance = Distance(car->GetTransform().Position(), HeroAt(soak));
         if (distance < best) {
             best = distance;
@@ -363,12 +368,14 @@ Ref<Game::Vehicle::DrivableVehicle> NearestCar(Soak& soak) {
 /// To a car, in by its button (a driver at the wheel is dragged out), a drive on the stick or keys, and out again.
 void Drive(Soak& soak) {
     if (!Game::PlayerInteractionsManager::PlayerInVehicle()) {
-        const Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak);
+        Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak, soak.Chance(0.6));
+        if (!car) car = NearestCar(soak, false);
         if (!car) return;
-        const bool driven = car->CurrentDriver && !car->CurrentDriver->GetObject().Find<Game::Player>();
+        const bool driven = DrivenBySomebody(*car);
         const Transform& pose = car->GetTransform();
         soak.Carry(pose.Position() - pose.Right() * 2.0f + Vec3(0, 0.2f, 0), pose.Position());
-        soak.Step(soak.Uniform(0.6, 1.2));  // the car's button comes up as he stands by it
+        // The car's button comes up as he stands by it; a car in traffic is caught before it drives on.
+        soak.Step(driven ? 3 * FrameSeconds : soak.Uniform(0.6, 1.2));
         soak.TapKey(Key::Return);
         for (int wait = 0; wait < 8 && !Seated() && soak.failures.empty(); ++wait) soak.Step(1);
         if (!Seated()) return;
@@ -412,6 +419,28 @@ void Answer(Soak& soak) {
             soak.TapControlIn(Content::Panels::YesNoDialogName, Content::Panels::NoButtonName);
         soak.Step(soak.Uniform(0.2, 0.5));
     }
+}
+
+/// Over to the nearest thing lying about, money, a kit, rounds or a gun, and up with it by its button.
+void PickUp(Soak& soak) {
+    GetOut(soak);
+    Ref<Game::PickUps::PickUp> nearest;
+    float best = ReachMetres * 2;
+    for (const Ref<Game::PickUps::PickUp>& item : FindAllInScene<Game::PickUps::PickUp>()) {
+        const float distance = Distance(item->GetTransform().Position(), HeroAt(soak));
+        if (distance < best) {
+            best = distance;
+            nearest = item;
+        }
+    }
+    if (!nearest) return;
+    const Vec3 at = nearest->GetTransform().Position();
+    soak.Carry(at + Vec3(0.3f, 0.1f, 0), at);
+    soak.Step(soak.Uniform(0.3, 0.8));
+    const int money = Game::Character::PlayerInfoManager::Money();
+    soak.TapKey(Key::G);
+    soak.Step(0.5);
+    if (Game::Character::PlayerInfoManager::Money() > money) ++soak.outcomes["picked up money"];
 }
 
 /// Opens the shop, looks through a tab, buys what it shows when it can, and closes it again.
@@ -563,6 +592,7 @@ constexpr Action Actions[] = {
     {"looks at the upgrades", 3, Upgrades},
     {"uses an ability", 10, UseAbility},
     {"swims", 4, Swim},
+    {"picks up", 6, PickUp},
     {"flies", 4, Fly},
 };
 
@@ -779,8 +809,9 @@ int Soak::Finish() {
         failures.push_back(fmt::format("{} errors logged as the world closed", logged.Count - errorsWhilePlaying));
     }
     for (const Action& action : Actions) fmt::print("{}: {}\n", action.Name, counts[action.Name]);
-    for (const char* outcome : {"landed blows", "got in a car", "dragged a driver out", "opened the shop", "bought",
-                                "opened the weapon panel", "opened the upgrades", "swam", "flew", "died"})
+    for (const char* outcome :
+         {"landed blows", "picked up money", "got in a car", "dragged a driver out", "opened the shop", "bought",
+          "opened the weapon panel", "opened the upgrades", "swam", "flew", "died"})
         fmt::print("outcome, {}: {}\n", outcome, outcomes[outcome]);
     fmt::print("played {:.0f} s of game time; {} scene objects at the last count; memory {:.0f} MB then {:.0f} MB\n",
                played, objectSamples.empty() ? 0 : objectSamples.back(),
