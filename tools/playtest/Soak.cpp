@@ -26,6 +26,7 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "tools/playtest/Play.h"
 
 namespace Playtest {
@@ -346,8 +347,9 @@ void Fight(Soak& soak) {
     if (man->Health.Current < healthBefore) ++soak.outcomes["landed blows"];
 }
 
+/// A townsman sits at the wheel: a car of the traffic.
 bool DrivenBySomebody(const Game::Vehicle::DrivableVehicle& car) {
-    return car.CurrentDriver && !car.CurrentDriver->GetObject().Find<Game::Player>();
+    return bool(car.FindInChildren<Game::Vehicle::DummyDriver>());
 }
 
 /// The nearest car he may take; a driven one when asked for, whose driver he drags out.
@@ -368,7 +370,7 @@ Ref<Game::Vehicle::DrivableVehicle> NearestCar(Soak& soak, bool driven) {
 /// To a car, in by its button (a driver at the wheel is dragged out), a drive on the stick or keys, and out again.
 void Drive(Soak& soak) {
     if (!Game::PlayerInteractionsManager::PlayerInVehicle()) {
-        Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak, soak.Chance(0.6));
+        Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak, soak.Chance(0.4));
         if (!car) car = NearestCar(soak, false);
         if (!car) return;
         const bool driven = DrivenBySomebody(*car);
