@@ -117,6 +117,7 @@ public:
     std::map<std::string, int> counts;    ///< Of the actions tried.
     std::map<std::string, int> outcomes;  ///< Of what the game showed came of them.
     std::vector<std::string> failures;
+    const char* doing = "";  ///< The action under way, for a failure's message.
     bool wasDead = false;
     bool wasSwimming = false;
     bool wasFlying = false;
@@ -124,6 +125,7 @@ public:
     // ---- What checks read.
     bool moving = false;  ///< A move key or the stick is held.
     Key movingKey = Key::W;
+    Key steerKey = Key::None;  ///< Held with the throttle at the wheel.
     bool onStick = false;
     double heldSeconds = 0;  ///< Of held movement since he last covered `MovedMetres`.
     Vec3 heldFrom{0};
@@ -143,6 +145,15 @@ private:
 };
 
 constexpr int StickFinger = 3;
+
+Ref<Game::PlayerInteractionsManager> Interactions() {
+    return Game::PlayerInteractionsManager::Instance();
+}
+
+bool Seated() {
+    const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
+    return interactions && interactions->inVehicle && interactions->IsDrivingAVehicle();
+}
 
 Vec3 HeroAt(const Soak& soak) {
     return soak.hero ? soak.hero->GetTransform().Position() : Vec3(0);
@@ -174,8 +185,13 @@ std::string BodiesFiniteAndAboveTheWorld(Soak& soak) {
 
 std::string HeroAnswersTheStick(Soak& soak) {
     if (soak.heldSeconds < UnansweredSeconds) return "";
-    return fmt::format("the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held",
-                       MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds);
+    const Game::Player* hero = soak.hero.Get();
+    return fmt::format(
+        "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, while he {}; in a "
+        "car {}, move state {}, ragdoll {}, moving to a car {}",
+        MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
+        Game::PlayerInteractionsManager::PlayerInVehicle(), hero ? static_cast<int>(hero->state) : -1,
+        hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar);
 }
 
 std::string NotPausedWithoutPanel(Soak&) {
@@ -289,15 +305,6 @@ void PauseAndResume(Soak& soak) {
 
 void Reload(Soak& soak) {
     soak.Reload();
-}
-
-Ref<Game::PlayerInteractionsManager> Interactions() {
-    return Game::PlayerInteractionsManager::Instance();
-}
-
-bool Seated() {
-    const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
-    return interactions && interactions->inVehicle && interactions->IsDrivingAVehicle();
 }
 
 /// Out of a car he sits in, by its button, before something that wants him on foot.
@@ -618,6 +625,7 @@ void Soak::Run() {
         const Action& action = Choose(*this);
         // A reload that is not due yet is not one.
         if (action.Do == Playtest::Reload && !CanReload()) continue;
+        doing = action.Name;
         action.Do(*this);
         ++counts[action.Name];
     }
@@ -719,6 +727,16 @@ void Soak::StartMoving() {
     const Vec3 right = Cross(Vec3(0, 1, 0), forward) * -1.0f;
     const Vec2 local{Dot(heading, right), Dot(heading, forward)};
     moving = true;
+    if (Seated()) {
+        // At the wheel the stick's forward and back are the throttle and across only steers: he drives on, and backs
+        // away from what he is stuck against.
+        onStick = false;
+        movingKey = heldSeconds > 3 ? Key::S : Key::W;
+        fingers.PressKey(movingKey);
+        steerKey = Chance(0.5) ? Key::None : Chance(0.5) ? Key::A : Key::D;
+        if (steerKey != Key::None) fingers.PressKey(steerKey);
+        return;
+    }
     onStick = Chance(0.5);
     if (onStick) {
         const float deflection = static_cast<float>(Uniform(0.4, 1));
@@ -739,6 +757,8 @@ void Soak::StopMoving() {
     } else {
         fingers.ReleaseKey(movingKey);
     }
+    if (steerKey != Key::None) fingers.ReleaseKey(steerKey);
+    steerKey = Key::None;
     moving = false;
 }
 
