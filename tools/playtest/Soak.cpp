@@ -524,8 +524,23 @@ void Upgrades(Soak& soak) {
     if (FindObject(Content::Panels::UpgradePanelName)) soak.failures.push_back("the upgrades' cross left them open");
 }
 
+/// The super kick, once bought: its button comes up with a car or a man before him, and the car flies.
+bool KickACar(Soak& soak) {
+    if (Game::PlayerInteractionsManager::PlayerInVehicle() || !FindObject("Abilities")) return false;
+    const Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak, false);
+    if (!car) return false;
+    const Transform& pose = car->GetTransform();
+    soak.Carry(pose.Position() - pose.Right() * 2.2f, pose.Position());
+    soak.Step(soak.Uniform(0.3, 0.8));
+    if (!soak.TapControl("Abilities/SuperKick")) return false;
+    ++soak.outcomes["kicked a car"];
+    soak.Step(soak.Uniform(1, 3));
+    return true;
+}
+
 /// A power or a fighting move on its key: punch, kick, rope, laser, flame and the three throws.
 void UseAbility(Soak& soak) {
+    if (soak.Chance(0.25) && KickACar(soak)) return;
     constexpr Key Keys[] = {Key::Keypad1, Key::Keypad2, Key::Q, Key::L, Key::X, Key::B, Key::N, Key::M};
     const Key key = Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(soak.random)];
     const bool walking = soak.Chance(0.4);
@@ -564,6 +579,7 @@ void Swim(Soak& soak) {
     const std::optional<Vec3> sea = NearestSea(soak);
     if (!sea) return;
     soak.Carry(*sea, *sea + Vec3(1, 0, 0));
+    soak.home = *sea;  // he swims about here, and finds his own way ashore
     const double until = soak.played + soak.Uniform(3, soak.Chance(0.3) ? 60 : 15);
     while (soak.played < until && soak.failures.empty() && !soak.hero->IsDead()) {
         soak.StartMoving();
@@ -572,7 +588,7 @@ void Swim(Soak& soak) {
         soak.fingers.ReleaseKey(Key::LeftShift);
         soak.StopMoving();
     }
-    soak.home = HeroAt(soak);  // he roams about where he came ashore
+    soak.home = HeroAt(soak);
 }
 
 /// Up into the air on the fly button and about. Flying comes later: until then the button does nothing.
@@ -713,9 +729,10 @@ void Soak::Tap(Vec2 position) {
 
 Vec3 Soak::Heading() {
     const Vec3 at = HeroAt(*this);
-    if (Distance(Flat(at), Flat(home)) > RoamRadius) return Normalized(Flat(home - at));
-    // Stuck against something: a new way out.
-    if (heldSeconds > 2) wander += static_cast<float>(Uniform(1.5, 4.5));
+    // Stuck against something, such as a quay wall between a swimmer and home: a new way out.
+    const bool stuck = heldSeconds > 2;
+    if (Distance(Flat(at), Flat(home)) > RoamRadius && !stuck) return Normalized(Flat(home - at));
+    if (stuck) wander += static_cast<float>(Uniform(1.5, 4.5));
     wander += static_cast<float>(Uniform(-0.6, 0.6));
     return {std::cos(wander), 0, std::sin(wander)};
 }
@@ -833,7 +850,7 @@ int Soak::Finish() {
     for (const Action& action : Actions) fmt::print("{}: {}\n", action.Name, counts[action.Name]);
     for (const char* outcome :
          {"landed blows", "picked up money", "got in a car", "dragged a driver out", "opened the shop", "bought",
-          "opened the weapon panel", "opened the upgrades", "swam", "flew", "died"})
+          "opened the weapon panel", "opened the upgrades", "kicked a car", "swam", "flew", "died"})
         fmt::print("outcome, {}: {}\n", outcome, outcomes[outcome]);
     fmt::print("played {:.0f} s of game time; {} scene objects at the last count; memory {:.0f} MB then {:.0f} MB\n",
                played, objectSamples.empty() ? 0 : objectSamples.back(),
