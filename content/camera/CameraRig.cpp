@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/CarConfig.h"
@@ -31,6 +32,7 @@
 #include "game/camera/modes/ShopCameraMode.h"
 #include "game/camera/modes/ThirdPersonCameraMode.h"
 #include "game/camera/modes/VehicleCameraMode.h"
+#include "game/weapons/effects/SpeedEffect.h"
 
 namespace Content::Camera {
 
@@ -39,6 +41,32 @@ namespace {
 using Game::Character::Modes::ThirdPersonCameraMode;
 using Game::Character::Modes::ThirdPersonCameraModeBIG;
 
+/// Faint white streaks on a ring round the view axis. Resting close to the lens they lie outside the view; at
+/// speed they slide out ahead and enter it at the edges.
+void SpeedLines(SceneObject& camera) {
+    constexpr int Count = 24;
+    constexpr float Radius = 6;
+    constexpr float Length = 3;
+    SceneObject& tunnel = camera.AddChild("SpeedLines");
+    auto& effect = tunnel.Add<Game::Weapons::SpeedEffect>();
+    tunnel.GetTransform().SetLocalPosition({0, 0, effect.minZPos});
+    for (int i = 0; i < Count; ++i) {
+        const float angle = 2 * Pi * (static_cast<float>(i) + 0.37f * static_cast<float>(i % 3)) / Count;
+        const float radius = Radius * (1 + 0.12f * static_cast<float>(i % 4));
+        SceneObject& streak = tunnel.AddChild("Streak");
+        streak.GetTransform().SetLocalPosition(
+            {std::cos(angle) * radius, std::sin(angle) * radius, effect.lineLocalZPos});
+        LineRenderer& line = streak.Add<LineRenderer>();
+        line.UseWorldSpace = false;
+        line.Positions = {Vec3(0, 0, 0), Vec3(0, 0, Length * (1 + 0.3f * static_cast<float>(i % 2)))};
+        line.StartWidth = 0.035f;
+        line.EndWidth = 0.005f;
+        line.StartColor = Color(1, 1, 1, 0.55f);
+        line.EndColor = Color(1, 1, 1, 0);
+        effect.lines.emplace_back(streak.GetTransform());
+    }
+}
+
 Engine::Camera& MainCamera(SceneObject& rig) {
     SceneObject& holder = rig.AddChild(CameraName);
     holder.SetTag("MainCamera");
@@ -46,6 +74,7 @@ Engine::Camera& MainCamera(SceneObject& rig) {
     camera.NearClip = 0.3f;
     camera.FarClip = 1000;
     holder.Add<AudioListener>();
+    SpeedLines(holder);
     return camera;
 }
 

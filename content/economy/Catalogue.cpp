@@ -146,6 +146,18 @@ void Abilities(SceneObject& root) {
     }
 }
 
+/// What a bonus of each kind gives, as the shop tells it.
+const char* BonusDescription(BonusTypes kind) {
+    switch (kind) {
+        case BonusTypes::VIP: return "More cash and experience from everything you do.";
+        case BonusTypes::Money: return "A thousand in cash, at once.";
+        case BonusTypes::EXP: return "Five hundred experience, at once.";
+        case BonusTypes::WeaponSlot: return "Room for one more weapon.";
+        case BonusTypes::Gems: return "Gems, at once.";
+    }
+    return "";
+}
+
 void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starter) {
     SceneObject& packs = root.AddChild("Packs");
     GameItemPack& pack = Entry<GameItemPack>(packs, 701, "Starter Pack", 1000, "A pistol, two stacks and a cap.");
@@ -164,12 +176,14 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
     for (const Row& row :
          {Row{801, "VIP 1", BonusTypes::VIP, 1, 50, true}, Row{802, "VIP 2", BonusTypes::VIP, 2, 150, true},
           Row{803, "Bag of Cash", BonusTypes::Money, 1000, 20, true},
-          Row{804, "Experience Boost", BonusTypes::EXP, 500, 30, true},
+          Row{804, "Experience Boost", BonusTypes::EXP, 500, 2000, false},
           Row{805, "Extra Weapon Slot", BonusTypes::WeaponSlot, 1, 1500, false}}) {
-        GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, "");
+        GameItemBonus& bonus = Entry<GameItemBonus>(bonuses, row.Id, row.Name, row.Price, BonusDescription(row.Kind));
         bonus.BonusType = row.Kind;
         bonus.BonusValue = row.Value;
         bonus.ShopVariables.gemPrice = row.Gems;
+        // No slot of the hero's weapon set waits for it yet, so it would sell nothing.
+        bonus.ShopVariables.HideInShop = row.Kind == BonusTypes::WeaponSlot;
         bonus.ShopVariables.InstantEquip = true;
         bonus.ShopVariables.MaxAmount = row.Kind == BonusTypes::Money || row.Kind == BonusTypes::EXP ? 0 : 1;
         if (row.Kind == BonusTypes::Money) {

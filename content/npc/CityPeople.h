@@ -13,7 +13,7 @@ namespace Content::Npc {
 void AddFactions();
 
 /// Who walks the sidewalks: mostly townspeople, with the odd officer and gang member, as one mix for the whole city
-/// under the traffic manager.
+/// under the traffic manager. Its pools are stocked too for the drivers of the cars already added, who get out.
 void AddPedestrians(Traffic::TrafficManager& traffic);
 
 }  // namespace Content::Npc

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/people/GetUpClips.h"
 #include "content/people/Locomotion.h"
+#include "content/vehicles/RiderClips.h"
 #include "content/weapons/CombatLayer.h"
 #include "game/npc/combat/NPCAssistants.h"
 
@@ -86,6 +87,7 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     base.DefaultState = "Grounded";
     AddGroundStates(base, People::Locomotion());
     AddGetUps(base);
+    Vehicles::AddCarExitStates(base);
     Weapons::AddCombatLayer(
         *graph, [] { return std::make_unique<Enemy::NPCShootingAssistant>(); },
         [] { return std::make_unique<Enemy::NPCMeleeHitAssistant>(); });

@@ -59,6 +59,8 @@ void AddYesNoDialog() {
     CanvasRect& mark = Widgets::Element(yes.GetObject(), "WatchAd", {0, 0.5f}, {28, 0}, {56, 56});
     Widgets::Icon(mark.GetObject(), VideoIcon, 46, Palette::Choice);
     dialog.watchAdIcon = mark.GetObject();
+    // Hidden until a video offer shows it: a plain question must not promise a video.
+    mark.GetObject().SetActive(false);
 
     CanvasButton& cross = Widgets::RoundButton(card, CrossButtonName, CloseIcon, {1, 1}, {-70, -70}, 96);
     cross.Clicked.Add([panel = Ref(dialog)] { panel->HidePanel(); });

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/people/Locomotion.h"
 #include "content/people/Posing.h"
+#include "content/vehicles/RiderClips.h"
 #include "content/weapons/CombatLayer.h"
 
 namespace Content::People {
@@ -154,7 +155,7 @@ void AddVaults(AnimatorLayer& layer, const LocomotionClips& clips) {
 /// Into the seat on "GetIn" from wherever the body is, and back on its feet on "GetOut".
 void AddVehicleStates(AnimatorLayer& layer) {
     layer.AddTransitionFromAnyState("SitInCar").When("GetIn").Duration = 0.35f;
-    layer.AddState("SitInCar", SeatedClip()).AddTransition("Grounded").When("GetOut").Duration = 0.3f;
+    layer.AddState("SitInCar", Vehicles::SeatedClip()).AddTransition("Grounded").When("GetOut").Duration = 0.3f;
 }
 
 std::shared_ptr<const AnimatorGraph> MakeGraph() {
@@ -177,22 +178,6 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
 std::shared_ptr<const AnimatorGraph> HeroGraph() {
     static const std::shared_ptr<const AnimatorGraph> graph = MakeGraph();
     return graph;
-}
-
-std::shared_ptr<const AnimationClip> SeatedClip() {
-    Pose pose;
-    pose.Hips = {0, -0.8f, 0.05f};
-    pose.Spine = {-8, 0, 0};
-    pose.Head = {6, 0, 0};
-    for (int side : {0, 1}) {
-        const float out = side == 0 ? 1.0f : -1.0f;
-        pose.Hip[side] = {86, 0, 6 * out};
-        pose.Knee[side] = {100, 0, 0};
-        pose.Ankle[side] = {-8, 0, 0};
-        pose.Shoulder[side] = {58, 0, 10 * out};
-        pose.Elbow[side] = {38, 0, 0};
-    }
-    return ClipMaker("Seated", 1, true).Key(0, pose).Key(1, pose).Make();
 }
 
 }  // namespace Content::People

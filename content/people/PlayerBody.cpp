@@ -3,6 +3,7 @@
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
 #include "content/sounds/OneShotSounds.h"
+#include "content/vehicles/CarDrivers.h"
 #include "content/weapons/Arsenal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -91,6 +92,7 @@ void MakePlayer(SceneObject& hero) {
     player.rootModel = hero.GetTransform().Child(0).GetObject();
     player.Ragdoll = &HeroRagdollTemplate();
     player.RagdollWakeUper = &RagdollWakeUperTemplate();
+    player.DriverStatusPrefab = &Vehicles::DriverStatusTemplate();
     GiveFootsteps(hero, player);
 
     Game::Weapons::WeaponController& weapons = Content::Weapons::ArmPlayer(hero);

@@ -7,6 +7,7 @@
 #include "content/makers/MeshMaker.h"
 #include "content/makers/Props.h"
 #include "content/people/Hero.h"
+#include "content/scenes/CameraKitZombies.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -184,7 +185,8 @@ void Build(std::string_view startMode) {
     Plaza();
     Transform& showcase = ShopStand();
     TouchImages();
-    Transform& dummy = Dummy();
+    const bool zombies = startMode == "Zombies";
+    Transform& dummy = zombies ? ZombieSample(PlazaSize) : Dummy();
     SceneObject& rig = Camera::MakeKitCameraRig(dummy);
     SceneObject& camera = *FindObject(Camera::CameraName, Inactive::Include);
     camera.GetTransform().SetPose({0, 3, -6}, LookRotation(Vec3(0, -0.25f, 1)));
@@ -199,6 +201,7 @@ void Build(std::string_view startMode) {
         SceneObject::Create("CameraKitDemo").Add<DemoMain>().Player = dummy;
         return;
     }
+    if (zombies) startMode = "RPG";
     SceneObject& demo = SceneObject::Create("CameraKitDemo");
     DummyDemo& menu = demo.Add<DummyDemo>();
     menu.player = dummy;
@@ -215,10 +218,10 @@ void Build(std::string_view startMode) {
 
 void RegisterCameraKit() {
     static constexpr std::pair<const char*, const char*> Variants[] = {
-        {"CameraKit", "ThirdPerson"}, {"CameraKitOrbit", "Orbit"},   {"CameraKitRPG", "RPG"},
-        {"CameraKitRTS", "RTS"},      {"CameraKitLookAt", "LookAt"}, {"CameraKitShop", "Shop"},
-        {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},   {"CameraKitPlayers", ""},
-        {"CameraKitMain", "Main"},
+        {"CameraKit", "ThirdPerson"}, {"CameraKitOrbit", "Orbit"},     {"CameraKitRPG", "RPG"},
+        {"CameraKitRTS", "RTS"},      {"CameraKitLookAt", "LookAt"},   {"CameraKitShop", "Shop"},
+        {"CameraKitDebug", "Debug"},  {"CameraKitEmpty", "Empty"},     {"CameraKitPlayers", ""},
+        {"CameraKitMain", "Main"},    {"CameraKitZombies", "Zombies"},
     };
     for (const auto& [scene, mode] : Variants) {
         Engine::Scenes::Register(scene, [mode = std::string_view(mode)] { Build(mode); });

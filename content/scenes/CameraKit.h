@@ -9,7 +9,8 @@ namespace Content::Scenes {
 /// the help window. Each scene starts in another mode:
 /// "CameraKit" (third person), "CameraKitOrbit", "CameraKitRPG", "CameraKitRTS", "CameraKitLookAt",
 /// "CameraKitShop", "CameraKitDebug" and "CameraKitEmpty". "CameraKitPlayers" adds three more characters and a menu
-/// that hands the camera from one to another; "CameraKitMain" has the first, smaller menu.
+/// that hands the camera from one to another; "CameraKitMain" has the first, smaller menu; "CameraKitZombies" is the
+/// zombie sample, in the role-playing view.
 void RegisterCameraKit();
 
 /// Where the shop stand's item sits, in the world.

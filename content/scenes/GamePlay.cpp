@@ -16,14 +16,17 @@
 #include "content/powers/AbilityButtons.h"
 #include "content/scenes/CoreServices.h"
 #include "content/shop/ShopScene.h"
+#include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
 #include "content/vehicles/CarModels.h"
+#include "content/vehicles/CarPlaces.h"
 #include "content/vehicles/TrafficCrew.h"
 #include "content/weapons/Arsenal.h"
 #include "content/weapons/CombatEffects.h"
 #include "content/weapons/ComboMeter.h"
 #include "engine/canvas/CanvasButton.h"
+#include "engine/canvas/Label.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
@@ -65,8 +68,9 @@ void Traffic(const City::CityModel& city) {
     traffic.OffsetFromCrossRoadPoint = City::Street::StopLine / City::Street::Lanes - traffic.RoadLineSize;
     traffic.SerializedMapForVehicle = city.RoadGraphText;
     traffic.SerializedMapForPedestrian = city.SidewalkGraphText;
-    Npc::AddPedestrians(traffic);
+    // The cars' drivers first: the street's pools are stocked for those who get out of them too.
     Vehicles::AddTrafficVehicles(traffic);
+    Npc::AddPedestrians(traffic);
 }
 
 /// Hands the city's switchable objects to the stash manager, so that they are switched off far from the camera.
@@ -119,6 +123,8 @@ void WireVehicleButtons(Game::PlayerInteractionsManager& interactions) {
     const Ref<SceneObject> getOut = FindObject("VehicleButtons/GetOut", Inactive::Include);
     interactions.GetInVehicleButton = getIn;
     interactions.GetOutVehicleButton = getOut;
+    interactions.GetInSprites = Interface::GetInIcons();
+    interactions.GetInButtonImage = getIn->FindInChildren<Label>(Inactive::Include);
     const Ref<Game::PlayerInteractionsManager> manager = &interactions;
     getIn->Find<CanvasButton>()->Clicked.Add([manager] {
         if (manager) manager->GetIntoVehicle();
@@ -136,6 +142,8 @@ void Build() {
     Npc::AddWalkways(city);
     const StartPoint start = Start(city);
     Economy::PlacePickUps(city, {start.Position, start.Facing});
+    Vehicles::AddGarageSlot(*FindObject("City"), city.Places.Garage);
+    Vehicles::AddBoosterPad(*FindObject("City"), city.Places.JumpRamp);
     StashCity();
     City::PlaceAmbientZones(city);
     Sky(city);

@@ -41,6 +41,10 @@ constexpr Row AmmoRows[] = {
     {"AmmoType", RowKind::Text},
     {"Amount", RowKind::Text},
 };
+constexpr Row PowerUpRows[] = {
+    {"Time", RowKind::Bar, "Time left"},
+    {"Cooldown", RowKind::Bar, "Cooldown"},
+};
 constexpr Row SkinRows[] = {
     {"Stats", RowKind::Space, "", 150},
 };
@@ -109,6 +113,13 @@ void AmmoPanel(SceneObject& area, ShopInfoPanelManager& manager) {
     auto [panel, rows] = Panel<ShopInfoPanelAmmo>(area, "AmmoInfo", Items::ItemsTypes::PatronContainer, AmmoRows);
     panel->AmmoTypeText = LabelOf(rows, 3);
     panel->CurrAmmoAmountText = LabelOf(rows, 4);
+    manager.InfoPanelsPrefabs.emplace_back(*panel);
+}
+
+void PowerUpPanel(SceneObject& area, ShopInfoPanelManager& manager) {
+    auto [panel, rows] = Panel<ShopInfoPanelPowerUp>(area, "PowerUpInfo", Items::ItemsTypes::PowerUp, PowerUpRows);
+    panel->RemainingTimeSlider = BarOf(*rows[3]);
+    panel->RemainingCooldownSlider = BarOf(*rows[4]);
     manager.InfoPanelsPrefabs.emplace_back(*panel);
 }
 
@@ -235,6 +246,7 @@ InfoColumn BuildInfoColumn(ShopManager& shop, SceneObject& column) {
     manager.DefaultInfoPanelPrefab = *fallback;
     WeaponsPanel(area.GetObject(), manager);
     AmmoPanel(area.GetObject(), manager);
+    PowerUpPanel(area.GetObject(), manager);
     SkinPanel(area.GetObject(), manager, Items::ItemsTypes::Clothes, "ClothesInfo");
     SkinPanel(area.GetObject(), manager, Items::ItemsTypes::Accessory, "AccessoryInfo");
 

@@ -2,10 +2,12 @@
 
 #include "content/panels/YesNoDialog.h"
 #include "content/shop/ShopScreen.h"
+#include "engine/core/EnumNames.h"
 #include "game/core/garage/GarageManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/core/sectors/StashManager.h"
 #include "game/economy/shop/sales/SalesManager.h"
+#include "game/monetisation/analytics/AnalyticsEvents.h"
 
 namespace Content::Shop {
 
@@ -18,6 +20,15 @@ void AddShop(Vec3 garage) {
     holder.Add<GarageManager>().MainRespawner = place.Add<ControlableObjectRespawner>();
     if (const Ref<StashManager> stash = StashManager::Instance()) stash->UpdateObjects();
     SceneObject::Create("SalesManager").Add<Game::Shop::SalesManager>();
+    // What each of the shop's lists reports when it is looked at.
+    Analytics::AnalyticsEventHelper& events =
+        SceneObject::Create("AnalyticsEvents").Add<Analytics::AnalyticsEventHelper>();
+    for (const Analytics::EventsLabels label :
+         {Analytics::EventsLabels::Weapon, Analytics::EventsLabels::Patrons, Analytics::EventsLabels::Skins,
+          Analytics::EventsLabels::Superpowers, Analytics::EventsLabels::Bonuses, Analytics::EventsLabels::Vehicles,
+          Analytics::EventsLabels::Money}) {
+        events.Events.push_back({.Name = "ShopList", .EventLabel = label, .ValueName = "Shop", .Value = NameOf(label)});
+    }
     Panels::AddYesNoDialog();
     AddShopScreen();
 }

@@ -6,9 +6,11 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "game/character/player/Player.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/dialogs/SuperPowerDialogPanel.h"
 #include "game/economy/shop/dialogs/WeaponDialogPanel.h"
+#include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/slots/DialogSlotHelper.h"
 
 namespace Content::Shop {
@@ -19,8 +21,6 @@ using Widgets::Element;
 namespace Palette = Skin::Palette;
 
 constexpr char32_t CloseIcon = 0xe5cd;
-/// The slots of the player's weapon set after the fists', with what each takes.
-constexpr const char* SlotNames[] = {"Melee", "Sidearm", "Main", "Main", "Heavy", "Any"};
 constexpr float TileSize = 150, TileGap = 20;
 
 /// A slot's tile: a picture of what it holds over the name of what it takes, lit when it takes the item.
@@ -72,12 +72,31 @@ Panel& DialogCard(Game::Shop::ShopManager& shop, SceneObject& veil, const char* 
     return panel;
 }
 
+/// What a slot of each kind takes, under its tile.
+const char* KindName(Weapons::WeaponSlotTypes kind) {
+    switch (kind) {
+        case Weapons::WeaponSlotTypes::Melee: return "Melee";
+        case Weapons::WeaponSlotTypes::Additional: return "Sidearm";
+        case Weapons::WeaponSlotTypes::Main: return "Main";
+        case Weapons::WeaponSlotTypes::Heavy: return "Heavy";
+        case Weapons::WeaponSlotTypes::Universal: return "Any";
+        case Weapons::WeaponSlotTypes::None: break;
+    }
+    return "";
+}
+
+/// A tile for each slot of the player's weapon set after the fists'.
 void WeaponDialog(Game::Shop::ShopManager& shop, SceneObject& veil) {
-    constexpr Vec2 size{6 * TileSize + 5 * TileGap + 80, 420};
+    // The hero is armed before the shop is built.
+    const Ref<Player> hero = FindInScene<Player>();
+    const Ref<Weapons::WeaponController> holder = hero ? hero->Find<Weapons::WeaponController>() : nullptr;
+    const int count = holder ? holder->WeaponSet.SlotCount() - 1 : 0;
+    const Vec2 size{std::max(count, 3) * (TileSize + TileGap) - TileGap + 80, 420};
     auto& panel = DialogCard<Game::Shop::WeaponDialogPanel>(shop, veil, "WeaponSlots", size, Items::ItemsTypes::Weapon);
-    for (int index = 0; index < 6; ++index) {
-        SlotTile<DialogWeaponSlotHelper>(panel, "Slot" + std::to_string(index + 1), {TileX(index, 6), -10},
-                                         SlotNames[index])
+    for (int index = 0; index < count; ++index) {
+        const Weapons::WeaponSlotTypes kind = holder->WeaponSet.Slots[index + 1].WeaponSlotType;
+        SlotTile<DialogWeaponSlotHelper>(panel, "Slot" + std::to_string(index + 1), {TileX(index, count), -10},
+                                         KindName(kind))
             .SlotIndex = index + 1;
     }
 }

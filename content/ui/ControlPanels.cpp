@@ -14,6 +14,7 @@
 #include "game/camera/input/sticks/LookControlsSwitcher.h"
 #include "game/camera/input/sticks/TouchButton.h"
 #include "game/camera/input/sticks/TouchPad.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/ui/panels/MenuPanelManager.h"
 
 namespace Content::Interface {
@@ -153,6 +154,17 @@ void BuildVehicleButtons(SceneObject& controls) {
 }
 
 }  // namespace
+
+Game::SpritesForGetInButton GetInIcons() {
+    // A car, a motorbike, a bicycle, a lorry for the tank, a plane for the helicopter, a robot, a boat.
+    return {.Car = Utf8(GetInIcon),
+            .Motorbike = Utf8(0xe91b),
+            .Bicycle = Utf8(0xe52f),
+            .Tank = Utf8(0xe558),
+            .Copter = Utf8(0xe539),
+            .Mech = Utf8(0xf06c),
+            .Boat = Utf8(0xe532)};
+}
 
 SceneObject& BuildControls(SceneObject& gameScreen) {
     SceneObject& controls = Cover(gameScreen, "Controls").GetObject();

@@ -3,6 +3,10 @@
 #include "content/Content.h"
 #include "engine/input/Keys.h"
 
+namespace Game {
+struct SpritesForGetInButton;
+}
+
 namespace Content::Interface {
 
 /// The object the controls facade finds its panels on.
@@ -42,5 +46,8 @@ inline constexpr const char* VehiclePanelNames[] = {"Car", "Moto", "Bike", "Tank
 /// and the jump, sprint, crouch, action and fire buttons under the right thumb. Beside the panels, "VehicleButtons"
 /// holds "GetIn" and "GetOut", both hidden until a vehicle is near or driven.
 SceneObject& BuildControls(SceneObject& gameScreen);
+
+/// The get-in button's icon for each kind of vehicle.
+Game::SpritesForGetInButton GetInIcons();
 
 }  // namespace Content::Interface

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/camera/modes/VehicleCameraMode.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/vehicles/DrivableCar.h"
@@ -60,8 +61,27 @@ AudioSource& Voice(SceneObject& parent, std::string name, bool loops) {
     return source;
 }
 
+/// Sparks thrown back along a scrape.
+const SceneObject& ScratchTemplate() {
+    return Template("CarScratch", [](SceneObject& root) {
+        ParticleSystem& sparks = root.Add<ParticleSystem>();
+        sparks.Looping = false;
+        sparks.Duration = 0.2f;
+        sparks.Rate = 0;
+        sparks.Bursts = {{0, 24}};
+        sparks.Lifetime = {0.15f, 0.4f};
+        sparks.Speed = {3, 8};
+        sparks.Size = {0.04f, 0.08f};
+        sparks.ConeAngle = 25;
+        sparks.GravityScale = 1;
+        sparks.StartColor = Color::Hex(0xffd27a);
+        sparks.ColorOverLife = {{0, Colors::White}, {1, Color{1, 0.5f, 0.1f, 0}}};
+    });
+}
+
 void BuildController(SceneObject& root) {
     CarController& controller = root.Add<CarController>();
+    controller.ScratchParticles = &ScratchTemplate();
     root.Add<VehicleSound>();
     controller.EngineAudioSource = Voice(root, "Engine", true);
     controller.BrakeAudioSource = Voice(root, "Tyres", false);
@@ -71,6 +91,7 @@ void BuildController(SceneObject& root) {
 const CarSpecific& SpecificTemplate(const CarModel& model, const CarLayout& layout, const CarMeshes& meshes) {
     const SceneObject& record = Template(model.Name + "Driving", [&](SceneObject& root) {
         CarSpecific& specific = root.Add<CarSpecific>();
+        specific.Name = model.Listing;
         SceneObject& lamps = root.AddChild("BrakeLights");
         lamps.Add<MeshRenderer>(meshes.TailLights, CarLook().TailLamp);
         lamps.SetActive(false);
@@ -111,7 +132,8 @@ const CarSounds& CarVoice() {
     return sounds;
 }
 
-void MakeDrivable(SceneObject& root, const CarModel& model, const CarLayout& layout, const CarMeshes& meshes) {
+void MakeDrivable(SceneObject& root, SceneObject& hull, const CarModel& model, const CarLayout& layout,
+                  const CarMeshes& meshes) {
     DrivableCar& car = root.Add<DrivableCar>();
     car.VehicleControllerPrefab = &CarControllerTemplate();
     car.VehicleSpecificPrefab = &SpecificTemplate(model, layout, meshes);
@@ -120,15 +142,18 @@ void MakeDrivable(SceneObject& root, const CarModel& model, const CarLayout& lay
     sounds.GearShiftSound = CarVoice().GearShift;
     car.SoundsPrefab = sounds;
     car.ExitLeftMinDistance = car.ExitRightMinDistance = layout.HalfWidth + 0.8f;
+    // A knock at town speed dents the car; only a few hard ones, or a fire, finish it.
+    car.DamagePerSpeed = 5;
     car.WaterSensor = AddWaterSensor(root, model, layout);
     VehiclePointsContainer& points = car.VehiclePoints;
     points.CenterOfMass = Point(root, "CenterOfMass");
     points.DriverPosition = Point(root, "DriverPosition");
     points.TrafficDriverPosition = Point(root, "TrafficDriverPosition");
-    points.EnterFromPositions = {Point(root, "LeftDoorEntry"), Point(root, "RightDoorEntry")};
+    points.EnterFromPositions = {Point(root, "LeftDoorEntry"), Point(root, "RightDoorEntry"),
+                                 Point(root, "DraggedOutDriver"), Point(root, "DraggingPlayer"), Point(root, "Corpse")};
     points.leftHandIkPoint = Point(root, "LeftHandIk");
     points.rightHandIkPoint = Point(root, "RightHandIk");
-    root.Add<VehicleSource>();
+    hull.Add<VehicleSource>();
     SteeringWheels& steering = root.Add<SteeringWheels>();
     for (const char* front : {"Wheels/WheelFrontLeft", "Wheels/WheelFrontRight"}) {
         steering.Wheels.push_back(root.GetTransform().FindChild(front)->GetObject().Find<WheelCollider>());

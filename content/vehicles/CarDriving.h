@@ -21,6 +21,7 @@ const CarSounds& CarVoice();
 
 /// Makes the tree a drivable car: the car component with its points, wheels and steering, the sounds, the camera
 /// offsets and the model's own driving record, whose brake lamps light while it is driven.
-void MakeDrivable(SceneObject& root, const CarModel& model, const CarLayout& layout, const CarMeshes& meshes);
+void MakeDrivable(SceneObject& root, SceneObject& hull, const CarModel& model, const CarLayout& layout,
+                  const CarMeshes& meshes);
 
 }  // namespace Content::Vehicles

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "game/vehicles/VehicleList.h"
 
 /// The cars of the city: a table of models, each a row of measurements and colours, and the one builder that turns a
 /// row into a drivable template and its burnt wreck.
@@ -32,6 +33,7 @@ constexpr bool Has(CarExtra set, CarExtra one) {
 /// +x to the right. The body is a lower tub from `Bottom` to `Belt` and a cabin from `Belt` to `Roof`.
 struct CarModel {
     std::string Name;  ///< Of its template; its wreck adds "Wreck".
+    Game::Vehicle::VehicleList Listing = Game::Vehicle::VehicleList::None;  ///< What quests and the feed call it.
     float Length = 4.4f;
     float Width = 1.8f;
     float Bottom = 0.3f;      ///< Underside of the body at rest.

@@ -1,18 +1,14 @@
 #include "content/vehicles/TrafficCrew.h"
 
 #include "content/npc/NpcTemplates.h"
-#include "content/people/Hero.h"
-#include "content/people/HeroGraph.h"
 #include "content/people/Outfits.h"
-#include "content/sounds/Synth.h"
+#include "content/vehicles/CarDrivers.h"
 #include "content/vehicles/CarModels.h"
-#include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Layers.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/drivers/Autopilot.h"
-#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "game/vehicles/traffic/VehicleDriversWeight.h"
@@ -29,16 +25,6 @@ constexpr std::pair<std::string_view, float> CitizenCars[] = {
     {"Saloon", 26}, {"Hatchback", 22}, {"Taxi", 16}, {"Van", 12}, {"OffRoader", 10}, {"SportsCar", 6}, {"Ambulance", 3},
 };
 
-/// A two-tone wail that sweeps up and down once a second, looping without a step.
-Engine::AudioClip SirenWail() {
-    Synth::Buffer wail(2.0f);
-    wail.AddTone(620, 1240, 0.45f, 0, 1, 1000);
-    wail.AddTone(1240, 620, 0.45f, 1, 1, 1000);
-    wail.AddTone(1240, 2480, 0.12f, 0, 1, 1000);
-    wail.AddTone(2480, 1240, 0.12f, 1, 1, 1000);
-    return wail.Finish("Siren", 0.6f);
-}
-
 AudioSource& Voice(SceneObject& object, float far) {
     AudioSource& source = object.Add<AudioSource>();
     source.SetLoops(true);
@@ -54,37 +40,6 @@ BoxCollider& SensorBox(SceneObject& object, Vec3 size) {
     box.SetTrigger(true);
     box.SetSize(size);
     return box;
-}
-
-/// The beacons of the car and the siren's wail go on together while the autopilot chases, and off when it leaves.
-void Siren(const Ref<Autopilot>& autopilot, const Ref<AudioSource>& wail, bool on) {
-    if (!autopilot) return;
-    if (const Ref<Game::Vehicle::DrivableVehicle> car = autopilot->Vehicle()) {
-        if (const Ref<Transform> beacons = car->GetTransform().FindChild("Lights/Beacons")) {
-            beacons->GetObject().SetActive(on);
-        }
-    }
-    if (!wail) return;
-    if (on) {
-        wail->Play();
-    } else {
-        wail->Stop();
-    }
-}
-
-/// The model sitting at the wheel: the rig dressed in the driver's clothes and posed as the seated clip begins.
-const SceneObject& SeatedModel(const std::string& name, const People::Outfit& look) {
-    return Template(name + "Seated", [&](SceneObject& root) {
-        SceneObject& model = root.AddChild("Model");
-        People::DressModel(model, look);
-        const std::shared_ptr<const Engine::AnimationClip> seated = People::SeatedClip();
-        for (const Engine::BoneCurves& curves : seated->Bones) {
-            const Ref<Transform> bone = model.GetTransform().FindDescendant(curves.Bone);
-            if (!bone) continue;
-            if (!curves.Position.empty()) bone->SetLocalPosition(curves.Position.front().Level);
-            if (!curves.Rotation.empty()) bone->SetLocalRotation(curves.Rotation.front().Level);
-        }
-    });
 }
 
 }  // namespace
@@ -122,21 +77,6 @@ const SceneObject& PoliceAutopilotTemplate() {
         // Walls, poles, cars and people; never the road it drives on.
         autopilot.SensedLayers = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
                                   Layer::BigDynamic, Layer::Character};
-        SceneObject& siren = root.AddChild("Siren");
-        AudioSource& wail = Voice(siren, 120);
-        wail.SetClip(SirenWail());
-        const Ref<Autopilot> self = autopilot;
-        const Ref<AudioSource> sound = wail;
-        autopilot.m_OnInit.Add([self, sound] { Siren(self, sound, true); });
-        autopilot.m_DeInit.Add([self, sound] { Siren(self, sound, false); });
-    });
-}
-
-const SceneObject& DriverTemplate(const std::string& name, const SceneObject& npc, const People::Outfit& look) {
-    return Template(name + "Driver", [&](SceneObject& root) {
-        auto& driver = root.Add<Game::Vehicle::DummyDriver>();
-        driver.DriverModel = SeatedModel(name, look);
-        driver.DriverNPC = npc;
     });
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "content/Content.h"
-#include "content/people/BodyMesh.h"
 
 namespace Game::Traffic {
 class TrafficManager;
@@ -17,9 +14,7 @@ void AddTrafficVehicles(Game::Traffic::TrafficManager& traffic);
 
 /// The lane driver's brain, with its sensing box ahead of the car and the traffic engine's voice.
 const SceneObject& TrafficDriverTemplate();
-/// The chasing brain of a police car, with its five sensors and the siren it sounds while it chases.
+/// The chasing brain of a police car, with its five sensors.
 const SceneObject& PoliceAutopilotTemplate();
-/// A driver seated in `look`, who gets out as the NPC `npc`, dressed the same.
-const SceneObject& DriverTemplate(const std::string& name, const SceneObject& npc, const People::Outfit& look);
 
 }  // namespace Content::Vehicles

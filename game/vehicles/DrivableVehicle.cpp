@@ -9,15 +9,23 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/body/Human.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/core/sound/PointSoundManager.h"
+#include "game/missions/quests/GameEventManager.h"
+#include "game/npc/status/DriverStatus.h"
+#include "game/vehicles/VehicleEvents.h"
 #include "game/vehicles/controllers/VehicleController.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
+#include "game/vehicles/status/VehicleStatus.h"
+#include "game/vehicles/traffic/TrafficDriver.h"
 
 namespace Game::Vehicle {
 
@@ -26,6 +34,10 @@ namespace {
 constexpr float WaterCheckPeriod = 0.5f;  ///< Seconds.
 constexpr float SectorCheckPeriod = 10;   ///< Seconds.
 constexpr float KmhPerMetrePerSecond = 3.6f;
+
+void Raise(const IEvent& event) {
+    if (const Ref<GameEventManager> events = GameEventManager::Instance()) events->Event(event);
+}
 
 }  // namespace
 
@@ -37,6 +49,10 @@ Ref<BoxCollider> VehicleSource::SourceCollider() {
 Ref<DrivableVehicle> VehicleSource::Vehicle() {
     if (!RootVehicle) RootVehicle = FindInParents<DrivableVehicle>();
     return RootVehicle;
+}
+
+void OnCollisionEnterRerouting::OnContactEnter(const Contact& collision) {
+    if (Reciever) Reciever->ReceiveContact(collision);
 }
 
 void DrivableVehicle::OnCreate() {
@@ -66,16 +82,33 @@ Ref<RigidBody> DrivableVehicle::MainRigidbody() const {
     return mainRigidbody;
 }
 
+Ref<VehicleStatus> DrivableVehicle::GetVehicleStatus() const {
+    if (!vehStatus) vehStatus = FindInChildren<VehicleStatus>(Inactive::Include);
+    return vehStatus;
+}
+
+bool DrivableVehicle::DriverIsVulnerable() const {
+    const Ref<VehicleStatus> health = GetVehicleStatus();
+    return !health || !health->IsArmored;
+}
+
 void DrivableVehicle::Init() {
     MainRigidbody();
     if (!VehicleControllerPrefab) Log::Error("{} DrivableVehicle is missing VehicleControllerPrefab", Name());
+    if (!BodyMaterials.empty()) bodyMaterialIndex = Random().Range(0, static_cast<int>(BodyMaterials.size()));
+    if (const Ref<VehicleStatus> health = GetVehicleStatus()) health->Initialization(true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
+    ChangeBodyColor(BodyRenderers);
     if (WaterSensor) WaterSensor->Init();
 }
 
 void DrivableVehicle::DeInit() {
     AnimateGetInOut = true;
     if (controller) ReturnController();
+    // A driver still seated goes with the vehicle it sat in, not back into the next one taken from the pool.
+    if (DummyDriver && PoolManager::Instance().PrefabOf(&DummyDriver->GetObject())) {
+        PoolManager::Instance().ReturnToPool(DummyDriver->GetObject());
+    }
     RemoveObstacle();
     if (WaterSensor) WaterSensor->Reset();
 }
@@ -88,6 +121,7 @@ void DrivableVehicle::ReturnController() {
 }
 
 bool DrivableVehicle::IsAbleToEnter() const {
+    // Metres a second.
     const Ref<RigidBody> body = MainRigidbody();
     return body && Length(body->Velocity()) < MaxSpeedToEnter;
 }
@@ -98,9 +132,51 @@ bool DrivableVehicle::PointOnTheLeft(Vec3 pointPosition) const {
     return Distance(pointPosition, body.Position() + right) < Distance(pointPosition, body.Position() - right);
 }
 
+void DrivableVehicle::SetDummyDriver(const Ref<Vehicle::DummyDriver>& driver) {
+    if (!driver) return;
+    DummyDriver = driver;
+    CurrentDriver = driver->DriverStatus;
+    const Ref<DrivableVehicle> self = this;
+    const Ref<Vehicle::DummyDriver> seated = driver;
+    PoolManager::Instance().AddBeforeReturnEvent(driver->GetObject(), [self, seated](SceneObject&) {
+        if (!self || self->DummyDriver != seated) return;
+        self->DummyDriver = nullptr;
+        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+        if (interactions && interactions->inVehicle && interactions->LastDrivableVehicle == self) return;
+        self->CurrentDriver = nullptr;
+        if (const Ref<VehicleStatus> health = self->GetVehicleStatus())
+            health->Faction = Factions::Faction::NoneFaction;
+    });
+}
+
+void DrivableVehicle::ReleaseLaneDriver() {
+    for (const Ref<Traffic::TrafficDriver>& lane : FindAllInChildren<Traffic::TrafficDriver>(Inactive::Include)) {
+        PoolManager::Instance().ReturnToPool(lane->GetObject());
+    }
+}
+
+void DrivableVehicle::DestroyVehicle() {
+    // A car in traffic goes the way its lane driver sends it.
+    if (const Ref<Traffic::TrafficDriver> lane = FindInChildren<Traffic::TrafficDriver>()) {
+        lane->DestroyVehicle();
+        return;
+    }
+    PoolManager& pools = PoolManager::Instance();
+    if (pools.PrefabOf(&GetObject())) {
+        pools.ReturnToPool(GetObject());
+        return;
+    }
+    if (DebugLog) Log::Info("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
+    Destroy(&GetObject());
+}
+
 void DrivableVehicle::Drive(Player& driver) {
     if (!VehicleControllerPrefab || controller) return;
     ChangeSubstrate(false);
+    if (const Ref<VehicleStatus> health = GetVehicleStatus()) {
+        health->SetCameraIgnoreCollision();
+        health->Faction = driver.Faction;
+    }
     if (const Ref<RigidBody> body = MainRigidbody()) {
         body->SetVelocity(Vec3(0));
         body->SetAngularVelocity(Vec3(0));
@@ -117,12 +193,17 @@ void DrivableVehicle::Drive(Player& driver) {
     brain.GetTransform().SetLocalPose(Vec3(0), NoRotation);
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
-    (void)driver;
+    ReleaseLaneDriver();
+    Raise(GetIntoVehicleEvent(this));
     AnimateGetInOut = true;
 }
 
 void DrivableVehicle::GetOut() {
     CurrentDriver = nullptr;
+    if (const Ref<VehicleStatus> health = GetVehicleStatus()) {
+        health->RemoveCameraIgnoreCollision();
+        health->Faction = Factions::Faction::NoneFaction;
+    }
     if (!controller) return;
     const Ref<VehicleController> leaving = controller;
     oldController = leaving;
@@ -133,6 +214,7 @@ void DrivableVehicle::GetOut() {
         if (!controller) ChangeSubstrate(true);
         if (leaving) PoolManager::Instance().ReturnToPool(leaving->GetObject());
         if (oldController == leaving) oldController = nullptr;
+        Raise(GetOutVehicleEvent(this));
     });
 }
 
@@ -219,6 +301,26 @@ void DrivableVehicle::CalculateInertiaTensor() {
     body->SetAngularVelocity(Vec3(0));
 }
 
+void DrivableVehicle::ChangeBodyColor(const std::vector<Ref<MeshRenderer>>& renderers) {
+    if (!Tuning || BodyMaterials.empty()) return;
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (!renderer || !renderer->SharedMaterial) continue;
+        std::string name = renderer->SharedMaterial->Name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("#colored") != std::string::npos) {
+            renderer->SharedMaterial = BodyMaterials[static_cast<std::size_t>(bodyMaterialIndex)];
+        }
+    }
+}
+
+void DrivableVehicle::doorOpenRotation() {
+    if (DebugLog) Log::Info("LeftDoor Open");
+}
+
+void DrivableVehicle::doorClosedRotation() {
+    if (DebugLog) Log::Info("LeftDoor Closed");
+}
+
 void DrivableVehicle::ChangeSubstrate(bool isSubstrate) {
     if (!Wheels || !VehicleSubstrateColider) return;
     Wheels->SetActive(!isSubstrate);
@@ -229,7 +331,19 @@ void DrivableVehicle::OnPhysicsStep() {
     verySlowUpdateProc.ProceedOnPhysicsStep();
     if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
+    if (WaterSensor && WaterSensor->InWater() && DeepInWater && CurrentDriver) {
+        CurrentDriver->Drowning(waterDepth, 1);
+        Raise(VehicleDrawingEvent(this));
+    }
+    DrowningDummyDriver();
     CheckLocationOnGround();
+}
+
+void DrivableVehicle::DrowningDummyDriver() {
+    if (!DeepInWater || !DummyDriver || !DummyDriver->IsOnVehicle()) return;
+    DummyDriver->DropRagdoll(nullptr, Vec3(0), false, true, waterDepth);
+    CurrentDriver = nullptr;
+    if (const Ref<VehicleStatus> health = GetVehicleStatus()) health->Faction = Factions::Faction::NoneFaction;
 }
 
 void DrivableVehicle::OnContactEnter(const Contact& collision) {
@@ -237,7 +351,32 @@ void DrivableVehicle::OnContactEnter(const Contact& collision) {
     if (collision.Points.empty()) return;
     const float impact = Dot(collision.RelativeVelocity, collision.Points.front().Normal);
     if (std::abs(impact) < SpeedForImpact) return;
+    DamageFromContact(collision, impact);
     OnCollisionSpecific(collision);
+}
+
+// A knock hurts the vehicle that was hit and, against the city itself, this one; the driver is to blame for both.
+void DrivableVehicle::DamageFromContact(const Contact& collision, float impact) {
+    if (!collision.Other) return;
+    const SceneObject& other = collision.Other->GetObject();
+    const ContactPoint& first = collision.Points.front();
+    const float damage = impact * DamagePerSpeed;
+    const int layer = other.Layer();
+    if (layer == Layer::BigDynamic) {
+        Ref<VehicleStatus> struck = other.FindInChildren<VehicleStatus>(Inactive::Include);
+        if (!struck) struck = other.FindInParents<VehicleStatus>();
+        if (struck && struck != GetVehicleStatus()) {
+            struck->OnHit(DamageType::Collision, CurrentDriver, damage, first.Point,
+                          Normalized(first.Point - GetTransform().Position()), 0, true);
+        }
+    }
+    const bool city =
+        layer == Layer::ComplexStaticObject || layer == Layer::SimpleStaticObject || layer == Layer::Terrain;
+    if (DamagingFromCollision && city) {
+        if (const Ref<VehicleStatus> health = GetVehicleStatus()) {
+            health->OnHit(DamageType::Collision, CurrentDriver, damage, first.Point, Normalized(first.Normal), 0, true);
+        }
+    }
 }
 
 void DrivableVehicle::Effects(const Contact& collision) {
@@ -293,12 +432,7 @@ void DrivableVehicle::VerySlowUpdate() {
     if (CanNotDestroyOutOfActiveSector || controller) return;
     const Ref<SectorManager> sectors = SectorManager::Instance();
     if (!sectors || sectors->IsInActiveSector(GetTransform().Position())) return;
-    PoolManager& pools = PoolManager::Instance();
-    if (pools.PrefabOf(&GetObject())) {
-        pools.ReturnToPool(GetObject());
-    } else {
-        Destroy(&GetObject());
-    }
+    DestroyVehicle();
 }
 
 }  // namespace Game::Vehicle

@@ -10,6 +10,8 @@
 
 namespace Engine {
 class BoxCollider;
+class Material;
+class MeshRenderer;
 class NavObstacle;
 class RigidBody;
 class WheelCollider;
@@ -24,7 +26,9 @@ class WaterSensor;
 namespace Game::Vehicle {
 
 class DrivableVehicle;
+class DummyDriver;
 class VehicleController;
+class VehicleStatus;
 class VehicleSound;
 class VehicleSpecific;
 
@@ -35,7 +39,9 @@ struct VehiclePointsContainer {
     Ref<Transform> CenterOfMass;
     Ref<Transform> DriverPosition;
     Ref<Transform> TrafficDriverPosition;
-    std::vector<Ref<Transform>> EnterFromPositions;  ///< 0: the left door, 1: the right door.
+    /// 0: the left door, 1: the right door, 2: where a dragged-out driver lands, 3: where the one who drags him
+    /// stands, 4: where a dead driver falls.
+    std::vector<Ref<Transform>> EnterFromPositions;
     Ref<Transform> JumpOutPosition;
     Ref<Transform> leftHandIkPoint;
     Ref<Transform> rightHandIkPoint;
@@ -52,6 +58,15 @@ public:
 
 private:
     Ref<BoxCollider> sourceCollider;
+};
+
+/// On a child collider whose contacts belong to a vehicle elsewhere in the tree.
+class OnCollisionEnterRerouting final : public Component {
+public:
+    Ref<DrivableVehicle> Reciever;
+
+private:
+    void OnContactEnter(const Contact& collision) override;
 };
 
 /// The root of every vehicle in the world. It owns the body and knows its points, takes and releases its driver, and
@@ -74,7 +89,10 @@ public:
     Ref<const SceneObject> VehicleControllerPrefab;  ///< The driving controller's template.
     Ref<const VehicleSpecific> VehicleSpecificPrefab;
     Ref<VehicleSound> SoundsPrefab;
-    Ref<SceneObject> SimpleModel;  ///< Shown while nobody drives.
+    Ref<SceneObject> SimpleModel;                          ///< Shown while nobody drives.
+    std::vector<Ref<MeshRenderer>> BodyRenderers;          ///< Whose "#colored" material takes the chosen paint.
+    std::vector<std::shared_ptr<Material>> BodyMaterials;  ///< The paints to choose from.
+    bool Tuning = false;                                   ///< Repaint each time the vehicle is taken from its pool.
     bool OnGround = false;
     float Acceleration = 1;  ///< Factor on the car's pull.
     float MaxSpeed = 100;    ///< Kilometres an hour, before the player's stats.
@@ -88,7 +106,8 @@ public:
     Ref<HitEntity> CurrentDriver;
     bool AnimateGetInOut = false;
     bool DeepInWater = false;
-    float ExitRightMinDistance = 1.5f;  ///< Metres of room needed beside a door.
+    Ref<Vehicle::DummyDriver> DummyDriver;  ///< The NPC seated at the wheel, if any.
+    float ExitRightMinDistance = 1.5f;      ///< Metres of room needed beside a door.
     float ExitLeftMinDistance = 1.5f;
     float ExitUpMinDistance = 3;
 
@@ -101,6 +120,10 @@ public:
     virtual bool IsControlsPlayerAnimations() const { return false; }
     virtual void ApplyStabilization(float /*force*/) {}
     virtual void CheckLocationOnGround() { OnGround = true; }
+    /// The player's driver status hands its damage on here.
+    virtual void OnDriverStatusDamageEvent(float /*damage*/, const Ref<HitEntity>& /*owner*/) {}
+    /// Seats an NPC driver: the vehicle's driver becomes the NPC's driver health until the NPC goes back to its pool.
+    virtual void SetDummyDriver(const Ref<Vehicle::DummyDriver>& driver);
 
     void Init() override;
     void DeInit() override;
@@ -117,6 +140,8 @@ public:
     virtual void RemoveObstacle();
     virtual void StopVehicle();
     virtual void OpenVehicleDoor(VehicleDoor /*door*/, bool /*isGettingIn*/) {}
+    virtual void doorOpenRotation();
+    virtual void doorClosedRotation();
     /// What a kind of vehicle adds to a hard contact.
     virtual void OnCollisionSpecific(const Contact& /*collision*/) {}
     virtual Vec3 GetExitPosition(bool toLeft) const;
@@ -125,12 +150,24 @@ public:
                                      bool horizontalCheckOnly = true) const;
 
     Ref<RigidBody> MainRigidbody() const;
+    Ref<VehicleStatus> GetVehicleStatus() const;
+    Ref<VehicleSource> GetVehicleSource() const { return vehicleSource; }
+    /// Whether a hit on the vehicle may hurt whoever drives it.
+    bool DriverIsVulnerable() const;
+    /// Sends the lane AI back to its pool, when one drives the vehicle.
+    void ReleaseLaneDriver();
+    /// Back to its pool, or gone when it was placed in the scene.
+    void DestroyVehicle();
     Ref<VehicleController> Controller() const { return controller; }
     /// Kilometres an hour along the body's forward axis; negative while reversing.
     float Speed() const;
     void ResetDriver() { CurrentDriver = nullptr; }
     void ApplyCenterOfMass(const Ref<Transform>& point);
     void CalculateInertiaTensor();
+    /// With `Tuning`, gives each renderer's "#colored" material the chosen paint.
+    void ChangeBodyColor(const std::vector<Ref<MeshRenderer>>& renderers);
+    /// A contact that a child collider passed on, handled as the vehicle's own.
+    void ReceiveContact(const Contact& collision) { OnContactEnter(collision); }
     /// Parked on the substrate (true) or standing on the wheels.
     void ChangeSubstrate(bool isSubstrate);
     std::vector<Ref<WheelCollider>> WheelColliders() const;
@@ -146,6 +183,9 @@ protected:
     void Effects(const Contact& collision);
 
     Routine CheckingIsOnWater();
+    /// A seated NPC driver deep in water is thrown out as a ragdoll that does not get up.
+    void DrowningDummyDriver();
+    void DamageFromContact(const Contact& collision, float impact);
     void VerySlowUpdate();
     void ReturnController();
 
@@ -155,12 +195,14 @@ protected:
     SlowUpdateProc verySlowUpdateProc;
     float waterDepth = -1000;  ///< World height of the water surface the sensor last saw.
     float hitTimer = 1;        ///< Seconds, counted down twice as fast, before a light prop sounds again.
+    int bodyMaterialIndex = 0;
     Ref<VehicleController> controller;
     Ref<VehicleController> oldController;
 
 private:
     static inline std::vector<Ref<DrivableVehicle>> active;
     mutable Ref<RigidBody> mainRigidbody;
+    mutable Ref<VehicleStatus> vehStatus;
 };
 
 }  // namespace Game::Vehicle

@@ -50,8 +50,12 @@ void DrawShop(const std::filesystem::path& folder) {
     stage.EnterScene("GamePlay");
     Game::Character::PlayerInfoManager::SetMoney(4200);
     stage.AdvanceFrames(30);
-    for (const char* category :
-         {"Weapons", "Ammo", "Clothes", "Accessories", "Abilities", "Packs", "Vehicles", "Cash"}) {
+    // The trolley under the pause button, on the game screen.
+    Harness::Picture::Draw(1280, 720);
+    stage.AdvanceFrames(1);
+    Harness::DrawToPng(folder / "shop-button.png", 1280, 720);
+    for (const char* category : {"Weapons", "Ammo", "Clothes", "Accessories", "Abilities", "Packs", "Bonuses",
+                                 "Power-ups", "Vehicles", "Cash"}) {
         OpenOn(stage, category);
         DrawAt(stage, folder / fmt::format("shop-{}.png", category), 1280, 720);
         TapOn(stage, fmt::format("{}/Header/Close", Content::Shop::ShopPanelName));

@@ -65,4 +65,23 @@ void Box(Vec4 rect, std::span<const std::string> lines) {
     }
 }
 
+void Picture(Vec4 rect, const std::shared_ptr<Engine::Texture>& texture) {
+    if (texture) World::Get<RenderSystem>().Overlay().AddRectangle(ToOverlay(rect), Colors::White, texture);
+}
+
+void Text(Vec4 rect, std::string_view text, float size) {
+    const auto font = Font::Text();
+    if (!font) return;
+    const Rect area = ToOverlay(rect);
+    float baseline = size;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        World::Get<RenderSystem>().Overlay().AddText(*font, text.substr(start, end - start), size,
+                                                     {area.Min.x, area.Max.y - baseline}, Colors::White);
+        baseline += size * 1.2f;
+        start = end + 1;
+    }
+}
+
 }  // namespace Game::DemoGui

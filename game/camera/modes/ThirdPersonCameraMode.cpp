@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
+#include "game/camera/modes/DeadZone.h"
 #include "game/camera/modes/ModeNeighbours.h"
 #include "game/camera/modes/SwingBack.h"
 #include "game/core/camera/Interpolation.h"
@@ -81,17 +82,8 @@ void ThirdPersonFollow::FixedStepUpdate() {
 
 void ThirdPersonFollow::FollowThroughDeadZone(Vec2 deadZone, Vec3 averaged) {
     if (dbgRing) ShowDeadZone(deadZone);
-    const Vec3 offset = averaged - targetPos;
-    const float length = Length(offset);
-    if (length <= deadZone.x && length <= deadZone.y) return;
-    const Vec3 direction = offset / length;
-    const Camera* camera = RenderCamera();
-    const Vec3 local = camera ? camera->GetTransform().DirectionToLocal(direction) : direction;
-    const float angle = std::atan2(local.x, local.z);
-    const float rim = Length(Vec2(deadZone.x * std::sin(angle), deadZone.y * std::cos(angle)));
-    if (length <= rim) return;  // Moving inside the ellipse: the followed point stays.
-    const Vec3 goal = targetPos + direction * (length - rim);
-    targetPos = SmoothDamp(targetPos, goal, springVelocity, Parameter("Spring"), Time::Delta());
+    targetPos = Modes::FollowThroughDeadZone(targetPos, averaged, deadZone, RenderCamera(), springVelocity,
+                                             Parameter("Spring"));
 }
 
 void ThirdPersonFollow::ShowDeadZone(Vec2 deadZone) {

@@ -6,6 +6,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/input/panels/Controls.h"
+#include "game/camera/modes/DeadZone.h"
 #include "game/camera/modes/ModeNeighbours.h"
 #include "game/camera/modes/SwingBack.h"
 #include "game/core/camera/Interpolation.h"
@@ -62,6 +63,15 @@ void VehicleCameraMode::FixedStepUpdate() {
     UpdateCollision();
     UpdateTargetDummy();
     UpdateTargetVelocity();
+    const Vec2 deadZone = Configuration()->GetVector2("DeadZone");
+    if (LengthSquared(deadZone) > 0) {
+        // The velocity is measured against where the vehicle was a step ago, not against the followed point,
+        // which stands still while the vehicle moves inside the zone.
+        targetPos = Modes::FollowThroughDeadZone(targetPos, targetFilter.GetValue(), deadZone, RenderCamera(),
+                                                 springVelocity, Parameter("Spring"));
+        lastTargetPos = Target->Position();
+        return;
+    }
     targetPos = SmoothDamp(lastTargetPos, Target->Position(), springVelocity, Parameter("Spring"), Time::Delta());
     lastTargetPos = targetPos;
 }

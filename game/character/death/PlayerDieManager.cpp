@@ -11,6 +11,7 @@
 #include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/camera/input/panels/ControlsType.h"
 #include "game/character/CameraLink.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -69,6 +70,10 @@ void PlayerDieManager::OnPlayerDie() {
     deadEventTriggered = true;
     ResetPanel();
     PlayerDiedEvent.Raise(Time::Now());
+    // A hero who died at a car door or at the wheel leaves no way into or out of it behind.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance()) {
+        interactions->SwitchInOutVehicleButtons(false, false, false);
+    }
     ForgiveByThePolice();
     StartRoutine(StoryModeController::isStoryMode ? StoryDeath() : FreePlayDeath());
 }

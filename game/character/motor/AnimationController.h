@@ -162,7 +162,16 @@ public:
     bool IsGettingInOrOut() const { return isGetinOutState; }
     /// Into a vehicle's seat (`isInOut`) or out of it: the animator plays the kind's get-in, seated and get-out
     /// states, and root motion stops moving the body, which sits where the vehicle carries it.
-    void GetInOutVehicle(int vehicleType, bool isInOut);
+    void GetInOutVehicle(int vehicleType, bool isInOut, bool force = false, bool isLeft = true, bool jump = false,
+                         bool jumpInAir = false);
+    /// Straight into the seated pose, as an instant entry does.
+    void SetGetInTrigger(int vehicleType);
+    /// Starts already seated and plays the way out of the seat.
+    void StartInCar(int vehicleType, bool force, bool driverDead);
+    /// The player script waits while the body climbs out; `ExitAnimEnd` hands the body back to it.
+    void ExitAnimStart();
+    void ExitAnimEnd();
+    void ExitAnimEndDelay(float delay);
     bool CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
     bool CanShootInCurrentState() const;
     bool NeedSpeedCheckInCurrentState() const;

@@ -59,9 +59,10 @@ public:
     bool UseSuperLandingExplosion = false;
     Ref<const SceneObject> LandingExplosionPrefab;
     Vec3 LandingExplosionOffset{0, 0.03f, 0};
-    float TriggerSpeed = 5;                ///< Metres a second of a super-hero landing.
-    Vec3 TriggerSpeedMults{0, 1, 0};       ///< Weights of the landing velocity's axes.
-    Ref<HitEntity> InitiatedDriverStatus;  ///< The player's stand-in while it sits in a vehicle.
+    float TriggerSpeed = 5;                     ///< Metres a second of a super-hero landing.
+    Vec3 TriggerSpeedMults{0, 1, 0};            ///< Weights of the landing velocity's axes.
+    Ref<HitEntity> InitiatedDriverStatus;       ///< The player's stand-in while it sits in a vehicle.
+    Ref<const SceneObject> DriverStatusPrefab;  ///< The template of that stand-in.
     std::vector<AudioClip> FlySounds;
     Signal<> PlayerDisableEvent;
     Signal<> PlayerEnableEvent;
@@ -125,6 +126,19 @@ public:
     void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash = false);
     /// Out at once, beside the vehicle by `offset`, when the door is blocked or there is no time for the door.
     void ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicle);
+    /// Into the seat at once, without walking to the door or the door's animation.
+    void EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle);
+    /// Out of a moving vehicle: the body rides on for `animationTimeLength`, then lands beside it, as a ragdoll
+    /// thrown with the vehicle's speed when `isReplaceOnRagdoll`.
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll = true,
+                            bool lookOnVehicleFirst = true, bool jumpInAir = false, bool revertYRotateOnFinish = false,
+                            Vehicle::DrivableVehicle* vehicle = nullptr);
+    /// The player's stand-in in the vehicle: taken on getting in, given back on getting out. Damage to it reaches the
+    /// player, and through the vehicle's handler the vehicle.
+    void ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime = 0);
+    void DelayedDriverStatusActivator();
+    /// Moves the player by `offset` at the end of the frame.
+    void ApplyOffset(Vec3 offset);
     /// Chooses this step's move state from the inputs, the motor and the super-flight toggle.
     void UpdateMoveState();
 
@@ -149,6 +163,10 @@ private:
     void DriveMotor();
     void WalkToCar(Vec2 moveInput);
     void SwitchBodyForVehicle(bool inside);
+    Routine JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                    bool revertYRotateOnFinish);
+    Routine OffsetLater(Vec3 offset);
+    Ref<SceneObject> initiatedDriverStatusGO;
 
     // Stamina (PlayerStamina.cpp).
     void OfferStaminaHelp();

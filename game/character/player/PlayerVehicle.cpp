@@ -1,12 +1,19 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/VehicleSensor.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/sound/BackgroundMusic.h"
+#include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Game {
@@ -22,8 +29,10 @@ constexpr float SlowestWalk = 0.4f;    ///< Share of full speed at the door.
 void Player::WalkToCar(Vec2 moveInput) {
     const Ref<PlayerInteractionsManager> manager = PlayerInteractionsManager::Instance();
     const Ref<Vehicle::DrivableVehicle> vehicle = manager ? manager->LastDrivableVehicle : nullptr;
-    if (!manager || !vehicle || !CarToMove) {
+    // A vehicle that went back to its pool on the way is no longer there to get into.
+    if (!manager || !vehicle || !CarToMove || !vehicle->GetObject().IsActive()) {
         MoveToCar = false;
+        if (agent) agent->SetEnabled(false);
         return;
     }
     const auto stopWalking = [&] {
@@ -89,6 +98,11 @@ void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle&
         if (weaponController) weaponController->HideWeapon();
         MoveToCar = false;
         vehicle.AnimateGetInOut = vehicle.HasEnterAnimation();
+        // After a long walk, or into a vehicle without a door to open, the body takes the seat at once.
+        if (MoveToCarTimer >= MoveToCarTimeout || !vehicle.HasEnterAnimation()) {
+            EnterToVehicleInstantly(vehicle);
+            MoveToCarTimer = 0;
+        }
     } else {
         Vec3 offset;
         const bool blocked = vehicle.IsDoorBlockedOffset(BlockedLayerMask, GetTransform(), offset, false);
@@ -112,6 +126,130 @@ void Player::ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicl
     vehicle.AnimateGetInOut = false;
     SetEnabled(true);
     GetTransform().SetPosition(vehicle.GetTransform().Position() + offset);
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void Player::EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle) {
+    vehicle.AnimateGetInOut = false;
+    const std::vector<Ref<Transform>>& entries = vehicle.VehiclePoints.EnterFromPositions;
+    if (!IsTransformer && !entries.empty() && entries.front()) {
+        GetTransform().SetPose(entries.front()->Position(), NoRotation);
+    }
+    if (vehicle.IsControlsPlayerAnimations()) return;
+    if (animController) animController->SetGetInTrigger(static_cast<int>(vehicle.GetVehicleType()));
+}
+
+void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
+                                bool /*lookOnVehicleFirst*/, bool jumpInAir, bool revertYRotateOnFinish,
+                                Vehicle::DrivableVehicle* vehicle) {
+    if (IsTransformer) return;
+    StartRoutine(JumpOut(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish));
+    if (vehicle) vehicle->ResetDriver();
+}
+
+// The body rides on in the seat for the length of the jump, then leaves the vehicle with its speed.
+Routine Player::JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                        bool revertYRotateOnFinish) {
+    const Ref<PlayerInteractionsManager> manager = PlayerInteractionsManager::Instance();
+    const Ref<Vehicle::DrivableVehicle> vehicle = manager ? manager->LastDrivableVehicle : nullptr;
+    if (animController) {
+        animController->tweakStart = false;
+        animController->SetEnabled(true);
+        animController->ExitAnimStart();
+        const int kind = static_cast<int>(vehicle ? vehicle->GetVehicleType() : Vehicle::VehicleType::Car);
+        animController->GetInOutVehicle(kind, false, false, true, true, jumpInAir);
+    }
+    co_await NextPhysicsStep();
+    if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !Dead) {
+        GetTransform().SetPosition(vehicle->VehiclePoints.JumpOutPosition->Position());
+    }
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (camera) camera->SetCameraTarget(GetMetarig());
+    co_await Seconds(animationTimeLength);
+    GetTransform().SetParent(nullptr, Keep::WorldPose);
+    SwitchBodyForVehicle(false);
+    SetEnabled(true);
+    if (animController) animController->ExitAnimEnd();
+    if (isReplaceOnRagdoll) {
+        ReplaceOnRagdoll(canWakeUp, false);
+        const Ref<Transform> hips = GetRagdollHips();
+        if (camera && hips) camera->SetCameraTarget(hips);
+        const Ref<RigidBody> thrown = hips ? hips->Find<RigidBody>() : nullptr;
+        const Ref<RigidBody> carried = vehicle ? vehicle->MainRigidbody() : nullptr;
+        if (thrown && carried) {
+            thrown->AddForce((3.0f * carried->Velocity() + 0.2f * Axis::Up) / 20.0f, ForceMode::VelocityChange);
+        }
+    }
+    if (revertYRotateOnFinish) {
+        GetTransform().SetForward(-GetTransform().Forward());
+        if (camera && camera->RenderCamera) camera->RenderCamera->GetTransform().SetForward(GetTransform().Forward());
+    }
+    ResetRotation();
+}
+
+void Player::ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime) {
+    PoolManager& pools = PoolManager::Instance();
+    // The car has a radio of its own: the background music is silent while the player drives.
+    const Ref<BackgroundMusic> music = BackgroundMusic::Instance();
+    if (!isGettingIn) {
+        if (!InitiatedDriverStatus) return;
+        if (music) music->GetAudioSource().SetMuted(false);
+        if (rootModel && rootModel->GetTransform().ChildCount() > 0) {
+            rootModel->GetTransform().Child(0).SetLocalPosition(Vec3(0));
+        }
+        const Ref<SceneObject> status = initiatedDriverStatusGO;
+        // Forgotten at once: a stand-in left behind would take the next hit meant for the player.
+        InitiatedDriverStatus = nullptr;
+        initiatedDriverStatusGO = nullptr;
+        if (status) pools.ReturnToPool(status);
+        return;
+    }
+    if (music) music->GetAudioSource().SetMuted(true);
+    if (!DriverStatusPrefab) return;
+    SceneObject& object = pools.GetFromPool(*DriverStatusPrefab);
+    const Ref<Enemy::DriverStatus> status = object.Find<Enemy::DriverStatus>();
+    const Ref<Vehicle::DrivableVehicle> car = &vehicle;
+    if (status) {
+        status->DamageEvent.Add(car.Get(), [car](float damage, Ref<HitEntity> owner) {
+            if (car) car->OnDriverStatusDamageEvent(damage, owner);
+        });
+    }
+    const Ref<Player> self = this;
+    const Ref<Enemy::DriverStatus> held = status;
+    pools.AddBeforeReturnEvent(object, [self, held, car](SceneObject& returned) {
+        if (held && car) held->DamageEvent.RemoveAllOf(car);
+        if (!self || self->initiatedDriverStatusGO != Ref<SceneObject>(&returned)) return;
+        self->initiatedDriverStatusGO = nullptr;
+        self->InitiatedDriverStatus = nullptr;
+    });
+    const Ref<const Vehicle::VehicleSpecific> record = vehicle.VehicleSpecificPrefab;
+    object.GetTransform().SetParent(&vehicle.GetTransform(), Keep::LocalPose);
+    object.GetTransform().SetLocalPose(record ? record->PlayerDriverStatusPosition : Vec3(0),
+                                       FromEuler(record ? record->PlayerDriverStatusRotation : Vec3(0)));
+    initiatedDriverStatusGO = object;
+    InitiatedDriverStatus = status;
+    if (status) status->Init(GetObject(), vehicle.DriverIsVulnerable());
+    vehicle.CurrentDriver = status;
+    if (delayedActivateTime > 0) {
+        object.SetActive(false);
+        CallAfter("DelayedDriverStatusActivator", delayedActivateTime, [this] { DelayedDriverStatusActivator(); });
+    }
+}
+
+void Player::DelayedDriverStatusActivator() {
+    if (initiatedDriverStatusGO) initiatedDriverStatusGO->SetActive(true);
+}
+
+void Player::ApplyOffset(Vec3 offset) {
+    if (GetObject().IsActive()) StartRoutine(OffsetLater(offset));
+}
+
+Routine Player::OffsetLater(Vec3 offset) {
+    co_await EndOfFrame();
+    GetTransform().SetPosition(GetTransform().Position() + offset);
 }
 
 }  // namespace Game

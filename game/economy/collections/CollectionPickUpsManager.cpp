@@ -20,6 +20,11 @@ void CollectionPickUpsManager::OnPickupCreate(const Ref<ObjectRespawner>& respaw
     respawnerByPickup[pickup] = respawner;
 }
 
+void CollectionPickUpsManager::ElementWasTaken(SceneObject& elem) {
+    const Ref<ObjectRespawner> respawner = RespawnerOf(Ref<SceneObject>(elem));
+    if (respawner && respawner->ObjectType == RespawnedObjectType::CollectionItem) respawner->SetIsTaken(true);
+}
+
 Ref<SceneObject> CollectionPickUpsManager::PickupOf(const Ref<ObjectRespawner>& respawner) const {
     const auto found = pickupByRespawner.find(respawner);
     return found == pickupByRespawner.end() ? nullptr : found->second;

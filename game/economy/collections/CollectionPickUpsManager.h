@@ -19,6 +19,10 @@ public:
     /// Records the pair in both directions, replacing earlier entries of either.
     void OnPickupCreate(const Ref<ObjectRespawner>& respawner, const Ref<SceneObject>& pickup);
 
+    /// A taken element: the collection respawner that placed it is marked taken and spawns it no more. A pick-up
+    /// that no collection respawner placed is ignored.
+    void ElementWasTaken(SceneObject& elem);
+
     Ref<SceneObject> PickupOf(const Ref<ObjectRespawner>& respawner) const;
     Ref<ObjectRespawner> RespawnerOf(const Ref<SceneObject>& pickup) const;
 

@@ -5,6 +5,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/sound/PointSoundManager.h"
+#include "game/economy/collections/CollectionPickUpsManager.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/pickups/PickUpManager.h"
@@ -79,6 +80,7 @@ void WeaponPickup::TakePickUp() {
         const PickUpManager& manager = PickUpManager::Instance();
         const Ref<PointSoundManager> sounds = manager.WeaponItemPickupSound ? PointSoundManager::Instance() : nullptr;
         if (sounds) sounds->PlaySoundAtPoint(GetTransform().Position(), manager.WeaponItemPickupSound, 1);
+        GlobalComponent::CollectionPickUpsManager::Instance().ElementWasTaken(GetObject());
     }
     PickUp::TakePickUp();
 }

@@ -131,6 +131,7 @@ void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType infoType, OnInfoVa
 }
 
 void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
+    MirrorCurrency(infoType, GetInfoValue(infoType));
     SaveItemInfoValue(infoType);
     const auto handlers = infoEvents.find(infoType);
     if (handlers == infoEvents.end()) return;
@@ -142,13 +143,18 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
     }
 }
 
+// The start reads the cash, and the shop the gems, from these plain keys, so they follow every change, a loss as
+// much as a gain: a key left behind would hand back spent gems or take away earned cash. They reach the disk with
+// the store's next flush.
+void PlayerInfoManager::MirrorCurrency(PlayerInfoType infoType, int value) {
+    if (infoType == PlayerInfoType::Money) Preferences::Store().SetInt("Money", value);
+    if (infoType == PlayerInfoType::Gems) Preferences::Store().SetInt("Gems", value);
+}
+
 // A loss is never saved here: it reaches the store with the next full save.
 void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
     InfoItem& item = Item(infoType);
     if (!item.AvaibleToSave()) return;
-    // The mirror first, so that the store's flush takes it along: a start reads the cash from the mirror.
-    if (infoType == PlayerInfoType::Money) Preferences::Store().SetInt("Money", item.Value());
-    if (infoType == PlayerInfoType::Gems) Preferences::Store().SetInt("Gems", item.Value());
     BaseProfile::StoreValue(item.Value(), KeyOf(infoType));
     item.OnValueSave();
 }
@@ -173,6 +179,10 @@ void PlayerInfoManager::ClearPlayerInfo() {
     const int receivedGems = BaseProfile::ResolveValue(KeyOf(PlayerInfoType::AllReceivedGems), 0);
     BaseProfile::StoreValue(receivedGems, KeyOf(PlayerInfoType::Gems));
     if (instance) instance->InitInfoDictionary();
+    // Left at the old amounts, the plain keys would bring the old cash and gems back at the next start.
+    MirrorCurrency(PlayerInfoType::Money, instance ? instance->GetInfoValue(PlayerInfoType::Money)
+                                                   : ItemDefaultValues().at(PlayerInfoType::Money).Value());
+    MirrorCurrency(PlayerInfoType::Gems, receivedGems);
 }
 
 void PlayerInfoManager::SelectSky() {
@@ -197,7 +207,8 @@ void PlayerInfoManager::OnCreate() {
 
 void PlayerInfoManager::OnFirstFrame() {
     if (instance != this) return;
-    SetMoney(Preferences::Store().GetInt("Money", 0));
+    // With no plain key the cash read from the profile stands.
+    SetMoney(Preferences::Store().GetInt("Money", Money()));
 }
 
 void PlayerInfoManager::OnDestroy() {

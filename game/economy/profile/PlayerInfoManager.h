@@ -138,6 +138,8 @@ private:
 
     void CallChangeEvents(PlayerInfoType infoType);
     void SaveItemInfoValue(PlayerInfoType infoType);
+    /// Writes the plain "Money" or "Gems" key of a currency; other types have none.
+    static void MirrorCurrency(PlayerInfoType infoType, int value);
     void OnSceneLoaded(const std::string& scene);
     void OnSceneUnloaded(const std::string& scene);
     void OnPausePanelOpen() { SaveAllInfoValues(); }

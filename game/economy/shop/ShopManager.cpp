@@ -92,7 +92,7 @@ Ref<ShopManager> ShopManager::Instance() {
 
 void ShopManager::OnCreate() {
     Init();
-    PlayerInfoManager::SetGems(Preferences::Store().GetInt("Gems", 0));
+    PlayerInfoManager::SetGems(Preferences::Store().GetInt("Gems", PlayerInfoManager::Gems()));
 }
 
 void ShopManager::Init() {

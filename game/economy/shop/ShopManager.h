@@ -153,6 +153,7 @@ public:
     void ClearElements();
     ShopCategory& CreateShopCategory(Items::GameItem& item);
     ShopItem& CreateShopItem(Items::GameItem& item, SceneObject& container);
+    static void SetUpAnalyticEventLabel(SceneObject& container, Items::ItemsTypes type);
 
     Ref<ShopCategory> ActiveCategory() const { return activeCategory; }
     Ref<ShopItem> CurrentItem() const { return currentItem; }

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "game/npc/controllers/DroppedRide.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/HumanoidBehaiviour.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -96,7 +97,9 @@ void PedestrianHumanoidController::DeInit() {
     SimpleHumanoidController::DeInit();
     if (dummyPropObject && behvObject) {
         const Transform& ride = behvObject->GetTransform();
-        Instantiate(*dummyPropObject, {.Position = ride.Position(), .Rotation = ride.Rotation()});
+        SceneObject& dropped =
+            Instantiate(*dummyPropObject, {.Position = ride.Position(), .Rotation = ride.Rotation()});
+        if (!dropped.Find<DroppedRide>()) dropped.Add<DroppedRide>();
     }
 }
 

@@ -4,14 +4,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
+#include "game/weapons/effects/HitEffects.h"
 
 namespace Game::Vehicle {
 
@@ -119,6 +122,24 @@ void CarController::Drowning() {
         wheel->MotorTorque = 0;
         wheel->BrakeTorque = BrakeTorque;
     }
+}
+
+void CarController::Particles(const Contact& contact) {
+    if (!ScratchParticles || contact.Points.empty()) return;
+    const Vec3 normal = contact.Points.front().Normal;
+    const Vec3 velocity = contact.RelativeVelocity;
+    const Vec3 sliding = Normalized(Cross(normal, Cross(velocity, normal)));
+    if (std::abs(Dot(sliding, velocity)) <= minScratchVelocity) return;
+    if (Dot(sliding, Normalized(velocity)) <= normalizedImpactAngle) return;
+    PoolManager& pools = PoolManager::Instance();
+    SceneObject& sparks =
+        pools.GetFromPool(*ScratchParticles, contact.Points.front().Point, LookRotation(sliding + velocity));
+    pools.ReturnToPoolWithDelay(sparks, 1);
+}
+
+void CarController::OnHit(Vec3 point) {
+    if (const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>()) sounds->PlaySoundAtPoint(point, "Hit");
+    if (const Ref<Weapons::SparksHitEffect> sparks = Weapons::SparksHitEffect::Instance()) sparks->Emit(point);
 }
 
 bool CarController::EnabledToExit() const {

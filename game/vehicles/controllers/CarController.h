@@ -39,6 +39,10 @@ public:
     void StopVehicle(bool inMoment) override;
     void Drowning() override;
     bool EnabledToExit() const override;
+    /// Sparks where the body scrapes along a wall or another car; a head-on knock makes none.
+    void Particles(const Contact& contact) override;
+    /// A shot or blow on the body: a knock and sparks where it landed.
+    void OnHit(Vec3 point);
 
     /// Kilometres an hour of the top speed, half of it in reverse, times the player's stat.
     float CalcMaxSpeed(bool isReverse) const;

@@ -458,6 +458,16 @@ void Autopilot::DropPassangers() {
                 }
             });
         }
+        if (instanceDriver) {
+            // An officer still climbing out when the car goes back to its pool goes back with it.
+            const Ref<Enemy::BaseNPC> crew = instanceDriver;
+            const Ref<DrivableVehicle> car = drivableVehicle;
+            PoolManager::Instance().AddBeforeReturnEvent(car->GetObject(), [crew, car](SceneObject&) {
+                if (crew && car && crew->GetObject().IsActive() && crew->GetTransform().IsWithin(car->GetTransform())) {
+                    PoolManager::Instance().ReturnToPool(crew->GetObject());
+                }
+            });
+        }
     }
     BrakeAll();
     if (NavMeshAgent) NavMeshAgent->ResetPath();

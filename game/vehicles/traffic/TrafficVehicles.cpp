@@ -144,12 +144,7 @@ void TrafficManager::SeatDriver(SceneObject& car, const Ref<SceneObject>& carTem
     const Ref<DummyDriver> driver = seated.Find<DummyDriver>();
     if (!driver) throw std::logic_error(driverTemplate->Name() + " has no DummyDriver");
     seated.GetTransform().SetParent(&car.GetTransform(), Keep::WorldPose);
-    const Ref<SceneObject> seatedObject = seated;
-    pools.AddBeforeReturnEvent(car, [seatedObject, vehicle](SceneObject&) {
-        if (seatedObject && vehicle && seatedObject->GetTransform().IsWithin(vehicle->GetTransform())) {
-            PoolManager::Instance().ReturnToPool(seatedObject);
-        }
-    });
+    // The car takes a driver still seated back to its pool with it.
     driver->InitDriver(*vehicle);
 }
 
@@ -202,6 +197,7 @@ void TrafficManager::InitVehiclePools() {
         if (const Ref<DummyDriver> seated = driver->Find<DummyDriver>()) {
             if (seated->DriverModel) pools.InitPoolingPrefab(*seated->DriverModel, DriversOfAKind);
             if (seated->DriverNPC) pools.InitPoolingPrefab(*seated->DriverNPC, 2);
+            if (seated->DriverVehStatusPrefab) pools.InitPoolingPrefab(*seated->DriverVehStatusPrefab, DriversOfAKind);
         }
     };
     prepareDriver(VehicleDriversWeight->DefaultDriver);

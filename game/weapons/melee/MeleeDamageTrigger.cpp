@@ -7,6 +7,8 @@
 #include "game/character/damage/HitEntity.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/ragdoll/RagdollDamageReciever.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/zombie/ZombieHealth.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 
@@ -39,7 +41,12 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     if (!IsArmed()) return;
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" #_Damge by someone {}", other.GetObject().Name());
     if (HurtZombie(other)) return;
-    const Ref<HitEntity> victim = other.FindInParents<HitEntity>();
+    Ref<HitEntity> victim = other.FindInParents<HitEntity>();
+    // A bone of a lying body stands for the body: one swing across several bones hurts it once.
+    if (const Ref<Enemy::RagdollDamageReciever> bone = victim.As<Enemy::RagdollDamageReciever>();
+        bone && bone->RdStatus) {
+        victim = bone->RdStatus;
+    }
     if (!victim || victim == owner || !parentWeapon) return;
     if (std::find(hitedObjectsList.begin(), hitedObjectsList.end(), victim) != hitedObjectsList.end()) return;
     if (!Factions::FactionsManager::Exists()) return;

@@ -1,4 +1,7 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
+#include "game/core/sectors/SectorManager.h"
+#include "game/npc/controllers/DroppedRide.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/voice/TalkingObject.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -74,6 +77,27 @@ TEST_F(Sidewalk, APedestrianBlockedForMoreThanFourSecondsTurnsBack) {
     AdvanceSeconds(2.5);
     EXPECT_EQ(walker.ToPoint(), first) << "turned back";
     EXPECT_EQ(walker.FromPoint(), second);
+}
+
+TEST_F(Sidewalk, ABoardARiderDropsLiesWhereItFellUntilItsSectorIsSwitchedOff) {
+    SceneObject::Create("Viewer").Add<Camera>().GetObject().SetTag("MainCamera");
+    SceneObject::Create("Sectors").Add<SectorManager>();
+    SceneObject& board = SceneObject::Create("Board");
+    HumanoidStatusNPC& npc = Spawn(Citizen(), {2, 0, 2});
+    PedestrianHumanoidController& rider = Walker(npc);
+    rider.dummyPropObject = board;
+    rider.behvObject = npc.GetObject().AddChild("Ride");
+    Ref<BaseControllerNPC> fighter;
+    npc.BaseNPC->ChangeController(NPCControllerType::Smart, fighter);
+
+    const std::vector<Ref<DroppedRide>> dropped = FindAllInScene<DroppedRide>();
+    ASSERT_EQ(dropped.size(), 1u) << "the board fell off as he turned to fight";
+    EXPECT_LT(Distance(dropped[0]->GetTransform().Position(), Vec3(2, 0, 2)), 1);
+    AdvanceSeconds(2.1);
+    ASSERT_TRUE(dropped[0]) << "it lies near the viewer";
+    dropped[0]->GetTransform().SetPosition({350, 0, 350});
+    AdvanceSeconds(2.1);
+    EXPECT_FALSE(dropped[0]) << "cleared away with its sector";
 }
 
 TEST_F(Sidewalk, APhraseWhoseChanceFailsStillBlocksTalkForTheClipsLengthAndOneSaidForTwice) {

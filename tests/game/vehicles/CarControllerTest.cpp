@@ -11,8 +11,10 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/input/panels/ControlsPanelManager.h"
 #include "game/character/player/Player.h"
@@ -302,6 +304,26 @@ TEST_F(CarControllerTest, ABarrierBelowTheRoofBesideTheLeftDoorSendsTheDriverOut
         car->IsDoorBlockedOffset(LayerMask{Layer::SimpleStaticObject}, player->GetTransform(), offset, true);
     EXPECT_TRUE(blocked);
     EXPECT_GT(Dot(offset, car->GetTransform().Right()), 1) << "out through the free right door";
+}
+
+TEST_F(CarControllerTest, ScrapingAlongAWallThrowsSparksAndAHeadOnKnockThrowsNone) {
+    car->Drive(*player);
+    CarController& controller = Controller();
+    // The wall's normal points back at the car along -z; the wall moves past the car at these velocities.
+    const std::pair<Vec3, bool> cases[] = {
+        {{0, 0, 12}, false},    // straight into it
+        {{2.5f, 0, 1}, false},  // grazing, but slower than 3 along it
+        {{10, 0, 1}, true},     // scraping along it
+        {{6, 0, 9}, false},     // more into it than along it
+    };
+    for (const auto& [velocity, sparks] : cases) {
+        SCOPED_TRACE(testing::PrintToString(velocity));
+        const ContactPoint point{.Point = Vec3(0, 0.6f, 2.3f), .Normal = Vec3(0, 0, -1)};
+        const Contact scrape{.Points = std::span(&point, 1), .RelativeVelocity = velocity};
+        const int before = static_cast<int>(FindAllInScene<ParticleSystem>().size());
+        controller.Particles(scrape);
+        EXPECT_EQ(static_cast<int>(FindAllInScene<ParticleSystem>().size()) > before, sparks);
+    }
 }
 
 }  // namespace

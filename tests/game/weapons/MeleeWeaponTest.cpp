@@ -1,4 +1,6 @@
 #include "engine/physics/RigidBody.h"
+#include "game/npc/ragdoll/RagdollDamageReciever.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/weapons/melee/MeleeDamageTrigger.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 #include "tests/game/weapons/WeaponBench.h"
@@ -73,6 +75,26 @@ TEST_F(Blades, ABlowHurtsEachStrangerOnceAndNeverAFriend) {
     EXPECT_FLOAT_EQ(thug.Health.Current, 80) << "two of his colliders in the swing, one wound";
     EXPECT_FLOAT_EQ(colleague.Health.Current, 100);
     EXPECT_FLOAT_EQ(cop.Health.Current, 100);
+}
+
+// Every bone of a lying body passes its hits on, the head five times over; a blow across several bones is still one
+// wound to the body.
+TEST_F(Blades, ABlowAcrossTheBonesOfALyingBodyHurtsItOnce) {
+    MeleeWeapon& blade = Draw(cop);
+    SceneObject& root = SceneObject::Create("Ragdoll");
+    root.SetLayer(Layer::Character);
+    for (const auto& [name, at] : {std::pair{"rig:Hips", Vec3(0, 1, 0.75f)}, std::pair{"rig:Head", Vec3(0, 1, 1)}}) {
+        SceneObject& bone = root.AddChild(name, at);
+        bone.SetLayer(Layer::Character);
+        bone.Add<RigidBody>().SetKinematic(true);
+        bone.Add<SphereCollider>().SetRadius(0.12f);
+    }
+    Enemy::RagdollStatus& body = root.Add<Enemy::RagdollStatus>();
+    body.Init(100, 100, {}, root, Faction::Gang);
+    ASSERT_EQ(body.damageRecievers.size(), 2u);
+    blade.MeleeAttack(Stab);
+    AdvanceSeconds(1.1);
+    EXPECT_FLOAT_EQ(body.Health.Current, 80) << "one wound, not one a bone";
 }
 
 TEST_F(Blades, APooledBladeHurtsForWhoeverHoldsItNow) {

@@ -1,3 +1,6 @@
+#include "engine/audio/AudioSource.h"
+#include "game/core/sound/BackgroundMusic.h"
+#include "game/monetisation/facade/Controller.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
 
@@ -39,6 +42,45 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
         return false;
     });
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
+}
+
+TEST_F(GetInAndOut, ACarOfferedBehindAVideoWaitsForTheVideoBeforeTheHeroWalksToIt) {
+    car->DoWatchAdToPlay = true;
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    ASSERT_TRUE(WalkTowards(
+        door, [&] { return GetInShown(); }, 8));
+    AdvanceSeconds(0.3);
+    const Vec3 stood = player->GetTransform().Position();
+    fingers.Tap(VehicleButton());
+    AdvanceSeconds(3);
+    EXPECT_TRUE(Ads::Controller::Instance().HasPendingRequest()) << "a video is asked for";
+    EXPECT_FALSE(player->MoveToCar);
+    EXPECT_FALSE(interactions->inVehicle) << "no video has been watched";
+    EXPECT_LT(Distance(player->GetTransform().Position(), stood), 0.3f);
+}
+
+// As a robot folds into its car form and unfolds again: no walk, no door, straight into the seat and out of it.
+TEST_F(GetInAndOut, AnInstantEntryAndExitSeatTheHeroAndStandHimUpAgain) {
+    const Ref<CameraManager::CameraMode> onFoot = CameraMode();
+    interactions->InstantEnterVehicle(*car, false);
+    AdvanceSeconds(1);
+    ASSERT_TRUE(interactions->IsDrivingAVehicle());
+    EXPECT_EQ(player->GetTransform().Parent(), Ref<Transform>(&car->GetTransform()));
+    EXPECT_EQ(OpenPanel(), ControlsType::Car);
+    EXPECT_TRUE(player->InitiatedDriverStatus) << "his stand-in rides in the car";
+    const Ref<BackgroundMusic> music = BackgroundMusic::Instance();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->GetAudioSource().IsMuted()) << "the car's radio plays instead";
+
+    EXPECT_EQ(interactions->InstantExitVehicle(), Ref<Vehicle::DrivableVehicle>(car));
+    AdvanceSeconds(2);
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(player->GetTransform().Parent());
+    EXPECT_FALSE(player->InitiatedDriverStatus) << "and is given back";
+    EXPECT_FALSE(music->GetAudioSource().IsMuted());
+    EXPECT_EQ(OpenPanel(), ControlsType::Character);
+    EXPECT_EQ(CameraMode(), onFoot);
+    EXPECT_FALSE(car->Controller());
 }
 
 }  // namespace

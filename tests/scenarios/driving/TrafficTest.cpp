@@ -4,6 +4,7 @@
 #include "content/vehicles/CarModels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
@@ -12,8 +13,10 @@
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
+#include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/police/PoliceSiren.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
@@ -254,8 +257,10 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     const Ref<DrivableVehicle> car = police->Vehicle();
     const Ref<Transform> beacons = car->GetTransform().FindChild("Lights/Beacons");
     ASSERT_TRUE(beacons);
-    EXPECT_TRUE(beacons->GetObject().IsActive()) << "its beacons flash";
-    const Ref<AudioSource> siren = police->GetTransform().FindChild("Siren")->Find<AudioSource>();
+    const Ref<Vehicle::PoliceSiren> sirenLights = car->Find<Vehicle::PoliceSiren>();
+    ASSERT_TRUE(sirenLights);
+    EXPECT_TRUE(AdvanceUntil([&] { return beacons->GetObject().IsActive(); }, 1)) << "its beacons flash";
+    const Ref<AudioSource> siren = sirenLights->SirenAudioSource;
     EXPECT_TRUE(siren->IsPlaying()) << "its siren sounds";
 
     ASSERT_TRUE(AdvanceUntil([&] { return police->DriverExit; }, 45)) << "it comes along the streets and stops";
@@ -267,7 +272,8 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     EXPECT_LT(Distance(officer->GetTransform().Position(), car->GetTransform().Position()), 4);
     const auto fighter = officer->CurrentController().As<Enemy::SmartHumanoidController>();
     ASSERT_TRUE(fighter) << "and fights";
-    AdvanceSeconds(2);
+    ASSERT_TRUE(AdvanceUntil([&] { return !officer->GetTransform().Parent(); }, 5)) << "once he is out of the car";
+    AdvanceSeconds(1);
     EXPECT_EQ(fighter->EnemyTarget(), PlayerManager::Instance()->PlayerAsTarget()) << "the hero";
 
     PoolManager::Instance().ReturnToPool(car->GetObject());
@@ -304,7 +310,8 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     alive->DropPassangers();
     const Ref<Enemy::BaseNPC> officer = alive->InstanceDriver();
     ASSERT_TRUE(officer);
-    EXPECT_EQ(copsOut(), 1) << "an officer who got out alive keeps the slot";
+    EXPECT_EQ(copsOut(), 1) << "an officer who gets out alive keeps the slot";
+    ASSERT_TRUE(AdvanceUntil([&] { return !officer->GetTransform().Parent(); }, 5)) << "he climbs out";
     pools.ReturnToPool(alive->Vehicle()->GetObject());
     EXPECT_EQ(copsOut(), 1) << "the empty car going back frees nothing";
     pools.ReturnToPool(officer->GetObject());
@@ -326,6 +333,26 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     ASSERT_EQ(copsOut(), 1);
     pools.ReturnToPool(untouched->Vehicle()->GetObject());
     EXPECT_EQ(copsOut(), 0) << "a car that goes back with its crew frees its slot through its autopilot";
+
+    Ref<Autopilot> shot = nextPoliceCar();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(copsOut(), 1);
+    shot->Vehicle()->FindInChildren<Vehicle::DummyDriver>()->DriverDie();
+    EXPECT_TRUE(shot->DriverExit) << "a driver killed at the wheel makes the crew get out";
+    EXPECT_TRUE(shot->InstanceDriver()) << "his body slides out";
+    EXPECT_EQ(copsOut(), 0) << "and the slot is free at once";
+    pools.ReturnToPool(shot->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "and only once";
+
+    Ref<Autopilot> leaving = nextPoliceCar();
+    ASSERT_TRUE(leaving);
+    ASSERT_EQ(copsOut(), 1);
+    leaving->DropPassangers();
+    const Ref<Enemy::BaseNPC> climbing = leaving->InstanceDriver();
+    ASSERT_TRUE(climbing);
+    pools.ReturnToPool(leaving->Vehicle()->GetObject());
+    EXPECT_FALSE(climbing->GetObject().IsActive()) << "an officer still climbing out goes back with the car";
+    EXPECT_EQ(copsOut(), 0) << "and frees the slot once";
     EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
 }
 
@@ -356,6 +383,49 @@ TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
     EXPECT_GE(Manager().CurrentCopsVehicleCount(), 0);
     EXPECT_LE(Manager().CurrentCopsVehicleCount(), officersOut);
     EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, ATrafficDriverKilledAtTheWheelLeavesHisCarToBrakeAndOneWhoGetsOutCountsAsAPedestrian) {
+    Manager().MaxCountPedestrians = 0;
+    std::vector<Ref<DrivableVehicle>> driven;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            driven.clear();
+            for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                if (LaneDriver(*car) && car->DummyDriver && car->CurrentDriver && MetresPerSecond(*car) > 3) {
+                    driven.push_back(car);
+                }
+            }
+            return driven.size() >= 2;
+        },
+        30))
+        << "traffic drives with a driver health at every wheel";
+    Manager().MaxCountVehicles = 0;
+
+    const Ref<DrivableVehicle> shot = driven[0];
+    const Ref<Vehicle::DummyDriver> dead = shot->DummyDriver;
+    dead->DriverStatus->Die();
+    EXPECT_TRUE(dead->DriverDead);
+    EXPECT_FALSE(LaneDriver(*shot)) << "the lane driver lets go of the car, which rolls on its brakes";
+    const float rolling = MetresPerSecond(*shot);
+    AdvanceSeconds(4);
+    for (const Ref<WheelCollider>& wheel : shot->WheelColliders()) {
+        EXPECT_EQ(wheel->MotorTorque, 0) << "nobody drives it on";
+        EXPECT_GT(wheel->BrakeTorque, 0);
+    }
+    EXPECT_LT(MetresPerSecond(*shot), rolling - 0.5f) << "it slows down";
+    EXPECT_TRUE(dead->HaveDriver()) << "with the body at the wheel";
+
+    const Ref<DrivableVehicle> left = driven[1];
+    const int walkers = Manager().CurrentPedestrianCount();
+    const Ref<Enemy::BaseNPC> person = left->DummyDriver->InitOutOfVehicle(true, nullptr, false);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(Manager().CurrentPedestrianCount(), walkers + 1) << "he takes a pedestrian's slot";
+    EXPECT_TRUE(std::ranges::find(Manager().SpawnedNpcs(), person) != Manager().SpawnedNpcs().end());
+    AdvanceSeconds(4);
+    EXPECT_FALSE(LaneDriver(*left)) << "once he is out his car is nobody's lane car";
+    PoolManager::Instance().ReturnToPool(person->GetObject());
+    EXPECT_EQ(Manager().CurrentPedestrianCount(), walkers) << "and frees it once when he goes";
 }
 
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {

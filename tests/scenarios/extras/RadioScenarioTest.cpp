@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
+#include "content/ui/ControlPanels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/player/Player.h"
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/core/sound/radio/RadioManager.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
@@ -18,7 +21,7 @@ namespace {
 
 using testing::Contains;
 
-/// The gameplay scene heard through a microphone, with its street music playing.
+/// The gameplay scene heard through a microphone, with its street music playing and the empty car parked ahead.
 class CarRadio : public Harness::WorldTest {
 protected:
     CarRadio() {
@@ -30,20 +33,24 @@ protected:
         radio = &*RadioManager::Instance();
         music = &BackgroundMusic::Instance()->GetAudioSource();
         panel = &*radio->RadioPanel;
+        interactions = &*PlayerInteractionsManager::Instance();
     }
 
-    /// What taking a car's driver's seat does to the sound: the player's body mutes the music, and the interactions
-    /// manager, for a car with a radio, switches the radio on.
+    /// The hero steps up to the parked car's door and the thumb takes the get-in button, as a player would.
     void TakeTheWheel() {
-        PlayerInteractionsManager::Instance()->inVehicle = true;
-        music->SetMuted(true);
-        radio->EnableRadio();
+        const auto& car = *FindObject("ParkedCar")->Find<Vehicle::DrivableVehicle>();
+        const Vec3 door = car.VehiclePoints.EnterFromPositions.front()->Position();
+        FindInScene<Player>()->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+        ASSERT_TRUE(AdvanceUntil([&] { return interactions->GetInVehicleButton->IsActive(); }, 3));
+        fingers.Tap(VehicleButton);
+        ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsDrivingAVehicle(); }, 12));
+        ASSERT_TRUE(AdvanceUntil([&] { return interactions->GetOutVehicleButton->IsActive(); }, 8));
     }
 
     void LeaveTheCar() {
-        radio->DisableRadio();
-        music->SetMuted(false);
-        PlayerInteractionsManager::Instance()->inVehicle = false;
+        fingers.Tap(VehicleButton);
+        ASSERT_TRUE(AdvanceUntil([&] { return !interactions->IsDrivingAVehicle(); }, 8));
+        AdvanceSeconds(1);
     }
 
     float Listen(double seconds) {
@@ -68,10 +75,13 @@ protected:
         return names;
     }
 
+    static constexpr Vec2 VehicleButton = Vec2(1920, 0) + Content::Interface::VehicleButtonCentre;
+
     Harness::Microphone microphone;  // before the scene asks for sound
     RadioManager* radio = nullptr;
     AudioSource* music = nullptr;
     SceneObject* panel = nullptr;
+    PlayerInteractionsManager* interactions = nullptr;
     Harness::Fingers fingers{*this};
 };
 
@@ -82,30 +92,34 @@ TEST_F(CarRadio, PlaysInTheCarInPlaceOfTheMusicAndItsButtonsSwitchStations) {
     EXPECT_GT(onFoot, 0.01f) << "the street music plays";
 
     TakeTheWheel();
-    AdvanceFrames(1);
     ASSERT_TRUE(panel->IsActive());
     EXPECT_TRUE(music->IsMuted());
     EXPECT_THAT(ClipsOnAir(), Contains(radio->GetAudioSource().Clip().Name()));
     const std::string first = StationShown();
     EXPECT_EQ(first, radio->Stations[radio->CurrentRadioIndex()].Name);
-    EXPECT_GT(Listen(2), 0.01f) << "the radio is heard";
+    // The car's own idling engine is heard too, louder than the radio, so the radio's source says what plays.
+    const AudioSource& onAir = radio->GetAudioSource();
+    EXPECT_TRUE(onAir.IsPlaying() && !onAir.IsMuted() && onAir.Volume() > 0.1f) << "the radio is heard";
 
     TapPanelButton("Next");
     const std::string second = StationShown();
     EXPECT_NE(second, first);
     EXPECT_THAT(ClipsOnAir(), Contains(radio->GetAudioSource().Clip().Name())) << "the new station is on air";
-    EXPECT_GT(Listen(2), 0.01f);
+    EXPECT_TRUE(onAir.IsPlaying());
     TapPanelButton("Previous");
     EXPECT_EQ(StationShown(), first);
 
-    // Without the music, switching the radio off leaves the car quiet.
+    // Switching the radio off does not bring the music back while he drives.
     radio->DisableRadio();
-    EXPECT_LT(Listen(1), onFoot * 0.2f) << "the music stays muted while he drives";
+    AdvanceSeconds(1);
+    EXPECT_FALSE(onAir.IsPlaying());
+    EXPECT_TRUE(music->IsMuted());
     radio->EnableRadio();
 
     LeaveTheCar();
     EXPECT_FALSE(panel->IsActive());
     EXPECT_FALSE(radio->GetAudioSource().IsPlaying());
+    EXPECT_FALSE(music->IsMuted());
     EXPECT_GT(Listen(2), onFoot * 0.5f) << "the music comes back";
 }
 

@@ -3,7 +3,6 @@
 #include "game/economy/pickups/PickUpManager.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
-#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/fights/CityStreet.h"
 
 namespace Game::Scenarios {
@@ -14,8 +13,6 @@ class Spree : public CityStreet {
 protected:
     Spree() {
         player->Immortal = true;  // The police answer the spree; the hero must outlast it.
-        // The officers on foot answer it; police cars, whose crews carry guns of their own pool, are kept away.
-        Traffic::TrafficManager::Instance()->ClearVehicles();
     }
 
     void KillOne() {

@@ -1,5 +1,6 @@
 #include "content/panels/PausePanel.h"
 #include "engine/canvas/CanvasButton.h"
+#include "engine/canvas/Image.h"
 #include "game/character/abilities/PlayerAbilityManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -41,6 +42,10 @@ TEST_F(ShopScene, ASaleShowsAndChargesItsReducedPrice) {
     ChooseItem("Weapons", "Pistol");
     const std::string card = InShop("Body/Items/Lists/Weapons/Viewport/Content/Pistol");
     EXPECT_TRUE(Shown(card + "/Sale"));
+    const Ref<Image> picture = FindObject(card + "/Picture")->Find<Image>();
+    ASSERT_TRUE(picture->Sprite && picture->Sprite->Picture);
+    EXPECT_TRUE(picture->Sprite->Picture->IsRenderTarget()) << "the card shows the pistol drawn from its model";
+    EXPECT_TRUE(Shown("PictureStudio")) << "the pictures are drawn while the shop shows";
     EXPECT_EQ(TextAt(card + "/Sale"), "-30%");
     EXPECT_EQ(Price(), "560") << "800 less 30 percent";
 
@@ -49,6 +54,9 @@ TEST_F(ShopScene, ASaleShowsAndChargesItsReducedPrice) {
     EXPECT_TRUE(ShopManager::BoughtAlredy(PistolID));
     EXPECT_FALSE(Shown(BuyButton())) << "a single item is bought once";
     EXPECT_FALSE(Shown(Content::Panels::YesNoDialogName));
+    Tap("SlotDialog/WeaponSlots/Close");  // it asks which slot the pistol goes into
+    CloseShop();
+    EXPECT_FALSE(Shown("PictureStudio")) << "and not while it is closed";
 }
 
 TEST_F(ShopScene, TooLittleMoneyBringsTheVideoOfferAndChangesNothing) {
@@ -239,6 +247,10 @@ TEST_F(ShopScene, EachKindOfItemShowsItsOwnFigures) {
     ChooseCategory("Bonuses");
     EXPECT_TRUE(Shown(InShop(panels + "ItemInfo"))) << "a kind without a panel of its own has the default one";
     EXPECT_FALSE(Shown(InShop(panels + "ClothesInfo")));
+
+    ChooseCategory("Power-ups");
+    EXPECT_TRUE(Shown(InShop(panels + "PowerUpInfo"))) << "a power-up shows its time and cooldown";
+    EXPECT_TRUE(Shown(InShop(panels + "PowerUpInfo/Time")));
 
     Tap(InShop("Header/Extras/Money"));
     EXPECT_EQ(TextAt(InShop(panels + "ItemInfo/Name")), "Bag of Cash") << "a tap on the money goes to the cash";

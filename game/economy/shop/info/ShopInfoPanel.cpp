@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/character/stats/StatIcon.h"
 #include "game/economy/items/GameItemKinds.h"
+#include "game/economy/items/GameItemPowerUp.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/economy/shop/ShopManager.h"
@@ -101,6 +102,20 @@ void ShopInfoPanelAmmo::ShowInfo(Items::GameItem& item) {
     Show(AmmoTypeText, "AmmoType: " + NameOf(ammo->AmmoType));
     Show(CurrAmmoAmountText,
          "Current amount: " + std::to_string(ShopManager::GetBIValue(item.ID, item.ShopVariables.gemPrice)));
+}
+
+void ShopInfoPanelPowerUp::ShowInfo(Items::GameItem& item) {
+    ShopInfoPanel::ShowInfo(item);
+    const auto* powerUp = dynamic_cast<const Items::GameItemPowerUp*>(&item);
+    if (!powerUp) {
+        Log::Warning("Пытался показать инфо PowerUp'а для неизвестного типа предмета.");
+        return;
+    }
+    const int owned = ShopManager::GetBIValue(item.ID, item.ShopVariables.gemPrice);
+    Fill(RemainingTimeSlider, static_cast<float>(owned * powerUp->Duration),
+         static_cast<float>(powerUp->RemainingDuration()));
+    Fill(RemainingCooldownSlider, static_cast<float>(powerUp->Cooldawn),
+         static_cast<float>(powerUp->RemainingCooldawn()));
 }
 
 void StatView::SetIcon(std::shared_ptr<const Sprite> sprite) {

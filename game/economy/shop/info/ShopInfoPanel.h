@@ -74,6 +74,15 @@ public:
     void ShowInfo(Items::GameItem& item) override;
 };
 
+/// A power-up's running time left, out of what its owned units give, and its cooldown left.
+class ShopInfoPanelPowerUp final : public ShopInfoPanel {
+public:
+    Ref<Slider> RemainingTimeSlider;
+    Ref<Slider> RemainingCooldownSlider;
+
+    void ShowInfo(Items::GameItem& item) override;
+};
+
 /// One stat line of a skin: its icon, its name and what the skin adds.
 class StatView final : public Component {
 public:

@@ -16,7 +16,7 @@ namespace {
 
 /// The sales of the run, kept with the world so that a new run reads them afresh.
 struct Sales final : System {
-    OrderedMap<int, int> Current;
+    OrderedMap<int, int> currentSales;  ///< Item ID to discount in percent.
 };
 
 }  // namespace
@@ -31,11 +31,11 @@ void SalesManager::OnDestroy() {
 }
 
 const OrderedMap<int, int>& SalesManager::CurrentSales() {
-    return World::Get<Sales>().Current;
+    return World::Get<Sales>().currentSales;
 }
 
 float SalesManager::GetSale(int itemID) {
-    const int* sale = World::Get<Sales>().Current.Find(itemID);
+    const int* sale = World::Get<Sales>().currentSales.Find(itemID);
     return sale ? static_cast<float>(*sale) : 0;
 }
 
@@ -49,7 +49,7 @@ void SalesManager::Init() {
 }
 
 void SalesManager::UpdateSales() {
-    OrderedMap<int, int>& current = World::Get<Sales>().Current;
+    OrderedMap<int, int>& current = World::Get<Sales>().currentSales;
     if (TimeManager::AnotherDay(lastSalesUpdateTime)) {
         DrawSales();
     } else {
@@ -80,7 +80,7 @@ std::vector<int> SalesManager::Eligible() {
 // Drawn among the eligible items only, so the draw ends even when fewer of them exist than `SalesCount`. The day
 // seeds a stream of its own, so that the shop's opening leaves the random numbers of play as they were.
 void SalesManager::DrawSales() {
-    OrderedMap<int, int>& current = World::Get<Sales>().Current;
+    OrderedMap<int, int>& current = World::Get<Sales>().currentSales;
     current.clear();
     std::vector<int> eligible = Eligible();
     RandomStream draw(static_cast<std::uint64_t>(TimeManager::Today()));

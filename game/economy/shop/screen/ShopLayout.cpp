@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/screen/ShopViews.h"
+#include "game/monetisation/analytics/AnalyticsEvents.h"
 
 namespace Game::Shop {
 
@@ -57,7 +58,27 @@ ShopCategory& ShopManager::CreateShopCategory(GameItem& item) {
         category.ContainerContent = content->GetObject().Find<CanvasRect>();
     }
     category.SetUP();
+    SetUpAnalyticEventLabel(list, item.Type);
     return category;
+}
+
+// A list tells the analytics that it was looked at, under its kind's label; kinds without one send nothing.
+void ShopManager::SetUpAnalyticEventLabel(SceneObject& container, Items::ItemsTypes type) {
+    using Analytics::EventsLabels;
+    if (container.Find<Analytics::AnalyticsEventPerformer>()) return;
+    Analytics::AnalyticsEventPerformer& performer = container.Add<Analytics::AnalyticsEventPerformer>();
+    performer.ActionType = Analytics::EventsActionsTypes::AS;
+    performer.SendEventOnEnable = true;
+    switch (type) {
+        case Items::ItemsTypes::Weapon: performer.Label = EventsLabels::Weapon; break;
+        case Items::ItemsTypes::PatronContainer: performer.Label = EventsLabels::Patrons; break;
+        case Items::ItemsTypes::Clothes: performer.Label = EventsLabels::Skins; break;
+        case Items::ItemsTypes::Ability: performer.Label = EventsLabels::Superpowers; break;
+        case Items::ItemsTypes::Bonus: performer.Label = EventsLabels::Bonuses; break;
+        case Items::ItemsTypes::Vehicle: performer.Label = EventsLabels::Vehicles; break;
+        case Items::ItemsTypes::Money: performer.Label = EventsLabels::Money; break;
+        default: performer.Label = EventsLabels::Disabled; break;
+    }
 }
 
 ShopItem& ShopManager::CreateShopItem(GameItem& item, SceneObject& container) {

@@ -121,21 +121,17 @@ void ShopManager::ChangeShopPreviewImage(const ShopItem& item) {
     if (WeaponsPreviewImage) WeaponsPreviewImage->GetObject().SetActive(false);
     if (CarsPreviewImage) CarsPreviewImage->GetObject().SetActive(false);
     if (!item.GameItem) return;
+    // An item without a picture shows none, rather than an empty white frame.
     const std::shared_ptr<const Sprite> icon = item.Icon ? item.Icon->Sprite : nullptr;
+    const auto preview = [&icon](const Ref<Image>& image) {
+        if (!image || !icon) return;
+        image->GetObject().SetActive(true);
+        image->Sprite = icon;
+    };
     switch (item.GameItem->Type) {
         case Items::ItemsTypes::Weapon:
-        case Items::ItemsTypes::PatronContainer:
-            if (WeaponsPreviewImage) {
-                WeaponsPreviewImage->GetObject().SetActive(true);
-                WeaponsPreviewImage->Sprite = icon;
-            }
-            break;
-        case Items::ItemsTypes::Vehicle:
-            if (CarsPreviewImage) {
-                CarsPreviewImage->GetObject().SetActive(true);
-                CarsPreviewImage->Sprite = icon;
-            }
-            break;
+        case Items::ItemsTypes::PatronContainer: preview(WeaponsPreviewImage); break;
+        case Items::ItemsTypes::Vehicle: preview(CarsPreviewImage); break;
         case Items::ItemsTypes::Clothes: ShowSprite(item.Back, ShopIcons.ShopButtonOff); break;
         default: break;
     }

@@ -3,6 +3,7 @@
 #include "content/camera/CameraRig.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
+#include "game/camera/config/CarConfig.h"
 #include "game/camera/modes/VehicleCameraMode.h"
 #include "tests/support/WorldTest.h"
 
@@ -75,6 +76,19 @@ TEST_F(VehicleModeTest, TheCameraSitsBehindAndAboveTheVehicleAndFollowsIt) {
     EXPECT_LT(camera.z, at.z - 4) << "behind";
     EXPECT_GT(camera.y, at.y + 1) << "above";
     EXPECT_NEAR(camera.x, at.x, 0.5f);
+}
+
+TEST_F(VehicleModeTest, WithADeadZoneTheRollBackFollowsTheVehiclesOwnSpeed) {
+    Drive(Vec3(0));
+    Character::Config::CarConfig& set = *Mode().GetObject().Find<Character::Config::CarConfig>();
+    set.SetVector2("Default", "DeadZone", 1.5f, 1.5f);
+    const float speed = 4;  // m/s, slow enough that the roll-back stays short of its limit
+    Drive({0, 0, speed});
+    AdvanceSeconds(2);
+    const float expected =
+        set.GetFloat("Default", "Distance") * std::clamp(set.GetFloat("Default", "SpeedRollback") * speed, 0.0f, 1.0f);
+    ASSERT_LT(expected, Mode().maxDistanceOffset);
+    EXPECT_NEAR(Mode().RollbackDistance(), expected, 0.05f) << "as fast as the vehicle goes, not as far as it got";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/storage/Preferences.h"
 #include "game/character/death/PlayerDieManager.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/ui/panels/MenuPanelManager.h"
 #include "tests/game/character/player/PlayerFixture.h"
@@ -89,6 +90,16 @@ TEST_F(DeathScreen, ASecondDeathWhileTheFirstIsHandledIsIgnored) {
     ASSERT_TRUE(AdvanceUntil([&] { return !player.Dead; }, 8));
     player.Die();
     EXPECT_EQ(handled, 2) << "the next death is handled again";
+}
+
+TEST_F(DeathScreen, DeathTakesTheVehicleButtonsAway) {
+    PlayerInteractionsManager& interactions = SceneObject::Create("Interactions").Add<PlayerInteractionsManager>();
+    interactions.GetInVehicleButton = SceneObject::Create("GetIn");
+    interactions.GetOutVehicleButton = SceneObject::Create("GetOut");
+    AdvanceFrames(1);
+    player.Die();
+    EXPECT_FALSE(interactions.GetInVehicleButton->IsActive());
+    EXPECT_FALSE(interactions.GetOutVehicleButton->IsActive());
 }
 
 TEST_F(DeathScreen, ATransformerNeverPays) {

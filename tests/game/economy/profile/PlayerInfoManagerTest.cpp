@@ -102,6 +102,24 @@ TEST_F(Profile, CashSavedOnAGainIsWhatTheNextStartFindsEvenWithoutAQuit) {
     EXPECT_EQ(PlayerInfoManager::Money(), 1200);
 }
 
+// The shop sets the gems from the plain key when it wakes, and a start the cash: both keys follow every change, so
+// spent gems do not come back and unsaved cash is not taken away.
+TEST_F(Profile, ThePlainCurrencyKeysFollowEveryChangeAndAnAbsentKeyKeepsTheProfile) {
+    Manager().ChangeInfoValue(Type::Gems, 50, false);
+    PlayerInfoManager::SetGems(30);
+    EXPECT_EQ(Preferences::Store().GetInt("Gems", -1), 30) << "a purchase in gems";
+    Manager().ChangeInfoValue(Type::Money, 400, true);
+    EXPECT_EQ(Preferences::Store().GetInt("Money", -1), 400) << "a gain short of the saving step";
+
+    Manager().SaveAllInfoValues();
+    Preferences::Store().Delete("Money");
+    Destroy(Manager().GetObject());
+    AdvanceFrames(1);
+    SceneObject::Create("Profile").Add<PlayerInfoManager>();
+    AdvanceFrames(1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 400) << "no plain key: the profile's cash stands";
+}
+
 TEST_F(Profile, GainsInAProfileSceneAddToTheLifetimeTotals) {
     Manager().ChangeInfoValue(Type::Money, 250, true);
     PlayerInfoManager::SetMoney(100);
@@ -124,6 +142,8 @@ TEST_F(Profile, ANewGameKeepsTheLifetimeTotalsAndStartsTheGemsAtTheGemsEverRecei
     EXPECT_EQ(PlayerInfoManager::Gems(), 40);
     EXPECT_EQ(PlayerInfoManager::AllRecievedGems(), 40);
     EXPECT_EQ(PlayerInfoManager::TotalReceivedMoney(), 5000);
+    EXPECT_EQ(Preferences::Store().GetInt("Money", -1), 0) << "the old cash does not come back at the next start";
+    EXPECT_EQ(Preferences::Store().GetInt("Gems", -1), 40);
 }
 
 TEST_F(Profile, ASecondManagerRemovesItselfAndTheValuesAreNotReloaded) {

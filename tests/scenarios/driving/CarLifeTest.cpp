@@ -1,0 +1,222 @@
+#include "content/npc/NpcTemplates.h"
+#include "content/vehicles/CarDrivers.h"
+#include "engine/canvas/Label.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Layers.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/DriverStatus.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/ui/feed/InGameLogManager.h"
+#include "game/ui/hud/DangerIndicator.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/status/VehicleStatus.h"
+#include "game/vehicles/traffic/TrafficManager.h"
+#include "tests/scenarios/driving/DrivingScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using Vehicle::VehicleStatus;
+using SmokeState = VehicleStatus::SmokeState;
+
+/// The real scene with its street kept empty, so that only what a scenario places meets the car.
+class CarLife : public DrivingScene {
+protected:
+    CarLife() {
+        Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
+        traffic.MaxCountVehicles = traffic.MaxCountPedestrians = 0;
+    }
+
+    VehicleStatus& Health() const { return *car->GetVehicleStatus(); }
+
+    /// The hero at the wheel on a square of tarmac out at sea, facing +z, with nothing about.
+    void DriveOnOpenGround() {
+        WalkUpAndGetIn();
+        SceneObject& pad = SceneObject::Create("Skid pad");
+        pad.SetLayer(Layer::Terrain);
+        pad.GetTransform().SetPosition(PadCentre - Vec3(0, 0.5f, 0));
+        pad.Add<BoxCollider>().SetSize({PadSize, 1, PadSize});
+        car->GetTransform().SetPose(PadCentre + Vec3(0, 0.05f, 0), NoRotation);
+        AdvanceSeconds(1);
+    }
+
+    /// A concrete wall across the car's way, `ahead` metres before it.
+    void WallAhead(float ahead) {
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetLayer(Layer::SimpleStaticObject);
+        wall.GetTransform().SetPosition(car->GetTransform().Position() + Vec3(0, 1.5f, ahead));
+        wall.Add<BoxCollider>().SetSize({12, 3, 1});
+    }
+
+    static std::vector<std::string> FeedLines() {
+        std::vector<std::string> lines;
+        const GlobalComponent::InGameLogManager& feed = GlobalComponent::InGameLogManager::Instance();
+        for (const auto* list : {&feed.Shown(), &feed.Queued()}) {
+            for (const Ref<Label>& line : *list) {
+                if (line) lines.push_back(line->Text());
+            }
+        }
+        return lines;
+    }
+
+    static constexpr Vec3 PadCentre{-400, 0.3f, -400};
+    static constexpr float PadSize = 180;
+};
+
+TEST_F(CarLife, TheHeroDragsTheDriverOutOfAnOccupiedCarAndTheFeedNamesTheModel) {
+    Vehicle::DummyDriver& driver = Content::Vehicles::SeatDriver(*car, Content::Vehicles::CarDriverTemplate());
+    ASSERT_TRUE(driver.HaveDriver()) << "somebody sits at the wheel";
+    ASSERT_TRUE(driver.DriverStatus);
+    ASSERT_EQ(car->CurrentDriver.Get(), static_cast<HitEntity*>(driver.DriverStatus.Get()));
+
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    ASSERT_TRUE(WalkTowards(
+        door, [&] { return GetInShown(); }, 8))
+        << "the occupied car is offered";
+    AdvanceSeconds(0.3);
+    fingers.Tap(VehicleButton());
+    Ref<Enemy::HumanoidStatusNPC> pulled;
+    std::vector<std::string> feed;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (driver.InitedStatusNPC()) pulled = driver.InitedStatusNPC();
+            for (const std::string& line : FeedLines()) feed.push_back(line);
+            return pulled && !pulled->GetTransform().Parent();
+        },
+        16))
+        << "the driver comes out of the car";
+    const Enemy::BaseNPC& npc = *pulled->BaseNPC;
+    EXPECT_FALSE(pulled->Dead);
+    EXPECT_LT(Distance(npc.GetTransform().Position(), car->VehiclePoints.EnterFromPositions[2]->Position()), 1.5f)
+        << "he lands where a dragged-out driver falls";
+    const Ref<Enemy::SmartHumanoidController> brain = npc.CurrentController().As<Enemy::SmartHumanoidController>();
+    ASSERT_TRUE(brain) << "he turns on the hero";
+    EXPECT_THAT(brain->PersonalTargets(), testing::Contains(Ref<HitEntity>(player)));
+    EXPECT_FALSE(driver.HaveDriver()) << "nobody is left at the wheel but the hero";
+    EXPECT_THAT(feed, testing::Contains(GlobalComponent::InGameLogManager::Format(
+                          GlobalComponent::MessageType::SitInCar, "Universal")));
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+            return Distance(player->GetTransform().Position(), car->VehiclePoints.DriverPosition->Position()) < 0.35f;
+        },
+        6))
+        << "the hero takes the seat";
+    EXPECT_EQ(player->GetTransform().Parent(), Ref<Transform>(&car->GetTransform()));
+}
+
+TEST_F(CarLife, CrashesBringSmokeThenFireThenABlastAndAWreck) {
+    DriveOnOpenGround();
+    WallAhead(9);
+    std::vector<SmokeState> seen{Health().CurrentSmokeState()};
+    const auto note = [&] {
+        if (Health().CurrentSmokeState() != seen.back()) seen.push_back(Health().CurrentSmokeState());
+    };
+    for (int crash = 0; crash < 12 && !Health().IsBurning(); ++crash) {
+        SCOPED_TRACE(crash);
+        const float before = Health().Health.Current;
+        HoldStick({0, 1});
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                note();
+                return Health().Health.Current < before;
+            },
+            6))
+            << "the car hits the wall";
+        HoldStick({0, -1});
+        AdvanceSeconds(1.6);
+        ReleaseStick();
+        AdvanceSeconds(0.3);
+        note();
+    }
+    ASSERT_TRUE(Health().IsBurning()) << "the last stage is fire";
+    EXPECT_THAT(seen,
+                testing::ElementsAre(SmokeState::None, SmokeState::Low, SmokeState::Medium, SmokeState::Critical));
+    EXPECT_FALSE(Controller().EngineEnabled()) << "a burning engine stops";
+    EXPECT_TRUE(Health().SmokePoint->FindInChildren<ParticleSystem>()) << "flames show on the bonnet";
+
+    GetOut();
+    ASSERT_TRUE(AdvanceUntil([&] { return !car->GetObject().IsActive(); }, 30)) << "the fire finishes the car";
+    const Ref<SceneObject> wreck = Health().DestroyedObject();
+    ASSERT_TRUE(wreck);
+    EXPECT_TRUE(wreck->IsActive()) << "a burnt wreck stands in its place";
+    EXPECT_EQ(wreck->Name(), "SaloonWreck(Clone)");
+    EXPECT_TRUE(FindObject("ExplosionFx(Clone)")) << "it went up in a blast";
+    EXPECT_FALSE(interactions->inVehicle);
+
+    AdvanceSeconds(VehicleStatus::ReappearDelay + 1);
+    EXPECT_FALSE(wreck->IsActive()) << "the wreck is cleared away";
+    EXPECT_TRUE(car->GetObject().IsActive()) << "the car parked in the street comes back";
+    EXPECT_FLOAT_EQ(Health().Health.Current, Health().Health.Max);
+    EXPECT_EQ(Health().CurrentSmokeState(), SmokeState::None);
+}
+
+TEST_F(CarLife, AHeroStillAtTheWheelWhenTheCarBlowsUpDiesBesideIt) {
+    WalkUpAndGetIn();
+    const Vec3 at = car->GetTransform().Position();
+    Health().Die();
+    AdvanceSeconds(0.1);
+    EXPECT_TRUE(player->Dead);
+    EXPECT_FALSE(player->GetTransform().Parent()) << "thrown clear of the wreck";
+    EXPECT_FALSE(interactions->inVehicle);
+    const float away = Length(Flat(player->GetTransform().Position() - at));
+    EXPECT_GT(away, 1) << "outside the body";
+    EXPECT_LT(away, 3.5f) << "beside it";
+    EXPECT_FALSE(car->GetObject().IsActive());
+    AdvanceSeconds(3);
+    EXPECT_EQ(CameraMode()->Type(), Character::Modes::Type::Dead);
+}
+
+TEST_F(CarLife, DeepWaterWarnsThatTheHeroIsDrowningAndStopsTheEngine) {
+    DriveOnOpenGround();
+    // Off the pad's edge the sea is several metres deep.
+    car->GetTransform().SetPose(PadCentre + Vec3(0, 1, PadSize / 2 + 12), NoRotation);
+    const Ref<UI::DangerIndicator> danger = UI::DangerIndicator::Instance();
+    ASSERT_TRUE(danger);
+    ASSERT_TRUE(AdvanceUntil([&] { return car->DeepInWater; }, 8)) << "the car sinks";
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(danger->Message(), "You are drowning.");
+    EXPECT_FALSE(Controller().EngineEnabled());
+    HoldStick({0, 1});
+    AdvanceSeconds(1);
+    EXPECT_LT(std::abs(Kmh()), 5) << "the stick no longer drives it";
+}
+
+TEST_F(CarLife, APedestrianWhoIsRunOverFallsAndGetsUp) {
+    DriveOnOpenGround();
+    SceneObject& walker = PoolManager::Instance().GetFromPool(
+        Content::Npc::CitizenTemplate(), car->GetTransform().Position() + Vec3(0, 0, 14), FromEuler(0, 180, 0));
+    const Ref<Enemy::HumanoidStatusNPC> status = walker.Find<Enemy::HumanoidStatusNPC>();
+    HoldStick({0, 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(status->CurrentRagdoll()); }, 6)) << "the car knocks him down";
+    HoldStick({0, -1});
+    AdvanceSeconds(1);
+    ReleaseStick();
+    EXPECT_FALSE(status->Dead) << "a knock at town speed hurts but does not kill";
+    ASSERT_TRUE(AdvanceUntil([&] { return !status->CurrentRagdoll() && walker.IsActive(); }, 15)) << "he gets up";
+    EXPECT_GT(walker.GetTransform().Up().y, 0.95f) << "on his feet";
+}
+
+TEST_F(CarLife, JumpingOutAtSpeedMakesTheHeroARagdollThrownWithTheCar) {
+    DriveOnOpenGround();
+    HoldStick({0, 1});
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Length(Body().Velocity()) > PlayerInteractionsManager::DropFromSpeedCar + 1; }, 10));
+    const Vec3 travel = Normalized(Body().Velocity());
+    ReleaseStick();
+    fingers.Tap(VehicleButton());
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(player->GetCurrentRagdoll()); }, 3)) << "he leaves as a ragdoll";
+    AdvanceSeconds(0.05);
+    const Ref<Transform> hips = player->GetRagdollHips();
+    ASSERT_TRUE(hips);
+    const Ref<RigidBody> body = hips->Find<RigidBody>();
+    ASSERT_TRUE(body);
+    EXPECT_GT(Dot(body->Velocity(), travel), 1) << "thrown along the way the car went";
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(car->Controller()) << "the car rolls on empty";
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
