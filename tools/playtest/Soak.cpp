@@ -18,6 +18,7 @@
 #include "content/shop/ShopScreen.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
@@ -39,12 +40,13 @@ constexpr float WorldFloor = -50;         ///< Metres; no body of the city belon
 constexpr float RoamRadius = 250;         ///< Metres from the start beyond which the hero is steered back.
 constexpr double UnansweredSeconds = 12;  ///< Of held movement in which the hero must cover `MovedMetres`.
 constexpr float MovedMetres = 0.5f;
-constexpr double SamplePeriod = 20;        ///< Seconds of game time between counts of objects and memory.
-constexpr double MinimumReloadGap = 20;    ///< Seconds of game time between two reloads of the scene.
-constexpr double GrowthShare = 0.25;       ///< Of the first sample that memory may grow by...
-constexpr double GrowthMegabytes = 64;     ///< ...or at least this many megabytes.
-constexpr double ObjectGrowthShare = 0.1;  ///< Of the first count of objects that the count may grow by.
-constexpr float ReachMetres = 80;          ///< How far he looks for a man to fight or a car to take.
+constexpr double SamplePeriod = 20;                     ///< Seconds of game time between counts of objects and memory.
+constexpr double MinimumReloadGap = 20;                 ///< Seconds of game time between two reloads of the scene.
+constexpr double GrowthShare = 0.25;                    ///< Of the first sample that memory may grow by...
+constexpr double GrowthMegabytes = 64;                  ///< ...or at least this many megabytes.
+constexpr double ObjectGrowthShare = 0.1;               ///< Of the first count of objects that the count may grow by.
+constexpr std::int64_t ClockStart = 1'767'225'600'000;  ///< Milliseconds: the first of January 2026, at midnight.
+constexpr float ReachMetres = 80;                       ///< How far he looks for a man to fight or a car to take.
 
 /// The panels that may hold the game; with none of them open the game must run.
 constexpr const char* HoldingPanels[] = {
@@ -633,6 +635,8 @@ const Action& Choose(Soak& soak) {
 }
 
 void Soak::Run() {
+    // The time of day, which cooldowns and offers read, runs with the game time played, so that a seed replays.
+    WallClock::SetSource([this] { return ClockStart + static_cast<std::int64_t>(std::llround(played * 1000)); });
     EnterGamePlay(stage, QualityLevel);
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
@@ -880,6 +884,7 @@ int RunSoak(const SoakOptions& options) {
         result = soak.Finish();
     }
     Log::Redirect({});
+    WallClock::SetSource({});
     return result;
 }
 
