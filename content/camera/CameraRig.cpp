@@ -7,6 +7,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/CarConfig.h"
 #include "game/camera/config/CollisionConfig.h"
+#include "game/camera/config/FlyConfig.h"
 #include "game/camera/config/ModeConfigs.h"
 #include "game/camera/config/ThirdPersonConfig.h"
 #include "game/camera/effects/EffectManager.h"
@@ -25,6 +26,7 @@
 #include "game/camera/modes/DebugCameraMode.h"
 #include "game/camera/modes/EmptyCameraMode.h"
 #include "game/camera/modes/FPSCameraMode.h"
+#include "game/camera/modes/FlyCameraMode.h"
 #include "game/camera/modes/LookAtCameraMode.h"
 #include "game/camera/modes/OrbitCameraMode.h"
 #include "game/camera/modes/RPGCameraMode.h"
@@ -178,6 +180,7 @@ SceneObject& Rig(Ref<Transform> target, bool kit) {
     AddMode<Game::GlobalComponent::VehicleCameraMode, Game::Character::Config::CarConfig>(rig, "Vehicle");
     AddMode<Game::Character::Modes::DeadCameraMode, Game::Character::Config::DeadConfig>(rig, "Dead");
     AddMode<Game::Character::Modes::FPSCameraMode, Game::Character::Config::FPSConfig>(rig, "FPS");
+    AddMode<Game::GlobalComponent::FlyCameraMode, Game::Character::Config::FlyConfig>(rig, "Fly");
     // Last, so that the modes it registers are in place, and started only once it knows them.
     SceneObject& holder = rig.AddChild("CameraManager");
     holder.SetActive(false);

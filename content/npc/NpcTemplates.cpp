@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/character/sensors/CharacterWaterSensor.h"
 #include "game/character/sensors/NPCSensor.h"
 #include "game/core/Layers.h"
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
@@ -24,9 +25,11 @@
 #include "game/npc/controllers/SmartHumanoidCollisionTrigger.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/looks/Wardrobe.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/npc/voice/TalkingObject.h"
 
@@ -52,13 +55,24 @@ struct Person {
     std::vector<Person> Wardrobe;
 };
 
+/// Rides on a ragdoll's chest: a body whose chest lies this deep in water drowns and floats there.
+const SceneObject& RagdollWaterSensor() {
+    return Template("RagdollWaterSensor", [](SceneObject& root) {
+        root.SetLayer(Layer::CollisionSensor);
+        SphereCollider& ball = root.Add<SphereCollider>();
+        ball.SetRadius(0.15f);
+        ball.SetTrigger(true);
+        root.Add<CharacterWaterSensor>().DepthForDrowning = 0.3f;
+    });
+}
+
 /// The ragdoll that everyone in the street falls into: it takes the clothes of the body it stands for, and the side
 /// it fights for when it wakes, so one pool serves every kind of person.
 const SceneObject& PersonRagdoll() {
     return Template("PersonRagdoll", [](SceneObject& root) {
         People::BuildRagdoll(root, People::CivilianOutfits().front(), Tags::Model);
         Powers::AddPowerMarks(root);
-        root.Add<Enemy::RagdollStatus>();
+        root.Add<Enemy::RagdollStatus>().BoneSource = &RagdollWaterSensor();
     });
 }
 
@@ -71,6 +85,21 @@ void AddObstacleSensor(SceneObject& controller, Enemy::SimpleHumanoidController&
     box.SetSize({0.5f, 1, 0.6f});
     box.SetCenter({0, 1.1f, 0.75f});
     walker.ObstacleSensor = sensor.Add<Enemy::DummyNPCSensor>();
+}
+
+/// A shot to the head hurts five times as much as one to the body.
+Ref<Collider> AddHead(Transform& head, Enemy::HumanoidStatusNPC& status) {
+    SceneObject& skull = head.GetObject().AddChild("HeadCollider");
+    skull.SetLayer(Layer::Character);
+    skull.SetTag(Tags::Model);
+    SphereCollider& ball = skull.Add<SphereCollider>();
+    ball.SetRadius(0.12f);
+    ball.SetCenter({0, 0.09f, 0.02f});
+    ball.SetTrigger(true);
+    Enemy::BodyPartDamageReciever& part = skull.Add<Enemy::BodyPartDamageReciever>();
+    part.RerouteEntity = status;
+    part.DamageCounter = 5;
+    return ball;
 }
 
 void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell, Enemy::HumanoidStatusNPC& status) {
@@ -88,7 +117,8 @@ void AddModel(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell
     links.Head = bones.FindDescendant(People::Bone::Head);
     links.LeftHand = bones.FindDescendant(People::Bone::LeftHand);
     links.RightHand = bones.FindDescendant(People::Bone::RightHand);
-    links.ModelColliders = {capsule};
+    links.ModelColliders = {capsule, AddHead(*links.Head, status)};
+    model.Add<Enemy::GetUpBlend>();
     links.SmartActionType = person.Temper;
     if (person.Armed) links.UsingWeapons = &GunmanWeaponsTemplate();
     shell.RootModel = model;

@@ -130,7 +130,14 @@ Slider& VolumeRow(SceneObject& card, std::string name, float y, char32_t icon, c
 /// How far the camera sees, 100 to 650 m, applied at once.
 void DistanceRow(SceneObject& card, float y) {
     RowIcon(card, ViewDistanceSliderName, y, DistanceIcon);
-    Slider& slider = Widgets::ValueSlider(card, ViewDistanceSliderName, {0.5f, 1}, {60, y}, {RowWidth - 160, 28});
+    // Named in words, for the map glyph alone does not say what the slider reaches.
+    constexpr float captionWidth = 280, sliderLeft = -RowWidth / 2 + 120 + captionWidth;
+    Widgets::Text(card, "ViewDistanceCaption", "View distance", {0.5f, 1},
+                  {-RowWidth / 2 + 120 + captionWidth / 2, y + 40}, {captionWidth, 80}, Skin::Size::Text,
+                  TextAlign::MiddleLeft, true);
+    constexpr float sliderWidth = RowWidth / 2 - 20 - sliderLeft;
+    Slider& slider = Widgets::ValueSlider(card, ViewDistanceSliderName, {0.5f, 1}, {sliderLeft + sliderWidth / 2, y},
+                                          {sliderWidth, 28});
     auto& distance = slider.GetObject().Add<Game::QualitySlider>();
     distance.ApplyNow = true;
     slider.ValueChanged.Add([shown = Ref(distance)](float value) { shown->ChangeValue(value); });

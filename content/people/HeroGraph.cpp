@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/people/Locomotion.h"
 #include "content/people/Posing.h"
+#include "content/people/PowerClips.h"
 #include "content/vehicles/RiderClips.h"
 #include "content/weapons/CombatLayer.h"
 
@@ -61,6 +62,7 @@ void AddParameters(AnimatorGraph& graph) {
         {"IsFlying", Kind::Bool},
         {"GroundedSpeedMultiplier", Kind::Float},
         {"IsWebThrow", Kind::Trigger},
+        {"IsSkateBoard", Kind::Bool},
     };
     for (const auto& [name, kind] : parameters) graph.AddParameter(name, kind);
     // A body starts on its feet, at full speed and stamina.
@@ -152,6 +154,87 @@ void AddVaults(AnimatorLayer& layer, const LocomotionClips& clips) {
     }
 }
 
+/// Leaves a move made in the air: standing again on landing, falling otherwise.
+void BackToAirOrGround(AnimatorState& state, const char* unless, float duration = 0.2f) {
+    state.AddTransition("Grounded").When(unless, Test::IsClear).When("OnGround").Duration = duration;
+    state.AddTransition("Air").When(unless, Test::IsClear).When("OnGround", Test::IsClear).Duration = duration;
+}
+
+/// On a wall the stick climbs through the blend; over its top the body stands up into "Grounded".
+void AddWallStates(AnimatorLayer& layer, const PowerClips& clips) {
+    layer.AddTransitionFromAnyState("WallClimb").When("NearWall").Duration = 0.15f;
+    AnimatorState& wall = layer.AddState("WallClimb", Planar("StrafeDir", "Forward",
+                                                             {{clips.Cling, {0, 0}},
+                                                              {clips.ClimbUp, {0, 0.8f}},
+                                                              {clips.ClimbDown, {0, -0.8f}},
+                                                              {clips.ClimbLeft, {-0.8f, 0}},
+                                                              {clips.ClimbRight, {0.8f, 0}}}));
+    wall.AddTransition("OverTheTop").When("NearWall", Test::IsClear).When("OnGround").Duration = 0.05f;
+    wall.AddTransition("Air").When("NearWall", Test::IsClear).When("OnGround", Test::IsClear).Duration = 0.2f;
+    Transition& stand = layer.AddState("OverTheTop", clips.OverTheTop).AddTransition("Grounded");
+    stand.ExitTime = 1;
+    stand.Duration = 0.1f;
+}
+
+/// The rope's shot, the pull along it, the yank of what it caught and a shot that missed. "RopeDrag" and "Fail" end
+/// by themselves.
+void AddRopeStates(AnimatorLayer& layer, const PowerClips& clips) {
+    layer.AddTransitionFromAnyState("RopeShot").When("ShootRopeFly").Duration = 0.08f;
+    AnimatorState& shot = layer.AddState("RopeShot", clips.RopeShot);
+    shot.AddTransition("RopeFlight").When("Flying").Duration = 0.15f;
+    BackToAirOrGround(shot, "Flying", 0.3f);
+    BackToAirOrGround(layer.AddState("RopeFlight", clips.RopeFlight), "Flying");
+    for (const auto& [state, trigger, clip] :
+         {std::tuple{"RopeDrag", "ShootRopeDrag", clips.RopeDrag}, std::tuple{"Fail", "RopeFail", clips.RopeFail}}) {
+        layer.AddTransitionFromAnyState(state).When(trigger).Duration = 0.08f;
+        Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
+        done.ExitTime = 1;
+        done.Duration = 0.15f;
+    }
+}
+
+/// Flight hovers at rest and leans into the way at speed; a fall without it spreads the arms into a glide.
+void AddFlightStates(AnimatorLayer& layer, const PowerClips& clips) {
+    // Not from any state: "Flight" itself holds "IsFlying", and would take off again and again.
+    for (AnimatorState& state : layer.States) {
+        if (state.Name == "SitInCar" || state.Name.starts_with("Vault")) continue;
+        state.AddTransition("TakeOff").When("IsFlying").Duration = 0.1f;
+    }
+    Transition& lift = layer.AddState("TakeOff", clips.TakeOff).AddTransition("Flight");
+    lift.ExitTime = 0.9f;
+    lift.Duration = 0.2f;
+    AnimatorState& flight = layer.AddState("Flight", Linear("Forward", {{clips.Hover, 0}, {clips.Fly, 0.8f}}));
+    flight.AddTransition("FlySprint").When("Sprint").Duration = 0.25f;
+    BackToAirOrGround(flight, "IsFlying", 0.3f);
+    AnimatorState& sprint = layer.AddState("FlySprint", clips.FlySprint);
+    sprint.AddTransition("Flight").When("Sprint", Test::IsClear).Duration = 0.3f;
+    BackToAirOrGround(sprint, "IsFlying", 0.3f);
+
+    layer.AddTransitionFromAnyState("Glide").When("Gliding").Duration = 0.4f;
+    AnimatorState& glide = layer.AddState("Glide", clips.Glide);
+    glide.AddTransition("Land").When("Gliding", Test::IsClear).When("OnGround").Duration = 0.05f;
+    glide.AddTransition("Air").When("Gliding", Test::IsClear).When("OnGround", Test::IsClear).Duration = 0.3f;
+
+    layer.AddTransitionFromAnyState("Skate").When("IsSkateBoard").Duration = 0.3f;
+    layer.AddState("Skate", clips.Skate).AddTransition("Grounded").When("IsSkateBoard", Test::IsClear).Duration = 0.3f;
+
+    // With superhero landings, a fall ends on one knee and a fist.
+    Transition& superLand = layer.AddState("SuperLand", clips.SuperLand).AddTransition("Grounded");
+    superLand.ExitTime = 1;
+    superLand.Duration = 0.1f;
+    for (AnimatorState& state : layer.States) {
+        if (state.Name != "Air" && state.Name != "Glide") continue;
+        Transition down{.Destination = "SuperLand", .Duration = 0.04f};
+        down.When("OnGround").When("UseSuperheroLandings");
+        state.Transitions.insert(state.Transitions.begin(), down);
+    }
+
+    layer.AddTransitionFromAnyState("Throw").When("IsWebThrow").Duration = 0.1f;
+    Transition& thrown = layer.AddState("Throw", clips.Throw).AddTransition("Grounded");
+    thrown.ExitTime = 1;
+    thrown.Duration = 0.15f;
+}
+
 /// Into the seat on "GetIn" from wherever the body is, and back on its feet on "GetOut".
 void AddVehicleStates(AnimatorLayer& layer) {
     layer.AddTransitionFromAnyState("SitInCar").When("GetIn").Duration = 0.35f;
@@ -168,6 +251,9 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     AddGroundStates(base, clips);
     AddAirStates(base, clips);
     AddVaults(base, clips);
+    AddWallStates(base, Powers());
+    AddRopeStates(base, Powers());
+    AddFlightStates(base, Powers());
     AddVehicleStates(base);
     Weapons::AddCombatLayer(*graph);
     return graph;

@@ -2,6 +2,7 @@
 
 #include "content/people/HeroRagdoll.h"
 #include "content/people/HeroStats.h"
+#include "content/powers/HeroPowers.h"
 #include "content/sounds/OneShotSounds.h"
 #include "content/vehicles/CarDrivers.h"
 #include "content/weapons/Arsenal.h"
@@ -100,6 +101,7 @@ void MakePlayer(SceneObject& hero) {
     UsePlayerSurfaceSensor(hero, player);
     AddCharacterSensor(hero, player);
     AddVehicleSensor(hero);
+    Content::Powers::EquipHero(hero, player);
 
     PlayerInitializer& initializer = hero.Add<PlayerInitializer>();
     PlayerSetuperHelper& setUp = hero.Add<PlayerSetuperHelper>();

@@ -14,6 +14,8 @@
 #include "content/people/Hero.h"
 #include "content/people/PlayerBody.h"
 #include "content/powers/AbilityButtons.h"
+#include "content/powers/HeroPowers.h"
+#include "content/powers/RideProps.h"
 #include "content/scenes/CoreServices.h"
 #include "content/shop/ShopScene.h"
 #include "content/ui/ControlPanels.h"
@@ -36,6 +38,7 @@
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/stats/StatBar.h"
+#include "game/core/Layers.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/core/sectors/StashManager.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -104,7 +107,8 @@ Game::Player& Hero(const StartPoint& start) {
     SceneObject& hero =
         Instantiate(People::HeroTemplate(), {.Position = start.Position, .Rotation = LookRotation(start.Facing)});
     People::MakePlayer(hero);
-    SceneObject::Create("PlayerManager").Add<Game::PlayerManager>();
+    SceneObject::Create("PlayerManager").Add<Game::PlayerManager>().PlayerSignlineMask = {
+        Game::Layer::SimpleStaticObject};
     SceneObject::Create("PlayerInteractionsManager").Add<Game::PlayerInteractionsManager>();
     return *hero.Find<Game::Player>();
 }
@@ -156,10 +160,12 @@ void Build() {
     const Interface::GameScreen screen = Interface::BuildGameScreen();
     WireVehicleButtons(*FindInScene<Game::PlayerInteractionsManager>());
     ParkedCar(start);
+    Powers::AddSkateboard(player, start.Position + SkateboardFromHeroStart);
     player.Health.StatDisplay = screen.HealthBar;
     player.stats.stamina.StatDisplay = screen.StaminaBar;
     Economy::AddEconomy(screen, {start.Position, start.Facing});
     Powers::AddAbilities(screen, player);
+    Powers::AddPowerButtons(player);
     Content::Weapons::AddCombatEffects();
     Content::Weapons::AddAmmoReserves();
     SceneObject& hud = screen.Root->GetTransform().FindChild("Canvas/Game/HUD")->GetObject();

@@ -16,5 +16,7 @@ inline constexpr Vec3 HeroStartFromHospital{-16, 0.05f, 0};
 
 /// Metres from the hero's start to the parked car: ahead along the sidewalk, against the kerb on his right.
 inline constexpr Vec3 ParkedCarFromHeroStart{9, 0.05f, -2.1f};
+/// A skateboard lies on the sidewalk a few steps behind where the hero starts.
+inline constexpr Vec3 SkateboardFromHeroStart{-3, 0.05f, 2.2f};
 
 }  // namespace Content::Scenes

@@ -52,6 +52,14 @@ void ResetCameraMode() {
     if (const Ref<CameraManager> manager = CameraManager::Instance()) manager->ResetCameraMode();
 }
 
+void SetFlyMode(bool fast) {
+    const Ref<CameraManager> manager = CameraManager::Instance();
+    if (!manager) return;
+    if (const Ref<Character::Modes::CameraMode> fly = manager->FindCameraModeByType(Character::Modes::Type::Fly)) {
+        manager->SetMode(fly, fast);
+    }
+}
+
 void ResetToStartMode() {
     const Ref<CameraManager> manager = CameraManager::Instance();
     if (!manager) return;

@@ -18,6 +18,8 @@ namespace Game::CameraLink {
 void SetCameraTarget(Transform& target);
 /// The camera turns to the dead mode, with the normal transition.
 void SetDeadMode();
+/// The camera turns to the flying mode, with the fast transition or the normal one.
+void SetFlyMode(bool fast);
 /// The current camera mode blends to the parameter set of this config mode.
 void SetConfigMode(std::string_view configMode);
 /// The current mode starts afresh behind its target.

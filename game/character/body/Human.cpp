@@ -392,7 +392,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool
         const float water = animController && animController->SurfaceSensor
                                 ? animController->SurfaceSensor->CurrWaterSurfaceHeight()
                                 : WaterSensor::defaultSurfaceHeight;
-        if (ragdollHips) ragdollDrowning->Init(*ragdollHips, water);
+        const Ref<RigidBody> hipsBody = ragdollHips ? ragdollHips->Find<RigidBody>() : nullptr;
+        if (hipsBody) ragdollDrowning->Init(*hipsBody, water);
     }
     SetRagdollFree(canWakeUp);
 }

@@ -237,6 +237,8 @@ void PlayerInteractionsManager::GetIntoVehicle() {
 
 void PlayerInteractionsManager::StartGetIn() {
     if (!LastDrivableVehicle) return;
+    // A rider steps off his board before he walks to the door.
+    if (Game::Player* player = ThePlayer()) player->GetOffRide();
     switch (LastDrivableVehicle->GetVehicleType()) {
         case VehicleType::Car: GetInOutCar(true); break;
         case VehicleType::Motorbike: GetInOutMoto(true); break;

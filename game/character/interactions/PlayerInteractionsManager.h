@@ -46,6 +46,7 @@ public:
     bool MovePlayerToVehicle = false;                   ///< The slide onto the entry point runs.
     Ref<SceneObject> GetInVehicleButton;
     Ref<SceneObject> GetOutVehicleButton;
+    Ref<SceneObject> GetInPropsButton;  ///< Shown while a ride prop lies in reach.
     SpritesForGetInButton GetInSprites;
     Ref<Label> GetInButtonImage;        ///< Takes the icon of the chosen vehicle's kind.
     Ref<SceneObject> GetInAdBadge;      ///< Shown on the get-in button while the vehicle asks for a video first.

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
@@ -18,6 +19,7 @@ void AnimationController::OnCreate() {
     AnimationEvents::Register("ClimbStart", &AnimationController::ClimbStart);
     AnimationEvents::Register("ClimbEnd", &AnimationController::ClimbEnd);
     AnimationEvents::Register("Smash", &AnimationController::Smash);
+    AnimationEvents::Register("WebSpawn", &AnimationController::WebSpawn);
 }
 
 void AnimationController::Initialization() {
@@ -59,6 +61,7 @@ void AnimationController::SetUpAnimator() {
 void AnimationController::Move(const Input& record) {
     if (!MainAnimator) return;
     input = record;
+    if (isPlayer) ManageSuperFlying();
     UpdateAnimState();
     if (!IsSuperFlying) CheckForObstacles();
     lookPos = input.lookPos;
@@ -74,6 +77,11 @@ void AnimationController::Move(const Input& record) {
         if (!(isPlayer && IsSuperFlying)) HandleAirborneVelocities();
     } else if (ShouldStickToTheGround() && !(isPlayer && IsSuperFlying)) {
         HandleGroundedVelocities();
+    }
+    if (isPlayer) {
+        if (EnableClimbWalls && !IsSuperFlying) WallClimbCheck();
+        const bool ropeOn = useRope || (IsSuperFlying && UseRopeWhileFlying);
+        if (ropeOn && !(animState == AnimState::Fly && input.sprint)) HandleRopeStage();
     }
     UpdateAnimator();
     ApplyVelocity();
@@ -98,6 +106,7 @@ void AnimationController::SprintEffectFalseDelay() {
 
 void AnimationController::OnPhysicsStep() {
     FUCounts += 1;
+    if (UseSuperFly) AutoResetButtonsState(FlyInputs, FlyInputsCDstart, FlyInputsCD);
     const bool clinging = animState == AnimState::WallClimb && _hasWall;
     if (IsSuperFlying) {
         // Flight carries the body itself; gravity would pull it out of the sky between its steps.
@@ -108,6 +117,20 @@ void AnimationController::OnPhysicsStep() {
         const bool pulledByRope = ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying;
         SetGravity(!(pulledByRope || _hasWall));
     }
+    HandlePowers();
+}
+
+void AnimationController::OnContactEnter(const Contact& contact) {
+    RopeFlightContact(contact);
+    FlightContact(contact, true);
+}
+
+void AnimationController::OnContactStay(const Contact& contact) {
+    FaceWall(contact);
+}
+
+void AnimationController::OnContactExit(const Contact& contact) {
+    FlightContact(contact, false);
 }
 
 void AnimationController::Reset() {
@@ -118,7 +141,7 @@ void AnimationController::Reset() {
     EndVault();
     AnimOnGround = true;
     animState = defAnimState;
-    _hasWall = false;
+    SetHasWall(false);
     forwardAmount = turnAmount = strafeAmount = 0;
     velocity = prevFallVelocity = Vec3(0);
     if (SurfaceSensor) SurfaceSensor->SetAboveGround(true);
@@ -155,7 +178,8 @@ bool AnimationController::NeedSpeedCheckInCurrentState() const {
 }
 
 bool AnimationController::NeedCollisionCheckInCurrentState() const {
-    if (ropeIsActive || _gliding) return false;
+    // Clinging, the climb presses the body into the wall harder than a knock-down takes.
+    if (ropeIsActive || _gliding || animState == AnimState::WallClimb) return false;
     return !(IsSuperFlying && RDCollInvulOnFly);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "game/Game.h"
 #include "game/character/motor/AnimState.h"
 #include "game/character/motor/AnimationControllerInput.h"
@@ -10,6 +13,7 @@
 #include "game/character/motor/RopeShootState.h"
 
 namespace Engine {
+class CanvasButton;
 class CapsuleCollider;
 class Collider;
 class RigidBody;
@@ -17,6 +21,9 @@ class RigidBody;
 
 namespace Game {
 
+namespace RopeNamespace {
+class Rope;
+}
 class ClimbingSensors;
 class Player;
 class SurfaceSensor;
@@ -123,6 +130,46 @@ public:
     float OverHighDamagePerTic = 25;  ///< Health a second above `MaxHigh`.
     bool DebugLog = false;
 
+    // ---- Tuning of wall climbing (AnimationControllerWallClimb.cpp).
+    float ClimbingForwardSpeed = 5;  ///< Push into the wall while clinging, before the climb's scale of 2.5.
+    float JumpOffTheWallForce = 500;
+    float climbDotParameter = 0.5f;  ///< A surface whose normal has less up than this is a wall.
+
+    // ---- Tuning of the rope (AnimationControllerRope.cpp).
+    bool UseRopeWhileFlying = false;  ///< The rope during super-flight.
+    Vec3 targetOffset{0, 1, 0};       ///< A wall is flown to this far below the point the rope holds.
+    float maxRopeXZDistance = 100;    ///< Metres of horizontal reach.
+    float maxRopeLength = 150;        ///< Metres; caps the ray of a shot aimed steeply up or down.
+    float ropeStartForce = 1000;      ///< Newton seconds of the pull's first jerk.
+    float ropeForce = 800;            ///< Newtons of the pull while flying.
+    float flyStartDelay = 0.4f;       ///< Seconds from the shot to the pull.
+    float dragDelay = 0.5f;           ///< Seconds from the shot to the yank.
+    float ropeExpandTime = 0.2f, ropeStraighteningTime = 0.2f;
+    float dragVerticalSpeedComponent = 5;  ///< Metres a second of the hop of a yanked body, before its multiplier.
+    float cooldownTime = 1;                ///< Seconds between two shots.
+    float StaminaCost = 10;                ///< Stamina of each shot that hits.
+    LayerMask WallsLayerMask, DragLayerMask, DoNotShootThroughThisLayerMask;
+    std::vector<Ref<SceneObject>> ShootRopeButtons;
+    Ref<SceneObject> SprintButton;
+    Ref<RopeNamespace::Rope> rope;  ///< The drawn line.
+
+    // ---- Tuning of flight and gliding (AnimationControllerFlight.cpp).
+    std::vector<Ref<SceneObject>> FlyInputs;  ///< Two controls, swapped when flight starts and stops.
+    float FlyInputsCD = 1;                    ///< Seconds between two swaps.
+    float MaxAngleNearTheGround = 5;          ///< Degrees of pitch a flyer may take near ground or water.
+    float FlyRotationLerpMult = 10;
+    float superheroAirSpeed = 5;       ///< Metres a second of a glide along the body's facing.
+    float superheroFastAirSpeed = 10;  ///< And of its steering with the stick.
+    float MinHeightForGlide = 5;       ///< Metres of free air below for a fall to turn into a glide.
+
+    // ---- Tuning of the superpowers (AnimationControllerPowers.cpp), by power: laser, flame, web, balloon, bubble.
+    static constexpr int PowerCount = 5;
+    std::array<Ref<const SceneObject>, PowerCount> Effects;
+    std::array<Ref<Transform>, PowerCount> SpawnPoints;
+    std::array<Ref<Transform>, PowerCount> Parents;  ///< Of the beam and the flame.
+    Color color = Colors::White;                     ///< Of a running countdown.
+    Ref<Transform> overlapSpherePoint;               ///< Centre of a throw's target search.
+
     // ---- Operations.
     void Move(const Input& record);
     /// Wires the motor once its body exists: components, animator, stats.
@@ -139,6 +186,57 @@ public:
     void SetCapsuleToVertical();
     void ResetDrag();
     void ResetCollisionNormal() { collisionNormal = Vec3(0); }
+    void SetCapsuleToHorizontal();
+
+    // ---- Wall climbing.
+    bool IsClimbAngle(Vec3 normal) const { return std::abs(Dot(normal, Axis::Up)) < climbDotParameter; }
+    void JumpOffTheWall();
+    void TweeningFalseDelay() { tweening = false; }
+    Vec3 GetWallNormal() const { return WallNormal; }
+
+    // ---- The rope.
+    void ShootRope();
+    void RopeFlyReshoot();
+    static bool LayerInLayerMask(int layer, LayerMask mask) { return mask.Contains(layer); }
+    static float ForceScale(float distance) { return distance - 0.01f * distance * distance - 1; }
+    RopeShootState RopeState() const { return ropeState; }
+
+    // ---- Flight and gliding.
+    void StartSuperFlying();
+    void StopSuperFlying();
+    void SetGliding(bool on);
+    bool EnoughHeightForGlide() const;
+    void SetCollisionInvulStatus(bool on);
+    void SetExplosionInvulStatus(bool on);
+    /// Shows or hides every control, at most once a cooldown; answers the time of the last swap.
+    static float SwitchButtonsState(const std::vector<Ref<SceneObject>>& buttons, float startTime, float cooldown);
+    static void AutoResetButtonsState(const std::vector<Ref<SceneObject>>& buttons, float startTime, float cooldown);
+
+    // ---- Superpowers.
+    void OnLaserHandle();
+    void OnFlameHandle();
+    void OnWebthrowHandle();
+    void OnBallonthrowHandle();
+    void OnBubblethrowHandle();
+    void LaserEffectThrow();
+    void FlameEffectThrow();
+    void WebthrowEffectThrow();
+    void BallonthrowEffectThrow();
+    void BubblethrowEffectThrow();
+    /// Called by the throw clip's event as the hand lets go.
+    void WebSpawn();
+    void LaserActiveFlase();
+    void FlameActiveFlase();
+    void WebThrowActiveFlase();
+    void BallonthrowActiveFlase();
+    void BubblethrowActiveFlase();
+    /// Seconds of cooldown left of the web, balloon and bubble throws, and whether each is ready.
+    float NetTime() const { return netTime; }
+    bool IsNetReady() const { return isNetReady; }
+    bool IsBallonReady() const { return isBallonReady; }
+    bool IsBubbleReady() const { return isBubbleReady; }
+    bool IsLaser() const { return isLaser; }
+    bool IsFlame() const { return isFlame; }
 
     /// Called by the vault animation's events.
     void ClimbStart();
@@ -208,6 +306,65 @@ private:
     void OnKinematicsPass(Animator& animator, int layer) override;
     /// After the surface sensor, before the player that drives the motor.
     int Priority() const override { return -10; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnContactEnter(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactExit(const Contact& contact) override;
+
+    // Wall climbing (AnimationControllerWallClimb.cpp).
+    void SetHasWall(bool value);
+    void WallClimbCheck();
+    void CheckClimbSensors();
+    void ClimbOverTheTop();
+    void FaceWall(const Contact& contact);
+    void ClimbingVelocity(Animator& animator);
+    void TakeDownRope();
+
+    // The rope (AnimationControllerRope.cpp).
+    void HandleRopeStage();
+    void HideShowButtons();
+    void ActivateObjectWithDelay(SceneObject& button, float delay);
+    void BeginRopeFlyStage();
+    void BeginDragStage();
+    void RopeFlyStart();
+    void RopeFlying();
+    void RopeFlyCancel();
+    void RopeFlyFinish();
+    void Drag();
+    bool DragPseudoDynamic(SceneObject& hit);
+    bool DragHuman(SceneObject& hit);
+    bool DragNpc(SceneObject& hit);
+    bool DragSmallDynamic(SceneObject& hit);
+    bool DragVehicle(SceneObject& hit);
+    void Push(RigidBody& body, float directionMultiplier, float upMultiplier, Vec3 offset);
+    bool RopeAnimationsFinished() const;
+    Vec3 TargetDirection() const;
+    float TargetDistance() const;
+    void PlayRopeSound() const;
+    void SpendRopeStamina();
+    void RopeFlightContact(const Contact& contact);
+    Ray RopeAimRay() const;
+
+    // Flight and gliding (AnimationControllerFlight.cpp).
+    void ManageSuperFlying();
+    void SuperFlyMovement(Vec3 look);
+    bool NearGroundOrWater() const;
+    void FlightContact(const Contact& contact, bool entering);
+    void SwapFlyControls();
+
+    // Superpowers (AnimationControllerPowers.cpp).
+    void HandlePowers();
+    bool PowerRefused(bool throwing) const;
+    void FaceTheAim();
+    void StartBeam(int index);
+    void StartThrow();
+    void Delay();
+    void Timer();
+    void TickCountdown(float& time, bool& ready, int text);
+    void SetTimerText(int text, const std::string& value, Color tint, bool ready);
+    Ref<Engine::CanvasButton>& TimerButton(int text);
+    Ref<Animator>& TimerAnimator(int text);
 
     // Step pipeline (AnimationControllerSteering.cpp).
     void UpdateAnimState();
@@ -316,7 +473,33 @@ private:
     bool flyNearWalls = false;
     Vec3 collisionNormal;
     Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.
-    Ref<Transform> cameraTransform;        ///< The camera manager's camera, which flight steers by.
+    Vec3 WallNormal;           ///< Averaged normal of the climbable contacts of this step; zero without one.
+    bool tweening = false;     ///< A climb over a top edge is under way.
+    bool reverseTurn = false;  ///< The contacts disagree, as in an inner corner.
+
+    // ---- State of the rope.
+    RaycastHit target;        ///< What the rope holds; its point is lowered for a wall.
+    bool targetSet = false;   ///< `target` holds what the last shot caught; a miss clears it.
+    Vec3 movingTargetOffset;  ///< The held point from the dragged object's origin.
+    float startTime = 0;      ///< Game time the current stage began.
+    float cooldownStartTime = -1e9f;
+    float activateTimer = 0;        ///< Seconds towards showing the rope buttons again.
+    bool flyCameraEnabled = false;  ///< The rope or a glide switched the camera to its fly mode.
+
+    // ---- State of flight.
+    bool resetNearWalls = false;
+    float FlyInputsCDstart = -1e9f;
+
+    // ---- State of the superpowers.
+    bool isLaser = false, isFlame = false, isWebthrow = false, isBallonthrow = false, isBubblethrow = false;
+    Ref<SceneObject> particle;  ///< The effect spawned last.
+    float netTime = 0, ballonTime = 0, bubbleTime = 0;
+    bool isNetReady = false, isBallonReady = false, isBubbleReady = false;
+    /// On the parents of the game screen's web, balloon and bubble countdown texts.
+    Ref<Engine::CanvasButton> netTimerBtn, baloonTimerBtn, bubbleTimerBtn;
+    Ref<Animator> netTimerAnim, baloonTimerAnim, bubbleTimerAnim;
+    std::vector<Ref<Collider>> hitColliders;  ///< Found round `overlapSpherePoint` by the last throw.
+    Ref<Transform> cameraTransform;           ///< The camera manager's camera, which flight steers by.
     /// Layer numbers of the static and small dynamic objects that flight tells apart.
     int SimpleObjectsLH = -1, ComplexObjectsLH = -1, SmallDynamicLH = -1;
 };

@@ -16,11 +16,14 @@ void AnimationController::AnimOnGroundCheck() {
     if (PlayerSwims() && !ropeIsActive) {
         SetGravity(false);
         animState = AnimState::Move;
+        // Water ends a glide as the ground does: the swimmer's camera and state are his again.
+        SetGliding(false);
     }
     // A body that is still rising keeps its flag, so that a jump does not land in its first steps.
     if (rising < jumpPower * 0.5f || IsSuperFlying) {
         AnimOnGround = false;
-        if (rising < jumpPower * 0.5f && !IsSuperFlying && !PlayerSwims()) SetGravity(true);
+        // A rope's pull carries the body without gravity, as the airborne rules and the motor's own step have it.
+        if (rising < jumpPower * 0.5f && !IsSuperFlying && !PlayerSwims() && !ropeIsActive) SetGravity(true);
         AnimOnGround = SurfaceSensor && SurfaceSensor->AboveGround();
         if (!AnimOnGround) {
             lastAirTime = Time::Now();
@@ -53,7 +56,7 @@ void AnimationController::StickToTheGround() {
         rbody->SetRotation(upright);
         if (isPlayer) GetTransform().SetEulerAngles({0, GetTransform().EulerAngles().y, 0});
     }
-    _gliding = false;
+    SetGliding(false);
     SetGravity(false);
 }
 
@@ -117,6 +120,7 @@ void AnimationController::HandleAirborneVelocities() {
     if (!isPlayer) return;
     velocity += rbody->Rotation() * Axis::Forward * 0.1f;
     if (rbody->Velocity().y < -jumpToFallSpeed && animState == AnimState::Jump) animState = AnimState::Move;
+    SetGliding(rbody->Velocity().y < -fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 
@@ -127,12 +131,16 @@ void AnimationController::OnRootMotion(Animator& animator) {
     const Vec3 toLook = Normalized(body.DirectionToLocal(lookPos - body.Position()));
     if (animState == AnimState::Obstacle && startClimbEvent) {
         body.SetPosition(ClimbTowardsTheTop(body.Position(), dt));
+    } else if (animState == AnimState::WallClimb) {
+        ClimbingVelocity(animator);
     } else if (animState == AnimState::MoveAim) {
         float degrees = Degrees(std::atan2(toLook.x, toLook.z));
         if (input.smoothAimRotation) degrees *= dt * 10;
         body.Turn(AngleAxis(degrees, Axis::Up));
     }
-    if (!IsSuperFlying) {
+    if (IsSuperFlying) {
+        SuperFlyMovement(toLook);
+    } else {
         rbody->SetRotation(animator.RootRotation());
         if ((AnimOnGround || PlayerSwims()) && dt > 0) {
             rbody->SetVelocity(Flat(animator.RootVelocity()) * moveSpeedMultiplier);

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/character/motor/AnimationController.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 
@@ -153,6 +154,11 @@ void AnimationController::Smash() {
 }
 
 void AnimationController::OnKinematicsPass(Animator& animator, int /*layer*/) {
+    // A ride puts the hands and feet on the board; only the body that rides it.
+    if (const Ref<CharacterPropsController> props = CharacterPropsController::instance;
+        props && &props->GetObject() == &GetObject()) {
+        props->ApplyKinematics(animator);
+    }
     if (!MainAnimator || !useIKLook || !input.AttackState) return;
     const bool aiming = input.AttackState->Aim || input.AttackState->CanAttack;
     const AdvancedSettings& settings = advancedSettings;

@@ -13,6 +13,8 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/character/powers/Rope.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/SurfaceSensor.h"
 #include "game/core/Layers.h"
@@ -212,9 +214,15 @@ void Player::VelocityCheck() {
 
 void Player::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning) {
     CameraLink::StopSprintShake();
+    GetOffRide();
     ResetMoveState();
     // A dead player lies for good, whatever knocked him down.
     Human::ReplaceOnRagdoll(canWakeUp && !Dead, initRagdoll, isDrowning);
+}
+
+void Player::GetOffRide() {
+    const Ref<CharacterPropsController> props = CharacterPropsController::instance;
+    if (props && &props->GetObject() == &GetObject()) props->PropHandles(false);
 }
 
 void Player::ResetMoveState() {
@@ -226,6 +234,7 @@ void Player::ResetMoveState() {
 
 void Player::OnDie(DamageType /*damageType*/) {
     if (Dead) return;
+    GetOffRide();
     OnDieAction(false);
 }
 
@@ -284,6 +293,7 @@ void Player::Resurrect() {
         animController->Reset();
         animController->ClimbEnd();
         animController->ResetCollisionNormal();
+        if (animController->rope) animController->rope->Disable();
     }
     CameraLink::SetCameraTarget(GetTransform());
     CameraLink::ResetCameraMode();

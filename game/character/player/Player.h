@@ -76,6 +76,8 @@ public:
     Inputs inputs;
 
     bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    /// Firing a weapon this step.
+    bool IsShooting() const { return isShooting; }
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     bool ToHighToFly() const;
     Vec3 LookVector() const;
@@ -96,6 +98,8 @@ public:
     void LandingExplosion();
 
     void ResetMoveState();
+    /// Steps off a ride prop, leaving it where he stood.
+    void GetOffRide();
     void Footsteps() override;
     using Human::ReplaceOnRagdoll;
     void ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning = false) override;

@@ -27,7 +27,7 @@ void CharacterWaterSensor::SlowUpdate() {
     HitEntity& body = *currentHitEntity;
     // The surface height stays at the last volume entered, so out of every volume the body is out of the water, even
     // on ground lower than that water.
-    if (!InWater() || body.GetTransform().Position().y + DepthForDrowning > waterHeight) {
+    if (!InWater() || GetTransform().Position().y + DepthForDrowning > waterHeight) {
         body.IsInWater = false;
     } else {
         body.Drowning(waterHeight - DepthForDrowning, 1);

@@ -19,7 +19,7 @@ public:
 
     bool CWS_DebugLog = false;
     Ref<ParticleSystem> WaterEffect;  ///< Played when the sensor wakes.
-    float DepthForDrowning = 1.6f;    ///< Metres of water above the body's origin that drown it.
+    float DepthForDrowning = 1.6f;    ///< Metres of water above the sensor that drown its body.
     int DrowningDamageMult = 1;
 
     /// Probes and remembers the body that may drown here.

@@ -2,21 +2,29 @@
 
 #include "game/Game.h"
 
+namespace Engine {
+class RigidBody;
+}
+
 namespace Game::Enemy {
 
-/// Keeps a ragdoll's hips afloat at the water surface.
+/// Holds a drowned ragdoll's hips at the water's height while the player can see it; out of his sight the ragdoll
+/// goes back to its pool.
 class RagdollDrowning final : public Component {
 public:
-    float FloatDepth = 0.3f;  ///< Metres below the surface at which the hips float.
-    float Buoyancy = 12;      ///< Metres a second squared per metre of depth.
+    static constexpr float Buoyancy = 1100;            ///< Newtons per metre of depth.
+    static constexpr float MaxHorizontalSpeed = 0.5f;  ///< Metres a second along each horizontal axis.
 
-    void Init(Transform& hipsTransform, float waterHeight);
+    void Init(RigidBody& hipsBody, float height);
 
 private:
     void OnPhysicsStep() override;
+    void OnDisable() override { isInit = false; }
+    Transform& Root();
 
-    Ref<Transform> hips;
-    float surface = 0;  ///< World y.
+    float waterHight = 0;  ///< World y.
+    Ref<RigidBody> hips;
+    bool isInit = false;
 };
 
 }  // namespace Game::Enemy

@@ -1,6 +1,8 @@
 #include "game/npc/ragdoll/RagdollStatus.h"
 
 #include "engine/physics/RigidBody.h"
+#include "game/character/sensors/CharacterWaterSensor.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/npc/ragdoll/RagdollDamageReciever.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
@@ -31,12 +33,41 @@ void RagdollStatus::AddDamageRecievers(SceneObject& rootObject) {
         reciever.rootParent = rootObject.GetTransform();
         reciever.DamageMultiplier = bone == SourcedBonesNames[1] ? HeadDamageMultiplier : 1;
         damageRecievers.emplace_back(reciever);
+        if (bone == SourcedBonesNames[2]) AttachSensor(reciever);
+    }
+}
+
+void RagdollStatus::AttachSensor(RagdollDamageReciever& spine) {
+    if (!BoneSource) return;
+    Transform& bone = spine.GetTransform();
+    SceneObject& sensor = PoolManager::Instance().GetFromPool(*BoneSource, bone.Position(), bone.Rotation());
+    sensor.GetTransform().SetParent(bone);
+    sensor.GetTransform().SetLocalPose(Vec3(0), NoRotation);
+    spine.RecieverSensor = sensor;
+    WaterSensor = sensor.Find<CharacterWaterSensor>();
+    if (WaterSensor) {
+        WaterSensor->Reset();
+        WaterSensor->Init(*this);
+    }
+}
+
+void RagdollStatus::Drowning(float waterDepth, float /*drowningDamageCounter*/) {
+    if (wakeUper) wakeUper->Drowning(waterDepth);
+    if (Dead) return;
+    OnDie(DamageType::Water);
+    for (const Ref<RigidBody>& body : GetTransform().FindAllInChildren<RigidBody>()) {
+        body->SetVelocity(Vec3(0));
+        body->SetAngularVelocity(Vec3(0));
     }
 }
 
 void RagdollStatus::DeInit() {
     EntityManager::Instance().UnregisterRagdoll(*this);
-    for (const Ref<RagdollDamageReciever>& reciever : damageRecievers) Destroy(reciever);
+    for (const Ref<RagdollDamageReciever>& reciever : damageRecievers) {
+        if (reciever && reciever->RecieverSensor) PoolManager::Instance().ReturnToPool(*reciever->RecieverSensor);
+        Destroy(reciever);
+    }
+    WaterSensor = nullptr;
     damageRecievers.clear();
     mainRootObject = nullptr;
 }

@@ -5,6 +5,10 @@
 
 #include "game/character/damage/HitEntity.h"
 
+namespace Game {
+class CharacterWaterSensor;
+}
+
 namespace Game::Enemy {
 
 class RagdollDamageReciever;
@@ -20,6 +24,8 @@ public:
     static constexpr float HeadDamageMultiplier = 5;
 
     Ref<RagdollWakeUper> wakeUper;
+    Ref<const SceneObject> BoneSource;  ///< Template of the water sensor that rides on the upper spine.
+    Ref<CharacterWaterSensor> WaterSensor;
     Ref<SceneObject> mainRootObject;
     std::vector<Ref<RagdollDamageReciever>> damageRecievers;
 
@@ -29,6 +35,8 @@ public:
     void OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
                float defenceReduction = 0, bool isAlertOther = true) override;
     void OnDie(DamageType damageType = DamageType::Energy) override;
+    /// A body whose chest went under lies still for good: it floats and drowns.
+    void Drowning(float waterDepth, float drowningDamageCounter = 1) override;
 
     /// Where the body lies: its hips, or the root without them.
     Vec3 BodyPosition() const;
@@ -37,6 +45,7 @@ public:
 
 private:
     void AddDamageRecievers(SceneObject& rootObject);
+    void AttachSensor(RagdollDamageReciever& spine);
 };
 
 }  // namespace Game::Enemy

@@ -1,5 +1,6 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/CameraLink.h"
@@ -7,8 +8,11 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
+#include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 
 namespace Game::Enemy {
@@ -55,6 +59,24 @@ void RagdollWakeUper::OnHealthChange(float amount) {
         state = RagdollState::Ragdolled;
         lyingSince = Time::Now();
     }
+}
+
+// The float stays with the ragdoll, corpse and all, until the ragdoll goes back to its pool.
+void RagdollWakeUper::Drowning(float waterDepth) {
+    if (!origin || !origin->Find<HumanoidStatusNPC>()) return;
+    SetRagdollWakeUpStatus(false);
+    const Ref<Transform> hips = GetTransform().Parent();
+    const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr;
+    SceneObject* ragdoll = Ragdoll();
+    if (!body || !ragdoll) return;
+    const bool added = !body->Find<RagdollDrowning>();
+    RagdollDrowning& floating = body->GetObject().FindOrAdd<RagdollDrowning>();
+    floating.Init(*body, waterDepth);
+    if (!added) return;
+    const Ref<RagdollDrowning> kept = floating;
+    PoolManager::Instance().AddBeforeReturnEvent(*ragdoll, [kept](SceneObject&) {
+        if (kept) Destroy(kept);
+    });
 }
 
 void RagdollWakeUper::SetupRagdollMark(SceneObject& hips) {
@@ -129,6 +151,11 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
     origin = nullptr;
     body.SetActive(true);
     npc.PlayGetUp(onBack);
+    const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
+    const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
+    if (ragdoll && model && animator) {
+        model->FindOrAdd<GetUpBlend>().Begin(ragdoll->GetTransform(), model->GetTransform(), *animator);
+    }
     PoolManager::Instance().ReturnToPool(GetObject());
     if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }

@@ -36,6 +36,8 @@ public:
     void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent = true, bool instantly = false);
     /// A hit on the lying body: the player loses as much health; an NPC that was standing up falls again.
     void OnHealthChange(float amount);
+    /// An NPC's ragdoll under water gives up getting up and floats at `waterDepth`, the world height it drowns at.
+    void Drowning(float waterDepth);
     static void SetupRagdollMark(SceneObject& hips);
 
     bool IsPlayer() const;

@@ -152,9 +152,10 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& inite
     GetObject().SetActive(false);
 
     if (IsInWater) {
-        if (const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath)) {
+        const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
+        if (const Ref<RigidBody> hipsBody = hips ? hips->Find<RigidBody>() : nullptr) {
             RagdollDrowning& floating = ragdoll.Add<RagdollDrowning>();
-            floating.Init(*hips, LastWaterHeight);
+            floating.Init(*hipsBody, LastWaterHeight);
             const Ref<RagdollDrowning> added = floating;
             pools.AddBeforeReturnEvent(ragdoll, [added](SceneObject&) {
                 if (added) Destroy(added);

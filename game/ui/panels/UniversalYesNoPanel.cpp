@@ -88,12 +88,16 @@ void UniversalYesNoPanel::DisplayMessage(const std::string& header, const std::s
     Freeze();
 }
 
+// The action runs from a copy: it may ask the next question, which replaces the stored actions while it still runs
+// (a Yes that finds too little money offers a video).
 void UniversalYesNoPanel::YesClick() {
-    if (currentYesAction) currentYesAction();
+    const Action action = currentYesAction;
+    if (action) action();
 }
 
 void UniversalYesNoPanel::NoClick() {
-    if (currentNoAction) currentNoAction();
+    const Action action = currentNoAction;
+    if (action) action();
     HidePanel();
 }
 

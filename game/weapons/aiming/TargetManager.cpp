@@ -14,7 +14,9 @@
 #include "game/core/Layers.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/zombie/ZombieHealth.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/ranged/RangedWeapon.h"
 
@@ -82,7 +84,7 @@ void TargetManager::SlowUpdate() {
     if (!IsRunning() || !Camera) return;
     const auto hit = Physics::Raycast(GetCameraScreenPointToRay(), FarClip(), AimingLayerMask);
     if (!hit) return;
-    const Ref<HitEntity> entity = hit->Collider->FindInParents<HitEntity>();
+    const Ref<HitEntity> entity = Enemy::BodyPartDamageReciever::Behind(hit->Collider->FindInParents<HitEntity>());
     if (!entity || entity->Dead || entity == Ref<HitEntity>(player)) return;
     AutoAimTarget = entity->GetTransform();
     autoAimOffset = entity->NpcShootVectorOffset;
@@ -127,7 +129,7 @@ Vec3 TargetManager::ShotOrigin(const Ref<HitEntity>& owner, const Transform* muz
 Vec3 TargetManager::AimPoint(const Ray& screen, const Ref<HitEntity>& owner) const {
     // The view passes over the shooter's shoulder and may graze him; he is never what he aims at.
     for (const RaycastHit& hit : Physics::RaycastAll(screen.Origin, screen.Direction, FarClip(), ShootingLayerMask)) {
-        if (owner && hit.Collider->FindInParents<HitEntity>() == owner) continue;
+        if (owner && Enemy::BodyPartDamageReciever::Behind(hit.Collider->FindInParents<HitEntity>()) == owner) continue;
         return hit.Point;
     }
     return screen.Origin + screen.Direction * FarClip();
@@ -167,27 +169,57 @@ const CastResult& TargetManager::ShootFromAt(const Ref<HitEntity>& owner, Vec3 f
     return CastWithRay(owner, Ray{fromPos, Normalized(direction)}, maxDistance);
 }
 
+namespace {
+
+constexpr float BodyDepth = 0.6f;  ///< Metres past a body's skin within which its parts are looked for.
+
+// A body's parts, the head for one, lie inside the capsule that carries it: a shot that enters the capsule goes on
+// to the part that lies on its way through the body.
+std::optional<RaycastHit> BodyPartBehind(const Ray& ray, const RaycastHit& entry, LayerMask mask) {
+    const Ref<HitEntity> body = entry.Collider->FindInParents<HitEntity>();
+    if (!body || dynamic_cast<const Enemy::BodyPartDamageReciever*>(body.Get())) return std::nullopt;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction, entry.Distance + BodyDepth, mask)) {
+        const Ref<HitEntity> entity = hit.Collider->FindInParents<HitEntity>();
+        if (entity && entity != body && Enemy::BodyPartDamageReciever::Behind(entity) == body) return hit;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 const CastResult& TargetManager::CastWithRay(const Ref<HitEntity>& owner, const Ray& ray, float maxDistance) {
     if (maxDistance <= 0) maxDistance = FarClip();
     castResult = {.HitPosition = ray.Origin + ray.Direction * maxDistance,
                   .TargetType = TargetType::None,
                   .HitVector = ray.Direction,
                   .RayLength = maxDistance};
-    const auto hit = Physics::Raycast(ray, maxDistance, ShootingLayerMask);
+    auto hit = Physics::Raycast(ray, maxDistance, ShootingLayerMask);
     if (!hit) return castResult;
+    if (const auto part = BodyPartBehind(ray, *hit, ShootingLayerMask)) hit = part;
     castResult.TargetObject = hit->Collider->GetObject();
     castResult.TargetType = TargetType::Default;
     castResult.HitPosition = hit->Point;
     castResult.RayLength = Distance(ray.Origin, hit->Point);
+    // A body part takes the hit, at its own weight, for the body behind it.
     const Ref<HitEntity> entity = hit->Collider->FindInParents<HitEntity>();
-    if (entity && entity == owner) return castResult;
+    const Ref<HitEntity> body = Enemy::BodyPartDamageReciever::Behind(entity);
+    if (body && body == owner) return castResult;
     castResult.HitEntity = entity;
-    if (!entity || entity->Dead) return castResult;
+    if (!body || body->Dead) return castResult;
     const Factions::Faction ownFaction = owner ? owner->Faction : Factions::Faction::NoneFaction;
-    if (Factions::FactionsManager::RelationsOrNeutral(ownFaction, entity->Faction) == Factions::Relations::Friendly) {
+    if (Factions::FactionsManager::RelationsOrNeutral(ownFaction, body->Faction) == Factions::Relations::Friendly) {
         return castResult;
     }
     castResult.TargetType = TargetType::Enemy;
+    // A shot into a vehicle goes on through its skin to whoever sits behind it.
+    if (dynamic_cast<const Vehicle::VehicleStatus*>(body.Get())) {
+        const auto seated = Physics::Raycast(hit->Point, ray.Direction, VehiclePierceRange, {Layer::Character});
+        const Ref<HitEntity> rider = seated ? seated->Collider->FindInParents<HitEntity>() : nullptr;
+        if (rider) {
+            castResult.HitEntity = rider;
+            castResult.HitPosition = seated->Point;
+        }
+    }
     return castResult;
 }
 

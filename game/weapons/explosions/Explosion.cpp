@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -13,7 +14,9 @@
 #include "game/npc/combat/ExplosionSFX.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/weapons/effects/PooledEffect.h"
 
 namespace Game::Weapons {
@@ -39,6 +42,7 @@ void Explosion::DeInit() {
     ExplosionRange = authored.ExplosionRange;
     MaxForce = authored.MaxForce;
     explodedEntities.clear();
+    explodedVehicles.clear();
 }
 
 void Explosion::Init(const Ref<HitEntity>& initiator, const std::vector<Ref<SceneObject>>& ignoredGameObjects) {
@@ -87,10 +91,12 @@ void Explosion::Blast(const std::vector<Ref<SceneObject>>& ignored) {
         Explode(*collider);
     }
     explodedEntities.clear();
+    explodedVehicles.clear();
 }
 
 ExplodableTypes Explosion::KindOf(const Collider& collider) const {
     if (collider.Find<PseudoDynamicObject>()) return ExplodableTypes::PDO;
+    if (collider.Find<Enemy::BodyPartDamageReciever>()) return ExplodableTypes::BodyPartDMGReceiver;
     if (collider.Find<HitEntity>() || collider.FindInParents<HitEntity>()) return ExplodableTypes::HitEntity;
     if (collider.Find<Enemy::RagdollMark>()) return ExplodableTypes::Ragdoll;
     return ExplodableTypes::None;
@@ -104,6 +110,12 @@ void Explosion::Explode(Collider& collider) {
                     currentDirection * currentForce * ForceMultipliers.PDO, Vec3(0));
             }
             break;
+        case ExplodableTypes::BodyPartDMGReceiver:
+            Debug(" # ExplodeBodyPart");
+            if (const Ref<HitEntity> body = collider.Find<Enemy::BodyPartDamageReciever>()->RerouteEntity) {
+                ExplodeHitEntity(*body);
+            }
+            break;
         case ExplodableTypes::HitEntity:
             Debug(" # ExplodableTypes.HitEntity");
             ExplodeHitEntity(*collider.FindInParents<HitEntity>());
@@ -111,7 +123,14 @@ void Explosion::Explode(Collider& collider) {
         case ExplodableTypes::Ragdoll:
             ExplodeRigidbody(collider.AttachedBody().Get(), currentDirection * currentForce * ForceMultipliers.ragdoll);
             break;
-        default: break;
+        default:
+            // A vehicle without a health of its own is still thrown by the blast.
+            if (ChangeHumanOnRagdoll) {
+                if (const Ref<Vehicle::DrivableVehicle> vehicle = collider.FindInParents<Vehicle::DrivableVehicle>()) {
+                    ExplodeVehicle(*vehicle);
+                }
+            }
+            break;
     }
 }
 
@@ -131,6 +150,8 @@ void Explosion::KnockDown(HitEntity& entity) {
     } else if (auto* npc = dynamic_cast<Enemy::HumanoidStatusNPC*>(&entity)) {
         Debug(" # _Explode NPC");
         if (!npc->Dead && npc->Ragdollable) npc->ReplaceOnRagdoll(true, push, DamageType::Bullet);
+    } else if (const Ref<Vehicle::DrivableVehicle> vehicle = entity.FindInParents<Vehicle::DrivableVehicle>()) {
+        ExplodeVehicle(*vehicle);
     } else if (auto* lying = dynamic_cast<Enemy::RagdollStatus*>(&entity)) {
         const Ref<Transform> hips = lying->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
         ExplodeRigidbody(hips ? hips->Find<RigidBody>().Get() : nullptr,
@@ -138,9 +159,25 @@ void Explosion::KnockDown(HitEntity& entity) {
     }
 }
 
-void Explosion::ExplodeRigidbody(RigidBody* body, Vec3 push) {
+void Explosion::ExplodeRigidbody(RigidBody* body, Vec3 push, Vec3 spin) {
     if (IsBlocked() || !body || body->Mass() < MinMassToBeExploded) return;
     body->AddForce(push, ForceMode::Impulse);
+    if (LengthSquared(spin) > 0) body->AddTorque(spin, ForceMode::Impulse);
+}
+
+// Up by a random share, so that no two blasts throw a car alike, and over about the line across the push.
+void Explosion::ExplodeVehicle(Vehicle::DrivableVehicle& vehicle) {
+    if (std::ranges::find(explodedVehicles, Ref<Vehicle::DrivableVehicle>(vehicle)) != explodedVehicles.end()) return;
+    explodedVehicles.push_back(vehicle);
+    const Ref<RigidBody> body = vehicle.MainRigidbody();
+    if (!body) return;
+    const bool heavy = vehicle.GetVehicleType() == Vehicle::VehicleType::Tank;
+    const float factor = heavy ? ForceMultipliers.hevyVehicle : ForceMultipliers.car;
+    const float lift = Random().Range(0.3f, 1.0f);
+    const Vec3 push = (currentDirection + Vec3(0, lift, 0)) * factor * currentForce;
+    const float side = currentDirection.y < 0 ? 1.0f : -1.0f;
+    const Vec3 spin = Cross(currentDirection, Axis::Up) * side * currentForce * factor * body->Mass();
+    ExplodeRigidbody(body.Get(), push, spin);
 }
 
 bool Explosion::IsBlocked() const {

@@ -16,6 +16,10 @@ namespace Game {
 class HitEntity;
 }
 
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
+
 namespace Game::Weapons {
 
 /// What an explosion found under a collider it reached.
@@ -61,13 +65,16 @@ private:
     void ExplodeHitEntity(HitEntity& entity);
     void KnockDown(HitEntity& entity);
     /// Pushes a body of 4.5 kg or more that the blast reaches.
-    void ExplodeRigidbody(RigidBody* body, Vec3 push);
+    void ExplodeRigidbody(RigidBody* body, Vec3 push, Vec3 spin = Vec3(0));
+    /// Throws a vehicle up and away from the centre, spinning it over, once per blast.
+    void ExplodeVehicle(Vehicle::DrivableVehicle& vehicle);
     bool IsBlocked() const;
 
     Ref<HitEntity> explosionInitiator;
     Vec3 currentTargetPos, currentDirection;
     float currentMaxDamage = 0, currentForce = 0, currentDistance = 0, currentDamage = 0;
     std::vector<Ref<HitEntity>> explodedEntities;
+    std::vector<Ref<Vehicle::DrivableVehicle>> explodedVehicles;
     struct Tuning {
         float MaxDamage = 100, ExplosionRange = 10, MaxForce = 1000;
     } authored;  ///< As the template set them.

@@ -9,6 +9,7 @@
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/ragdoll/RagdollDamageReciever.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/zombie/ZombieHealth.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 
@@ -41,8 +42,9 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     if (!IsArmed()) return;
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" #_Damge by someone {}", other.GetObject().Name());
     if (HurtZombie(other)) return;
-    Ref<HitEntity> victim = other.FindInParents<HitEntity>();
-    // A bone of a lying body stands for the body: one swing across several bones hurts it once.
+    // A blow lands on the body, whichever part of it the trigger touched, and only once: a bone of a lying body or
+    // the head of a standing one stands for the whole, so one swing across several parts hurts it once.
+    Ref<HitEntity> victim = Enemy::BodyPartDamageReciever::Behind(other.FindInParents<HitEntity>());
     if (const Ref<Enemy::RagdollDamageReciever> bone = victim.As<Enemy::RagdollDamageReciever>();
         bone && bone->RdStatus) {
         victim = bone->RdStatus;

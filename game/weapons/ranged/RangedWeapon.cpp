@@ -14,6 +14,7 @@
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/registry/EntityManager.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/npc/zombie/ZombieHealth.h"
 #include "game/ui/hud/UIGame.h"
 #include "game/weapons/aiming/TargetManager.h"
@@ -117,7 +118,7 @@ bool RangedWeapon::FriendInLineOfFire() const {
     }
     // The shooter's own body is never a friend in the way.
     for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction, AttackDistance, {Layer::Character})) {
-        const Ref<HitEntity> entity = hit.Collider->FindInParents<HitEntity>();
+        const Ref<HitEntity> entity = Enemy::BodyPartDamageReciever::Behind(hit.Collider->FindInParents<HitEntity>());
         if (!entity || entity == owner) continue;
         return Factions::FactionsManager::RelationsOrNeutral(entity->Faction, owner->Faction) ==
                Factions::Relations::Friendly;

@@ -9,9 +9,22 @@
 namespace Game {
 
 void DialogSlotHelper::OnCreate() {
+    TheButton();
+    TheButtonIcon();
+}
+
+CanvasButton* DialogSlotHelper::TheButton() {
     if (!Button) Button = Find<CanvasButton>();
+    if (Button && !clickBound) {
+        Button->Clicked.Add(this, &DialogSlotHelper::OnClick);
+        clickBound = true;
+    }
+    return Button.Get();
+}
+
+Image* DialogSlotHelper::TheButtonIcon() {
     if (!ButtonIcon) ButtonIcon = Find<Image>();
-    if (Button) Button->Clicked.Add(this, &DialogSlotHelper::OnClick);
+    return ButtonIcon.Get();
 }
 
 void DialogSlotHelper::OnClick() {
@@ -24,9 +37,9 @@ void DialogSlotHelper::OnClick() {
 }
 
 void DialogSlotHelper::UpdateSlot(bool available, std::shared_ptr<const Sprite> sprite, bool highlighted) {
-    if (Button) Button->SetInteractable(available);
-    if (ButtonIcon)
-        ButtonIcon->SetColor(highlighted ? HighlightedColor : available ? AvailavleColor : NotAvailavleColor);
+    if (CanvasButton* button = TheButton()) button->SetInteractable(available);
+    if (Image* icon = TheButtonIcon())
+        icon->SetColor(highlighted ? HighlightedColor : available ? AvailavleColor : NotAvailavleColor);
     if (!isWeapons || !ItemIcon) return;
     ItemIcon->GetObject().SetActive(sprite != nullptr);
     ItemIcon->Sprite = std::move(sprite);

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "game/Game.h"
+#include "game/economy/items/SkinSlot.h"
 
 namespace Engine {
 class CanvasButton;
@@ -43,6 +44,14 @@ protected:
     DialogSlotHelper(const DialogSlotHelper&) = default;
 
     void OnCreate() override;
+
+private:
+    /// The button and its picture, looked for on the object whenever still missing, so that a button added after
+    /// this component is found, and taps on it bound, the first time it is needed.
+    CanvasButton* TheButton();
+    Image* TheButtonIcon();
+
+    bool clickBound = false;
 };
 
 namespace Weapons {
@@ -71,6 +80,12 @@ class DialogBuyGemsSlotHelper final : public DialogSlotHelper {
 public:
     Ref<Label> ValueText, PriceText;  ///< Filled on the template.
     bool ForFree = false;             ///< The free-gems slot.
+};
+
+/// A skin slot of the player's body, showing what is worn there.
+class DialogSkinSlotHelper final : public DialogSlotHelper {
+public:
+    Items::SkinSlot SlotType = Items::SkinSlot::Head;
 };
 
 }  // namespace Game

@@ -1,6 +1,12 @@
+#include "engine/canvas/CanvasButton.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Texture.h"
 #include "game/character/stats/LevelManager.h"
 #include "game/economy/loadout/PlayerStoreProfile.h"
 #include "game/economy/loadout/StuffManager.h"
+#include "game/economy/shop/dialogs/SkinDialogPanel.h"
+#include "game/weapons/slots/DialogSlotHelper.h"
 #include "tests/game/economy/EconomyBench.h"
 
 namespace Game {
@@ -59,6 +65,39 @@ TEST_F(Wardrobe, TheEquipButtonTogglesAWornSkinButLoadingKeepsIt) {
     EXPECT_EQ(In("BodyID"), 1);
     stuff.EquipItem(&jacket, false);
     EXPECT_EQ(In("BodyID"), 0);
+}
+
+TEST_F(Wardrobe, TheSkinDialogShowsWhatEachSlotWearsAndTakesNoTap) {
+    GameItemClothes& jacket = Clothes(1, {SkinSlot::Body});
+    jacket.ShopVariables.ItemIcon.Picture = Texture::FromPixels(1, 1, {200, 40, 40, 255});
+    Open();
+    StuffManager::Instance().EquipItem(&jacket, false);
+    SceneObject& root = SceneObject::Create("Skins");
+    root.Add<CanvasRect>();
+    Shop::SkinDialogPanel& dialog = root.Add<Shop::SkinDialogPanel>();
+    const auto slot = [&](SkinSlot type) -> DialogSkinSlotHelper& {
+        SceneObject& object = root.AddChild("Slot");
+        object.Add<CanvasRect>();
+        object.Add<Image>();
+        object.Add<CanvasButton>();
+        DialogSkinSlotHelper& button = object.Add<DialogSkinSlotHelper>();
+        button.SlotType = type;
+        button.DialogPanel = dialog;
+        button.isWeapons = true;
+        SceneObject& icon = object.AddChild("Icon");
+        icon.Add<CanvasRect>();
+        button.ItemIcon = icon.Add<Image>();
+        dialog.DialogHelpers.emplace_back(&button);
+        return button;
+    };
+    DialogSkinSlotHelper& body = slot(SkinSlot::Body);
+    DialogSkinSlotHelper& hat = slot(SkinSlot::Hat);
+    dialog.UpdatePanel(&jacket);
+    ASSERT_TRUE(body.ItemIcon->Sprite);
+    EXPECT_EQ(body.ItemIcon->Sprite->Picture, jacket.ShopVariables.ItemIcon.Picture);
+    EXPECT_FALSE(hat.ItemIcon->GetObject().IsSwitchedOn()) << "an empty slot shows no picture";
+    EXPECT_FALSE(body.Button->Interactable());
+    EXPECT_FALSE(hat.Button->Interactable());
 }
 
 TEST_F(Wardrobe, TheLoadoutIsSavedWithEachChangeAndWornAgainAfterARestart) {

@@ -57,5 +57,22 @@ TEST_F(GemsDialog, TheFreeSlotAsksForTheOfferAndGreysAtOnceWhateverItsOutcome) {
     EXPECT_TRUE(free.Button->Interactable());
 }
 
+// A slot whose button is put on after it finds that button the first time the dialog shows, and takes its taps.
+TEST_F(GemsDialog, ASlotFindsAButtonAddedAfterItOnFirstUse) {
+    SceneObject& object = dialog.GetObject().AddChild("Late");
+    object.Add<CanvasRect>();
+    DialogBuyGemsSlotHelper& late = object.Add<DialogBuyGemsSlotHelper>();
+    late.ForFree = true;
+    late.DialogPanel = dialog;
+    dialog.DialogHelpers.emplace_back(&late);
+    object.Add<Image>();
+    CanvasButton& button = object.Add<CanvasButton>();
+    dialog.UpdatePanel();
+    EXPECT_EQ(late.Button.Get(), &button);
+    EXPECT_TRUE(button.Interactable());
+    button.Click();
+    EXPECT_EQ(help.PendingOffer(), HelpfullAdsType::FreeGems) << "the tap reached the dialog";
+}
+
 }  // namespace
 }  // namespace Game

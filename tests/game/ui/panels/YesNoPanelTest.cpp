@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/CanvasButton.h"
@@ -85,6 +87,24 @@ TEST_F(YesNo, YesRunsItsActionAndLeavesClosingToItWhileNoRunsItsOwnAndCloses) {
     dialog->NoClick();
     EXPECT_EQ(noCount, 1);
     EXPECT_FALSE(dialog->IsOpen());
+}
+
+// A Yes that cannot pay offers a video from inside its own action; what the action holds must outlive that.
+TEST_F(YesNo, AnActionThatAsksTheNextQuestionKeepsWhatItHolds) {
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = held;
+    bool stillHeld = false;
+    dialog->DisplayOffer(
+        "Buy slot?", "For gems?",
+        [this, held = std::move(held), &watch, &stillHeld] {
+            dialog->DisplayMessage("NOT ENOUGH GOLD?", "Watch a video", nullptr, true);
+            stillHeld = !watch.expired() && *held == 7;
+        },
+        nullptr, false, false);
+    dialog->YesClick();
+    EXPECT_TRUE(stillHeld);
+    EXPECT_TRUE(watch.expired()) << "the replaced action is let go once it has run";
+    EXPECT_EQ(dialog->MessageText->Text(), "Watch a video");
 }
 
 TEST_F(YesNo, AMessageAfterAQuestionWithYesOffMakesYesClickableAgain) {

@@ -1,0 +1,224 @@
+#include <filesystem>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "content/npc/NpcTemplates.h"
+#include "content/people/Rig.h"
+#include "content/weapons/CombatEffects.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
+#include "game/npc/ragdoll/RagdollWakeUper.h"
+#include "game/npc/shell/BaseNPC.h"
+#include "game/npc/shell/SpecificNPCLinks.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/weapons/aiming/TargetManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/explosions/Explosion.h"
+#include "game/weapons/ranged/RangedWeapon.h"
+#include "tests/scenarios/fights/FightsScene.h"
+#include "tools/harness/Picture.h"
+
+namespace Game::Scenarios {
+namespace {
+
+namespace Bone = Content::People::Bone;
+
+/// A townsman standing in the street in front of the hero's camera.
+class KnockDown : public GamePlayScene {
+protected:
+    Vec3 Ahead() const { return Normalized(Flat(FindInScene<Camera>()->GetTransform().Forward())); }
+
+    Enemy::HumanoidStatusNPC& Townsman(Vec3 at) {
+        SceneObject& npc = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), WithY(at, HeroAt().y),
+                                                               LookRotation(-Ahead()));
+        AdvanceSeconds(0.2);
+        return *npc.Find<Enemy::HumanoidStatusNPC>();
+    }
+
+    /// A blast on the ground at `at` that knocks down whoever stands a few metres off.
+    static void Blast(Vec3 at, float damage, float force = 1000, float range = 10) {
+        SceneObject& blast = PoolManager::Instance().GetFromPool(Content::Weapons::ExplosionTemplate(), at, NoRotation);
+        blast.Find<Weapons::Explosion>()->Init(nullptr, damage, range, force, {});
+    }
+
+    /// The health that a body's hits reach: its ragdoll's while it lies.
+    static const HitEntity& Life(const Enemy::HumanoidStatusNPC& npc) {
+        const Ref<SceneObject> ragdoll = npc.CurrentRagdoll();
+        const Ref<Enemy::RagdollStatus> lying = ragdoll ? ragdoll->Find<Enemy::RagdollStatus>() : nullptr;
+        return lying ? static_cast<const HitEntity&>(*lying) : npc;
+    }
+
+    static SceneObject& Wall(Vec3 at, Vec3 facing) {
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetLayer(Layer::SimpleStaticObject);
+        wall.GetTransform().SetPose(at + Vec3(0, 1.5f, 0), LookRotation(facing));
+        wall.Add<BoxCollider>().SetSize({4, 3, 0.3f});
+        return wall;
+    }
+
+    static void Snap(const std::string& name) {
+        Harness::DrawToPng(std::filesystem::current_path() / "pictures" / fmt::format("KnockDown.{}.png", name), 640,
+                           360);
+    }
+};
+
+using Pose = std::map<std::string, std::pair<Vec3, Quat>>;
+
+Pose PoseOf(const Transform& root) {
+    Pose pose;
+    for (const char* name : {Bone::Hips, Bone::Chest, Bone::Head, Bone::LeftArm, Bone::RightForearm, Bone::LeftThigh,
+                             Bone::RightShin, Bone::LeftFoot}) {
+        if (const Ref<Transform> bone = root.FindDescendant(name)) pose[name] = {bone->Position(), bone->Rotation()};
+    }
+    return pose;
+}
+
+/// The largest turn of any bone, in degrees, and the largest move of the hips, in metres, between two poses.
+std::pair<float, float> Jump(const Pose& from, const Pose& to) {
+    float turn = 0;
+    for (const auto& [name, was] : from) {
+        if (to.contains(name)) turn = std::max(turn, AngleBetween(was.second, to.at(name).second));
+    }
+    const float move = from.contains(Bone::Hips) && to.contains(Bone::Hips)
+                           ? Distance(from.at(Bone::Hips).first, to.at(Bone::Hips).first)
+                           : 100;
+    return {turn, move};
+}
+
+TEST_F(KnockDown, AKnockedDownManBlendsFromWhereHeLayIntoHisGetUpWithoutAJump) {
+    const Vec3 spot = HeroAt() + Ahead() * 5.0f - Cross(Axis::Up, Ahead()) * 2.5f;
+    Enemy::HumanoidStatusNPC& man = Townsman(spot);
+    SceneObject& body = man.GetObject();
+    Blast(WithY(spot + Ahead() * 2.5f, HeroAt().y + 0.3f), 20, 1000, 4);
+    AdvanceFrames(2);
+    ASSERT_TRUE(man.CurrentRagdoll()) << "thrown off his feet";
+    ASSERT_FALSE(man.Dead);
+
+    Pose lying;
+    int frame = 0;
+    const bool stood = AdvanceUntil(
+        [&] {
+            if (man.CurrentRagdoll()) lying = PoseOf(man.CurrentRagdoll()->GetTransform());
+            if (++frame % 20 == 0) Snap(fmt::format("Down.{:03}", frame));
+            return body.IsActive();
+        },
+        15);
+    ASSERT_TRUE(stood) << "he gets up again";
+    const Transform& model = man.BaseNPC->RootModel->GetTransform();
+    Pose previous = PoseOf(model);
+    const auto [switchTurn, switchMove] = Jump(lying, previous);
+    EXPECT_LT(switchTurn, 3) << "his body starts in the pose the ragdoll lay in";
+    EXPECT_LT(switchMove, 0.05f);
+
+    float worstTurn = 0, worstMove = 0;
+    for (int i = 0; i < 90; ++i) {
+        AdvanceFrames(1);
+        const Pose now = PoseOf(model);
+        const auto [turn, move] = Jump(previous, now);
+        worstTurn = std::max(worstTurn, turn);
+        worstMove = std::max(worstMove, move);
+        previous = now;
+        if (i % 10 == 0) Snap(fmt::format("Up.{:03}", i));
+    }
+    EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
+    EXPECT_LT(worstMove, 0.1f);
+    EXPECT_FALSE(man.Dead);
+}
+
+TEST_F(KnockDown, AManThrownIntoAWallIsHurtByTheBlowWhereTheSameThrowIntoTheOpenHurtsLess) {
+    const Vec3 ahead = Ahead();
+    const Vec3 side = Cross(Axis::Up, ahead);
+    const Vec3 centre = WithY(HeroAt() + ahead * 5.0f - side * 3.0f, HeroAt().y);
+    Enemy::HumanoidStatusNPC& walled = Townsman(centre + side * 1.5f);
+    Enemy::HumanoidStatusNPC& open = Townsman(centre - side * 1.5f);
+    Wall(centre + side * 2.6f, side);
+    Blast(centre + Vec3(0, 0.3f, 0), 60, 200000, 4);
+    AdvanceFrames(2);
+    ASSERT_TRUE(walled.CurrentRagdoll() && open.CurrentRagdoll()) << "both are thrown";
+    const float full = Life(walled).Health.Current;
+    ASSERT_NEAR(Life(open).Health.Current, full, 1) << "the blast hurt both alike";
+    AdvanceSeconds(1.5);
+    const float walledLost = full - Life(walled).Health.Current;
+    const float openLost = full - Life(open).Health.Current;
+    EXPECT_GT(walledLost, 10) << "the wall hurt him";
+    EXPECT_GT(walledLost, openLost + 5) << "more than the ground hurts a man thrown as far in the open";
+    EXPECT_EQ(Life(walled).LastDamageType, DamageType::Collision);
+}
+
+TEST_F(KnockDown, AManThrownIntoDeepWaterDrownsAndFloatsWhileTheHeroCanSeeHim) {
+    const Vec3 ahead = Ahead();
+    const Vec3 pond = WithY(HeroAt() + ahead * 8.0f, HeroAt().y);
+    constexpr float Depth = 2.5f;
+    SceneObject& water = SceneObject::Create("Pond");
+    water.GetTransform().SetPosition(pond + Vec3(0, Depth, 0));
+    water.SetLayer(Layer::Water);
+    BoxCollider& volume = water.Add<BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetCenter({0, -Depth / 2, 0});
+    volume.SetSize({6, Depth, 6});
+    Enemy::HumanoidStatusNPC& man = Townsman(pond - ahead * 3.5f);
+    Blast(pond - ahead * 5.0f + Vec3(0, 0.3f, 0), 20, 20000, 3);
+    AdvanceFrames(2);
+    const Ref<SceneObject> ragdoll = man.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll) << "thrown";
+    ASSERT_FALSE(man.Dead);
+
+    EXPECT_TRUE(AdvanceUntil([&] { return man.Dead; }, 3)) << "he drowns";
+    EXPECT_EQ(man.BaseNPC->GetObject().IsActive(), false) << "his body is gone; the ragdoll stays";
+    AdvanceSeconds(3);
+    ASSERT_TRUE(ragdoll->IsActive()) << "the hero still sees him";
+    const Ref<Transform> hips = ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+    EXPECT_NEAR(hips->Position().y, pond.y + Depth - 0.3f, 0.5f) << "afloat just under the surface, not on the bed";
+    Snap("Afloat");
+
+    Wall(HeroAt() + ahead * 2.0f - Vec3(0, 0.5f, 0), ahead);
+    EXPECT_TRUE(AdvanceUntil([&] { return !ragdoll->IsActive(); }, 1)) << "out of the hero's sight he is put away";
+}
+
+TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {
+    Weapons::TargetManager& aiming = *Weapons::TargetManager::Instance();
+    const Weapons::RangedWeapon& gun = *player->WeaponHolder()->CurrentWeapon().As<Weapons::RangedWeapon>();
+    // A level shot from 10 m in front of a man at `height` above his feet, as his gun fires it.
+    const auto shootAt = [&](Enemy::HumanoidStatusNPC& man, float height) {
+        const Transform& body = man.GetTransform();
+        const Vec3 target = body.Position() + Vec3(0, height, 0);
+        const Vec3 from = target + body.Forward() * 10.0f;
+        const Weapons::CastResult& shot = aiming.ShootFromAt(player, from, target - from, gun.AttackDistance);
+        ASSERT_TRUE(shot.HitEntity) << "the shot meets him";
+        Ref<HitEntity> struck = shot.HitEntity;
+        struck->OnHit(DamageType::Bullet, player, gun.Damage, shot.HitPosition, shot.HitVector, 0, true);
+    };
+
+    Enemy::HumanoidStatusNPC& hitInTheBody = Townsman(HeroAt() + Ahead() * 12.0f);
+    ASSERT_GT(hitInTheBody.Health.Current, gun.Damage) << "a body shot is not enough";
+    shootAt(hitInTheBody, 1.2f);
+    EXPECT_FALSE(hitInTheBody.Dead);
+    EXPECT_FLOAT_EQ(hitInTheBody.Health.Current, hitInTheBody.Health.Max - gun.Damage);
+
+    Enemy::HumanoidStatusNPC& hitInTheHead = Townsman(HeroAt() + Ahead() * 12.0f + Cross(Axis::Up, Ahead()) * 3.0f);
+    const Vec3 head = hitInTheHead.BaseNPC->SpecificNpcLinks->Head->PointToWorld({0, 0.09f, 0.02f});
+    shootAt(hitInTheHead, head.y - hitInTheHead.GetTransform().Position().y);
+    EXPECT_TRUE(hitInTheHead.Dead) << "a shot through the capsule's top reaches the head; health left "
+                                   << hitInTheHead.Health.Current;
+}
+
+TEST_F(KnockDown, ABlastThrowsAParkedCarUpAndAwayFromItself) {
+    const Ref<SceneObject> car = FindObject("ParkedCar");
+    ASSERT_TRUE(car);
+    AdvanceSeconds(1);  // settled on its wheels
+    const Vec3 before = car->GetTransform().Position();
+    const Vec3 away = Normalized(Flat(before - HeroAt()));
+    const Vec3 centre = before - away * 3.0f + Vec3(0, 0.3f, 0);
+    Blast(centre, 50, 1000, 6);
+    AdvanceSeconds(0.5);
+    const Vec3 after = car->GetTransform().Position();
+    EXPECT_GT(Dot(Flat(after - before), Normalized(Flat(before - centre))), 0.3f) << "pushed away from the blast";
+    EXPECT_GT(after.y, before.y + 0.3f) << "and thrown up, tumbling";
+    Snap("CarShoved");
+}
+
+}  // namespace
+}  // namespace Game::Scenarios

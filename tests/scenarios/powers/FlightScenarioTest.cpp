@@ -1,0 +1,94 @@
+#include "game/core/sectors/SectorManager.h"
+#include "game/ui/hud/DangerIndicator.h"
+#include "tests/scenarios/powers/PowersScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+class Flight : public PowersScene {
+protected:
+    bool Active(int sector) const {
+        const std::vector<int> active = SectorManager::Instance()->GetAllActiveSectors();
+        return std::ranges::find(active, sector) != active.end();
+    }
+};
+
+TEST_F(Flight, HeTakesOffHoversIsWarnedHighUpSprintsAcrossTheIslandAndGlidesDown) {
+    // He sets off inland, towards the island's middle.
+    player->GetTransform().SetRotation(LookRotation({-1, 0, 0}));
+    AdvanceSeconds(2);
+    fingers.Tap(Vec2(1920 - 930, 650));
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1)) << "the fly button takes off";
+    FlyToHeight(20);
+    AdvanceSeconds(0.5);
+    const float hover = Position().y;
+    AdvanceSeconds(3);
+    EXPECT_GT(Position().y, hover - 0.1f) << "he hovers without sinking";
+    Snap("hover");
+
+    // Above the height limit the screen warns him and the thin air hurts.
+    FlyToHeight(motor->MaxHigh + 5);
+    const float health = player->Health.Current;
+    AdvanceSeconds(1);
+    const Ref<UI::DangerIndicator> danger = UI::DangerIndicator::Instance();
+    ASSERT_TRUE(danger);
+    EXPECT_TRUE(danger->IsShown());
+    EXPECT_EQ(danger->Message(), "You are too hight. Сome down!");
+    EXPECT_LT(player->Health.Current, health - 10);
+    Snap("too-high");
+    FlyToHeight(40);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(danger->IsShown());
+
+    // Flat out across the island, gently down along the resting view: the sectors under him are on all the way.
+    const Vec3 from = Position();
+    fingers.PressKey(Key::LeftShift);
+    fingers.PressKey(Key::W);
+    int misses = 0, sector = SectorManager::Instance()->GetSector(from), crossings = 0;
+    for (int check = 0; check < 40; ++check) {
+        AdvanceSeconds(0.25);
+        const int now = SectorManager::Instance()->GetSector(Position());
+        if (now != sector) ++crossings, sector = now;
+        if (!Active(now)) ++misses;
+        if (check == 20) Snap("fly-sprint");
+    }
+    fingers.ReleaseKey(Key::W);
+    fingers.ReleaseKey(Key::LeftShift);
+    EXPECT_GT(Length(Flat(Position() - from)), 200) << "sprint-flying covers ground fast";
+    EXPECT_GE(crossings, 2);
+    EXPECT_EQ(misses, 0) << "the sector under him was active at every check";
+
+    // Out of flight a few storeys up, the fall spreads into a glide.
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsGliding(); }, 3)) << "the fall turns into a glide";
+    EXPECT_FALSE(motor->IsSuperFlying);
+    EXPECT_EQ(CameraType(), Character::Modes::Type::Fly);
+    EXPECT_GT(Length(Flat(body->Velocity())), 4) << "the glide carries him forward";
+    Snap("glide");
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->AnimOnGround || player->IsSwiming; }, 5)) << "and down";
+    EXPECT_FALSE(motor->IsGliding());
+    AdvanceSeconds(3);
+    EXPECT_EQ(CameraType(), Character::Modes::Type::ThirdPerson);
+    ASSERT_FALSE(player->Dead) << "a glide from a few storeys hurts, but does not kill";
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+TEST_F(Flight, SprintingOutToSeaHeStopsAtTheWorldsEdgeWithTheCityStillThere) {
+    const SectorManager& grid = *SectorManager::Instance();
+    const float edge = grid.GetTransform().Position().x + grid.SectorSize * float(grid.SectorLineCount) / 2;
+    player->GetTransform().SetPose({edge - 60, 30, Position().z}, LookRotation({1, 0, 0}));
+    body->SetVelocity(Vec3(0));
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1));
+    AdvanceSeconds(2);
+    fingers.PressKey(Key::LeftShift);
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(6);
+    fingers.ReleaseKey(Key::W);
+    fingers.ReleaseKey(Key::LeftShift);
+    EXPECT_LT(Position().x, edge - 10) << "flight carries him no further out";
+    EXPECT_TRUE(Active(grid.GetSector(Position()))) << "and the sector under him is on";
+}
+
+}  // namespace
+}  // namespace Game::Scenarios

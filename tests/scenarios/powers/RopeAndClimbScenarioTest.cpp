@@ -1,0 +1,97 @@
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/weapons/aiming/TargetManager.h"
+#include "tests/scenarios/powers/PowersScene.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using RopeAndClimb = PowersScene;
+
+TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
+    const SceneObject& wall = WallAhead(14, 9);
+    const float top = wall.GetTransform().Position().y + 4.5f;
+    const float stamina = player->stats.stamina.Current;
+
+    LookUp(400);
+    Tap(Key::Q);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->RopeState() == RopeShootState::Flying; }, 2)) << "the rope pulls";
+    EXPECT_EQ(CameraType(), Character::Modes::Type::Fly) << "the flying camera follows the pull";
+    EXPECT_LT(player->stats.stamina.Current, stamina) << "the shot cost stamina";
+    Snap("rope-flight");
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsWallClimbing() && motor->hasWall(); }, 4)) << "he clings";
+    EXPECT_FALSE(motor->IsRopeFlying());
+    AdvanceSeconds(0.5);
+    const float clingHeight = Position().y;
+    EXPECT_GT(clingHeight, 0.8f) << "off the ground, on the wall";
+    EXPECT_NEAR(Position().y, clingHeight, 0.2f) << "he hangs there without sliding down";
+    Snap("cling");
+
+    fingers.PressKey(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > clingHeight + 2; }, 5)) << "the stick climbs";
+    Snap("climb");
+    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > top - 0.2f && motor->AnimOnGround; }, 12))
+        << "over the top, standing on it at " << Position().y;
+    fingers.ReleaseKey(Key::W);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(motor->IsWallClimbing());
+    EXPECT_GT(Position().y, top - 0.2f);
+    Snap("over-the-top");
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+class RopeAPedestrian : public RopeAndClimb {
+protected:
+    /// The nearest pedestrian, brought to the open street in front of the hero where the rope's aim falls: on the
+    /// camera's ray through the aim mark, about waist high.
+    Enemy::HumanoidStatusNPC* PedestrianAhead() {
+        Enemy::HumanoidStatusNPC* victim = nullptr;
+        float nearest = 1e9f;
+        for (const Ref<Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Enemy::HumanoidStatusNPC>()) {
+            const float d = Length(npc->GetTransform().Position() - Position());
+            if (!npc->Dead && d < nearest) nearest = d, victim = &*npc;
+        }
+        if (!victim) return nullptr;
+        const Ray aim =
+            FindInScene<Camera>()->ScreenPointToRay(Vec2(Weapons::TargetManager::instance->RopeAimPosition()));
+        const float along = aim.Direction.y < -0.02f ? (aim.Origin.y - 1.0f) / -aim.Direction.y : 12.0f;
+        const Vec3 spot = aim.Origin + aim.Direction * std::clamp(along, 8.0f, 14.0f);
+        victim->GetTransform().SetPosition({spot.x, Position().y, spot.z});
+        AdvanceFrames(2);
+        return victim;
+    }
+};
+
+TEST_F(RopeAPedestrian, HeIsYankedTowardsTheHero) {
+    Enemy::HumanoidStatusNPC* victim = PedestrianAhead();
+    ASSERT_NE(victim, nullptr) << "pedestrians walk the streets";
+    const Vec3 from = victim->GetTransform().Position();
+
+    const Ref<SceneObject> button =
+        FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/Abilities/ShootRope");
+    ASSERT_TRUE(button && button->IsActive()) << "the rope button shows once the rope is his";
+    fingers.Tap(Vec2(1920 - 700, 650));
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2)) << "the yank knocks him down";
+    AdvanceSeconds(0.6);
+    const Ref<Transform> hips = victim->GetRagdollHips();
+    ASSERT_TRUE(hips);
+    EXPECT_LT(Length(Flat(hips->Position() - Position())), Length(Flat(from - Position())) - 1)
+        << "pulled towards the hero";
+    Snap("rope-yank");
+    AdvanceSeconds(1.5);
+    EXPECT_FALSE(motor->IsRopeFlying());
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+TEST_F(RopeAPedestrian, OneWhoIsGoneBeforeTheYankIsNotPulled) {
+    Enemy::HumanoidStatusNPC* victim = PedestrianAhead();
+    ASSERT_NE(victim, nullptr);
+    Tap(Key::Q);
+    ASSERT_EQ(motor->RopeState(), RopeShootState::DragStarting) << "the rope caught him";
+    DestroyNow(victim->GetObject());
+    AdvanceSeconds(1);
+    EXPECT_FALSE(motor->IsRopeFlying()) << "the shot ends without him, and nothing is logged";
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+}  // namespace
+}  // namespace Game::Scenarios

@@ -1,0 +1,198 @@
+// Pictures of the hero's moves beyond walking, played through the keys and the look pad as a player would, with the
+// abilities switched on by their catalogue items as equipping them does.
+#include "content/makers/MeshMaker.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/character/motor/AnimationController.h"
+#include "game/character/player/Player.h"
+#include "game/core/Layers.h"
+#include "game/economy/items/GameItemAbilities.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
+#include "tools/harness/Fingers.h"
+#include "tools/playtest/Gallery.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+Game::Player& Hero() {
+    return *FindInScene<Game::Player>(Inactive::Include);
+}
+Game::AnimationController& Motor() {
+    return *Hero().GetObject().Find<Game::AnimationController>();
+}
+Vec3 HeroAt() {
+    return Hero().GetTransform().Position();
+}
+
+/// Also lets the control panel finish opening, so that the thumbs find it.
+void GrantMoves(Harness::Stage& stage) {
+    stage.AdvanceSeconds(1);
+    for (const char* ability : {"Grapple Rope", "Wall Climbing", "Flight"}) {
+        const Ref<SceneObject> entry = FindObject(std::string("Items/Abilities/") + ability, Inactive::Include);
+        if (entry) entry->Find<Game::Items::GameItemAbility>()->Enable();
+    }
+}
+
+void Tap(Harness::Stage& stage, Key key) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(key);
+    stage.AdvanceFrames(2);
+    fingers.ReleaseKey(key);
+    stage.AdvanceFrames(1);
+}
+
+/// Tilts the view up with a thumb on the look pad by that share of the screen's height.
+void LookUp(Harness::Stage& stage, float share) {
+    Harness::Fingers fingers(stage);
+    // Before the first picture the off-screen window has the gallery's size without having said so.
+    const Vec2 screen = Screen::Width() > 0 ? Vec2(Screen::Width(), Screen::Height()) : Vec2(1280, 720);
+    const Vec2 pad(0.62f * screen.x, 0.3f * screen.y);
+    fingers.Touch(3, pad);
+    stage.AdvanceFrames(1);
+    fingers.Drag(3, pad + Vec2(0, share * screen.y), 0.3);
+    fingers.Release(3);
+    stage.AdvanceSeconds(0.3);
+}
+
+/// A tall wall of pale render across the way ahead, with a band of darker stone every storey.
+void WallAhead(float distance, float height) {
+    const Transform& hero = Hero().GetTransform();
+    const Vec3 ahead = Normalized(Flat(hero.Forward()));
+    SceneObject& wall = SceneObject::Create("ClimbingWall");
+    wall.SetLayer(Game::Layer::SimpleStaticObject);
+    wall.GetTransform().SetPose(hero.Position() + ahead * (distance + 0.5f) + Vec3(0, height / 2, 0),
+                                LookRotation(ahead));
+    wall.Add<BoxCollider>().SetSize({10, height, 1});
+    Content::Makers::MeshMaker maker;
+    maker.BevelBox({Vec3(-5, -height / 2, -0.5f), Vec3(5, height / 2, 0.5f)}, 0.05f, Color::Hex(0xd8c9b0));
+    for (float y = 3; y < height; y += 3) {
+        maker.Box({Vec3(-5.02f, y - height / 2, -0.53f), Vec3(5.02f, y - height / 2 + 0.18f, 0.53f)},
+                  Color::Hex(0x9a8a74));
+    }
+    wall.Add<MeshRenderer>(maker.Finish("ClimbingWall"), Material::Make(Colors::White, "ClimbingWall"));
+}
+
+void RopeToTheWall(Harness::Stage& stage) {
+    GrantMoves(stage);
+    WallAhead(14, 12);
+    LookUp(stage, 0.55f);
+    Tap(stage, Key::Q);
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.RopeState() == Game::RopeShootState::Flying; }, 2);
+    stage.AdvanceSeconds(0.25);
+}
+
+void Clinging(Harness::Stage& stage) {
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.IsWallClimbing() && motor.hasWall(); }, 4);
+    stage.AdvanceSeconds(0.8);
+}
+
+void Climbing(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(1.6);
+    fingers.ReleaseKey(Key::W);
+}
+
+void OverTheTop(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return !motor.IsWallClimbing() && motor.AnimOnGround; }, 12);
+    stage.AdvanceSeconds(0.6);
+    fingers.ReleaseKey(Key::W);
+}
+
+/// Taken off and set hovering above the rooftops, facing down the street.
+void TakingOff(Harness::Stage& stage) {
+    GrantMoves(stage);
+    Tap(stage, Key::V);
+    stage.AdvanceSeconds(0.5);
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 30, 0));
+    Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
+    stage.AdvanceSeconds(2.5);
+}
+
+void SprintFlying(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::LeftShift);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(2.5);
+    fingers.ReleaseKey(Key::W);
+    fingers.ReleaseKey(Key::LeftShift);
+}
+
+void Gliding(Harness::Stage& stage) {
+    Tap(stage, Key::V);
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
+    // The camera has blended into its flying mode by then.
+    stage.AdvanceSeconds(1.5);
+}
+
+/// The nearest pedestrian, brought to the open sidewalk ahead of the hero and roped.
+void YankingAPedestrian(Harness::Stage& stage) {
+    GrantMoves(stage);
+    const Vec3 ahead = Normalized(Flat(Hero().GetTransform().Forward()));
+    Game::Enemy::HumanoidStatusNPC* victim = nullptr;
+    float nearest = 1e9f;
+    for (const Ref<Game::Enemy::HumanoidStatusNPC>& npc : FindAllInScene<Game::Enemy::HumanoidStatusNPC>()) {
+        const float away = Length(npc->GetTransform().Position() - HeroAt());
+        if (!npc->Dead && away < nearest) nearest = away, victim = &*npc;
+    }
+    if (!victim) return;
+    victim->GetTransform().SetPosition(HeroAt() + ahead * 9.0f);
+    stage.AdvanceFrames(2);
+    LookUp(stage, 0.083f);
+    Tap(stage, Key::Q);
+    (void)stage.AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2);
+    stage.AdvanceSeconds(0.3);
+}
+
+void RidingTheBoard(Harness::Stage& stage) {
+    const Vec3 board = FindObject("Skateboard")->GetTransform().Position();
+    Hero().GetTransform().SetRotation(LookRotation(Normalized(Flat(board - HeroAt()))));
+    stage.AdvanceSeconds(1.5);
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    (void)stage.AdvanceUntil([&] { return Length(Flat(board - HeroAt())) < 0.8f; }, 5);
+    fingers.ReleaseKey(Key::W);
+    Tap(stage, Key::T);
+    stage.AdvanceSeconds(2.5);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(1.5);
+    fingers.ReleaseKey(Key::W);
+}
+
+const bool climbing = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"powers-rope-to-a-wall", RopeToTheWall},
+                 {"powers-clinging", Clinging},
+                 {"powers-climbing", Climbing},
+                 {"powers-over-the-top", OverTheTop}},
+});
+
+const bool flying = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"powers-hovering", TakingOff}, {"powers-sprint-flying", SprintFlying}, {"powers-gliding", Gliding}},
+});
+
+const bool yanking = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"powers-rope-yanks-a-pedestrian", YankingAPedestrian}},
+});
+
+const bool riding = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"powers-skateboard", RidingTheBoard}},
+});
+
+}  // namespace
+}  // namespace Playtest
