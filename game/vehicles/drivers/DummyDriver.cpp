@@ -280,8 +280,10 @@ void DummyDriver::ReleaseExitingNpc() {
     if (!exitingNpc) return;
     const Ref<Enemy::BaseNPC> npc = exitingNpc;
     exitingNpc = nullptr;
-    // One that went back to its pool with the car, as a police crew does, stays there.
+    // One that went back to its pool with the car, as a police crew does, stays there; one destroyed with the car,
+    // as when the scene closes, goes with it.
     if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
+    if (npc->GetObject().IsBeingDestroyed()) return;
     HoldInSeat(*npc, false);
 }
 
