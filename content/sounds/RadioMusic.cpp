@@ -91,6 +91,26 @@ void Melody(Buffer& music, const Song& song, RandomStream& random, const std::ar
     }
 }
 
+/// Brings a song up to a broadcast loudness: the whole is raised until its average level is `loudness`, and a limiter
+/// with a quick attack and a slow release holds the drum hits under `ceiling` instead of letting them set the level.
+/// Peak-normalised, the kick alone would decide how loud the song is, and the tune would sit under a car's hum.
+void Broadcast(Buffer& music, float loudness, float ceiling) {
+    std::vector<float>& samples = music.Samples();
+    double energy = 0;
+    for (float sample : samples) energy += static_cast<double>(sample) * sample;
+    if (energy <= 0) return;
+    const float gain = loudness / static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+    const float attack = 1 - std::exp(-1 / (0.002f * Synth::SampleRate));
+    const float release = 1 - std::exp(-1 / (0.12f * Synth::SampleRate));
+    float envelope = 0;
+    for (float& sample : samples) {
+        const float level = std::abs(sample * gain);
+        envelope += (level - envelope) * (level > envelope ? attack : release);
+        const float limited = sample * gain * std::min(1.0f, ceiling / std::max(envelope, 1e-6f));
+        sample = ceiling * std::tanh(limited / ceiling);  // what the envelope lets through at an onset
+    }
+}
+
 AudioClip Play(const Song& song) {
     const float bar = 4 * song.Beat;
     Buffer music(bar * static_cast<float>(song.Bars) + 0.5f);
@@ -103,7 +123,8 @@ AudioClip Play(const Song& song) {
         if (index >= 2 && index < song.Bars - 1) Melody(music, song, random, chord, start);
         if (index < song.Bars - 1) Drums(music, song, start);
     }
-    return music.Finish(song.Name, 0.6f);
+    Broadcast(music, 0.2f, 0.8f);
+    return music.Finish(song.Name, 0.8f);
 }
 
 const std::vector<Song> HarbourSongs = {

@@ -280,10 +280,10 @@ void DummyDriver::ReleaseExitingNpc() {
     if (!exitingNpc) return;
     const Ref<Enemy::BaseNPC> npc = exitingNpc;
     exitingNpc = nullptr;
-    // One that went back to its pool with the car, as a police crew does, stays there; one destroyed with the car,
-    // as when the scene closes, goes with it.
+    // One that went back to its pool with the car, as a police crew does, stays there.
     if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
-    if (npc->GetObject().IsBeingDestroyed()) return;
+    // One destroyed along with the car is gone with it.
+    if (!npc || npc->GetObject().IsBeingDestroyed()) return;
     HoldInSeat(*npc, false);
 }
 
