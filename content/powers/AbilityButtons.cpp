@@ -40,7 +40,7 @@ Ref<SceneObject> BuildButtons(SceneObject& panel) {
     SceneObject& holder = Cover(panel, "Abilities").GetObject();
     for (const AbilityButton& layout : AbilityButtons) {
         SceneObject& button =
-            IconButton(holder, layout.Name, layout.Icon, {1, 0}, layout.Centre, ButtonSize, layout.Key);
+            IconButton(holder, layout.Name, layout.Icon, layout.Corner, layout.Centre, ButtonSize, layout.Key);
         if (IsThrow(layout.Name)) {
             Text(button, ThrowTimerName, "Ready", {0.5f, 0}, {0, -38}, {ButtonSize + 40, 40},
                  Interface::Skin::Size::SmallText, TextAlign::MiddleCenter, true)
