@@ -1,3 +1,4 @@
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/weapons/effects/BaseFX.h"
 #include "game/weapons/explosions/EffectArea.h"
 #include "tests/game/weapons/WeaponBench.h"
@@ -57,6 +58,24 @@ TEST_F(Areas, AVictimGivenBackToItsPoolIsNotHurtWhereverItIsTakenNext) {
     victim.Initialization();
     AdvanceSeconds(2.1);
     EXPECT_FLOAT_EQ(victim.Health.Current, 100);
+}
+
+// The head passes its hits on to the body, doubled: listed on its own, it would hurt the body a second time a tick.
+TEST_F(Areas, AVictimWhoseHeadIsInsideTooIsHurtOnceATick) {
+    Target& victim = PlaceTarget("Victim", Vec3(0));
+    SceneObject& head = victim.GetObject().AddChild("Head");
+    head.SetLayer(Layer::Character);
+    head.GetTransform().SetLocalPosition({0, 1.6f, 0});
+    head.Add<SphereCollider>().SetRadius(0.15f);
+    Enemy::BodyPartDamageReciever& part = head.Add<Enemy::BodyPartDamageReciever>();
+    part.RerouteEntity = victim;
+    part.DamageCounter = 2;
+    DamageOverTimeArea& area = Patch(Vec3(0, 1, 0));
+    AdvanceFrames(1);
+    ASSERT_EQ(area.affectedHitEntities.size(), 1u);
+    EXPECT_EQ(area.affectedHitEntities.front().Get(), &victim);
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 70);
 }
 
 TEST_F(Areas, AVictimSwitchedOffForATickIsSparedThenAndHurtAgainOnceBack) {
