@@ -199,7 +199,7 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     }
     origin = nullptr;
     body.SetActive(true);
-    npc.PlayGetUp(onBack);
+    npc.PlayGetUp(onBack, currentReplaceTime);
     const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
     const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
     if (ragdoll && model && animator) {

@@ -15,6 +15,7 @@
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
 #include "game/vehicles/status/VehicleStatus.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Game::Enemy {
 
@@ -22,6 +23,7 @@ void BaseStatusNPC::OnCreate() {
     HitEntity::OnCreate();
     slowUpdateProc = SlowUpdateProc([this] { VelocityCheck(); }, 1);
     if (!BaseNPC) BaseNPC = Find<Enemy::BaseNPC>();
+    isTransformer = Find<Transformer>() != nullptr;
 }
 
 void BaseStatusNPC::OnEnable() {
@@ -62,7 +64,8 @@ void BaseStatusNPC::OnDie(DamageType damageType) {
     DropPickup();
 }
 
-// Loot lands a metre to the NPC's right: a health pack when the player badly needs one, otherwise money.
+// Loot lands a metre to the NPC's right: a health pack when the player badly needs one, otherwise money, or energy
+// from a robot in a game of robots.
 void BaseStatusNPC::DropPickup() {
     const Vec3 point = GetTransform().Position() + GetTransform().Right();
     PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
@@ -74,7 +77,11 @@ void BaseStatusNPC::DropPickup() {
     }
     const Ref<GameManager> game = GameManager::Instance();
     const bool transformersGame = game && game->IsTransformersGame;
-    if (!transformersGame) pickups.GenerateMoneyOnPoint(point);
+    if (isTransformer && transformersGame) {
+        pickups.GenerateEnergyOnPoint(point);
+    } else if (!transformersGame) {
+        pickups.GenerateMoneyOnPoint(point);
+    }
 }
 
 void BaseStatusNPC::OnContactEnter(const Contact& collision) {

@@ -15,6 +15,7 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
@@ -43,6 +44,7 @@ void HumanoidStatusNPC::DeInit() {
     IsInWater = false;
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
+    getUpEnd = -1e9f;
 }
 
 void HumanoidStatusNPC::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos,
@@ -51,6 +53,17 @@ void HumanoidStatusNPC::OnHit(DamageType damageType, const Ref<HitEntity>& owner
         Factions::FactionsManager::Instance().PlayerAttackHuman(*this);
     }
     BaseStatusNPC::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, isAlertOther);
+    if (!Dead && IsGettingUp()) {
+        getUpEnd = -1e9f;
+        ReplaceOnRagdoll(true, DamageType::Bullet);
+    }
+}
+
+bool HumanoidStatusNPC::IsGettingUp() const {
+    if (Time::Now() >= getUpEnd || currentRagdoll) return false;
+    const Ref<SceneObject> model = BaseNPC ? BaseNPC->RootModel : nullptr;
+    const Ref<GetUpBlend> blend = model ? model->Find<GetUpBlend>() : nullptr;
+    return !blend || !blend->IsBlending();
 }
 
 void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) {
@@ -210,7 +223,8 @@ void HumanoidStatusNPC::WearModelsSkin(const SceneObject& model, SceneObject& ra
 }
 
 // The flag is let go soon after, so that the get-up plays once.
-void HumanoidStatusNPC::PlayGetUp(bool fromBack) {
+void HumanoidStatusNPC::PlayGetUp(bool fromBack, float length) {
+    getUpEnd = Time::Now() + length;
     const Ref<Animator> animator = BaseNPC ? BaseNPC->NPCAnimator : nullptr;
     if (!animator) return;
     const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";

@@ -37,8 +37,11 @@ public:
     /// The kind of power mark a ragdoll shows after damage of this type: 1 net, 2 balloon, 3 bubble, else 0.
     static int PowerMarkOf(DamageType damageType);
 
-    /// Plays the get-up from the back or from the chest, as a body handed back by its ragdoll does.
-    void PlayGetUp(bool fromBack);
+    /// Plays the get-up from the back or from the chest, `length` seconds long, as a body handed back by its ragdoll
+    /// does.
+    void PlayGetUp(bool fromBack, float length);
+    /// Standing up out of a fall, past the blend from the pose the ragdoll lay in: a blow now lays him down again.
+    bool IsGettingUp() const;
 
     /// None without a ragdoll.
     Ref<Transform> GetRagdollHips() const;
@@ -57,6 +60,7 @@ private:
     Ref<SceneObject> currentRagdoll;
     Ref<Enemy::RagdollWakeUper> currentWakeUper;
     Vec3 ragdollStartVelocity;
+    float getUpEnd = -1e9f;  ///< Game time the get-up clip ends.
 };
 
 }  // namespace Game::Enemy

@@ -175,6 +175,27 @@ TEST_F(KnockDown, MenOnTheirBackAndChestLieUntilAtRestThenGetUpWithTheirOwnClip)
     }
 }
 
+TEST_F(KnockDown, AShotAtAManGettingUpLaysHimDownAgainButNotWhileHeBlendsOutOfHisFall) {
+    Enemy::HumanoidStatusNPC& man = LaidDown(Townsman(HeroAt() + Ahead() * 6.0f), true);
+    ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 6)) << "he gets up";
+    const auto shoot = [&] { man.OnHit(DamageType::Bullet, nullptr, 5, man.GetTransform().Position(), Ahead()); };
+    shoot();
+    EXPECT_FALSE(man.CurrentRagdoll()) << "a blow while his body blends out of the fall does not fell him";
+    AdvanceSeconds(0.7);
+    ASSERT_TRUE(man.GetObject().IsActive());
+    shoot();
+    ASSERT_TRUE(man.CurrentRagdoll()) << "half-way up, he falls again";
+    EXPECT_TRUE(man.CurrentWakeUper()) << "and will get up once more";
+    EXPECT_FALSE(man.Dead);
+    ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 8)) << "he does";
+    const Animator& animator = *man.BaseNPC->NPCAnimator;
+    EXPECT_TRUE(AdvanceUntil([&] { return animator.CurrentState(0).Name.starts_with("GetUpFrom"); }, 0.5))
+        << "with his get-up clip again";
+    AdvanceSeconds(Content::People::GetUp().FromBack->Length + 0.2f);
+    shoot();
+    EXPECT_FALSE(man.CurrentRagdoll()) << "on his feet, a blow no longer fells him";
+}
+
 TEST_F(KnockDown, AHeroWedgedAsARagdollIsBlastedLooseHurtAndGetsUpOnceFree) {
     const Vec3 ahead = Ahead();
     SceneObject& crate = SceneObject::Create("Crate");
