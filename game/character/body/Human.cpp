@@ -352,7 +352,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) 
     Ref<SceneObject> ragdoll;
     ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
     if (!ragdoll) return;
-    Ref<Transform> ragdollHips = ragdoll->GetTransform().FindDescendant("rig:Hips");
+    Ref<Transform> ragdollHips = ragdoll->GetTransform().FindDescendant(HumanRig::HipsBone);
     if (const Ref<RigidBody> body = ragdollHips ? ragdollHips->Find<RigidBody>() : nullptr) {
         body->AddForce(forceVector, ForceMode::VelocityChange);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/character/body/HumanRig.h"
 #include "game/character/damage/HitEntity.h"
 
 namespace Game {
@@ -20,7 +21,7 @@ class RagdollStatus final : public HitEntity {
 public:
     /// The rig's bones whose hits reach the ragdoll's health: hips, head, upper spine, arms and thighs.
     static inline const std::vector<std::string> SourcedBonesNames = {
-        "rig:Hips", "rig:Head", "rig:Chest", "rig:LeftArm", "rig:RightArm", "rig:LeftThigh", "rig:RightThigh"};
+        HumanRig::HipsBone, "rig:Head", "rig:Chest", "rig:LeftArm", "rig:RightArm", "rig:LeftThigh", "rig:RightThigh"};
     static constexpr float HeadDamageMultiplier = 5;
 
     Ref<RagdollWakeUper> wakeUper;

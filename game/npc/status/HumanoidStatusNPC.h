@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/character/body/HumanRig.h"
 #include "game/npc/status/BaseStatusNPC.h"
 
 namespace Game::Enemy {
@@ -14,7 +15,7 @@ public:
     static constexpr float DeductedHpForDrowning = 12;
     static constexpr float VelocityTreshold = 30;
     static constexpr float VelocityReduction = 5;
-    static constexpr std::string_view HipsPath = "metarig/rig:Hips";  ///< From a model or ragdoll root.
+    static constexpr std::string_view HipsPath = HumanRig::HipsPath;
 
     bool Ragdollable = true;  ///< Collisions may knock the NPC down.
     Ref<const SceneObject> Ragdoll;
