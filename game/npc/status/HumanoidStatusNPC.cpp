@@ -109,7 +109,12 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, Damag
 }
 
 void HumanoidStatusNPC::ReplaceOnRagdoll(float health, Ref<SceneObject>& initedRagdoll) {
-    ReplaceOnRagdoll(health > 0, initedRagdoll, LastDamageType);
+    // A pooled ragdoll shows the mark of the last blow rather than one left from its last use.
+    PutOnRagdoll(health > 0, initedRagdoll, LastDamageType, {"find5", "find4", "find6"});
+}
+
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType) {
+    PutOnRagdoll(canWakeUp, initedRagdoll, damageType, {"find", "find1", "find3"});
 }
 
 int HumanoidStatusNPC::PowerMarkOf(DamageType damageType) {
@@ -131,7 +136,8 @@ Ref<const SceneObject> HumanoidStatusNPC::ChooseRagdoll(bool canWakeUp) const {
     return Ragdoll;
 }
 
-void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType) {
+void HumanoidStatusNPC::PutOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType,
+                                     const RagdollTrace& trace) {
     initedRagdoll = nullptr;
     if (!Ragdoll || currentRagdoll) return;
     const Ref<const SceneObject> ragdollTemplate = ChooseRagdoll(canWakeUp);
@@ -176,27 +182,27 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& inite
         }
     }
     if (canWakeUp && RagdollWakeUper) {
-        StartWakeUper(ragdoll);
+        StartWakeUper(ragdoll, trace);
     } else if (!canWakeUp) {
-        LayToRest(ragdoll);
+        LayToRest(ragdoll, trace);
     }
 }
 
-void HumanoidStatusNPC::StartWakeUper(SceneObject& ragdoll) {
+void HumanoidStatusNPC::StartWakeUper(SceneObject& ragdoll, const RagdollTrace& trace) {
     currentWakeUper = ragdoll.FindInChildren<Enemy::RagdollWakeUper>(Inactive::Include);
     if (!currentWakeUper) {
-        DebugLine("find");
+        DebugLine(trace.pooled);
         currentWakeUper = PoolManager::Instance().GetFromPool<Enemy::RagdollWakeUper>(*RagdollWakeUper);
         const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
         currentWakeUper->GetTransform().SetParent(hips ? hips : Ref<Transform>(ragdoll.GetTransform()));
         currentWakeUper->GetTransform().SetLocalPose(Vec3(0), NoRotation);
     }
-    DebugLine("find1");
+    DebugLine(trace.started);
     currentWakeUper->Init(GetObject(), Health.Max, Health.Current, Defence, Faction);
 }
 
-void HumanoidStatusNPC::LayToRest(SceneObject& ragdoll) {
-    DebugLine("find3");
+void HumanoidStatusNPC::LayToRest(SceneObject& ragdoll, const RagdollTrace& trace) {
+    DebugLine(trace.corpse);
     const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
     Enemy::RagdollWakeUper::SetupRagdollMark(hips ? hips->GetObject() : ragdoll);
     if (RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);

@@ -52,11 +52,17 @@ public:
 
 private:
     void OnCollisionSpecific(const Contact& collision) override;
+    /// The debug lines of the wake-up's three paths: a pooled one taken, one started, a corpse laid down.
+    struct RagdollTrace {
+        const char *pooled, *started, *corpse;
+    };
+    void PutOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType,
+                      const RagdollTrace& trace);
     Ref<const SceneObject> ChooseRagdoll(bool canWakeUp) const;
     void CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) const;
     static void WearModelsSkin(const SceneObject& model, SceneObject& ragdoll);
-    void StartWakeUper(SceneObject& ragdoll);
-    void LayToRest(SceneObject& ragdoll);
+    void StartWakeUper(SceneObject& ragdoll, const RagdollTrace& trace);
+    void LayToRest(SceneObject& ragdoll, const RagdollTrace& trace);
 
     Ref<SceneObject> currentRagdoll;
     Ref<Enemy::RagdollWakeUper> currentWakeUper;

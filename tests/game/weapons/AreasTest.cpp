@@ -1,5 +1,7 @@
+#include "engine/core/Log.h"
 #include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/weapons/effects/BaseFX.h"
+#include "game/weapons/explosions/DPSMeter.h"
 #include "game/weapons/explosions/EffectArea.h"
 #include "tests/game/weapons/WeaponBench.h"
 
@@ -107,6 +109,25 @@ TEST_F(Areas, ALongCapsuleTakesWhoStandsAlongItsAxisButNotBesideItsMiddle) {
     EXPECT_EQ(area.affectedHitEntities.front().Get(), &along);
     AdvanceSeconds(1.1);
     EXPECT_FLOAT_EQ(beside.Health.Current, 100);
+}
+
+TEST_F(Areas, ADamageMeterTakesNoHarmAndLogsWhatItWasDealtOverEachWindow) {
+    SceneObject& dummy = SceneObject::Create("Dummy");
+    DPSMeter& meter = dummy.Add<DPSMeter>();
+    meter.Initialization();
+    std::vector<std::string> lines;
+    Log::Redirect([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    AdvanceSeconds(12);
+    EXPECT_TRUE(lines.empty()) << "nothing is measured before the first blow";
+    meter.OnHit(DamageType::Bullet, nullptr, 30, Vec3(0), Vec3(0));
+    meter.OnHit(DamageType::Explosion, nullptr, 20, Vec3(0), Vec3(0));
+    AdvanceSeconds(10.05);
+    meter.OnHit(DamageType::Bullet, nullptr, 7, Vec3(0), Vec3(0));
+    Log::Redirect({});
+    EXPECT_THAT(lines, testing::ElementsAre("Total damage: 50 DPS: 5"));
+    EXPECT_FLOAT_EQ(meter.CurrentDamage(), 7) << "the next window has begun";
+    EXPECT_FLOAT_EQ(meter.Health.Current, meter.Health.Max);
+    EXPECT_FALSE(meter.Dead);
 }
 
 class Visuals : public WeaponBench {};
