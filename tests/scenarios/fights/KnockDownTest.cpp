@@ -176,15 +176,19 @@ TEST_F(KnockDown, MenOnTheirBackAndChestLieUntilAtRestThenGetUpWithTheirOwnClip)
 }
 
 TEST_F(KnockDown, AShotAtAManGettingUpLaysHimDownAgainButNotWhileHeBlendsOutOfHisFall) {
-    Enemy::HumanoidStatusNPC& man = LaidDown(Townsman(HeroAt() + Ahead() * 6.0f), true);
+    Enemy::HumanoidStatusNPC& man =
+        LaidDown(Townsman(HeroAt() + Ahead() * 6.0f + Cross(Axis::Up, Ahead()) * 2.0f), true);
     ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 6)) << "he gets up";
     const auto shoot = [&] { man.OnHit(DamageType::Bullet, nullptr, 5, man.GetTransform().Position(), Ahead()); };
     shoot();
     EXPECT_FALSE(man.CurrentRagdoll()) << "a blow while his body blends out of the fall does not fell him";
     AdvanceSeconds(0.7);
+    Snap("HalfWayUp");
     ASSERT_TRUE(man.GetObject().IsActive());
     shoot();
     ASSERT_TRUE(man.CurrentRagdoll()) << "half-way up, he falls again";
+    AdvanceSeconds(0.3);
+    Snap("FallsAgain");
     EXPECT_TRUE(man.CurrentWakeUper()) << "and will get up once more";
     EXPECT_FALSE(man.Dead);
     ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 8)) << "he does";
