@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/character/death/PlayerDieManager.h"
+#include "game/character/sensors/CharacterWaterSensor.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
@@ -37,7 +38,15 @@ void DebugLine(std::string_view text) {
 void HumanoidStatusNPC::Init() {
     BaseStatusNPC::Init();
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("HumanoidStatusNPC Init {}", Name());
-    if (BaseNPC && BaseNPC->WaterSensor) BaseNPC->WaterSensor->Init();
+    const Ref<WaterSensor> sensor = BaseNPC ? BaseNPC->WaterSensor : nullptr;
+    if (!sensor) return;
+    // A body taken again forgets the water it left with.
+    sensor->Reset();
+    if (const Ref<CharacterWaterSensor> drowning = sensor.As<CharacterWaterSensor>()) {
+        drowning->Init(*this);
+    } else {
+        sensor->Init();
+    }
 }
 
 void HumanoidStatusNPC::DeInit() {
