@@ -69,7 +69,7 @@ void HumanoidStatusNPC::OnHit(DamageType damageType, const Ref<HitEntity>& owner
 }
 
 bool HumanoidStatusNPC::IsGettingUp() const {
-    if (Time::Now() >= getUpEnd || currentRagdoll) return false;
+    if (!IsStandingUp()) return false;
     const Ref<SceneObject> model = BaseNPC ? BaseNPC->RootModel : nullptr;
     const Ref<GetUpBlend> blend = model ? model->Find<GetUpBlend>() : nullptr;
     return !blend || !blend->IsBlending();

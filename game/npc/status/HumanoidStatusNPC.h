@@ -41,7 +41,9 @@ public:
     /// Plays the get-up from the back or from the chest, `length` seconds long, as a body handed back by its ragdoll
     /// does.
     void PlayGetUp(bool fromBack, float length);
-    /// Standing up out of a fall, past the blend from the pose the ragdoll lay in: a blow now lays him down again.
+    /// Playing the get-up out of a fall: until it ends the body neither walks nor fights.
+    bool IsStandingUp() const { return !currentRagdoll && Time::Now() < getUpEnd; }
+    /// Standing up, past the blend from the pose the ragdoll lay in: a blow now lays him down again.
     bool IsGettingUp() const;
 
     /// None without a ragdoll.
