@@ -111,10 +111,15 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
     }
 }
 
-void PortYard(const CityKit& kit, Rect area, RandomStream& random) {
+/// Metres along the south edge of the yard that holds the jump ramp, kept clear for the run-up, the ramp and the
+/// landing.
+constexpr float RampLaneWidth = 14;
+
+void PortYard(const CityKit& kit, Rect area, bool holdsRamp, RandomStream& random) {
     // Rows of stacked containers south of the shed, with lanes between them for the straddle carriers.
     const float top = area.Max.y - 30;
     for (float z = area.Min.y + 4; z + 3 < top; z += 7) {
+        if (holdsRamp && z - 1.25f < area.Min.y + RampLaneWidth) continue;
         for (float x = area.Min.x + 8; x + 7 < area.Max.x - 8; x += 14) {
             if (random.Chance(0.2f)) continue;
             const int stack = random.Range(1, 4);
@@ -277,12 +282,19 @@ void BuildQuayside(const CityKit& kit, const Ground& ground, std::uint64_t seed)
 void BuildDistrictDressing(const CityKit& kit, const std::vector<Building>& buildings, std::uint64_t seed) {
     RandomStream random(seed);
     const StreetPlan& plan = kit.Plan;
+    // The first port yard, row by row, takes the jump ramp.
+    int rampI = -1, rampJ = -1;
+    for (int j = 0; j < plan.Rows() && rampJ < 0; ++j) {
+        for (int i = 0; i < plan.Columns() && rampJ < 0; ++i) {
+            if (plan.CellDistrict(i, j) == District::Port) rampI = i, rampJ = j;
+        }
+    }
     for (int j = 0; j < plan.Rows(); ++j) {
         for (int i = 0; i < plan.Columns(); ++i) {
             if (plan.CellLandmark(i, j) != Landmark::None) continue;
             const Rect area = BuildableArea(plan, i, j);
             if (plan.CellDistrict(i, j) == District::Park) Park(kit, area, random);
-            if (plan.CellDistrict(i, j) == District::Port) PortYard(kit, area, random);
+            if (plan.CellDistrict(i, j) == District::Port) PortYard(kit, area, i == rampI && j == rampJ, random);
             if (plan.CellDistrict(i, j) == District::Housing) Gardens(kit, area, buildings, random);
         }
     }

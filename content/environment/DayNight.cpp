@@ -131,6 +131,31 @@ const SceneObject& CloudTemplate(int variant) {
     });
 }
 
+/// Clouds at night: nothing but a faint glow of the sky and the city from below reaches them, so they are soft dark
+/// shapes a shade lighter than the sky that veil the stars, not grey bodies shaded by the sky light face by face. By
+/// day, dawn and dusk the sun and the sky light them as usual.
+class CloudsByNight final : public Component {
+public:
+    std::vector<std::shared_ptr<Engine::Material>> Materials;
+    static constexpr Color NightColor = Color(0.17f, 0.21f, 0.32f, 0.82f);
+
+private:
+    void OnFrame() override {
+        const Ref<Game::DayNightManager> manager = Game::DayNightManager::Instance();
+        if (!manager) return;
+        const bool night = Game::DayNightManager::PhaseAt(manager->SunAngle) == Game::LightingModes::Night;
+        if (shown && night == byNight) return;
+        shown = true;
+        byNight = night;
+        for (const std::shared_ptr<Engine::Material>& material : Materials) {
+            material->Shade = night ? Engine::Shading::Unlit : Engine::Shading::Lit;
+            material->BaseColor = night ? NightColor : Colors::White;
+        }
+    }
+
+    bool shown = false, byNight = false;
+};
+
 /// Clouds drift in from the sea south of the island and on over it to the north, high enough to clear the towers. The
 /// first of them spread from the box's centre forwards, over the island.
 void DriftingClouds(SceneObject& sky) {
@@ -138,7 +163,12 @@ void DriftingClouds(SceneObject& sky) {
     holder.GetTransform().SetPosition({0, 170, -350});
     holder.GetTransform().SetLocalScale({1000, 50, 500});
     auto& spawner = holder.Add<Game::CloudSpawner>();
-    for (int variant = 0; variant < 3; ++variant) spawner.Clouds.emplace_back(CloudTemplate(variant));
+    auto& night = holder.Add<CloudsByNight>();
+    for (int variant = 0; variant < 3; ++variant) {
+        const SceneObject& cloud = CloudTemplate(variant);
+        spawner.Clouds.emplace_back(cloud);
+        night.Materials.push_back(cloud.Find<Engine::MeshRenderer>()->SharedMaterial);
+    }
     spawner.poolSize = 24;
     // A cloud takes about 200 s to cross; one every 8 s keeps the pool in the sky.
     spawner.SpawnRate = 8;

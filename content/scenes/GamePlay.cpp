@@ -18,6 +18,7 @@
 #include "content/powers/RideProps.h"
 #include "content/scenes/CoreServices.h"
 #include "content/shop/ShopScene.h"
+#include "content/sounds/MakeAhead.h"
 #include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/RadioPanel.h"
@@ -139,6 +140,7 @@ void WireVehicleButtons(Game::PlayerInteractionsManager& interactions) {
 }
 
 void Build() {
+    Sounds::MakeAhead();
     SceneObject::Create("SectorManager").Add<Game::SectorManager>();
     AddCoreServices();
     Npc::AddFactions();
@@ -175,6 +177,7 @@ void Build() {
     Interface::AddRadio(hud);
     Shop::AddShop(garageSlot);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
+    Npc::FinishWalkways();
 }
 
 }  // namespace

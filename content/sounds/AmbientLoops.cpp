@@ -56,16 +56,18 @@ void Soften(Buffer& buffer, float cutoffHz) {
     for (float& sample : buffer.Samples()) sample = smooth += factor * (sample - smooth);
 }
 
-RandomStream& Noise() {
-    static RandomStream stream(0x41'4d'42);
-    return stream;
+/// Each loop draws its noise from a stream of its own, so that it comes out the same whichever loop is made first,
+/// and loops can be made side by side.
+RandomStream Noise(unsigned loop) {
+    return RandomStream(0x41'4d'42 + loop);
 }
 
 AudioClip MakeWaves() {
+    RandomStream noise = Noise(0);
     Buffer roar = LoopBuffer();
-    roar.AddNoise(Noise(), 0.6f, 0, roar.Seconds(), Forever, 500, 60);
+    roar.AddNoise(noise, 0.6f, 0, roar.Seconds(), Forever, 500, 60);
     Buffer hiss = LoopBuffer();
-    hiss.AddNoise(Noise(), 0.5f, 0, hiss.Seconds(), Forever, 3500, 700);
+    hiss.AddNoise(noise, 0.5f, 0, hiss.Seconds(), Forever, 3500, 700);
     std::vector<float>& samples = roar.Samples();
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = Seconds(i);
@@ -77,10 +79,11 @@ AudioClip MakeWaves() {
 }
 
 AudioClip MakeWindInLeaves() {
+    RandomStream noise = Noise(1);
     Buffer wind = LoopBuffer();
-    wind.AddNoise(Noise(), 0.5f, 0, wind.Seconds(), Forever, 2800, 400);
+    wind.AddNoise(noise, 0.5f, 0, wind.Seconds(), Forever, 2800, 400);
     Buffer rustle = LoopBuffer();
-    rustle.AddNoise(Noise(), 0.4f, 0, rustle.Seconds(), Forever, 6000, 2500);
+    rustle.AddNoise(noise, 0.4f, 0, rustle.Seconds(), Forever, 6000, 2500);
     std::vector<float>& samples = wind.Samples();
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = Seconds(i);
@@ -104,16 +107,18 @@ void Song(Buffer& buffer, RandomStream& random, float start) {
 }
 
 AudioClip MakeBirds() {
+    RandomStream noise = Noise(2);
     Buffer birds = LoopBuffer();
     RandomStream random(0xb1'4d);
     for (float t = 0.2f; t < LoopSeconds; t += random.Range(0.6f, 2.2f)) Song(birds, random, t);
-    birds.AddNoise(Noise(), 0.03f, 0, birds.Seconds(), Forever, 5000, 1500);
+    birds.AddNoise(noise, 0.03f, 0, birds.Seconds(), Forever, 5000, 1500);
     return FinishLoop(birds, "ambient-birds", 0.45f);
 }
 
 AudioClip MakeTrafficHum() {
+    RandomStream noise = Noise(3);
     Buffer hum = LoopBuffer();
-    hum.AddNoise(Noise(), 0.6f, 0, hum.Seconds(), Forever, 260, 35);
+    hum.AddNoise(noise, 0.6f, 0, hum.Seconds(), Forever, 260, 35);
     for (float hz : {48.0f, 61.0f, 73.5f}) hum.AddBuzz(hz, 0.07f, 0, hum.Seconds(), 0.3f);
     // Cars going by: a swell of tyre noise and a low engine that rises and falls.
     RandomStream random(0xca'45);
@@ -134,6 +139,7 @@ AudioClip MakeTrafficHum() {
 }
 
 AudioClip MakeVoices() {
+    RandomStream noise = Noise(4);
     Buffer voices = LoopBuffer();
     RandomStream random(0x70'1c);
     // Several talkers at once, each a run of syllables on a pitch of its own that rises and falls.
@@ -146,7 +152,7 @@ AudioClip MakeVoices() {
         }
     }
     Soften(voices, 900);
-    voices.AddNoise(Noise(), 0.015f, 0, voices.Seconds(), Forever, 1800, 300);
+    voices.AddNoise(noise, 0.015f, 0, voices.Seconds(), Forever, 1800, 300);
     return FinishLoop(voices, "ambient-voices", 0.3f);
 }
 

@@ -31,21 +31,16 @@ float Hz(int semitones) {
     return 220 * std::pow(2.0f, static_cast<float>(semitones) / 12);
 }
 
-RandomStream& Noise() {
-    static RandomStream stream(0x52'41'44);
-    return stream;
-}
-
-void Drums(Buffer& music, const Song& song, float barStart) {
+void Drums(Buffer& music, const Song& song, RandomStream& noise, float barStart) {
     for (int beat = 0; beat < 4; ++beat) {
         const float t = barStart + song.Beat * static_cast<float>(beat);
         if (song.Kit || beat % 2 == 0) music.AddTone(130, 45, song.Kit ? 0.75f : 0.45f, t, 0.25f, 0.09f);
         if (song.Kit && beat % 2 == 1) {
-            music.AddNoise(Noise(), 0.35f, t, 0.2f, 0.06f, 5000, 900);
+            music.AddNoise(noise, 0.35f, t, 0.2f, 0.06f, 5000, 900);
             music.AddTone(200, 170, 0.2f, t, 0.1f, 0.04f);
         }
         for (float half : {0.0f, 0.5f})
-            music.AddNoise(Noise(), song.Kit ? 0.1f : 0.06f, t + half * song.Beat, 0.05f, 0.015f, 9000, 5000);
+            music.AddNoise(noise, song.Kit ? 0.1f : 0.06f, t + half * song.Beat, 0.05f, 0.015f, 9000, 5000);
     }
 }
 
@@ -91,19 +86,42 @@ void Melody(Buffer& music, const Song& song, RandomStream& random, const std::ar
     }
 }
 
+/// Brings a song up to a broadcast loudness: the whole is raised until its average level is `loudness`, and a limiter
+/// with a quick attack and a slow release holds the drum hits under `ceiling` instead of letting them set the level.
+/// Peak-normalised, the kick alone would decide how loud the song is, and the tune would sit under a car's hum.
+void Broadcast(Buffer& music, float loudness, float ceiling) {
+    std::vector<float>& samples = music.Samples();
+    double energy = 0;
+    for (float sample : samples) energy += static_cast<double>(sample) * sample;
+    if (energy <= 0) return;
+    const float gain = loudness / static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+    const float attack = 1 - std::exp(-1 / (0.002f * Synth::SampleRate));
+    const float release = 1 - std::exp(-1 / (0.12f * Synth::SampleRate));
+    float envelope = 0;
+    for (float& sample : samples) {
+        const float level = std::abs(sample * gain);
+        envelope += (level - envelope) * (level > envelope ? attack : release);
+        const float limited = sample * gain * std::min(1.0f, ceiling / std::max(envelope, 1e-6f));
+        sample = ceiling * std::tanh(limited / ceiling);  // what the envelope lets through at an onset
+    }
+}
+
 AudioClip Play(const Song& song) {
     const float bar = 4 * song.Beat;
     Buffer music(bar * static_cast<float>(song.Bars) + 0.5f);
     RandomStream random(song.Seed);
+    // The drums' noise has a stream of its own for each song, so that songs can be made in any order, side by side.
+    RandomStream noise(0x52'41'44 + song.Seed);
     for (int index = 0; index < song.Bars; ++index) {
         const float start = bar * static_cast<float>(index);
         const std::array<int, 3>& chord = song.Chords[static_cast<std::size_t>(index) % song.Chords.size()];
         Harmony(music, song, chord, start);
         // The first two bars are an intro without a tune; the last one ends on the chord alone.
         if (index >= 2 && index < song.Bars - 1) Melody(music, song, random, chord, start);
-        if (index < song.Bars - 1) Drums(music, song, start);
+        if (index < song.Bars - 1) Drums(music, song, noise, start);
     }
-    return music.Finish(song.Name, 0.6f);
+    Broadcast(music, 0.2f, 0.8f);
+    return music.Finish(song.Name, 0.8f);
 }
 
 const std::vector<Song> HarbourSongs = {
@@ -129,16 +147,6 @@ const std::vector<Song> NightSongs = {
 std::vector<AudioClip> PlayAll(const std::vector<Song>& songs) {
     std::vector<AudioClip> clips;
     for (const Song& song : songs) clips.push_back(Play(song));
-    return clips;
-}
-
-const std::vector<AudioClip>& HarbourClips() {
-    static const std::vector<AudioClip> clips = PlayAll(HarbourSongs);
-    return clips;
-}
-
-const std::vector<AudioClip>& NightClips() {
-    static const std::vector<AudioClip> clips = PlayAll(NightSongs);
     return clips;
 }
 
@@ -185,6 +193,16 @@ std::shared_ptr<const Sprite> NightLogo() {
 }
 
 }  // namespace
+
+const std::vector<AudioClip>& HarbourClips() {
+    static const std::vector<AudioClip> clips = PlayAll(HarbourSongs);
+    return clips;
+}
+
+const std::vector<AudioClip>& NightClips() {
+    static const std::vector<AudioClip> clips = PlayAll(NightSongs);
+    return clips;
+}
 
 std::vector<RadioManager::RadioStation> Stations() {
     return {{.Name = "Harbour FM", .LogoSprite = HarbourLogo(), .AudioClips = HarbourClips()},

@@ -12,4 +12,8 @@ namespace Content::Sounds::Radio {
 /// once and shared; the records are fresh, so each radio keeps its own place in them.
 std::vector<RadioManager::RadioStation> Stations();
 
+/// The songs of each station, made once and shared.
+const std::vector<AudioClip>& HarbourClips();
+const std::vector<AudioClip>& NightClips();
+
 }  // namespace Content::Sounds::Radio

@@ -49,11 +49,20 @@ void Buffer::AddBuzz(float hz, float gain, float start, float length, float brig
     for (std::size_t i = first; i < last; ++i) {
         const float t = static_cast<float>(i - first) / SampleRate;
         const float shape = std::min({1.0f, t / 0.01f, (length - t) / release});
+        // The odd harmonics come from one sine and cosine by the recurrence
+        // sin((k + 2)x) = 2 cos(2x) sin(kx) - sin((k - 2)x), which is far cheaper than a sine for each.
+        const float angle = Tau * hz * t;
+        const float sine = std::sin(angle), cosine = std::cos(angle);
+        const float twiceCos2 = 2 * (2 * cosine * cosine - 1);
+        float below = -sine, current = sine;  // sin((k - 2)x) and sin(kx), from k = 1
         float wave = 0;
         float weight = 1;
         for (int harmonic = 1; harmonic <= 9; harmonic += 2) {
-            wave += weight * std::sin(Tau * hz * static_cast<float>(harmonic) * t) / static_cast<float>(harmonic);
+            wave += weight * current / static_cast<float>(harmonic);
             weight *= brightness;
+            const float next = twiceCos2 * current - below;
+            below = current;
+            current = next;
         }
         samples[i] += gain * std::max(0.0f, shape) * wave;
     }

@@ -57,7 +57,7 @@ RadioManager& AddRadio(SceneObject& hud) {
     holder.Add<AudioSource>();
     BaseSoundController& volume = holder.Add<BaseSoundController>();
     volume.IsMusicPlayer = true;
-    volume.VolumeEffect = 0.8f;
+    volume.VolumeEffect = 1;
     RadioManager& radio = holder.Add<RadioManager>();
     radio.Stations = Sounds::Radio::Stations();
     radio.RadioPanel = Panel(hud, radio);

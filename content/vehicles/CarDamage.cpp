@@ -46,10 +46,10 @@ const SceneObject& SmokeTemplate(std::string name, Color colour, float rate, Vec
 const SceneObject& FireTemplate() {
     return Template("CarFire", [](SceneObject& root) {
         ParticleSystem& flames = root.AddChild("Flames").Add<ParticleSystem>();
-        flames.Lifetime = {0.35f, 0.7f};
-        flames.Speed = {1.2f, 2.4f};
-        flames.Size = {0.35f, 0.7f};
-        flames.Rate = 45;
+        flames.Lifetime = {0.4f, 0.8f};
+        flames.Speed = {1.4f, 2.6f};
+        flames.Size = {0.6f, 1.1f};
+        flames.Rate = 60;
         flames.ConeAngle = 14;
         flames.Radius = 0.45f;
         flames.GravityScale = -0.15f;
@@ -60,7 +60,9 @@ const SceneObject& FireTemplate() {
         flames.PlayOnEnable = false;
         ParticleSystem& soot = Plume(root, "Smoke", Color::Hex(0x252526), 22, {0.8f, 1.2f}, 0.12f);
         soot.Lifetime = {1.8f, 3.0f};
-        soot.ColorOverLife = {{0, Color{1, 1, 1, 0}}, {0.1f, Color{1, 1, 1, 0.95f}}, {1, Color{1, 1, 1, 0}}};
+        // The smoke thickens above the flames rather than over them.
+        soot.ColorOverLife = {
+            {0, Color{1, 1, 1, 0}}, {0.2f, Color{1, 1, 1, 0}}, {0.35f, Color{1, 1, 1, 0.95f}}, {1, Color{1, 1, 1, 0}}};
     });
 }
 

@@ -6,12 +6,12 @@
 #include "content/vehicles/CarDriving.h"
 #include "content/vehicles/CarMeshes.h"
 #include "content/vehicles/PoliceCar.h"
-#include "content/vehicles/WheelTyre.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
+#include "game/vehicles/controllers/SimpleWheelController.h"
 
 namespace Content::Vehicles {
 
@@ -137,7 +137,7 @@ void AddWheels(SceneObject& root, const CarMeshes& meshes, const CarLayout& l, b
         collider.Damper = l.Damper;
         // Forces a little above the ground point keep a tall car from leaning far into a turn.
         collider.ForceAppPointDistance = 0.1f;
-        wheel.Add<WheelTyre>();
+        wheel.Add<Game::Vehicle::SimpleWheelController>();
     }
 }
 

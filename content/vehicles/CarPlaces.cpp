@@ -47,7 +47,7 @@ void AddBoosterPad(SceneObject& city, Vec3 approach) {
         const float x = -0.9f + float(k) * 0.8f;
         for (float side : {-1.0f, 1.0f}) {
             // Each arm runs from the chevron's tip back and out to one side.
-            plate.Transform = glm::rotate(glm::translate(Mat4(1), Vec3(x, 0, side * 0.75f)), side * 0.55f, Axis::Up);
+            plate.Transform = glm::rotate(glm::translate(Mat4(1), Vec3(x, 0, side * 0.75f)), -side * 0.55f, Axis::Up);
             plate.Box({{-0.16f, 0.03f, -0.8f}, {0.16f, 0.04f, 0.8f}}, Color::Hex(0xf59a23));
         }
     }

@@ -4,6 +4,7 @@
 
 #include "content/ui/ControlPanels.h"
 #include "content/ui/Widgets.h"
+#include "content/weapons/CombatEffects.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasButton.h"
@@ -175,6 +176,7 @@ void AddCombatScreen(SceneObject& hud, Game::Player& player) {
     const WeaponPanel panel = AddWeaponPanel(hud, weapons);
     weapons.AmmoText = panel.Ammo;
     weapons.WeaponImage = panel.Icon;
+    AddHeroEffects(player);
 }
 
 }  // namespace Content::Weapons

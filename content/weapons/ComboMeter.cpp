@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/character/player/Player.h"
 #include "game/weapons/combos/ComboBuffs.h"
 #include "game/weapons/combos/ComboManager.h"
@@ -38,8 +39,23 @@ void BuildMeter(SceneObject& hud, Game::ComboManager& combos) {
     combos.ComboMeterSlider = drain;
 }
 
-/// Embers that swirl up round the hero while the combo burns.
-BaseParticlesVFX& Aura(Game::Player& hero) {
+ParticleSystem& Ring(SceneObject& holder, Color color, int count) {
+    ParticleSystem& ring = holder.AddChild("Ring").Add<ParticleSystem>();
+    ring.PlayOnEnable = false;
+    ring.Looping = false;
+    ring.Rate = 0;
+    ring.Bursts = {{0, count}};
+    ring.Lifetime = {0.45f, 0.6f};
+    ring.Speed = {0, 0};
+    ring.Size = {2.6f, 2.6f};
+    ring.StartColor = color;
+    ring.ColorOverLife = {{0, Colors::White}, {1, color.WithAlpha(0)}};
+    ring.SizeOverLife = {{0, 0.3f}, {1, 1.3f}};
+    return ring;
+}
+
+/// Embers that swirl up round the hero while the combo burns, a flash as it catches, and streaks at his sides.
+TrailedComboVFX& Aura(Game::Player& hero) {
     SceneObject& holder = hero.GetObject().AddChild("ComboAura", {0, 0.1f, 0}, FromEuler(-90, 0, 0));
     ParticleSystem& embers = holder.Add<ParticleSystem>();
     embers.PlayOnEnable = false;
@@ -53,8 +69,18 @@ BaseParticlesVFX& Aura(Game::Player& hero) {
     embers.StartColor = Color::Hex(0xffc35a);
     embers.ColorOverLife = {{0, Colors::White}, {0.6f, Color::Hex(0xff6a2a)}, {1, Color{1, 0.2f, 0.1f, 0}}};
     embers.SizeOverLife = {{0, 1}, {1, 0.2f}};
-    BaseParticlesVFX& aura = holder.Add<BaseParticlesVFX>();
+    TrailedComboVFX& aura = holder.Add<TrailedComboVFX>();
     aura.ParticleEffects = {embers};
+    aura.OneshotParticles = {Ring(holder, Color::Hex(0xffb347), 0)};
+    for (const float side : {-0.35f, 0.35f}) {
+        SceneObject& streak = hero.GetObject().AddChild("ComboStreak", {side, 1.1f, 0});
+        TrailRenderer& trail = streak.Add<TrailRenderer>();
+        trail.Lifetime = 0.35f;
+        trail.StartWidth = 0.12f;
+        trail.ColorOverAge = {{0, Color::Hex(0xffc35a).WithAlpha(0.8f)}, {1, Color{1, 0.3f, 0.1f, 0}}};
+        streak.SetActive(false);
+        aura.Trails.push_back(trail);
+    }
     return aura;
 }
 

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <DetourAlloc.h>
 #include <DetourTileCacheBuilder.h>
@@ -14,6 +19,9 @@
 namespace Engine {
 
 namespace {
+
+/// Threads that voxelise tiles at once, the caller's included.
+constexpr std::size_t MaxBuildWorkers = 8;
 
 /// Sends the library's complaints to the log.
 class BuildContext final : public rcContext {
@@ -91,13 +99,8 @@ void Require(bool succeeded, const char* stage) {
 class TileBuilder {
 public:
     TileBuilder(const NavGeometry& geometry, const NavMeshSettings& settings, const NavTileGrid& grid,
-                dtTileCacheCompressor& compressor)
-        : geometry(geometry),
-          settings(settings),
-          grid(grid),
-          compressor(compressor),
-          cells(settings),
-          areas(LibraryAreas(geometry, settings.MaxSlope)) {}
+                dtTileCacheCompressor& compressor, const std::vector<unsigned char>& areas)
+        : geometry(geometry), settings(settings), grid(grid), compressor(compressor), cells(settings), areas(areas) {}
 
     void Build(int x, int z, const std::vector<int>& triangles, std::vector<NavLayerBlob>& out) {
         if (triangles.empty()) return;
@@ -179,8 +182,8 @@ private:
     dtTileCacheCompressor& compressor;
     BuildContext context;
     CellLimits cells;
-    std::vector<unsigned char> areas;  ///< The library's area of each triangle of the geometry.
-    std::vector<int> indices;          ///< Scratch: the corners of the current tile's triangles.
+    const std::vector<unsigned char>& areas;  ///< The library's area of each triangle of the geometry.
+    std::vector<int> indices;                 ///< Scratch: the corners of the current tile's triangles.
     std::vector<unsigned char> tileAreas;
 };
 
@@ -200,12 +203,28 @@ std::vector<NavLayerBlob> BuildNavLayers(const NavGeometry& geometry, const NavM
                                          const NavTileGrid& grid, dtTileCacheCompressor& compressor) {
     const std::vector<std::vector<int>> tiles =
         TrianglesByTile(geometry, grid, static_cast<float>(grid.BorderCells) * settings.CellSize);
-    TileBuilder builder(geometry, settings, grid, compressor);
-    std::vector<NavLayerBlob> layers;
-    for (int z = 0; z < grid.TilesDeep; ++z) {
-        for (int x = 0; x < grid.TilesWide; ++x) {
-            builder.Build(x, z, tiles[static_cast<std::size_t>(z) * grid.TilesWide + x], layers);
+    const std::vector<unsigned char> areas = LibraryAreas(geometry, settings.MaxSlope);
+    // Tiles are voxelised independently, so workers take them one at a time; each tile's layers are kept in its own
+    // slot and joined in tile order, so the mesh is the same however many workers there are.
+    std::vector<std::vector<NavLayerBlob>> perTile(tiles.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        TileBuilder builder(geometry, settings, grid, compressor, areas);
+        for (std::size_t tile = next++; tile < tiles.size(); tile = next++) {
+            const int x = static_cast<int>(tile % static_cast<std::size_t>(grid.TilesWide));
+            const int z = static_cast<int>(tile / static_cast<std::size_t>(grid.TilesWide));
+            builder.Build(x, z, tiles[tile], perTile[tile]);
         }
+    };
+    const std::size_t workers = std::max<std::size_t>(
+        1, std::min<std::size_t>({std::thread::hardware_concurrency(), MaxBuildWorkers, tiles.size()}));
+    std::vector<std::future<void>> helpers;
+    for (std::size_t i = 1; i < workers; ++i) helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (std::future<void>& helper : helpers) helper.get();  // rethrows a helper's failure
+    std::vector<NavLayerBlob> layers;
+    for (std::vector<NavLayerBlob>& blobs : perTile) {
+        for (NavLayerBlob& blob : blobs) layers.push_back(std::move(blob));
     }
     return layers;
 }

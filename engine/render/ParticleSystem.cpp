@@ -138,6 +138,10 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
+void ParticleSystem::Simulate(float seconds, bool withChildren) {
+    ForTree(withChildren, [seconds](ParticleSystem& system) { system.Simulate(seconds); });
+}
+
 void ParticleSystem::Advance() {
     Simulate(Time::Delta());
 }

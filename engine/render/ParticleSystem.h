@@ -62,6 +62,9 @@ public:
     void Clear(bool withChildren = true);
     /// Emits this many now, playing or not.
     void Emit(int count);
+    /// Moves the particles on by `seconds` beside the frame's own advance, without restarting: for effects that run
+    /// on real time while the game is paused.
+    void Simulate(float seconds, bool withChildren);
 
     bool IsPlaying() const { return playing; }
     /// Playing, or with particles still alive.

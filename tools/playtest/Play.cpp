@@ -12,6 +12,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/core/quality/QualityManager.h"
+#include "game/npc/shell/BaseNPC.h"
 
 namespace Playtest {
 
@@ -31,9 +32,9 @@ Traffic CountTraffic() {
     for (const Ref<RigidBody>& body : FindAllInScene<RigidBody>()) {
         if (body->GetObject().Layer() == Game::Layer::BigDynamic) ++traffic.Vehicles;
     }
-    for (const Ref<Game::Human>& human : FindAllInScene<Game::Human>()) {
-        if (!human->GetObject().Find<Game::Player>()) ++traffic.Pedestrians;
-    }
+    // Everyone the traffic has spawned and the pools have not taken back: the townspeople, police and gang
+    // members of the sidewalks.
+    traffic.Pedestrians = static_cast<int>(FindAllInScene<Game::Enemy::BaseNPC>().size());
     return traffic;
 }
 

@@ -282,6 +282,8 @@ void DummyDriver::ReleaseExitingNpc() {
     exitingNpc = nullptr;
     // One that went back to its pool with the car, as a police crew does, stays there.
     if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
+    // One destroyed along with the car is gone with it.
+    if (!npc || npc->GetObject().IsBeingDestroyed()) return;
     HoldInSeat(*npc, false);
 }
 

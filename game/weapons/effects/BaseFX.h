@@ -6,7 +6,9 @@
 
 namespace Engine {
 class ParticleSystem;
-}
+class SphereCollider;
+class TrailRenderer;
+}  // namespace Engine
 
 namespace Game::Weapons {
 
@@ -32,6 +34,8 @@ protected:
     void OnPhysicsStep() override;
     void MarkStarted();
     void MarkStopped();
+    /// Active without an end time, until `StartEffect` gives it one.
+    void MarkRunning() { effectIsActive = true; }
 
 private:
     bool effectIsActive = false;
@@ -41,6 +45,7 @@ private:
 /// Objects switched on while it runs.
 class BaseGameObjectsVFX final : public BaseFX {
 public:
+    bool DebugLog_BaseGameObjectsVFX = false;
     std::vector<Ref<SceneObject>> GameObjects;
 
     void StartEffect() override;
@@ -52,12 +57,64 @@ public:
 /// Particle systems that play while it runs.
 class BaseParticlesVFX : public BaseFX {
 public:
+    bool DebugLog_BaseParticlesVFX = false;
     std::vector<Ref<ParticleSystem>> ParticleEffects;
 
     void StartEffect() override;
     void StopEffect() override;
     void ActivateFX() override;
     void DeactivateFX() override;
+};
+
+/// Flowing particles with a burst of one-shot ones as it starts.
+class BaseComboVFX : public BaseParticlesVFX {
+public:
+    bool DebugLog_BaseComboVFX = false;
+    std::vector<Ref<ParticleSystem>> OneshotParticles;  ///< Each gives one particle a start.
+
+    void ActivateFX() override;
+};
+
+/// A combo look that also draws trails while it runs.
+class TrailedComboVFX final : public BaseComboVFX {
+public:
+    bool DebugLog_TrailedComboVFX = false;
+    std::vector<Ref<TrailRenderer>> Trails;
+
+    void ActivateFX() override;
+    void DeactivateFX() override;
+};
+
+/// Particles that cover an area: scaled by its radius, which follows a sample sphere or grows by itself from
+/// `MinRadius` up to about `MaxRadius`. It runs from its first frame.
+class AreaVFX final : public BaseFX {
+public:
+    bool DebugLog_AreaVFX = false;
+    std::vector<Ref<SceneObject>> GameObjects;
+    Vec3 ScaleMultiplier{1};  ///< Scale per metre of radius on each axis; a 0 keeps that axis at 1.
+    Ref<SphereCollider> SampleCollider;
+    float MinRadius = 1;
+    float MaxRadius = 1;
+    float GrowPerSecond = 0;
+    bool StartFromMin = true;
+
+    float CurrentRadius() const { return currRadius; }
+    void StartEffect() override { BaseFX::StartEffect(); }
+    void StopEffect() override { BaseFX::StopEffect(); }
+    void ActivateFX() override;
+    void DeactivateFX() override { StopParticleSystems(); }
+    /// Scales every system's object to the radius; the current radius stays as it is.
+    void SetAreaRadius(float radius);
+    void AutoChangeSize();
+    void StopParticleSystems();
+    void StopAndClearParticleSystems();
+
+private:
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    std::vector<Ref<ParticleSystem>> particleSystems;
+    float defaultRadius = 0;
+    float currRadius = 0;
 };
 
 }  // namespace Game::Weapons

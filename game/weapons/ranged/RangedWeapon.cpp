@@ -22,6 +22,7 @@
 #include "game/weapons/ammo/JointAmmoContainer.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/controller/WeaponManager.h"
+#include "game/weapons/effects/ShotImpact.h"
 
 namespace Game::Weapons {
 
@@ -263,6 +264,7 @@ void RangedWeapon::Attack(const Ref<HitEntity>& owner) {
             RaiseInflictDamage(owner, result.HitEntity, result.HitPosition, result.HitVector, DefenceIgnorence);
             PlayHitSound(result.HitPosition);
         }
+        ShowShotImpact(result);
         MakeShootTrace(direction, result.RayLength);
         LastHitDirectionVector = direction;
         LastHitPosition = result.HitPosition;
@@ -292,6 +294,7 @@ void RangedWeapon::Attack(const Ref<HitEntity>& owner, Vec3 direction) {
             RaiseInflictDamage(owner, result.HitEntity, result.HitPosition, result.HitVector, DefenceIgnorence);
             PlayHitSound(result.HitPosition);
         }
+        ShowShotImpact(result);
         MakeShootTrace(pelletDirection, result.RayLength);
         LastHitDirectionVector = pelletDirection;
         LastHitPosition = result.HitPosition;

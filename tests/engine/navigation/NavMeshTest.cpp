@@ -66,18 +66,30 @@ TEST(NavMesh, UnusableInputIsRefused) {
     EXPECT_THROW(geometry.AddTriangle({}, {1, 0, 0}, {0, 0, 1}, 3), std::out_of_range);
 }
 
-TEST(NavMesh, ACityBlockOfStreetsBuildsQuickly) {
-    // 200 m square of streets between 20 m blocks: 256 tiles.
+/// A 200 m square of streets between 20 m blocks: 256 tiles.
+NavGeometry CityBlock() {
     NavGeometry geometry;
     geometry.AddFloor({{0, 0}, {200, 200}}, 0);
     for (float x = 5; x < 200; x += 30) {
         for (float z = 5; z < 200; z += 30) geometry.AddBox({{x, 0, z}, {x + 20, 15, z + 20}});
     }
+    return geometry;
+}
+
+TEST(NavMesh, ACityBlockOfStreetsBuildsQuickly) {
+    const NavGeometry geometry = CityBlock();
     const auto start = std::chrono::steady_clock::now();
     const std::unique_ptr<NavMesh> mesh = NavMesh::Build(geometry);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("SecondsPerTile", std::to_string(seconds / mesh->TileCount()));
     EXPECT_LT(seconds / mesh->TileCount(), 0.25);
+}
+
+TEST(NavMesh, TilesCutSideBySideComeOutTheSameOnEveryBuild) {
+    // The tiles are cut on several threads; the layers must still be joined in tile order, whoever finished first.
+    const NavGeometry geometry = CityBlock();
+    const std::vector<std::byte> first = NavMesh::Build(geometry)->Save();
+    for (int build = 0; build < 3; ++build) EXPECT_EQ(NavMesh::Build(geometry)->Save(), first) << "build " << build;
 }
 
 }  // namespace

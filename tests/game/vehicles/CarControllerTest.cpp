@@ -326,5 +326,27 @@ TEST_F(CarControllerTest, ScrapingAlongAWallThrowsSparksAndAHeadOnKnockThrowsNon
     }
 }
 
+TEST_F(CarControllerTest, AirborneWheelsGrowToHalfAgainTheirSizeAndShrinkBackOnceDown) {
+    std::vector<float> start;
+    for (const Ref<WheelCollider>& wheel : Wheels()) start.push_back(wheel->Radius);
+    car->MainRigidbody()->SetUsesGravity(false);
+    car->GetTransform().SetPosition({0, 10, 0});
+    AdvanceSeconds(0.55f);
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        EXPECT_GT(Wheels()[k]->Radius, start[k] + 0.05f) << "an airborne wheel grows";
+        EXPECT_LT(Wheels()[k]->Radius, 1.5f * start[k]);
+    }
+    AdvanceSeconds(4);
+    for (std::size_t k = 0; k < start.size(); ++k) EXPECT_FLOAT_EQ(Wheels()[k]->Radius, 1.5f * start[k]);
+
+    car->MainRigidbody()->SetUsesGravity(true);
+    AdvanceSeconds(5);
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        EXPECT_TRUE(Wheels()[k]->IsGrounded());
+        EXPECT_FLOAT_EQ(Wheels()[k]->Radius, start[k]) << "back on the ground it shrinks to its own size";
+    }
+    EXPECT_GT(Dot(car->GetTransform().Up(), Axis::Up), 0.99f);
+}
+
 }  // namespace
 }  // namespace Game::Vehicle

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/daynight/CloudSpawner.h"
 #include "game/core/daynight/DayNightManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Picture.h"
@@ -82,6 +84,34 @@ TEST_F(CityDay, AFullDayPassesThroughDuskNightAndDawnWithTheLightsFollowing) {
     EXPECT_GT(lit, 120) << "windows light up at night";
     const View morning = Look();
     EXPECT_LT(morning.Glowing - noon.Glowing, lit / 5) << "and go dark in the morning";
+}
+
+// Seen from the street at night, a drifting cloud is a soft veil a little lighter than the sky: no face of it is
+// lit brighter than another, as they would be on a solid grey body.
+TEST_F(CityDay, CloudsAtNightAreSoftVeilsNotShadedBodies) {
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown() == LightingModes::Night && day->SunAngle > 240; }, 12));
+    const Ref<CloudSpawner> spawner = FindInScene<CloudSpawner>();
+    ASSERT_TRUE(spawner && !spawner->CloudsPool_Spawned.empty());
+    const Vec3 cloud = spawner->CloudsPool_Spawned.front()->GetTransform().Position();
+    Transform& eye = Camera::Main()->GetTransform();
+    const Vec3 from = cloud + Normalized(Vec3(0.3f, -0.4f, 1)) * 90.0f;
+    eye.SetPose(from, LookRotation(cloud - from));
+
+    const Harness::Picture picture = Harness::Picture::Draw(1280, 720);
+    picture.Save("pictures/night-cloud.png");
+    std::vector<float> brightness;
+    for (int j = -6; j <= 6; ++j) {
+        for (int i = -6; i <= 6; ++i) {
+            const Color c = picture.AtViewport(0.5f + 0.006f * i, 0.5f + 0.01f * j);
+            brightness.push_back(0.3f * c.R + 0.59f * c.G + 0.11f * c.B);
+        }
+    }
+    std::ranges::sort(brightness);
+    const float low = brightness[brightness.size() / 10], high = brightness[brightness.size() * 9 / 10];
+    const float median = brightness[brightness.size() / 2];
+    EXPECT_LT(high - low, 0.04f) << "evenly dim, not shaded face by face";
+    EXPECT_LT(median, 0.3f) << "darker than a lit body";
+    EXPECT_GT(median, 0.08f) << "yet it shows against the sky";
 }
 
 }  // namespace

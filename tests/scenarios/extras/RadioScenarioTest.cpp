@@ -100,6 +100,7 @@ TEST_F(CarRadio, PlaysInTheCarInPlaceOfTheMusicAndItsButtonsSwitchStations) {
     // The car's own idling engine is heard too, louder than the radio, so the radio's source says what plays.
     const AudioSource& onAir = radio->GetAudioSource();
     EXPECT_TRUE(onAir.IsPlaying() && !onAir.IsMuted() && onAir.Volume() > 0.1f) << "the radio is heard";
+    const float radioAndEngine = Listen(3);
 
     TapPanelButton("Next");
     const std::string second = StationShown();
@@ -114,6 +115,9 @@ TEST_F(CarRadio, PlaysInTheCarInPlaceOfTheMusicAndItsButtonsSwitchStations) {
     AdvanceSeconds(1);
     EXPECT_FALSE(onAir.IsPlaying());
     EXPECT_TRUE(music->IsMuted());
+    // The engine alone: the radio must stand clearly above it, not sit under its hum.
+    const float engineAlone = Listen(3);
+    EXPECT_GT(radioAndEngine, engineAlone * 1.6f) << "the radio carries over the idling engine";
     radio->EnableRadio();
 
     LeaveTheCar();

@@ -165,8 +165,8 @@ JsonObject MobileControls::Serialize() const {
 
 BaseControl* MobileControls::AddOfType(int type) {
     switch (static_cast<ControlType>(type)) {
-        case ControlType::Stick: return &GetObject().Add<Kit::Stick>();
-        case ControlType::CameraPanel: return &GetObject().Add<Kit::CameraPanel>();
+        case ControlType::Stick:
+        case ControlType::CameraPanel: return &DeserializeMasterControl(static_cast<ControlType>(type));
         case ControlType::Button: return &GetObject().Add<Kit::Button>();
         case ControlType::Zoom: return &GetObject().Add<Kit::Zoom>();
         case ControlType::Rotate: return &GetObject().Add<Kit::Rotate>();
@@ -227,6 +227,15 @@ BaseControl& MobileControls::CreateRotation(const std::string& name) {
 
 BaseControl& MobileControls::CreatePan(const std::string& name) {
     return AddControl<Kit::Pan>(name);
+}
+
+BaseControl& MobileControls::DeserializeMasterControl(ControlType type) {
+    BaseControl& control = type == ControlType::CameraPanel
+                               ? static_cast<BaseControl&>(GetObject().Add<Kit::CameraPanel>())
+                               : GetObject().Add<Kit::Stick>();
+    if (!touchProcessor) touchProcessor = std::make_shared<TouchProcessor>(TrackedTouches);
+    control.Init(touchProcessor);
+    return control;
 }
 
 BaseControl& MobileControls::CreateMasterControl(ControlType type, ControlSide side) {

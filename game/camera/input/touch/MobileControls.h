@@ -55,6 +55,9 @@ public:
     BaseControl& CreatePan(const std::string& name);
     /// A stick or camera panel on that side, in place of the one there.
     BaseControl& CreateMasterControl(ControlType type, ControlSide side);
+    /// A stick (for any kind but the camera panel) or camera panel added as a layout adds it: ready to read its
+    /// object, on no side in particular and answering to no name yet.
+    BaseControl& DeserializeMasterControl(ControlType type);
     void RemoveMasterControl(ControlSide side);
     void RemoveControl(BaseControl& control);
     static void DuplicateBasicValues(const BaseControl& from, BaseControl& to);

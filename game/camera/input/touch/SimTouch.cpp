@@ -44,6 +44,39 @@ void SimTouch::Follow(const Touch& touch, float frameTime) {
     }
 }
 
+void SimTouch::UpdateTouchSim(Vec2 mouse, bool buttonHeld, bool simulationKeyHeld, Vec2 screen, float frameTime) {
+    const bool down = buttonHeld && (FingerId == 0 || simulationKeyHeld);
+    const Vec2 at = FingerId == 0 ? mouse : screen - mouse;
+    const bool wasDown = lastMouseStatus == MouseStatus::StartDown || lastMouseStatus == MouseStatus::Down;
+    DeltaTime = frameTime;
+    if (down && !wasDown) {
+        lastMouseStatus = MouseStatus::StartDown;
+        Position = StartPosition = lastPosition = at;
+        DeltaPosition = Vec2(0);
+        Status = TouchStatus::Start;
+        PressTime = 0;
+        tapTimeout = TapTimeWindow;
+    } else if (down) {
+        lastMouseStatus = MouseStatus::Down;
+        Position = at;
+        DeltaPosition = at - lastPosition;
+        Status = TouchStatus::Stationary;
+        if (Length(DeltaPosition) > MoveThreshold) {
+            Status = TouchStatus::Moving;
+            lastPosition = at;
+        }
+        PressTime += frameTime;
+        tapTimeout -= frameTime;
+    } else if (wasDown) {
+        lastMouseStatus = MouseStatus::Up;
+        Status = TouchStatus::End;
+        TapCount = tapTimeout > 0 ? TapCount + 1 : 0;
+    } else {
+        lastMouseStatus = MouseStatus::None;
+        Status = TouchStatus::Invalid;
+    }
+}
+
 TouchProcessor::TouchProcessor(int count) : touches(static_cast<std::size_t>(std::max(count, 0))) {
     for (std::size_t i = 0; i < touches.size(); ++i) touches[i].FingerId = static_cast<int>(i);
 }

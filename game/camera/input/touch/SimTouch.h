@@ -3,15 +3,22 @@
 #include <span>
 #include <vector>
 
+#include "engine/input/Keys.h"
 #include "engine/input/Touch.h"
 #include "game/Game.h"
 #include "game/camera/input/touch/TouchStatus.h"
 
 namespace Game {
 
+/// Where the mouse's left button stood in the last simulated frame.
+enum class MouseStatus { StartDown = 0, Down = 1, Up = 2, None = 3 };
+
 /// One finger as the kit touch layer tracks it, by the platform's finger id.
 class SimTouch {
 public:
+    /// Held with the left mouse button, adds the fingers after the first to a simulated touch.
+    static constexpr Key SimulationKey = Key::LeftAlt;
+
     int FingerId = 0;
     Vec2 Position;       ///< Pixels from the bottom left.
     Vec2 StartPosition;  ///< Where the finger came down.
@@ -26,6 +33,10 @@ public:
 
     /// Follows the platform touch of this finger id, if there is one this frame.
     void UpdateTouchInput(std::span<const Touch> touches, float frameTime);
+    /// Plays this finger from the mouse: the left button is finger 0; a further finger is down only while
+    /// `SimulationKey` is held too, mirrored through the centre of a `screen` sized view so that dragging pinches and
+    /// turns. A release within `TapTimeWindow` of the press counts a tap.
+    void UpdateTouchSim(Vec2 mouse, bool buttonHeld, bool simulationKeyHeld, Vec2 screen, float frameTime);
     /// Down, moving, held or lifting this frame.
     bool IsActive() const { return Status != TouchStatus::Invalid; }
 
@@ -33,6 +44,8 @@ private:
     void Follow(const Touch& touch, float frameTime);
 
     Vec2 lastPosition;
+    float tapTimeout = 0;  ///< Seconds left in which a release counts as a tap.
+    MouseStatus lastMouseStatus = MouseStatus::None;
 };
 
 /// The fingers the kit touch layer tracks: finger ids 0 and up, one `SimTouch` each.

@@ -8,6 +8,7 @@
 #include "game/camera/input/touch/GestureControls.h"
 #include "game/camera/input/touch/KitButton.h"
 #include "game/camera/input/touch/MobileControls.h"
+#include "game/camera/input/touch/SimTouch.h"
 #include "game/camera/input/touch/StickControls.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
@@ -273,6 +274,43 @@ TEST_F(TouchLayer, ControlsOfHigherPriorityAnswerFirstAndEqualsKeepTheirOrder) {
     BaseControl& third = layer->CreateButton("Fire");
     EXPECT_EQ(layer->TryGetControl("Fire"), &second);
     EXPECT_THAT(layer->GetControls(), testing::ElementsAre(&second, &third));
+}
+
+TEST(MouseAsTouch, TheLeftButtonIsAFingerAndTheSimulationKeyAddsAMirroredSecond) {
+    constexpr Vec2 screen{800, 600};
+    constexpr float frame = 0.05f;
+    SimTouch first, second;
+    second.FingerId = 1;
+    const auto step = [&](Vec2 mouse, bool button, bool key) {
+        first.UpdateTouchSim(mouse, button, key, screen, frame);
+        second.UpdateTouchSim(mouse, button, key, screen, frame);
+    };
+
+    step({100, 100}, true, false);
+    EXPECT_EQ(first.Status, TouchStatus::Start);
+    EXPECT_EQ(first.StartPosition, Vec2(100, 100));
+    EXPECT_EQ(second.Status, TouchStatus::Invalid) << "one finger without the key";
+    step({100, 100.2f}, true, false);
+    EXPECT_EQ(first.Status, TouchStatus::Stationary) << "under the move threshold";
+    step({120, 100}, true, false);
+    EXPECT_EQ(first.Status, TouchStatus::Moving);
+    EXPECT_EQ(first.DeltaPosition, Vec2(20, 0));
+    EXPECT_NEAR(first.PressTime, 2 * frame, 1e-6f);
+    const int taps = first.TapCount;
+    step({120, 100}, false, false);
+    EXPECT_EQ(first.Status, TouchStatus::End);
+    EXPECT_EQ(first.TapCount, taps + 1) << "released within the tap window";
+    step({120, 100}, false, false);
+    EXPECT_EQ(first.Status, TouchStatus::Invalid);
+
+    // A long press is no tap; with the key held the second finger mirrors the mouse through the centre.
+    step({300, 200}, true, true);
+    EXPECT_EQ(second.Status, TouchStatus::Start);
+    EXPECT_EQ(second.Position, Vec2(500, 400));
+    for (int i = 0; i < 10; ++i) step({300, 200}, true, true);
+    step({300, 200}, false, true);
+    EXPECT_EQ(first.TapCount, 0);
+    EXPECT_EQ(second.Status, TouchStatus::End);
 }
 
 }  // namespace
