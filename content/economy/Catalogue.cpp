@@ -1,6 +1,7 @@
 #include "content/economy/Catalogue.h"
 
 #include "content/economy/PickUps.h"
+#include "content/people/Hero.h"
 #include "content/people/HeroWardrobe.h"
 #include "content/powers/FireEyes.h"
 #include "content/vehicles/CarModels.h"
@@ -8,6 +9,7 @@
 #include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/items/GameItemHeading.h"
 #include "game/economy/items/GameItemKinds.h"
+#include "game/economy/items/GameItemPowerUp.h"
 #include "game/economy/items/GameItemSkins.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
@@ -196,6 +198,11 @@ void PacksAndBonuses(SceneObject& root, const std::vector<Ref<GameItem>>& starte
 void Others(SceneObject& root) {
     SceneObject& powerUps = root.AddChild("PowerUps");
     Entry<GameItemPowerUp>(powerUps, 901, "Adrenaline", 300, "Run further for a while.").ShopVariables.MaxAmount = 0;
+    GameItemPlayerChanger& giant =
+        Entry<GameItemPlayerChanger>(powerUps, 902, "Giant", 900, "Grow half as tall again for a minute.");
+    giant.ShopVariables.MaxAmount = 0;
+    giant.NewPlayerPrefab = &People::BigHeroTemplate();
+    giant.ModelSizeVector = {1.5f, 3, 1.5f};  // the big body's room, one and a half times his own
 }
 
 /// Cars of the player's own, waiting at the garage: a runabout an hour of pick-ups pays for, and a sports car.

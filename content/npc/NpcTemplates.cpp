@@ -70,7 +70,8 @@ const SceneObject& RagdollWaterSensor() {
 /// it fights for when it wakes, so one pool serves every kind of person.
 const SceneObject& PersonRagdoll() {
     return Template("PersonRagdoll", [](SceneObject& root) {
-        People::BuildRagdoll(root, People::CivilianOutfits().front(), Tags::Model);
+        // Its bones are no "Model": a thrown power homes on the living, not on someone already down.
+        People::BuildRagdoll(root, People::CivilianOutfits().front(), "");
         Powers::AddPowerMarks(root);
         root.Add<Enemy::RagdollStatus>().BoneSource = &RagdollWaterSensor();
     });
@@ -91,7 +92,7 @@ void AddObstacleSensor(SceneObject& controller, Enemy::SimpleHumanoidController&
 Ref<Collider> AddHead(Transform& head, Enemy::HumanoidStatusNPC& status) {
     SceneObject& skull = head.GetObject().AddChild("HeadCollider");
     skull.SetLayer(Layer::Character);
-    skull.SetTag(Tags::Model);
+    // Untagged: a thrown power homes on a point above a "Model"'s feet, which above a head would be out of reach.
     SphereCollider& ball = skull.Add<SphereCollider>();
     ball.SetRadius(0.12f);
     ball.SetCenter({0, 0.09f, 0.02f});

@@ -1,5 +1,6 @@
 #include "content/people/HeroRagdoll.h"
 
+#include "content/people/GetUpClips.h"
 #include "content/people/Hero.h"
 #include "content/people/HeroWardrobe.h"
 #include "content/people/Outfits.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/Layers.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
 namespace Content::People {
@@ -92,12 +94,17 @@ void BuildRagdoll(SceneObject& root, const Outfit& outfit, std::string_view bone
 const SceneObject& HeroRagdollTemplate() {
     return Template("HeroRagdoll", [](SceneObject& root) {
         BuildRagdoll(root, HeroOutfit(), Tags::Player);
-        AddWardrobe(root);  // he falls in what he wears
+        AddWardrobe(root);                 // he falls in what he wears
+        root.Add<Enemy::RagdollStatus>();  // the blows on him while he lies reach his health
     });
 }
 
 const SceneObject& RagdollWakeUperTemplate() {
-    return Template("RagdollWakeUper", [](SceneObject& root) { root.Add<Enemy::RagdollWakeUper>(); });
+    return Template("RagdollWakeUper", [](SceneObject& root) {
+        Enemy::RagdollWakeUper& wakeUper = root.Add<Enemy::RagdollWakeUper>();
+        wakeUper.WakeUpFromBackAnimationLength = GetUp().FromBack->Length;
+        wakeUper.WakeUpFromChestAnimLength = GetUp().FromChest->Length;
+    });
 }
 
 }  // namespace Content::People

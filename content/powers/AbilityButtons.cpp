@@ -7,6 +7,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/physics/Collider.h"
 #include "game/character/abilities/SuperKick.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/economy/items/GameItemAbilities.h"
@@ -39,7 +40,7 @@ Ref<SceneObject> BuildButtons(SceneObject& panel) {
     SceneObject& holder = Cover(panel, "Abilities").GetObject();
     for (const AbilityButton& layout : AbilityButtons) {
         SceneObject& button =
-            IconButton(holder, layout.Name, layout.Icon, {1, 0}, layout.Centre, ButtonSize, layout.Key);
+            IconButton(holder, layout.Name, layout.Icon, layout.Corner, layout.Centre, ButtonSize, layout.Key);
         if (IsThrow(layout.Name)) {
             Text(button, ThrowTimerName, "Ready", {0.5f, 0}, {0, -38}, {ButtonSize + 40, 40},
                  Interface::Skin::Size::SmallText, TextAlign::MiddleCenter, true)
@@ -91,6 +92,16 @@ void WireCountdowns(SceneObject& buttons) {
     screen->bubbleTimerText = timer("Bubblethrow");
 }
 
+/// Gives the hero's motor the five effects and the points on him they come from; the beam and the flame hang on their
+/// points for their few seconds, so that they follow the aim.
+void ArmMotor(Game::Player& hero) {
+    Game::AnimationController& motor = *hero.GetObject().Find<Game::AnimationController>();
+    motor.Effects = PowerEffectTemplates();
+    motor.SpawnPoints = AddPowerSpawnPoints(hero.GetObject());
+    for (int beam : {0, 1}) motor.Parents[beam] = motor.SpawnPoints[beam];
+    motor.overlapSpherePoint = hero.GetTransform();
+}
+
 }  // namespace
 
 void AddAbilities(const Interface::GameScreen& screen, Game::Player& hero) {
@@ -101,7 +112,7 @@ void AddAbilities(const Interface::GameScreen& screen, Game::Player& hero) {
     GiveKickVolume(hero, buttons.GetTransform().FindChild("SuperKick")->GetObject());
     WireItems(buttons);
     WireCountdowns(buttons);
-    AddPowerSpawnPoints(hero.GetObject());
+    ArmMotor(hero);
 }
 
 }  // namespace Content::Powers

@@ -7,11 +7,14 @@
 #include "content/powers/PowerSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Layers.h"
+#include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/powers/EffectDifferentiator.h"
 #include "game/weapons/powers/PowerGuidedMove.h"
 #include "game/weapons/powers/PowerWeapons.h"
@@ -294,6 +297,32 @@ ParticleSystem& Burst(SceneObject& marks) {
     return drops;
 }
 
+/// Keeps a beam's point on the hero turned to what the crosshair covers, so that the laser and the flame go where the
+/// player aims and follow the aim while they last.
+class AimedAtCrosshair final : public Component {
+public:
+    static constexpr float Reach = 40;  ///< Metres of the aim ray; beyond, the point looks at its end.
+
+private:
+    void OnFrame() override {
+        const Ref<Game::Weapons::TargetManager> aim = Game::Weapons::TargetManager::instance;
+        if (!aim || !aim->Camera) return;
+        const Ray ray = aim->Camera->ScreenPointToRay(Vec2(aim->CurrCrosshairPosition()));
+        Transform& point = GetTransform();
+        // What lies between the camera and the hero, the hero himself among it, is not aimed at.
+        const float behind = Dot(point.Position() - ray.Origin, ray.Direction) + 0.5f;
+        Vec3 end = ray.Origin + ray.Direction * (behind + Reach);
+        for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin, ray.Direction, behind + Reach)) {
+            if (hit.Distance < behind || hit.Collider->IsTrigger()) continue;
+            if (hit.Collider->GetObject().HasTag(Game::Tags::Player)) continue;
+            end = hit.Point;
+            break;
+        }
+        const Vec3 along = end - point.Position();
+        if (LengthSquared(along) > 1e-4f) point.SetRotation(LookRotation(Normalized(along)));
+    }
+};
+
 }  // namespace
 
 std::array<Ref<const SceneObject>, 5> PowerEffectTemplates() {
@@ -304,6 +333,8 @@ std::array<Ref<Transform>, 5> AddPowerSpawnPoints(SceneObject& hero) {
     const Ref<Transform> head = hero.GetTransform().FindDescendant(People::Bone::Head);
     Transform& eyes = (head ? head->GetObject() : hero).AddChild("LaserPoint", {0, 0.09f, 0.1f}).GetTransform();
     Transform& mouth = (head ? head->GetObject() : hero).AddChild("FlamePoint", {0, 0.02f, 0.12f}).GetTransform();
+    eyes.GetObject().Add<AimedAtCrosshair>();
+    mouth.GetObject().Add<AimedAtCrosshair>();
     // Where the throwing hand lets go, clear of his own body, which would stop the throw at once.
     Transform& grip = hero.AddChild("ThrowPoint", {0.3f, 1.45f, 0.9f}).GetTransform();
     return {eyes, mouth, grip, grip, grip};

@@ -46,7 +46,7 @@ struct PanelFrame {
     Ref<SceneObject> Extras;  ///< Right of the title, left of the close button: for badges, laid out from the right.
     Ref<CanvasButton> Close;  ///< Named "Close"; the panel wires what it does.
     Ref<Label> Title;
-    std::vector<Ref<SceneObject>> Columns;  ///< In the order of the spec.
+    std::vector<Ref<SceneObject>> Columns;  ///< In the order in which the panel's layout lists them.
 
     /// The column of that name.
     SceneObject& ColumnNamed(std::string_view name) const;

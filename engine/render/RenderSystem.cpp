@@ -36,7 +36,8 @@ void RenderSystem::SetQuality(int index) {
 
 PixelSize RenderSystem::ScreenSize() const {
     if (pictureSize) return *pictureSize;
-    if (const Window* window = Window::Current()) return window->DrawableSize();
+    // An off-screen window outlives the world that opened it: its size says nothing about this world's screen.
+    if (const Window* window = Window::Current(); window && !window->IsOffscreen()) return window->DrawableSize();
     return assumedScreen;
 }
 
@@ -178,9 +179,12 @@ void RenderSystem::CollectScreenEffects() {
 
 std::vector<std::uint8_t> RenderSystem::DrawToPixels(int width, int height) {
     Window& window = Window::OpenOrReuseOffscreen();
-    // An off-screen window takes the size of the latest picture, so that cameras answer for that picture after it
-    // is drawn too.
-    if (window.IsOffscreen()) window.Resize(width, height);
+    // Without a real screen, the latest picture's size is the screen's, so that cameras answer for that picture
+    // after it is drawn too.
+    if (window.IsOffscreen()) {
+        window.Resize(width, height);
+        assumedScreen = PixelSize{width, height};
+    }
     // Kept for the next picture of the same size, as the gallery draws many.
     if (!pictureTarget || pictureTarget->Width() != width || pictureTarget->Height() != height) {
         pictureTarget = Texture::RenderTarget(width, height);

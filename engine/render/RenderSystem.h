@@ -43,12 +43,13 @@ public:
     const QualityPreset& Quality() const { return *quality; }
     void SetQuality(int index);
 
-    /// The size of the picture that screen cameras draw into: that of a picture being drawn, else the window's (an
-    /// off-screen one has the size of the latest picture), else the assumed size.
+    /// The size of the picture that screen cameras draw into: that of a picture being drawn, else the window's, else
+    /// (with no window or an off-screen one) the assumed size, which a picture drawn off-screen sets to its own.
     PixelSize ScreenSize() const;
     /// What cameras and the interface assume with no window at all.
     static PixelSize FallbackScreenSize() { return {1280, 720}; }
-    /// Sets the screen assumed without a window, as tests of other screen shapes do; `FallbackScreenSize` until set.
+    /// Sets the screen assumed without a real window, as tests of other screen shapes do; `FallbackScreenSize` until
+    /// set.
     void AssumeScreenSize(PixelSize size) { assumedScreen = size; }
 
     /// Draws the running cameras into a picture of this size as the screen would show them, overlay included, and

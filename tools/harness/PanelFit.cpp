@@ -133,4 +133,25 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
     return faults;
 }
 
+Rect CrosshairBand(const SceneObject& onCanvas) {
+    const Rect screen = ScreenOf(onCanvas);
+    const Vec2 size = screen.Size();
+    const Vec2 half = Vec2(glm::max(size.x / 5, size.y / 3) / 2);
+    return {screen.Center() - half, screen.Center() + half};
+}
+
+std::vector<std::string> ControlsOver(const SceneObject& root, const Rect& area, std::string_view what) {
+    std::vector<std::string> faults;
+    const_cast<SceneObject&>(root).SearchTree(Inactive::Skip, [&](const SceneObject& object) {
+        const CanvasRect* rect = CanvasRect::Of(object);
+        if (!rect || !object.IsActive() || !IsControl(object)) return false;
+        const std::optional<Rect> shown = Visible(object, *rect);
+        if (shown && shown->Grown(-Slack).Overlaps(area)) {
+            faults.push_back(fmt::format("over {}: {}", what, PathOf(object)));
+        }
+        return false;
+    });
+    return faults;
+}
+
 }  // namespace Harness

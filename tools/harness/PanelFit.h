@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -14,5 +15,12 @@ using namespace Engine;
 /// the whole screen drawn after them hides them from the fingers, and an element inside a mask only as far as the
 /// mask shows it, so a list scrolled past its window is not at fault. Each fault is a line naming the paths.
 std::vector<std::string> LayoutFaults(const SceneObject& root);
+
+/// The middle of the view, where the crosshair and what it is aimed at show: a square a fifth of the screen's width
+/// (and no less than a third of its height) across, round the screen's centre. Nothing a finger works belongs on it.
+Rect CrosshairBand(const SceneObject& onCanvas);
+
+/// Each switched-on control under root whose shown rectangle covers the area, as a line naming it and what it covers.
+std::vector<std::string> ControlsOver(const SceneObject& root, const Rect& area, std::string_view what);
 
 }  // namespace Harness

@@ -3,7 +3,7 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Hero.h"
 #include "content/people/Outfits.h"
-#include "content/powers/PowerEffects.h"
+#include "content/powers/AbilityButtons.h"
 #include "content/ui/ControlPanels.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -18,7 +18,6 @@
 #include "game/npc/shell/BaseNPC.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/controller/WeaponController.h"
-#include "game/weapons/powers/PowerGuidedMove.h"
 #include "tools/harness/Fingers.h"
 #include "tools/playtest/Gallery.h"
 
@@ -115,15 +114,18 @@ void TheBlastThrowsThem(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.55);
 }
 
-/// A beam or a jet from its point on the hero at a man ahead, as the motor makes it.
-void Unleash(int power, Vec3 at) {
-    const char* point = power == 0 ? "LaserPoint" : power == 1 ? "FlamePoint" : "ThrowPoint";
-    const Transform& from = FindObject(point)->GetTransform();
-    SceneObject& effect = Instantiate(*Content::Powers::PowerEffectTemplates()[power],
-                                      {.Position = from.Position(), .Rotation = LookRotation(at - from.Position())});
-    if (power <= 1) {
-        effect.GetTransform().SetParent(from.Parent());
-        Destroy(effect, 4.5f);
+/// The power bought and equipped, then worked from its own button: a beam at what the crosshair covers, a throw at
+/// the nearest person.
+void Unleash(Harness::Stage& stage, int power) {
+    static constexpr const char* Items[] = {"Laser Eyes", "Flame Breath", "Web Net", "Balloon", "Bubble"};
+    static constexpr const char* Buttons[] = {"Laser", "Flame", "Webthrow", "Ballonthrow", "Bubblethrow"};
+    // Equipping again what is in a slot takes it out: only a power not on the panel yet is equipped.
+    const Ref<SceneObject> shown =
+        FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(Buttons[power]), Inactive::Include);
+    if (!shown || !shown->IsSwitchedOn()) Give("Abilities/" + std::string(Items[power]));
+    stage.AdvanceSeconds(0.1);
+    for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
+        if (button.Name == std::string_view(Buttons[power])) Hold(stage, FromBottomRight(button.Centre), 0.1);
     }
 }
 
@@ -147,26 +149,25 @@ void ClearDummies() {
 
 void LaserEyes(Harness::Stage& stage) {
     Hero().WeaponHolder()->ActivateFists();
-    SceneObject& man = Dummy(7);
+    Dummy(7);
     stage.AdvanceSeconds(0.3);
-    Unleash(0, man.GetTransform().Position() + Vec3(0, 1.2f, 0));
-    stage.AdvanceSeconds(0.4);
+    Unleash(stage, 0);
+    stage.AdvanceSeconds(0.3);
 }
 
 void FlameBreath(Harness::Stage& stage) {
     stage.AdvanceSeconds(4.5);
     ClearDummies();
-    SceneObject& man = Dummy(4);
+    Dummy(4);
     stage.AdvanceSeconds(0.3);
-    Unleash(1, man.GetTransform().Position() + Vec3(0, 1.2f, 0));
-    stage.AdvanceSeconds(0.6);
+    Unleash(stage, 1);
+    stage.AdvanceSeconds(0.5);
 }
 
 void Throw(Harness::Stage& stage, int power, double flight) {
-    SceneObject& man = Citizen(Ahead(8) + Hero().GetTransform().Right() * 2.0f, power);
-    stage.AdvanceSeconds(0.3);
-    Unleash(power, Ahead(10));
-    FindInScene<Game::Weapons::PowerGuidedMove>()->target = man.GetTransform();
+    Citizen(Ahead(8) + Hero().GetTransform().Right() * 2.0f, power);
+    stage.AdvanceSeconds(1.4);  // his hand is free of the last throw
+    Unleash(stage, power);
     stage.AdvanceSeconds(flight);
 }
 
@@ -176,7 +177,7 @@ void WebNetInFlight(Harness::Stage& stage) {
     car.GetTransform().SetPose(Ahead(-12) + Hero().GetTransform().Right() * 4.0f + Vec3(0, 0.3f, 0), NoRotation);
     car.Find<RigidBody>()->SetVelocity(Vec3(0));
     car.Find<RigidBody>()->SetAngularVelocity(Vec3(0));
-    Throw(stage, 2, 0.25);
+    Throw(stage, 2, 0.65);
 }
 void WebNetOnTheMan(Harness::Stage& stage) {
     stage.AdvanceSeconds(1.2);

@@ -9,11 +9,25 @@
 
 #include <fmt/core.h>
 
+#include "content/city/CityBuilder.h"
+#include "content/city/StreetPlan.h"
+#include "content/panels/ChooseWeaponScreen.h"
 #include "content/panels/PausePanel.h"
+#include "content/panels/UpgradeScreen.h"
+#include "content/panels/YesNoDialog.h"
+#include "content/shop/ShopScreen.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
+#include "game/economy/pickups/PickUp.h"
+#include "game/economy/profile/PlayerInfoManager.h"
+#include "game/npc/status/BaseStatusNPC.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "tools/playtest/Play.h"
 
 namespace Playtest {
@@ -26,11 +40,24 @@ constexpr float WorldFloor = -50;         ///< Metres; no body of the city belon
 constexpr float RoamRadius = 250;         ///< Metres from the start beyond which the hero is steered back.
 constexpr double UnansweredSeconds = 12;  ///< Of held movement in which the hero must cover `MovedMetres`.
 constexpr float MovedMetres = 0.5f;
-constexpr double SamplePeriod = 20;        ///< Seconds of game time between counts of objects and memory.
-constexpr double MinimumReloadGap = 20;    ///< Seconds of game time between two reloads of the scene.
-constexpr double GrowthShare = 0.25;       ///< Of the first sample that memory may grow by...
-constexpr double GrowthMegabytes = 64;     ///< ...or at least this many megabytes.
-constexpr double ObjectGrowthShare = 0.1;  ///< Of the first count of objects that the count may grow by.
+constexpr double SamplePeriod = 20;                     ///< Seconds of game time between counts of objects and memory.
+constexpr double MinimumReloadGap = 20;                 ///< Seconds of game time between two reloads of the scene.
+constexpr double GrowthShare = 0.25;                    ///< Of the first sample that memory may grow by...
+constexpr double GrowthMegabytes = 64;                  ///< ...or at least this many megabytes.
+constexpr double ObjectGrowthShare = 0.1;               ///< Of the first count of objects that the count may grow by.
+constexpr std::int64_t ClockStart = 1'767'225'600'000;  ///< Milliseconds: the first of January 2026, at midnight.
+constexpr float ReachMetres = 80;                       ///< How far he looks for a man to fight or a car to take.
+
+/// The panels that may hold the game; with none of them open the game must run.
+constexpr const char* HoldingPanels[] = {
+    Content::Panels::PausePanelName,
+    Content::Shop::ShopPanelName,
+    Content::Panels::ChooseWeaponPanelName,
+    Content::Panels::UpgradePanelName,
+    "SlotDialog",
+    Content::Panels::YesNoDialogName,
+    "DeadPanel",
+};
 
 class Soak;
 
@@ -67,10 +94,17 @@ public:
     bool Chance(double share) { return Uniform(0, 1) < share; }
     void Step(double seconds);
     void Tap(Vec2 position);
+    void TapKey(Key key);
     /// Starts a move towards where the steering wants him to go, on the keys or the stick.
     void StartMoving();
     void StopMoving();
     void Reload();
+    /// Puts him at a place, facing a point: the soak's way of walking a long way quickly.
+    void Carry(Vec3 to, Vec3 facing);
+    /// Taps a named control when it is shown; answers whether it was.
+    bool TapControl(std::string_view name);
+    /// Taps a control of that name shown anywhere inside a shown panel.
+    bool TapControlIn(std::string_view panel, std::string_view name);
     bool CanReload() const { return played - lastReload >= MinimumReloadGap; }
 
     const LoggedErrors& logged;
@@ -81,13 +115,19 @@ public:
     double played = 0;  ///< Seconds of game time played.
     double lastReload = 0;
     Ref<Game::Player> hero;
-    Vec3 home{0};  ///< Where he started.
-    std::map<std::string, int> counts;
+    Vec3 home{0};                         ///< Where he started.
+    std::map<std::string, int> counts;    ///< Of the actions tried.
+    std::map<std::string, int> outcomes;  ///< Of what the game showed came of them.
     std::vector<std::string> failures;
+    const char* doing = "";  ///< The action under way, for a failure's message.
+    bool wasDead = false;
+    bool wasSwimming = false;
+    bool wasFlying = false;
 
     // ---- What checks read.
     bool moving = false;  ///< A move key or the stick is held.
     Key movingKey = Key::W;
+    Key steerKey = Key::None;  ///< Held with the throttle at the wheel.
     bool onStick = false;
     double heldSeconds = 0;  ///< Of held movement since he last covered `MovedMetres`.
     Vec3 heldFrom{0};
@@ -97,6 +137,8 @@ public:
 private:
     void RunChecks(bool atEnd);
     void Sample();
+    /// Counts what became of the hero this frame: a death, a swim, a flight.
+    void Observe();
     Vec3 Heading();
 
     double nextCheck = 1;
@@ -105,6 +147,15 @@ private:
 };
 
 constexpr int StickFinger = 3;
+
+Ref<Game::PlayerInteractionsManager> Interactions() {
+    return Game::PlayerInteractionsManager::Instance();
+}
+
+bool Seated() {
+    const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
+    return interactions && interactions->inVehicle && interactions->IsDrivingAVehicle();
+}
 
 Vec3 HeroAt(const Soak& soak) {
     return soak.hero ? soak.hero->GetTransform().Position() : Vec3(0);
@@ -136,14 +187,21 @@ std::string BodiesFiniteAndAboveTheWorld(Soak& soak) {
 
 std::string HeroAnswersTheStick(Soak& soak) {
     if (soak.heldSeconds < UnansweredSeconds) return "";
-    return fmt::format("the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held",
-                       MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds);
+    const Game::Player* hero = soak.hero.Get();
+    return fmt::format(
+        "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, while he {}; in a "
+        "car {}, move state {}, ragdoll {}, moving to a car {}",
+        MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
+        Game::PlayerInteractionsManager::PlayerInVehicle(), hero ? static_cast<int>(hero->state) : -1,
+        hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar);
 }
 
 std::string NotPausedWithoutPanel(Soak&) {
     if (Time::Scale() > 0) return "";
-    const Ref<SceneObject> panel = FindObject(Content::Panels::PausePanelName);
-    return panel && panel->IsActive() ? "" : "the game is paused with no panel open";
+    for (const char* panel : HoldingPanels) {
+        if (FindObject(panel)) return "";
+    }
+    return "the game is paused with no panel open";
 }
 
 std::string ObjectsDoNotKeepGrowing(Soak& soak) {
@@ -251,9 +309,318 @@ void Reload(Soak& soak) {
     soak.Reload();
 }
 
+/// Out of a car he sits in, by its button, before something that wants him on foot.
+void GetOut(Soak& soak) {
+    for (int attempt = 0; attempt < 3 && Game::PlayerInteractionsManager::PlayerInVehicle(); ++attempt) {
+        soak.TapKey(Key::Return);
+        soak.Step(soak.Uniform(1.5, 2.5));
+    }
+}
+
+/// The nearest living townsman, gangster or policeman.
+Ref<Game::Enemy::BaseStatusNPC> NearestMan(Soak& soak) {
+    Ref<Game::Enemy::BaseStatusNPC> nearest;
+    float best = ReachMetres;
+    for (const Ref<Game::Enemy::BaseStatusNPC>& man : FindAllInScene<Game::Enemy::BaseStatusNPC>()) {
+        if (man->IsDead()) continue;
+        const float distance = Distance(man->GetTransform().Position(), HeroAt(soak));
+        if (distance < best) {
+            best = distance;
+            nearest = man;
+        }
+    }
+    return nearest;
+}
+
+/// Up to a man and at him with fists, feet or the gun in hand.
+void Fight(Soak& soak) {
+    GetOut(soak);
+    const Ref<Game::Enemy::BaseStatusNPC> man = NearestMan(soak);
+    if (!man) return;
+    const Vec3 at = man->GetTransform().Position();
+    const Vec3 away = Flat(HeroAt(soak) - at);
+    soak.Carry(at + (Length(away) > 0.1f ? Normalized(away) : Vec3(0, 0, 1)) * 2.5f, at);
+    const float healthBefore = man->Health.Current;
+    const double until = soak.played + soak.Uniform(2, 5);
+    while (soak.played < until && soak.failures.empty()) {
+        const double pick = soak.Uniform(0, 1);
+        if (pick < 0.6) {
+            soak.TapKey(soak.Chance(0.5) ? Key::Keypad1 : Key::Keypad2);
+            soak.Step(soak.Uniform(0.2, 0.6));
+        } else {
+            soak.fingers.PressKey(Key::E);
+            soak.Step(soak.Uniform(0.3, 1.2));
+            soak.fingers.ReleaseKey(Key::E);
+        }
+    }
+    if (man->Health.Current < healthBefore) ++soak.outcomes["landed blows"];
+}
+
+/// A townsman sits at the wheel: a car of the traffic.
+bool DrivenBySomebody(const Game::Vehicle::DrivableVehicle& car) {
+    return bool(car.FindInChildren<Game::Vehicle::DummyDriver>());
+}
+
+/// The nearest car he may take; a driven one when asked for, whose driver he drags out.
+Ref<Game::Vehicle::DrivableVehicle> NearestCar(Soak& soak, bool driven) {
+    Ref<Game::Vehicle::DrivableVehicle> nearest;
+    float best = ReachMetres;
+    for (const Ref<Game::Vehicle::DrivableVehicle>& car : FindAllInScene<Game::Vehicle::DrivableVehicle>()) {
+        if (car->DeepInWater || !car->IsAbleToEnter() || (driven && !DrivenBySomebody(*car))) continue;
+        const float distance = Distance(car->GetTransform().Position(), HeroAt(soak));
+        if (distance < best) {
+            best = distance;
+            nearest = car;
+        }
+    }
+    return nearest;
+}
+
+/// To a car, in by its button (a driver at the wheel is dragged out), a drive on the stick or keys, and out again.
+void Drive(Soak& soak) {
+    if (!Game::PlayerInteractionsManager::PlayerInVehicle()) {
+        Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak, soak.Chance(0.4));
+        if (!car) car = NearestCar(soak, false);
+        if (!car) return;
+        const bool driven = DrivenBySomebody(*car);
+        const Transform& pose = car->GetTransform();
+        soak.Carry(pose.Position() - pose.Right() * 2.0f + Vec3(0, 0.2f, 0), pose.Position());
+        // The car's button comes up as he stands by it; a car in traffic is caught before it drives on.
+        soak.Step(driven ? 3 * FrameSeconds : soak.Uniform(0.6, 1.2));
+        soak.TapKey(Key::Return);
+        for (int wait = 0; wait < 8 && !Seated() && soak.failures.empty(); ++wait) soak.Step(1);
+        if (!Seated()) return;
+        ++soak.outcomes["got in a car"];
+        if (driven) ++soak.outcomes["dragged a driver out"];
+    }
+    const double until = soak.played + soak.Uniform(3, 12);
+    while (soak.played < until && soak.failures.empty() && Seated()) {
+        const Key steer = soak.Chance(0.5) ? Key::A : Key::D;
+        const bool reverse = soak.Chance(0.15);
+        soak.fingers.PressKey(reverse ? Key::S : Key::W);
+        if (soak.Chance(0.5)) soak.fingers.PressKey(steer);
+        soak.Step(soak.Uniform(0.5, 2.5));
+        soak.fingers.ReleaseKey(steer);
+        soak.fingers.ReleaseKey(reverse ? Key::S : Key::W);
+    }
+    if (soak.Chance(0.8)) GetOut(soak);
+}
+
+/// The panels shown now, for a failure's message.
+std::string OpenPanels() {
+    std::string open;
+    for (const char* panel : HoldingPanels) {
+        if (FindObject(panel)) open += fmt::format("{}{}", open.empty() ? "" : ", ", panel);
+    }
+    return open;
+}
+
+/// A question over the shop, such as the offer of a video for too little money, answered at random. A video that
+/// does not come leaves the offer up, and the player closes it.
+void Answer(Soak& soak) {
+    if (!FindObject(Content::Panels::YesNoDialogName)) return;
+    const double pick = soak.Uniform(0, 1);
+    const char* button = pick < 0.3   ? Content::Panels::YesButtonName
+                         : pick < 0.6 ? Content::Panels::CrossButtonName
+                                      : Content::Panels::NoButtonName;
+    soak.TapControlIn(Content::Panels::YesNoDialogName, button);
+    soak.Step(soak.Uniform(0.2, 1));
+    for (int tap = 0; tap < 3 && FindObject(Content::Panels::YesNoDialogName); ++tap) {
+        if (!soak.TapControlIn(Content::Panels::YesNoDialogName, Content::Panels::CrossButtonName))
+            soak.TapControlIn(Content::Panels::YesNoDialogName, Content::Panels::NoButtonName);
+        soak.Step(soak.Uniform(0.2, 0.5));
+    }
+}
+
+/// Over to the nearest thing lying about, money, a kit, rounds or a gun, and up with it by its button.
+void PickUp(Soak& soak) {
+    GetOut(soak);
+    Ref<Game::PickUps::PickUp> nearest;
+    float best = ReachMetres * 2;
+    for (const Ref<Game::PickUps::PickUp>& item : FindAllInScene<Game::PickUps::PickUp>()) {
+        const float distance = Distance(item->GetTransform().Position(), HeroAt(soak));
+        if (distance < best) {
+            best = distance;
+            nearest = item;
+        }
+    }
+    if (!nearest) return;
+    const Vec3 at = nearest->GetTransform().Position();
+    soak.Carry(at + Vec3(0.3f, 0.1f, 0), at);
+    soak.Step(soak.Uniform(0.3, 0.8));
+    const int money = Game::Character::PlayerInfoManager::Money();
+    soak.TapKey(Key::G);
+    soak.Step(0.5);
+    if (Game::Character::PlayerInfoManager::Money() > money) ++soak.outcomes["picked up money"];
+}
+
+/// Opens the shop, looks through a tab, buys what it shows when it can, and closes it again.
+void Shop(Soak& soak) {
+    if (!soak.TapControl(Content::Shop::ShopButtonName)) return;
+    const Ref<SceneObject> panel = FindObject(Content::Shop::ShopPanelName);
+    if (!panel) {
+        if (Time::Scale() > 0) soak.failures.push_back("the shop button opened no shop");
+        return;
+    }
+    ++soak.outcomes["opened the shop"];
+    const Ref<SceneObject> tabs =
+        FindObject(fmt::format("{}/Body/Categories/Viewport/Tabs", Content::Shop::ShopPanelName));
+    if (tabs && tabs->GetTransform().ChildCount() > 0) {
+        const int tab = std::uniform_int_distribution<int>(0, tabs->GetTransform().ChildCount() - 1)(soak.random);
+        if (const CanvasRect* rect = CanvasRect::Of(tabs->GetTransform().Child(tab).GetObject()))
+            soak.Tap(rect->ScreenRect().Center());
+    }
+    const Ref<SceneObject> lists = FindObject(fmt::format("{}/Body/Items/Lists", Content::Shop::ShopPanelName));
+    if (lists) {
+        std::vector<Ref<SceneObject>> items;
+        lists->SearchTree(Inactive::Skip, [&](SceneObject& node) {
+            if (node.GetTransform().Parent() && node.GetTransform().Parent()->GetObject().Name() == "Content")
+                items.emplace_back(node);
+            return false;
+        });
+        if (!items.empty()) {
+            const std::size_t item = std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(soak.random);
+            if (const CanvasRect* rect = CanvasRect::Of(*items[item])) soak.Tap(rect->ScreenRect().Center());
+        }
+    }
+    const int money = Game::Character::PlayerInfoManager::Money();
+    if (soak.TapControl(Content::Shop::BuyButtonName) && Game::Character::PlayerInfoManager::Money() < money)
+        ++soak.outcomes["bought"];
+    soak.TapControl(Content::Shop::EquipButtonName);
+    // A slot is asked for what goes into one: a lit slot, or the cross.
+    if (FindObject("SlotDialog")) {
+        const std::string slot = fmt::format("Slot{}", std::uniform_int_distribution<int>(1, 6)(soak.random));
+        if (soak.Chance(0.3) || !soak.TapControlIn("SlotDialog", slot)) soak.TapControlIn("SlotDialog", "Close");
+    }
+    soak.Step(soak.Uniform(0.2, 1));
+    Answer(soak);
+    soak.TapControl(fmt::format("{}/Header/Close", Content::Shop::ShopPanelName));
+    if (FindObject(Content::Shop::ShopPanelName))
+        soak.failures.push_back(fmt::format("the shop's cross left the shop open, under {}", OpenPanels()));
+}
+
+/// The weapon slots, opened from their button; a slot is taken, or the panel is closed.
+void ChooseWeapon(Soak& soak) {
+    if (!soak.TapControl(Content::Panels::ChooseWeaponButtonName)) return;
+    if (!FindObject(Content::Panels::ChooseWeaponPanelName)) return;
+    ++soak.outcomes["opened the weapon panel"];
+    soak.Step(soak.Uniform(0.2, 1));
+    const std::string slot = fmt::format("{}{}", Content::Panels::WeaponSlotButtonPrefix,
+                                         std::uniform_int_distribution<int>(0, 5)(soak.random));
+    if (soak.Chance(0.3) || !soak.TapControlIn(Content::Panels::ChooseWeaponPanelName, slot))
+        soak.TapControlIn(Content::Panels::ChooseWeaponPanelName, "Close");
+    soak.Step(soak.Uniform(0.2, 0.6));
+    if (FindObject(Content::Panels::ChooseWeaponPanelName))
+        soak.TapControlIn(Content::Panels::ChooseWeaponPanelName, "Close");
+    if (FindObject(Content::Panels::ChooseWeaponPanelName)) soak.failures.push_back("the weapon panel did not close");
+}
+
+/// The upgrades, opened by their key, a tab looked at, and closed.
+void Upgrades(Soak& soak) {
+    soak.TapKey(Key::U);
+    soak.Step(2 * FrameSeconds);
+    if (!FindObject(Content::Panels::UpgradePanelName)) return;
+    ++soak.outcomes["opened the upgrades"];
+    soak.Step(soak.Uniform(0.3, 1.5));
+    soak.TapControl(fmt::format("{}/Header/Close", Content::Panels::UpgradePanelName));
+    if (FindObject(Content::Panels::UpgradePanelName)) soak.failures.push_back("the upgrades' cross left them open");
+}
+
+/// The super kick, once bought: its button comes up with a car or a man before him, and the car flies.
+bool KickACar(Soak& soak) {
+    if (Game::PlayerInteractionsManager::PlayerInVehicle() || !FindObject("Abilities")) return false;
+    const Ref<Game::Vehicle::DrivableVehicle> car = NearestCar(soak, false);
+    if (!car) return false;
+    const Transform& pose = car->GetTransform();
+    soak.Carry(pose.Position() - pose.Right() * 2.2f, pose.Position());
+    soak.Step(soak.Uniform(0.3, 0.8));
+    if (!soak.TapControl("Abilities/SuperKick")) return false;
+    ++soak.outcomes["kicked a car"];
+    soak.Step(soak.Uniform(1, 3));
+    return true;
+}
+
+/// A power or a fighting move on its key: punch, kick, rope, laser, flame and the three throws.
+void UseAbility(Soak& soak) {
+    if (soak.Chance(0.25) && KickACar(soak)) return;
+    constexpr Key Keys[] = {Key::Keypad1, Key::Keypad2, Key::Q, Key::L, Key::X, Key::B, Key::N, Key::M};
+    const Key key = Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(soak.random)];
+    const bool walking = soak.Chance(0.4);
+    if (walking) soak.StartMoving();
+    soak.fingers.PressKey(key);
+    soak.Step(soak.Uniform(0.1, 1.5));
+    soak.fingers.ReleaseKey(key);
+    soak.Step(soak.Uniform(0.2, 1));
+    if (walking) soak.StopMoving();
+}
+
+/// The sea nearest the hero: the middle of a cell of water.
+std::optional<Vec3> NearestSea(Soak& soak) {
+    static const Content::City::StreetPlan plan = Content::City::StreetPlan::Generate(Content::City::CitySeed);
+    std::optional<Vec3> nearest;
+    float best = 1e9f;
+    for (int i = 0; i < plan.Columns(); ++i) {
+        for (int j = 0; j < plan.Rows(); ++j) {
+            if (plan.IsLand(i, j)) continue;
+            const Vec2 centre = plan.CellRect(i, j).Center();
+            const Vec3 at{centre.x, Content::City::WaterLevel + 0.5f, centre.y};
+            if (plan.IsLandAt(centre)) continue;
+            const float distance = Distance(Flat(at), Flat(HeroAt(soak)));
+            if (distance < best) {
+                best = distance;
+                nearest = at;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// Into the harbour, and a swim about; a long one tires him until he drowns.
+void Swim(Soak& soak) {
+    GetOut(soak);
+    const std::optional<Vec3> sea = NearestSea(soak);
+    if (!sea) return;
+    soak.Carry(*sea, *sea + Vec3(1, 0, 0));
+    soak.home = *sea;  // he swims about here, and finds his own way ashore
+    const double until = soak.played + soak.Uniform(3, soak.Chance(0.3) ? 60 : 15);
+    while (soak.played < until && soak.failures.empty() && !soak.hero->IsDead()) {
+        soak.StartMoving();
+        if (soak.Chance(0.3)) soak.fingers.PressKey(Key::LeftShift);
+        soak.Step(soak.Uniform(1, 4));
+        soak.fingers.ReleaseKey(Key::LeftShift);
+        soak.StopMoving();
+    }
+    soak.home = HeroAt(soak);
+}
+
+/// Up into the air on the fly button and about. Flying comes later: until then the button does nothing.
+void Fly(Soak& soak) {
+    GetOut(soak);
+    soak.TapKey(Key::V);
+    soak.Step(0.5);
+    Move(soak);
+    soak.TapKey(Key::V);
+    soak.Step(0.5);
+}
+
 constexpr Action Actions[] = {
-    {"moves", 30, Move}, {"sprints", 14, Sprint},       {"jumps", 12, Jump},    {"crouches", 8, Crouch},
-    {"turns", 16, Turn}, {"pauses", 5, PauseAndResume}, {"reloads", 4, Reload}, {"idles", 6, Idle},
+    {"moves", 30, Move},
+    {"sprints", 14, Sprint},
+    {"jumps", 12, Jump},
+    {"crouches", 8, Crouch},
+    {"turns", 16, Turn},
+    {"pauses", 5, PauseAndResume},
+    {"reloads", 3, Reload},
+    {"idles", 6, Idle},
+    {"fights", 12, Fight},
+    {"drives", 10, Drive},
+    {"shops", 4, Shop},
+    {"chooses a weapon", 4, ChooseWeapon},
+    {"looks at the upgrades", 3, Upgrades},
+    {"uses an ability", 10, UseAbility},
+    {"swims", 4, Swim},
+    {"picks up", 6, PickUp},
+    {"flies", 4, Fly},
 };
 
 const Action& Choose(Soak& soak) {
@@ -268,6 +635,8 @@ const Action& Choose(Soak& soak) {
 }
 
 void Soak::Run() {
+    // The time of day, which cooldowns and offers read, runs with the game time played, so that a seed replays.
+    WallClock::SetSource([this] { return ClockStart + static_cast<std::int64_t>(std::llround(played * 1000)); });
     EnterGamePlay(stage, QualityLevel);
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
@@ -276,6 +645,7 @@ void Soak::Run() {
         const Action& action = Choose(*this);
         // A reload that is not due yet is not one.
         if (action.Do == Playtest::Reload && !CanReload()) continue;
+        doing = action.Name;
         action.Do(*this);
         ++counts[action.Name];
     }
@@ -287,7 +657,8 @@ void Soak::Step(double seconds) {
     for (long frame = 0; frame < frames && failures.empty(); ++frame) {
         stage.AdvanceFrames(1);
         played += FrameSeconds;
-        if (moving && Time::Scale() > 0) {
+        Observe();
+        if (moving && Time::Scale() > 0 && hero && !hero->IsDead()) {
             heldSeconds += FrameSeconds;
             if (Distance(HeroAt(*this), heldFrom) >= MovedMetres) {
                 heldFrom = HeroAt(*this);
@@ -305,6 +676,54 @@ void Soak::Step(double seconds) {
     }
 }
 
+void Soak::Observe() {
+    if (!hero) return;
+    const bool dead = hero->IsDead();
+    if (dead && !wasDead) ++outcomes["died"];
+    wasDead = dead;
+    if (hero->IsSwiming && !wasSwimming) ++outcomes["swam"];
+    wasSwimming = hero->IsSwiming;
+    if (hero->IsFlying() && !wasFlying) ++outcomes["flew"];
+    wasFlying = hero->IsFlying();
+}
+
+void Soak::Carry(Vec3 to, Vec3 facing) {
+    const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
+    if (!interactions) return;
+    const Vec3 look = Flat(facing - to);
+    interactions->TeleportPlayerToPosition(to, Length(look) > 0.01f ? LookRotation(Normalized(look)) : NoRotation);
+    heldFrom = to;
+    heldSeconds = 0;
+    Step(FrameSeconds);
+}
+
+bool Soak::TapControl(std::string_view name) {
+    const std::optional<Vec2> at = ControlCentre(name);
+    if (!at) return false;
+    Tap(*at);
+    return true;
+}
+
+void Soak::TapKey(Key key) {
+    fingers.PressKey(key);
+    Step(FrameSeconds);
+    fingers.ReleaseKey(key);
+    Step(FrameSeconds);
+}
+
+bool Soak::TapControlIn(std::string_view panel, std::string_view name) {
+    const Ref<SceneObject> root = FindObject(panel);
+    if (!root) return false;
+    Ref<SceneObject> control;
+    root->SearchTree(Inactive::Skip, [&](SceneObject& node) {
+        if (node.Name() == name && CanvasRect::Of(node)) control = node;
+        return bool(control);
+    });
+    if (!control) return false;
+    Tap(CanvasRect::Of(*control)->ScreenRect().Center());
+    return true;
+}
+
 void Soak::Tap(Vec2 position) {
     fingers.Touch(9, position);
     Step(FrameSeconds);
@@ -314,9 +733,10 @@ void Soak::Tap(Vec2 position) {
 
 Vec3 Soak::Heading() {
     const Vec3 at = HeroAt(*this);
-    if (Distance(Flat(at), Flat(home)) > RoamRadius) return Normalized(Flat(home - at));
-    // Stuck against something: a new way out.
-    if (heldSeconds > 2) wander += static_cast<float>(Uniform(1.5, 4.5));
+    // Stuck against something, such as a quay wall between a swimmer and home: a new way out.
+    const bool stuck = heldSeconds > 2;
+    if (Distance(Flat(at), Flat(home)) > RoamRadius && !stuck) return Normalized(Flat(home - at));
+    if (stuck) wander += static_cast<float>(Uniform(1.5, 4.5));
     wander += static_cast<float>(Uniform(-0.6, 0.6));
     return {std::cos(wander), 0, std::sin(wander)};
 }
@@ -328,6 +748,16 @@ void Soak::StartMoving() {
     const Vec3 right = Cross(Vec3(0, 1, 0), forward) * -1.0f;
     const Vec2 local{Dot(heading, right), Dot(heading, forward)};
     moving = true;
+    if (Seated()) {
+        // At the wheel the stick's forward and back are the throttle and across only steers: he drives on, and backs
+        // away from what he is stuck against.
+        onStick = false;
+        movingKey = heldSeconds > 3 ? Key::S : Key::W;
+        fingers.PressKey(movingKey);
+        steerKey = Chance(0.5) ? Key::None : Chance(0.5) ? Key::A : Key::D;
+        if (steerKey != Key::None) fingers.PressKey(steerKey);
+        return;
+    }
     onStick = Chance(0.5);
     if (onStick) {
         const float deflection = static_cast<float>(Uniform(0.4, 1));
@@ -348,6 +778,8 @@ void Soak::StopMoving() {
     } else {
         fingers.ReleaseKey(movingKey);
     }
+    if (steerKey != Key::None) fingers.ReleaseKey(steerKey);
+    steerKey = Key::None;
     moving = false;
 }
 
@@ -357,6 +789,7 @@ void Soak::Reload() {
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
     heldSeconds = 0;
+    wasDead = wasSwimming = wasFlying = false;
     lastReload = played;
 }
 
@@ -419,6 +852,10 @@ int Soak::Finish() {
         failures.push_back(fmt::format("{} errors logged as the world closed", logged.Count - errorsWhilePlaying));
     }
     for (const Action& action : Actions) fmt::print("{}: {}\n", action.Name, counts[action.Name]);
+    for (const char* outcome :
+         {"landed blows", "picked up money", "got in a car", "dragged a driver out", "opened the shop", "bought",
+          "opened the weapon panel", "opened the upgrades", "kicked a car", "swam", "flew", "died"})
+        fmt::print("outcome, {}: {}\n", outcome, outcomes[outcome]);
     fmt::print("played {:.0f} s of game time; {} scene objects at the last count; memory {:.0f} MB then {:.0f} MB\n",
                played, objectSamples.empty() ? 0 : objectSamples.back(),
                memorySamples.empty() ? 0 : memorySamples.front(), memorySamples.empty() ? 0 : memorySamples.back());
@@ -447,6 +884,7 @@ int RunSoak(const SoakOptions& options) {
         result = soak.Finish();
     }
     Log::Redirect({});
+    WallClock::SetSource({});
     return result;
 }
 

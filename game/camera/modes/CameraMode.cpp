@@ -8,6 +8,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/modes/ModeNeighbours.h"
+#include "game/core/camera/Interpolation.h"
 
 namespace Game::Character::Modes {
 
@@ -121,6 +122,27 @@ void CameraMode::UpdateTargetDummy() {
         marker.SetLocalScale(Vec3(std::min(distance, MarkerFullSizeDistance) / MarkerFullSizeDistance));
     }
     marker.SetPosition(cameraTarget);
+}
+
+void CameraMode::FollowPastObstacles(ObstacleFollow& obstacles, Vec3 offsetPoint, Vec3 head, float wanted) {
+    CameraCollision* service = Collision();
+    const Camera* camera = RenderCamera();
+    if (service && camera) {
+        service->ProcessCollision(offsetPoint, head, camera->GetTransform().Forward(), wanted, obstacles.TargetShare,
+                                  obstacles.Distance);
+    } else {
+        obstacles.TargetShare = 1;
+        obstacles.Distance = wanted;
+    }
+    if (wanted > 0 && obstacles.TargetShare > obstacles.Distance / wanted)
+        obstacles.TargetShare = obstacles.Distance / wanted;
+    const bool closingIn = targetDistance > obstacles.Distance;
+    const float speed = !service ? 1 : closingIn ? service->GetClipSpeed() : service->GetReturnSpeed();
+    targetDistance = Interpolation::Lerp(targetDistance, obstacles.Distance, speed);
+    const bool squeezing = obstacles.EasedTargetShare > obstacles.TargetShare;
+    const float smoothing = !service ? 0 : squeezing ? service->GetTargetClipSpeed() : service->GetReturnTargetSpeed();
+    obstacles.EasedTargetShare = SmoothDamp(obstacles.EasedTargetShare, obstacles.TargetShare, obstacles.ShareVelocity,
+                                            smoothing, Time::Delta());
 }
 
 }  // namespace Game::Character::Modes

@@ -71,6 +71,17 @@ protected:
     /// A target that is set and not destroyed.
     bool TargetExists() const { return bool(Target); }
 
+    /// What obstacles leave of a following camera's distance, as the occlusion service answers and the camera eases.
+    struct ObstacleFollow {
+        float Distance = 0;          ///< Metres that the obstacles allow.
+        float TargetShare = 1;       ///< Share of the way from the head to the offset point that stays clear.
+        float EasedTargetShare = 1;  ///< `TargetShare` as the look point follows it.
+        float ShareVelocity = 0;
+    };
+    /// Brings `targetDistance` towards what the obstacles between `offsetPoint` and `head` allow of `wanted` metres:
+    /// in at the occlusion service's clip speeds, back out at its return speeds, at once without a service.
+    void FollowPastObstacles(ObstacleFollow& obstacles, Vec3 offsetPoint, Vec3 head, float wanted);
+
     Vec3 cameraTarget;          ///< The look point last known.
     float targetDistance = 0;   ///< Metres from the camera to the look point.
     bool disableInput = false;  ///< No rotation or movement input is read.

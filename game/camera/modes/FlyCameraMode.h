@@ -40,11 +40,8 @@ private:
     float rotX = 0;                  ///< Radians of yaw.
     float rotY = 0;                  ///< Radians of pitch, positive up.
     Vec3 targetVelocity;             ///< Metres a second of the followed point.
-    float collisionDistance = 0;
-    float rollbackDistance = 0;  ///< Metres added by speed.
-    float currCollisionTargetDist = 1;
-    float collisionTargetDist = 1;
-    float collisionTargetVelocity = 0;
+    float rollbackDistance = 0;      ///< Metres added by speed.
+    ObstacleFollow obstacles;
     Vec3 targetPos;      ///< The followed point.
     Vec3 lastTargetPos;  ///< `targetPos` at the end of the previous after-frame update.
     Vec3 springVelocity;

@@ -115,7 +115,7 @@ void VehicleCameraMode::UpdateDistance() {
     const Vec3 forward = RenderCamera()->GetTransform().Forward();
     const Vec3 pushed = targetPos + GetOffsetPos() - forward * distanceOffset + Axis::Up * hieghtOffset;
     const Vec3 head = GetTargetHeadPos();
-    cameraTarget = pushed + (head - pushed) * Clamp01(1 - currCollisionTargetDist);
+    cameraTarget = pushed + (head - pushed) * Clamp01(1 - obstacles.EasedTargetShare);
 }
 
 Vec3 VehicleCameraMode::GetOffsetPos() {
@@ -186,27 +186,8 @@ void VehicleCameraMode::UpdateAutoReset() {
 }
 
 void VehicleCameraMode::UpdateCollision() {
-    const Vec3 offsetPoint = targetPos + GetOffsetPos();
-    const float wanted = Parameter("Distance") + rollbackDistance;
-    const Vec3 head = GetTargetHeadPos();
-    CameraCollision* service = Collision();
-    const Camera* camera = RenderCamera();
-    if (service && camera) {
-        service->ProcessCollision(offsetPoint, head, camera->GetTransform().Forward(), wanted, collisionTargetDist,
-                                  collisionDistance);
-    } else {
-        collisionTargetDist = 1;
-        collisionDistance = wanted;
-    }
-    if (wanted > 0 && collisionTargetDist > collisionDistance / wanted)
-        collisionTargetDist = collisionDistance / wanted;
-    const bool closingIn = targetDistance > collisionDistance;
-    const float speed = !service ? 1 : closingIn ? service->GetClipSpeed() : service->GetReturnSpeed();
-    targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, speed);
-    const bool squeezing = currCollisionTargetDist > collisionTargetDist;
-    const float smoothing = !service ? 0 : squeezing ? service->GetTargetClipSpeed() : service->GetReturnTargetSpeed();
-    currCollisionTargetDist =
-        SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity, smoothing, Time::Delta());
+    FollowPastObstacles(obstacles, targetPos + GetOffsetPos(), GetTargetHeadPos(),
+                        Parameter("Distance") + rollbackDistance);
 }
 
 }  // namespace Game::GlobalComponent

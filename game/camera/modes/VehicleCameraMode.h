@@ -52,11 +52,8 @@ private:
     float rotX = 0;                  ///< Radians of yaw.
     float rotY = 0;                  ///< Radians of pitch, positive up.
     Vec3 targetVelocity;             ///< Metres a second of the vehicle.
-    float collisionDistance = 0;
-    float rollbackDistance = 0;  ///< Metres added by speed.
-    float currCollisionTargetDist = 1;
-    float collisionTargetDist = 1;
-    float collisionTargetVelocity = 0;
+    float rollbackDistance = 0;      ///< Metres added by speed.
+    ObstacleFollow obstacles;
     Vec3 targetPos;      ///< The followed point.
     Vec3 lastTargetPos;  ///< The followed point of the previous step.
     Vec3 springVelocity;

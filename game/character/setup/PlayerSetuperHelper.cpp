@@ -87,6 +87,20 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper& helper, PlayerSetuperHelper& de
         }
         const Ref<Character::SuperKick> kick = KickOf(helper), defaultKick = KickOf(defaultHelper);
         if (kick && defaultKick) kick->SuperKickButton = defaultKick->SuperKickButton;
+        if (helper.AnimationController && defaultHelper.AnimationController) {
+            // The new body takes over the on-foot panel's sprint, rope and flight controls, showing those it can use.
+            AnimationController& motor = *helper.AnimationController;
+            const AnimationController& given = *defaultHelper.AnimationController;
+            motor.SprintButton = given.SprintButton;
+            motor.ShootRopeButtons = given.ShootRopeButtons;
+            for (const Ref<SceneObject>& button : motor.ShootRopeButtons) {
+                if (button) button->SetActive(helper.Rope);
+            }
+            motor.FlyInputs = given.FlyInputs;
+            for (const Ref<SceneObject>& control : motor.FlyInputs) {
+                if (control) control->SetActive(helper.SuperFly);
+            }
+        }
         if (helper.PlayerScript && defaultHelper.PlayerScript) {
             helper.PlayerScript->Health.StatDisplay = defaultHelper.PlayerScript->Health.StatDisplay;
             helper.PlayerScript->stats.stamina.StatDisplay = defaultHelper.PlayerScript->stats.stamina.StatDisplay;

@@ -108,13 +108,18 @@ void SectorManager::ChangeViewerSector(int sector) {
     viewerSector = sector;
 }
 
+bool SectorManager::OutsideTheGrid(Vec3 position) const {
+    const Vec3 centre = GetTransform().Position();
+    const float half = HalfExtent();
+    return position.z > centre.z + half || position.x < centre.x - half || position.z < centre.z - half ||
+           position.x > centre.x + half;
+}
+
 int SectorManager::GetSector(Vec3 position) const {
     const Vec3 centre = GetTransform().Position();
     const float half = HalfExtent();
     const float lowX = centre.x - half, lowZ = centre.z - half;
-    const bool outside = position.z > centre.z + half || position.x < lowX || position.z < lowZ ||
-                         position.x > centre.x + half || !std::isfinite(position.x) || !std::isfinite(position.z);
-    if (outside) {
+    if (OutsideTheGrid(position) || !std::isfinite(position.x) || !std::isfinite(position.z)) {
         Log::Error("Out of sector net for Position: ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
         return -1;
     }
@@ -125,6 +130,9 @@ int SectorManager::GetSector(Vec3 position) const {
 }
 
 bool SectorManager::IsInActiveSector(Vec3 position) const {
+    // The sea reaches far beyond the grid, and whatever swims, drifts or is thrown out there is in no active sector:
+    // an answer, not an error. A position that is not a number still logs.
+    if (OutsideTheGrid(position)) return false;
     const int sector = GetSector(position);
     return sector == viewerSector || Contains(activeSectors, sector);
 }

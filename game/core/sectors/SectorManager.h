@@ -38,7 +38,8 @@ public:
     /// The sector holding the position, or -1 outside the grid (logged, unless exactly on the far edges). A position
     /// that is not a number lies outside.
     int GetSector(Vec3 position) const;
-    /// Whether the position's sector is the viewer's or an active one.
+    /// Whether the position's sector is the viewer's or an active one; a position beyond the grid is in none, and
+    /// not an error.
     bool IsInActiveSector(Vec3 position) const;
     /// The active sectors, then the viewer's own once more.
     std::vector<int> GetAllActiveSectors() const;
@@ -85,6 +86,8 @@ private:
     void ChangeViewerSector(int sector);
 
     float HalfExtent() const { return SectorSize * static_cast<float>(SectorLineCount) / 2; }
+    /// Beyond one of the grid's edges; the far edges themselves lie within.
+    bool OutsideTheGrid(Vec3 position) const;
     bool IsCorner(int sector) const;
     bool IsOnEdge(int sector) const;
 

@@ -4,11 +4,17 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/Layers.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
 namespace Game::Enemy {
+
+float RagdollDamageReciever::Magnitude() const {
+    const Ref<RigidBody> body = Find<RigidBody>();
+    return body ? Length(body->Velocity()) : 0;
+}
 
 void RagdollDamageReciever::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos,
                                   Vec3 hitVector, float defenceReduction, bool /*isAlertOther*/) {

@@ -17,6 +17,9 @@ public:
     Ref<Transform> rootParent;
     float DamageMultiplier = 1;
 
+    /// Speed of this bone's body, metres a second; 0 without one.
+    float Magnitude() const;
+
     void OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
                float defenceReduction = 0, bool isAlertOther = true) override;
 

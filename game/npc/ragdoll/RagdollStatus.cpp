@@ -20,7 +20,33 @@ void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newD
     Defence = newDefence;
     Dead = false;
     Faction = newFaction;
+    canNotWakeUpSpeed = wakeUper && wakeUper->IsPlayer() ? 0.3f : 0.1f;
     AddDamageRecievers(rootObject);
+}
+
+void RagdollStatus::CheckWakeUpAbility() {
+    if (!GetObject().IsActive()) return;
+    CancelCalls("RestCheck");
+    const Ref<RagdollStatus> self = this;
+    CallAfter("RestCheck", FirstRestCheck, [self] {
+        if (self) self->CheckRest();
+    });
+}
+
+void RagdollStatus::CheckRest() {
+    if (!wakeUper) return;
+    const bool moving = std::ranges::any_of(damageRecievers, [this](const Ref<RagdollDamageReciever>& bone) {
+        return bone && bone->Magnitude() > canNotWakeUpSpeed;
+    });
+    if (!moving) {
+        wakeUper->SetRagdollWakeUpStatus(true);
+        return;
+    }
+    wakeUper->TryWakeup();
+    const Ref<RagdollStatus> self = this;
+    CallAfter("RestCheck", RestCheckEvery, [self] {
+        if (self) self->CheckRest();
+    });
 }
 
 void RagdollStatus::AddDamageRecievers(SceneObject& rootObject) {
@@ -62,6 +88,7 @@ void RagdollStatus::Drowning(float waterDepth, float /*drowningDamageCounter*/) 
 }
 
 void RagdollStatus::DeInit() {
+    CancelCalls("RestCheck");
     EntityManager::Instance().UnregisterRagdoll(*this);
     for (const Ref<RagdollDamageReciever>& reciever : damageRecievers) {
         if (reciever && reciever->RecieverSensor) PoolManager::Instance().ReturnToPool(*reciever->RecieverSensor);

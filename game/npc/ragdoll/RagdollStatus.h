@@ -26,12 +26,16 @@ public:
     Ref<RagdollWakeUper> wakeUper;
     Ref<const SceneObject> BoneSource;  ///< Template of the water sensor that rides on the upper spine.
     Ref<CharacterWaterSensor> WaterSensor;
+    float canNotWakeUpSpeed = 0.1f;  ///< Metres a second of any hurtable bone above which the body is still moving.
     Ref<SceneObject> mainRootObject;
     std::vector<Ref<RagdollDamageReciever>> damageRecievers;
 
     void Init(float maxHp, float currentHp, const Game::Defence& newDefence, SceneObject& rootObject,
               Factions::Faction newFaction);
     void DeInit();
+    /// Waits for the body to come to rest, then lets it get up. While a bone still moves, the body tries again
+    /// every second, and a stuck player is helped loose.
+    void CheckWakeUpAbility();
     void OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos, Vec3 hitVector,
                float defenceReduction = 0, bool isAlertOther = true) override;
     void OnDie(DamageType damageType = DamageType::Energy) override;
@@ -43,7 +47,11 @@ public:
     /// Ends the ragdoll as a corpse after that many seconds of game time.
     void EndLater(float seconds);
 
+    static constexpr float FirstRestCheck = 2;  ///< Seconds after the fall.
+    static constexpr float RestCheckEvery = 1;
+
 private:
+    void CheckRest();
     void AddDamageRecievers(SceneObject& rootObject);
     void AttachSensor(RagdollDamageReciever& spine);
 };

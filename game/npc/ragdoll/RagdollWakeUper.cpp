@@ -1,6 +1,7 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/CameraLink.h"
@@ -25,13 +26,77 @@ void RagdollWakeUper::Init(SceneObject& body, float maxHp, float currentHp, cons
     Defence = defence;
     Faction = faction;
     state = RagdollState::Ragdolled;
-    canWakeUp = true;
-    lyingSince = Time::Now();
+    knockdownTime = Time::Now();
     if (SceneObject* ragdoll = Ragdoll()) {
         if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
             status->wakeUper = this;
             status->Init(maxHp, currentHp, defence, *ragdoll, faction);
+            status->CheckWakeUpAbility();
         }
+    }
+}
+
+void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
+    if (!origin) return;
+    if (!wakeUp) {
+        if (state != RagdollState::Animated) return;
+        state = RagdollState::Ragdolled;
+        SceneObject* ragdoll = Ragdoll();
+        if (const Ref<RagdollStatus> status = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr) {
+            status->CheckWakeUpAbility();
+        }
+        return;
+    }
+    if (state != RagdollState::Ragdolled) return;
+    rdEndTime = Time::Now();
+    state = RagdollState::BlendToAnim;
+    // The hips' forward is the belly's side.
+    const Ref<Transform> hips = GetTransform().Parent();
+    const bool onBack = (hips ? hips->Forward() : GetTransform().Forward()).y > 0;
+    currentReplaceTime = onBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
+    knockdownTime = Time::Now();
+    if (const Ref<HumanoidStatusNPC> npc = origin->Find<HumanoidStatusNPC>()) {
+        StandNpcUp(*npc, onBack);
+    } else {
+        WakeUp();
+    }
+}
+
+void RagdollWakeUper::TryWakeup() {
+    if (!origin || Time::Now() - knockdownTime <= StuckTime) return;
+    // A body that never settles, held in a jitter by what it lies against, would otherwise lie for good.
+    if (!IsPlayer()) {
+        SetRagdollWakeUpStatus(true);
+        return;
+    }
+    SceneObject* ragdoll = Ragdoll();
+    const Ref<RagdollStatus> status = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr;
+    const Vec3 centre = status ? status->BodyPosition() : GetTransform().Position();
+    const LayerMask heavy{Layer::BigDynamic};
+    std::vector<Ref<RigidBody>> pushed;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, StuckBlastRadius, heavy)) {
+        if (!collider) continue;
+        Ref<RigidBody> body = collider->Find<RigidBody>();
+        if (!body) body = collider->FindInParents<RigidBody>();
+        if (!body || std::ranges::find(pushed, body) != pushed.end()) continue;
+        pushed.push_back(body);
+        body->AddExplosionForce(StuckBlastForce, centre, StuckBlastRadius);
+    }
+    if (status) status->OnHit(DamageType::Instant, nullptr, StuckDamage, centre, Vec3(0), 0, true);
+    if (Time::Now() - resistTime > StraightenEvery) {
+        StraightenBones();
+        resistTime = Time::Now();
+    }
+}
+
+// Every bone with a body of its own turns half-way back to its rest pose, easing a limb out of what holds it.
+void RagdollWakeUper::StraightenBones() {
+    SceneObject* ragdoll = Ragdoll();
+    if (!ragdoll) return;
+    for (const Ref<RigidBody>& body : ragdoll->GetTransform().FindAllInChildren<RigidBody>()) {
+        if (body->GetObject().Tag() == Tags::Untweakable) continue;
+        Transform& bone = body->GetTransform();
+        bone.SetLocalRotation(Slerp(bone.LocalRotation(), NoRotation, 0.5f));
     }
 }
 
@@ -55,9 +120,7 @@ void RagdollWakeUper::OnHealthChange(float amount) {
     if (const Ref<Player> player = origin->Find<Player>()) {
         player->Health.Change(-amount);
     } else {
-        canWakeUp = true;
-        state = RagdollState::Ragdolled;
-        lyingSince = Time::Now();
+        SetRagdollWakeUpStatus(false);
     }
 }
 
@@ -86,29 +149,16 @@ void RagdollWakeUper::SetupRagdollMark(SceneObject& hips) {
 // A ragdoll whose body died stays down, and the player's camera turns to the dead view.
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
     if (state != RagdollState::Ragdolled) return;
-    canWakeUp = false;
     if (const Ref<HumanoidStatusNPC> npc = origin ? origin->Find<HumanoidStatusNPC>() : nullptr) {
         if (mainObjectDead) {
             EndAsCorpse(*npc, callOnDieEvent);
         } else {
-            StandNpcUp(*npc);
+            StandNpcUp(*npc, GetTransform().Parent() && GetTransform().Parent()->Forward().y > 0);
         }
         return;
     }
     if (!mainObjectDead && instantly) WakeUp();
     if (mainObjectDead && origin && origin->Find<Player>()) CameraLink::SetDeadMode();
-}
-
-void RagdollWakeUper::OnPhysicsStep() {
-    if (state != RagdollState::Ragdolled || !canWakeUp || !origin) return;
-    if (Time::Now() - lyingSince < WakeUpDelay) return;
-    const Ref<RigidBody> hipsBody = FindInParents<RigidBody>();
-    if (hipsBody && Length(hipsBody->Velocity()) > StillSpeed) return;
-    if (const Ref<HumanoidStatusNPC> npc = origin->Find<HumanoidStatusNPC>()) {
-        StandNpcUp(*npc);
-        return;
-    }
-    WakeUp();
 }
 
 // A dead NPC's ragdoll lies as a corpse for its destroy time, then goes back to its pool.
@@ -129,11 +179,10 @@ void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc, bool callOnDieEvent) {
 // A living NPC takes the ragdoll's place lying as it lay, on its back when the belly faces up, and gets up from
 // there: its root stands under the hips with the head on the side that the get-up clip expects, and it keeps the
 // health that the ragdoll kept.
-void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc) {
+void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     state = RagdollState::Animated;
     SceneObject& body = npc.GetObject();
     const Transform& hipsPose = GetTransform();
-    const bool onBack = hipsPose.Forward().y > 0;
     SceneObject* ragdoll = Ragdoll();
     const Ref<Transform> head = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Head") : nullptr;
     const Vec3 towardsHead = Flat(head ? head->Position() - hipsPose.Position() : hipsPose.Up());
@@ -177,6 +226,7 @@ void RagdollWakeUper::WakeUp() {
         if (lying) human->Health.Current = lying->Health.Current;
         human->ClearCurrentRagdoll();
     }
+    origin = nullptr;
     body.SetActive(true);
     if (body.Find<Player>()) {
         CameraLink::ResetCameraMode();

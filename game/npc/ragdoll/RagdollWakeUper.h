@@ -14,23 +14,33 @@ namespace Game::Enemy {
 
 class HumanoidStatusNPC;
 
-/// Lets a knocked-down ragdoll stand up again: once it has lain still for a while, its body takes the ragdoll's
-/// place and the ragdoll is put away.
+/// Lets a knocked-down ragdoll stand up again: once its status finds it at rest, its body takes the ragdoll's
+/// place, getting up from the back or the chest as it lay, and the ragdoll is put away.
 class RagdollWakeUper final : public Component {
 public:
-    float WakeUpDelay = 2;    ///< Seconds of game time before it may stand up.
-    float StillSpeed = 0.5f;  ///< Metres a second of the hips below which the ragdoll lies still.
+    static constexpr float StuckTime = 10;  ///< Seconds a player may lie moving before being helped loose.
+    static constexpr float StuckBlastRadius = 10, StuckBlastForce = 500, StuckDamage = 10;
+    static constexpr float StraightenEvery = 3;  ///< Seconds between two straightenings of a stuck player's bones.
+
     LayerMask RayLayerMask{Layer::Terrain, Layer::Default, Layer::SimpleStaticObject};  ///< What a body stands up on.
     float MaxHp = 100, CurrentHp = 100;
     Game::Defence Defence;
     Factions::Faction Faction = Factions::Faction::NoneFaction;
+    float WakeUpFromChestAnimLength = 1.6f, WakeUpFromBackAnimationLength = 1.6f;  ///< Seconds of either get-up.
 
     RagdollState CurrentState() const { return state; }
 
     /// Binds the ragdoll under whose hips this sits to the body it stands in for.
     void Init(SceneObject& origin, float maxHp, float currentHp, const Game::Defence& defence,
               Factions::Faction faction);
-    void SetRagdollWakeUpStatus(bool wakeUp) { canWakeUp = wakeUp; }
+    /// `true` on a ragdoll at rest hands it back to its body, which gets up from the back or the chest; `false` on
+    /// one getting up lays it down again to wait for rest anew.
+    void SetRagdollWakeUpStatus(bool wakeUp);
+    /// A player's ragdoll that has moved for too long is wedged: heavy things about it are blown away, it is
+    /// hurt, and now and then its bones are straightened. An NPC's that has moved as long gets up as it lies.
+    void TryWakeup();
+    /// Seconds that the body's get-up takes, as chosen when it was handed back.
+    float CurrentReplaceTime() const { return currentReplaceTime; }
     /// Ends the ragdoll. A body that lives on stands up at once when asked `instantly`; a dead NPC's ragdoll stays
     /// as a corpse for its destroy time.
     void DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent = true, bool instantly = false);
@@ -44,17 +54,17 @@ public:
     Ref<HitEntity> OriginHitEntity() const;
 
 private:
-    void OnPhysicsStep() override;
     void WakeUp();
+    void StraightenBones();
 
     SceneObject* Ragdoll() const;
-    void StandNpcUp(HumanoidStatusNPC& npc);
+    void StandNpcUp(HumanoidStatusNPC& npc, bool onBack);
     void EndAsCorpse(HumanoidStatusNPC& npc, bool callOnDieEvent);
 
     Ref<SceneObject> origin;
     RagdollState state = RagdollState::Animated;
-    bool canWakeUp = true;
-    float lyingSince = 0;  ///< Game time.
+    float currentReplaceTime = 0;
+    float rdEndTime = -100, knockdownTime = 0, resistTime = -100;  ///< Game times.
 };
 
 }  // namespace Game::Enemy

@@ -186,6 +186,18 @@ TEST_F(VehicleLife, ADriverCutShortWhileClimbingOutIsStillSetFree) {
     }
 }
 
+TEST_F(VehicleLife, ADriverClimbingOutOfACarThatIsDestroyedGoesWithItQuietly) {
+    DummyDriver& driver = Content::Vehicles::SeatDriver(*car, Content::Vehicles::CarDriverTemplate());
+    driver.InitOutOfVehicle(true, nullptr, false);
+    AdvanceSeconds(1);
+    const Ref<Enemy::HumanoidStatusNPC> npc = driver.InitedStatusNPC();
+    ASSERT_TRUE(npc);
+    ASSERT_TRUE(npc->GetTransform().Parent()) << "still climbing out";
+    DestroyNow(car->GetObject());
+    EXPECT_FALSE(npc) << "gone with the car";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(VehicleLife, ADriverDrownedWithHisCarFloatsBelowTheSurfaceAndDoesNotGetUp) {
     DummyDriver& driver = Content::Vehicles::SeatDriver(*car, Content::Vehicles::CarDriverTemplate());
     const Ref<SceneObject> person = &driver.GetObject();

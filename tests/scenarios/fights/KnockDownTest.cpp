@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include "content/npc/NpcTemplates.h"
+#include "content/people/GetUpClips.h"
 #include "content/people/Rig.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
@@ -126,6 +128,86 @@ TEST_F(KnockDown, AKnockedDownManBlendsFromWhereHeLayIntoHisGetUpWithoutAJump) {
     EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
     EXPECT_LT(worstMove, 0.1f);
     EXPECT_FALSE(man.Dead);
+}
+
+/// Lays a standing man down where he stands as a still ragdoll, on his back or face down.
+Enemy::HumanoidStatusNPC& LaidDown(Enemy::HumanoidStatusNPC& man, bool onBack) {
+    man.ReplaceOnRagdoll(true, DamageType::Instant);
+    const Ref<SceneObject> ragdoll = man.CurrentRagdoll();
+    EXPECT_TRUE(ragdoll);
+    if (!ragdoll) return man;
+    Transform& root = ragdoll->GetTransform();
+    const Vec3 right = root.Right();
+    root.SetRotation(AngleAxis(onBack ? -90.0f : 90.0f, right) * root.Rotation());
+    root.SetPosition(root.Position() + Vec3(0, 0.25f, 0));
+    for (const Ref<RigidBody>& body : root.FindAllInChildren<RigidBody>()) {
+        body->SetVelocity(Vec3(0));
+        body->SetAngularVelocity(Vec3(0));
+    }
+    return man;
+}
+
+TEST_F(KnockDown, MenOnTheirBackAndChestLieUntilAtRestThenGetUpWithTheirOwnClip) {
+    const Vec3 side = Cross(Axis::Up, Ahead());
+    for (const bool onBack : {true, false}) {
+        SCOPED_TRACE(onBack ? "on his back" : "on his chest");
+        Enemy::HumanoidStatusNPC& man =
+            LaidDown(Townsman(HeroAt() + Ahead() * 6.0f + side * (onBack ? 2.0f : -2.0f)), onBack);
+        ASSERT_TRUE(man.CurrentRagdoll());
+        const Ref<Enemy::RagdollWakeUper> wakeUper = man.CurrentWakeUper();
+        ASSERT_TRUE(wakeUper);
+        const Ref<Transform> hips = man.GetRagdollHips();
+        AdvanceSeconds(0.5);
+        ASSERT_EQ(hips->Forward().y > 0, onBack) << "he lies as he was laid";
+        const float down = Time::Now();
+        AdvanceSeconds(1.3);
+        EXPECT_TRUE(man.CurrentRagdoll()) << "at rest, he still lies until two seconds have passed";
+        ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 4)) << "he gets up";
+        const float waited = Time::Now() - down + 0.5f;
+        EXPECT_GE(waited, 1.95) << "not before the first look at two seconds";
+        EXPECT_LE(waited, 4.1) << "and, once still, at the next look a second apart";
+        EXPECT_FLOAT_EQ(wakeUper->CurrentReplaceTime(), onBack ? Content::People::GetUp().FromBack->Length
+                                                               : Content::People::GetUp().FromChest->Length);
+        const Animator& animator = *man.BaseNPC->NPCAnimator;
+        const std::string_view clip = onBack ? "GetUpFromBack" : "GetUpFromChest";
+        EXPECT_TRUE(AdvanceUntil([&] { return animator.CurrentState(0).Name == clip; }, 0.5)) << "plays " << clip;
+        Snap(onBack ? "UpFromBack" : "UpFromChest");
+    }
+}
+
+TEST_F(KnockDown, AHeroWedgedAsARagdollIsBlastedLooseHurtAndGetsUpOnceFree) {
+    const Vec3 ahead = Ahead();
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetLayer(Layer::BigDynamic);
+    crate.GetTransform().SetPosition(HeroAt() + ahead * 3.0f + Vec3(0, 0.6f, 0));
+    crate.Add<BoxCollider>().SetSize({1, 1, 1});
+    crate.Add<RigidBody>().SetMass(5);
+    AdvanceSeconds(0.5);
+    const Vec3 crateWas = crate.GetTransform().Position();
+
+    player->ReplaceOnRagdoll(true);
+    const Ref<SceneObject> ragdoll = player->CurrentRagdoll();
+    ASSERT_TRUE(ragdoll);
+    const std::vector<Ref<RigidBody>> bones = ragdoll->GetTransform().FindAllInChildren<RigidBody>();
+    const float before = player->Health.Current;
+    // Caught between things, the body jerks to and fro and never comes to rest.
+    float shake = 1;
+    const auto jammed = [&] {
+        shake = -shake;
+        for (const Ref<RigidBody>& bone : bones) bone->SetVelocity(Vec3(0, 0, shake));
+    };
+    EXPECT_FALSE(AdvanceUntil([&] { return jammed(), player->GetObject().IsActive(); }, 9.5))
+        << "no rest, no getting up";
+    EXPECT_FLOAT_EQ(player->Health.Current, before) << "for ten seconds he is only waited for";
+    ASSERT_FALSE(AdvanceUntil([&] { return jammed(), player->GetObject().IsActive(); }, 3.0));
+    const float lost = before - player->Health.Current;
+    EXPECT_GE(lost, 10) << "stuck past ten seconds, he is hurt every second";
+    EXPECT_LE(lost, 30);
+    EXPECT_GT(Distance(crate.GetTransform().Position(), crateWas), 0.2f) << "the crate by him is blown away";
+
+    EXPECT_TRUE(AdvanceUntil([&] { return player->GetObject().IsActive(); }, 3)) << "freed, he gets up";
+    EXPECT_FALSE(player->CurrentRagdoll());
+    EXPECT_GT(player->Health.Current, 0);
 }
 
 TEST_F(KnockDown, AManThrownIntoAWallIsHurtByTheBlowWhereTheSameThrowIntoTheOpenHurtsLess) {

@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/powers/AbilityButtons.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/player/Player.h"
@@ -46,12 +47,11 @@ protected:
         const Ref<SceneObject> button = AbilityButton(name);
         return button && button->IsSwitchedOn();
     }
-    /// Where a finger presses the ability button.
+    /// Where a finger presses the ability button: the centre of its rectangle on the screen.
     static Vec2 ButtonAt(std::string_view name) {
-        for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
-            if (button.Name == name) return Vec2(1920, 0) + button.Centre;
-        }
-        throw std::logic_error("No button " + std::string(name));
+        const Ref<SceneObject> button = AbilityButton(name);
+        if (!button) throw std::logic_error("No button " + std::string(name));
+        return CanvasRect::Of(*button)->ScreenRect().Center();
     }
 
     Vec3 HeroAt() const { return player->GetTransform().Position(); }

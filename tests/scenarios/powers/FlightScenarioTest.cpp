@@ -17,7 +17,7 @@ TEST_F(Flight, HeTakesOffHoversIsWarnedHighUpSprintsAcrossTheIslandAndGlidesDown
     // He sets off inland, towards the island's middle.
     player->GetTransform().SetRotation(LookRotation({-1, 0, 0}));
     AdvanceSeconds(2);
-    fingers.Tap(Vec2(1920 - 930, 650));
+    fingers.Tap(AbilityButtonAt("Fly"));
     ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1)) << "the fly button takes off";
     FlyToHeight(20);
     AdvanceSeconds(0.5);

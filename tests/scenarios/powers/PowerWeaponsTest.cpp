@@ -1,5 +1,6 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/powers/PowerEffects.h"
+#include "engine/canvas/Label.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/Layers.h"
@@ -8,6 +9,7 @@
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/weapons/powers/EffectDifferentiator.h"
 #include "game/weapons/powers/PowerGuidedMove.h"
+#include "game/weapons/powers/PowerWeapons.h"
 #include "tests/scenarios/powers/AbilitiesScene.h"
 
 namespace Game::Scenarios {
@@ -28,24 +30,23 @@ protected:
         AdvanceSeconds(0.3);
     }
 
-    /// The power's effect where the hero's motor makes it: a beam hangs from its point on him, aimed at `at`; a throw
-    /// leaves his hand for the nearest person.
-    SceneObject& Unleash(Power power, Vec3 at) {
-        const char* name = power == Laser ? "LaserPoint" : power == Flame ? "FlamePoint" : "ThrowPoint";
-        const Transform& point = FindObject(name)->GetTransform();
-        const Quat aim = LookRotation(at - point.Position());
-        SceneObject& effect = Instantiate(*Content::Powers::PowerEffectTemplates()[power],
-                                          {.Position = point.Position(), .Rotation = aim});
-        if (power <= Flame) {
-            effect.GetTransform().SetParent(point.Parent());
-            Destroy(effect, 4.5f);
-        } else {
-            effect.Find<Weapons::PowerGuidedMove>()->target = victim->GetTransform();
-        }
-        return effect;
+    /// The power bought and equipped, then worked from its own button on the game screen: a beam hangs from the
+    /// hero's head, a throw leaves his hand for the nearest person. Returns the effect that came of it.
+    SceneObject& Unleash(Power power) {
+        static constexpr const char* Items[] = {"Laser Eyes", "Flame Breath", "Web Net", "Balloon", "Bubble"};
+        static constexpr const char* Buttons[] = {"Laser", "Flame", "Webthrow", "Ballonthrow", "Bubblethrow"};
+        static constexpr const char* Effects[] = {"LaserEyes(Clone)", "FlameBreath(Clone)", "WebNet(Clone)",
+                                                  "Balloon(Clone)", "Bubble(Clone)"};
+        Grant(Items[power]);
+        AdvanceFrames(2);
+        EXPECT_TRUE(Shows(Buttons[power])) << "equipping shows its button";
+        fingers.Tap(ButtonAt(Buttons[power]));
+        Ref<SceneObject> effect;
+        EXPECT_TRUE(AdvanceUntil([&] { return bool(effect = FindObject(Effects[power])); }, 1.5))
+            << Buttons[power] << " makes its effect";
+        if (!effect) throw std::logic_error("No effect");
+        return *effect;
     }
-
-    Vec3 Chest() const { return victim->GetTransform().Position() + Vec3(0, 1.2f, 0); }
 
     /// A body that stands where it is put, whatever burns it.
     Dummy& PlaceDummy(float metres) {
@@ -87,7 +88,7 @@ protected:
 TEST_F(PowerWeapons, TheLaserBurnsTheManItTouchesEveryFrameButNotWhileTheGameIsPaused) {
     PlaceDummy(6);
     AdvanceFrames(2);
-    SceneObject& beam = Unleash(Laser, Chest());
+    SceneObject& beam = Unleash(Laser);
     AdvanceFrames(2);
     const float afterTwo = status->Health.Current;
     EXPECT_LT(afterTwo, status->Health.Max) << "it burns from the first frames";
@@ -107,13 +108,11 @@ TEST_F(PowerWeapons, TheLaserBurnsTheManItTouchesEveryFrameButNotWhileTheGameIsP
 TEST_F(PowerWeapons, TheFlameBurnsWithinItsReachOnly) {
     PlaceDummy(12);
     AdvanceFrames(2);
-    Unleash(Flame, Chest());
+    Unleash(Flame);
     AdvanceSeconds(1);
     EXPECT_FLOAT_EQ(status->Health.Current, status->Health.Max) << "twelve metres is out of its reach";
     victim->GetTransform().SetPosition(Ahead(4));
-    AdvanceFrames(2);
-    Unleash(Flame, Chest());
-    EXPECT_TRUE(AdvanceUntil([&] { return status->Dead; }, 4.5));
+    EXPECT_TRUE(AdvanceUntil([&] { return status->Dead; }, 3.4)) << "within reach, before the jet goes out";
 }
 
 TEST_F(PowerWeapons, EachThrowHomesInOnTheManAndShowsOnHimAsHeFalls) {
@@ -130,7 +129,7 @@ TEST_F(PowerWeapons, EachThrowHomesInOnTheManAndShowsOnHimAsHeFalls) {
         sideways += 3;
         victim->GetTransform().SetPosition(Ahead(7) + player->GetTransform().Right() * sideways);
         AdvanceFrames(2);
-        Unleash(c.Thrown, Ahead(10));
+        Unleash(c.Thrown);
         Vec3 fell;
         ASSERT_TRUE(AdvanceUntil(
             [&] {
@@ -141,11 +140,30 @@ TEST_F(PowerWeapons, EachThrowHomesInOnTheManAndShowsOnHimAsHeFalls) {
         EXPECT_EQ(status->LastDamageType, c.Kind);
         AdvanceFrames(1);
         EXPECT_EQ(MarkShown(fell), c.Mark);
+        AdvanceSeconds(1.5);  // his hand is free again
         // The next man.
         victim = &PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), Ahead(5),
                                                       LookRotation(-player->GetTransform().Forward()));
         status = victim->Find<Enemy::BaseNPC>()->StatusNpc;
     }
+}
+
+TEST_F(PowerWeapons, AThrowCountsDownOnItsButtonToReadyAndRefusesUntilThen) {
+    Unleash(Web);
+    const Ref<SceneObject> text = FindObject("Controls/Character/OnGroundControls/Abilities/Webthrow/" +
+                                             std::string(Content::Powers::ThrowTimerName) + "/Text");
+    ASSERT_TRUE(text);
+    const Label& label = *text->Find<Label>();
+    AdvanceSeconds(2.5);
+    EXPECT_THAT(label.Text(), testing::MatchesRegex("0:2[6-9]")) << "the countdown runs on the button";
+    const size_t nets = FindAllInScene<Weapons::NetThrowController>().size();
+    fingers.Tap(ButtonAt("Webthrow"));
+    AdvanceSeconds(1.5);
+    EXPECT_EQ(FindAllInScene<Weapons::NetThrowController>().size(), nets) << "no second net while it counts";
+    EXPECT_TRUE(AdvanceUntil([&] { return label.Text() == "Ready"; }, 29));
+    fingers.Tap(ButtonAt("Webthrow"));
+    EXPECT_TRUE(AdvanceUntil([&] { return FindAllInScene<Weapons::NetThrowController>().size() > nets; }, 1.5))
+        << "ready, the button throws again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/makers/MeshMaker.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -42,6 +43,14 @@ protected:
         const Ref<SceneObject> entry = FindObject("Items/Abilities/" + ability, Inactive::Include);
         ASSERT_TRUE(entry) << ability;
         entry->Find<Items::GameItemAbility>()->Enable();
+    }
+
+    /// The centre of the on-foot panel's ability button of that name on the screen, where a finger taps it.
+    static Vec2 AbilityButtonAt(std::string_view name) {
+        const Ref<SceneObject> button =
+            FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/Abilities/" + std::string(name));
+        if (!button) throw std::logic_error("No ability button " + std::string(name));
+        return CanvasRect::Of(*button)->ScreenRect().Center();
     }
 
     /// A plain slab standing on the ground in front of the hero, its face square to his view.

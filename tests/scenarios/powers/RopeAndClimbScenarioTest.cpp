@@ -69,7 +69,7 @@ TEST_F(RopeAPedestrian, HeIsYankedTowardsTheHero) {
     const Ref<SceneObject> button =
         FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/Abilities/ShootRope");
     ASSERT_TRUE(button && button->IsActive()) << "the rope button shows once the rope is his";
-    fingers.Tap(Vec2(1920 - 700, 650));
+    fingers.Tap(AbilityButtonAt("ShootRope"));
     ASSERT_TRUE(AdvanceUntil([&] { return bool(victim->CurrentRagdoll()); }, 2)) << "the yank knocks him down";
     AdvanceSeconds(0.6);
     const Ref<Transform> hips = victim->GetRagdollHips();

@@ -1,7 +1,8 @@
-#include "content/people/Hero.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/economy/items/GameItemPowerUp.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "tests/scenarios/powers/AbilitiesScene.h"
 
@@ -14,7 +15,12 @@ TEST_F(SecondBody, TheBigBodyTakesOverTheHerosPlaceCameraAndDisplaysAndWalksUnti
     PlayerManager& players = *PlayerManager::Instance();
     Player& hero = *player;
     const Vec3 was = HeroAt();
-    players.SwitchPlayer(Content::People::BigHeroTemplate());
+    Grant("Flight");
+    AdvanceFrames(2);
+    ASSERT_TRUE(Shows("Fly"));
+    auto& giant = *FindObject("Items/PowerUps/Giant", Inactive::Include)->Find<Items::GameItemPlayerChanger>();
+    Shop::ShopManager::Instance()->Give(giant, true);
+    giant.Activate();
     AdvanceSeconds(0.5);
     Player& big = *players.Player;
     ASSERT_NE(&big, &hero);
@@ -24,6 +30,9 @@ TEST_F(SecondBody, TheBigBodyTakesOverTheHerosPlaceCameraAndDisplaysAndWalksUnti
     EXPECT_EQ(big.stats.stamina.StatDisplay, hero.stats.stamina.StatDisplay);
     EXPECT_EQ(big.WeaponHolder()->AmmoText, hero.WeaponHolder()->AmmoText);
     EXPECT_EQ(CameraManager::Instance()->CameraTarget, Ref<Transform>(big.GetTransform())) << "the camera follows";
+    const AnimationController& bigMotor = *big.Find<AnimationController>();
+    EXPECT_EQ(bigMotor.SprintButton, hero.Find<AnimationController>()->SprintButton) << "his sprint button is his";
+    EXPECT_FALSE(Shows("Fly")) << "the big body cannot fly: no flight control";
 
     const Vec3 start = big.GetTransform().Position();
     fingers.Touch(0, {200, 200});
@@ -32,9 +41,10 @@ TEST_F(SecondBody, TheBigBodyTakesOverTheHerosPlaceCameraAndDisplaysAndWalksUnti
     fingers.Release(0);
     EXPECT_GT(Distance(Flat(big.GetTransform().Position()), Flat(start)), 1) << "the stick walks him";
 
-    players.ResetPlayer();
-    AdvanceSeconds(0.5);
+    giant.Deactivate();
+    AdvanceSeconds(1.5);
     EXPECT_EQ(players.Player.Get(), &hero);
+    EXPECT_TRUE(Shows("Fly")) << "back in his own body, he flies again";
     EXPECT_TRUE(hero.GetObject().IsActive());
 }
 

@@ -8,6 +8,7 @@
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "tests/support/WorldTest.h"
 
@@ -43,6 +44,7 @@ protected:
     static const SceneObject& RagdollTemplate() {
         return Template("Ragdoll", [](SceneObject& root) {
             root.AddChild("metarig").AddChild("rig:Hips").Add<RigidBody>().SetUsesGravity(false);
+            root.Add<Enemy::RagdollStatus>();  // it tells when the body lies at rest
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "tests/game/character/player/PlayerFixture.h"
 
 namespace Game {
@@ -36,9 +37,9 @@ TEST_F(Finders, EnemiesAttackTheDriversSeatTheRagdollsStatusOrThePlayer) {
 
     player.OnFallImpact(Vec3(0, -14, 0));
     ASSERT_TRUE(player.CurrentRagdoll());
-    EXPECT_EQ(players.PlayerAsTarget(), Ref<HitEntity>(player));
-    Status& lying = player.CurrentRagdoll()->Add<Status>();
-    EXPECT_EQ(players.PlayerAsTarget(), Ref<HitEntity>(lying));
+    const Ref<Enemy::RagdollStatus> lying = player.CurrentRagdoll()->Find<Enemy::RagdollStatus>();
+    ASSERT_TRUE(lying);
+    EXPECT_EQ(players.PlayerAsTarget(), Ref<HitEntity>(lying)) << "the lying body's own status";
 
     PlayerInteractionsManager& interactions = SceneObject::Create("Interactions").Add<PlayerInteractionsManager>();
     interactions.inVehicle = true;

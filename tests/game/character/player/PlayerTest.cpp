@@ -3,6 +3,7 @@
 #include "game/character/death/PlayerDieManager.h"
 #include "game/monetisation/helpfulads/HelpfullAdsManager.h"
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
+#include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/registry/EntityManager.h"
 #include "game/ui/hud/UIGame.h"
 #include "game/weapons/explosions/Explosion.h"
@@ -50,7 +51,10 @@ TEST_F(Players, AKnockedDownPlayerWakesUpButADeadOneLiesForGood) {
         player.CurrentRagdoll()->FindInChildren<Enemy::RagdollWakeUper>(Inactive::Include);
     ASSERT_TRUE(wakeUper);
     EXPECT_EQ(wakeUper->CurrentState(), Enemy::RagdollState::Ragdolled);
-    wakeUper->OnHealthChange(30);
+    // A blow on the lying body reaches the ragdoll's health and, through it, the player's.
+    const Ref<Enemy::RagdollStatus> lying = player.CurrentRagdoll()->Find<Enemy::RagdollStatus>();
+    ASSERT_TRUE(lying);
+    lying->OnHit(DamageType::MeleeHit, nullptr, 30, lying->BodyPosition(), Axis::Down);
     const float hurtWhileLying = player.Health.Current;
     AdvanceSeconds(3);
     EXPECT_TRUE(body.IsActive());

@@ -74,6 +74,16 @@ TEST_F(SectorGrid, PositionsFallIntoTheirSectorsAndOutsideTheGridIntoNone) {
     EXPECT_EQ(SectorManager::Instance().Get(), &grid);
 }
 
+TEST_F(SectorGrid, ABodyOutAtSeaBeyondTheGridIsInNoActiveSectorWithoutAnError) {
+    SectorManager& grid = StartGrid({460, 0, 50});
+    for (const Vec3& beyond : {Vec3(501.9f, -8, 119.4f), Vec3(-800, 0, 0), Vec3(0, 0, 2900)}) {
+        EXPECT_FALSE(grid.IsInActiveSector(beyond)) << beyond.x << ", " << beyond.z;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(grid.IsInActiveSector({std::numeric_limits<float>::quiet_NaN(), 0, 0}));
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty())) << "a position that is not a number is still a fault";
+}
+
 TEST_F(SectorGrid, TheBlockAroundASectorListsTheSectorItselfLast) {
     const SectorManager& grid = StartGrid({0, 0, 0});
     EXPECT_THAT(grid.GetAroundSectors(0), ElementsAre(10, 1, 11, 0));
