@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/Player.h"
@@ -80,6 +81,8 @@ void LaserBeam::OnCreate() {
 }
 
 void LaserBeam::OnFrame() {
+    // The beam's texture repeats along its length, as long as last frame's beam.
+    if (Laser && Laser->SharedMaterial) Laser->SharedMaterial->TextureScale = {Length.x, Length.y};
     if (!Laser || UpdateSaver) return;
     RayPower::OnFrame();
 }
@@ -111,8 +114,10 @@ void LaserBeam::ShowBeam(Vec3 end, bool hit, Vec3 normal) {
 void LaserBeam::DisablePrepare() {
     if (Laser) Laser->SetEnabled(false);
     UpdateSaver = true;
-    for (const Ref<ParticleSystem>& system : Effects) {
-        if (system && system->IsPlaying()) system->Stop(false);
+    for (const auto* systems : {&Effects, &Hit}) {
+        for (const Ref<ParticleSystem>& system : *systems) {
+            if (system && system->IsPlaying()) system->Stop(false);
+        }
     }
 }
 
