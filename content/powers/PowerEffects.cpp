@@ -203,9 +203,13 @@ std::shared_ptr<Mesh> BubbleMesh(float radius) {
     return m.Finish("Bubble");
 }
 
-/// A throw's body: it flies by its mover, not by physics, and notices what it meets with a trigger.
+/// A throw's body: it flies by its mover, not by physics, and notices what it meets with a trigger. The body is
+/// kinematic so that the trigger meets walls and the ground as well as people.
 void ThrownBody(SceneObject& root, float radius) {
     root.SetLayer(Layer::ThrownPowers);
+    RigidBody& body = root.Add<RigidBody>();
+    body.SetKinematic(true);
+    body.SetUsesGravity(false);
     SphereCollider& trigger = root.Add<SphereCollider>();
     trigger.SetTrigger(true);
     trigger.SetRadius(radius);

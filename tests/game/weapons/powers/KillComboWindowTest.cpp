@@ -85,7 +85,6 @@ TEST_F(ComboWindow, KillsWithinTheWindowCountUpAndALateOneOnlyClosesTheCombo) {
     EXPECT_THAT(counts, testing::ElementsAre(1, 2, 3, 1)) << "the window passed and the combo started over";
 }
 
-
 TEST_F(ComboWindow, EveryTriggerReachedFiresOnEachKillAndAFinisherBlocksTheCombosForItsTime) {
     ComboManager& combos = MakeManager(false, 30);
     SceneObject& holder = combos.GetObject().AddChild("AnyWeaponCombo");

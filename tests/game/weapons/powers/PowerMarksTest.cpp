@@ -66,8 +66,8 @@ TEST_F(PowerMarks, EachPowerShowsAloneAndABalloonOrBubbleBurstsWhereItHasFloated
         Vec3 LiesAt;
     };
     int bursts = 0;
-    for (const Case& c : {Case{2, "Balloon", Vec3(10, 0, 0)}, Case{3, "Bubble", Vec3(-20, 0, 5)},
-                          Case{2, "Balloon", Vec3(0, 0, 30)}}) {
+    for (const Case& c :
+         {Case{2, "Balloon", Vec3(10, 0, 0)}, Case{3, "Bubble", Vec3(-20, 0, 5)}, Case{2, "Balloon", Vec3(0, 0, 30)}}) {
         SCOPED_TRACE(c.Mark);
         KnockDown(c.Type, c.LiesAt);
         EXPECT_THAT(Showing(), testing::ElementsAre(c.Mark));

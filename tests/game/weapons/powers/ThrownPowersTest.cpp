@@ -1,0 +1,86 @@
+#include "content/powers/PowerEffects.h"
+#include "engine/physics/Collider.h"
+#include "game/character/damage/HitEntity.h"
+#include "game/core/Layers.h"
+#include "game/npc/zombie/ZombieHealth.h"
+#include "tests/support/WorldTest.h"
+
+namespace Game::Weapons {
+namespace {
+
+class Body final : public HitEntity {};
+
+/// A throw let go at the origin along +z with nobody to home on, and one thing standing in its way.
+class ThrownPowers : public Harness::WorldTest {
+protected:
+    enum Power { Web = 2, Balloon = 3, Bubble = 4 };
+
+    Ref<SceneObject> Throw(Power power) {
+        const Ref<const SceneObject> effect = Content::Powers::PowerEffectTemplates()[power];
+        return Instantiate(*effect, {.Position = Vec3(0, 1, 0), .Rotation = NoRotation});
+    }
+
+    static SceneObject& InTheWay(const char* name, int layer, std::string_view tag = {}) {
+        SceneObject& thing = SceneObject::Create(name);
+        thing.SetLayer(layer);
+        if (!tag.empty()) thing.SetTag(tag);
+        thing.GetTransform().SetPosition(Vec3(0, 1, 4));
+        thing.Add<BoxCollider>().SetSize({2, 2, 0.5f});
+        return thing;
+    }
+
+    static Body& Person(SceneObject& thing) {
+        Body& body = thing.Add<Body>();
+        body.Initialization();
+        return body;
+    }
+};
+
+TEST_F(ThrownPowers, AThrowStopsAtPeopleAndSolidThingsHurtingOnlyStrangersAndTheBalloonSparesTaggedZombies) {
+    struct Case {
+        const char* Name;
+        Power Thrown;
+        int Layer;
+        std::string_view Tag;
+        bool Stops, Hurts;
+    };
+    for (const Case& c : {
+             Case{"a passer-by", Web, Layer::Character, Tags::Model, true, true},
+             Case{"the hero himself", Web, Layer::Character, Tags::Player, true, false},
+             Case{"a wall", Bubble, Layer::SimpleStaticObject, {}, true, false},
+             Case{"an open sensor layer", Bubble, Layer::Default, {}, false, false},
+         }) {
+        SCOPED_TRACE(c.Name);
+        SceneObject& thing = InTheWay(c.Name, c.Layer, c.Tag);
+        Body* body = c.Layer == Layer::Character ? &Person(thing) : nullptr;
+        const Ref<SceneObject> thrown = Throw(c.Thrown);
+        AdvanceSeconds(0.6);  // far enough to have passed it
+        EXPECT_EQ(!thrown, c.Stops);
+        if (body) {
+            EXPECT_EQ(body->Health.Current < body->Health.Max, c.Hurts);
+        }
+        if (thrown) Destroy(thrown);
+        Destroy(thing);
+        AdvanceFrames(1);
+    }
+
+    for (const bool tagged : {true, false}) {
+        SCOPED_TRACE(tagged ? "a tagged zombie" : "an untagged zombie");
+        SceneObject& zombie = InTheWay("Zombie", Layer::Character, tagged ? Tags::Zombie : std::string_view{});
+        Enemy::ZombieHealth& health = zombie.Add<Enemy::ZombieHealth>();
+        const Ref<SceneObject> balloon = Throw(Balloon);
+        AdvanceSeconds(0.6);
+        EXPECT_TRUE(balloon) << "the balloon flies on";
+        EXPECT_EQ(health.currentHealth < health.maxHealth, !tagged);
+        if (balloon) Destroy(balloon);
+        Destroy(zombie);
+        AdvanceFrames(1);
+    }
+
+    const Ref<SceneObject> lost = Throw(Bubble);
+    AdvanceSeconds(31);
+    EXPECT_FALSE(lost) << "a throw that meets nothing is gone after half a minute";
+}
+
+}  // namespace
+}  // namespace Game::Weapons
