@@ -3,8 +3,8 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Hero.h"
 #include "content/people/Outfits.h"
-#include "content/powers/AbilityButtons.h"
 #include "content/ui/ControlPanels.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -62,6 +62,13 @@ void Hold(Harness::Stage& stage, Vec2 at, double seconds) {
     fingers.Release(0);
 }
 
+/// An ability's button, pressed where it shows: they sit in either bottom corner.
+void Press(Harness::Stage& stage, std::string_view name) {
+    const Ref<SceneObject> button = FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(name));
+    if (!button) throw std::logic_error("No button " + std::string(name));
+    Hold(stage, CanvasRect::Of(*button)->ScreenRect().Center(), 0.1);
+}
+
 void DrawWeapon(Harness::Stage& stage, std::string_view name) {
     Harness::Fingers fingers(stage);
     for (int tap = 0; tap < 12 && Hero().WeaponHolder()->CurrentWeapon()->WeaponName != name; ++tap) {
@@ -82,9 +89,8 @@ void AbilityButtons(Harness::Stage& stage) {
 }
 
 void TheKickLands(Harness::Stage& stage) {
-    Harness::Fingers fingers(stage);
-    fingers.Tap(FromBottomRight({-700, 400}));
-    stage.AdvanceSeconds(0.5);
+    Press(stage, "SuperKick");
+    stage.AdvanceSeconds(0.4);
 }
 
 void KickingACar(Harness::Stage& stage) {
@@ -100,8 +106,9 @@ void RocketIntoACrowd(Harness::Stage& stage) {
     DrawWeapon(stage, "RocketLauncher");
     const Ray ray = Game::Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
     const Vec3 across = Normalized(Flat(ray.Direction));
+    // Shoulder to shoulder, with no gap for the rocket to slip through.
     for (int i = 0; i < 4; ++i) {
-        Vec3 at = ray.Origin + across * 18.0f + Cross(Axis::Up, across) * (float(i) - 1.5f) * 1.3f;
+        Vec3 at = ray.Origin + across * 18.0f + Cross(Axis::Up, across) * (float(i) - 1.5f) * 0.75f;
         at.y = Hero().GetTransform().Position().y;
         Citizen(at, i);
     }
@@ -124,9 +131,7 @@ void Unleash(Harness::Stage& stage, int power) {
         FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(Buttons[power]), Inactive::Include);
     if (!shown || !shown->IsSwitchedOn()) Give("Abilities/" + std::string(Items[power]));
     stage.AdvanceSeconds(0.1);
-    for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
-        if (button.Name == std::string_view(Buttons[power])) Hold(stage, FromBottomRight(button.Centre), 0.1);
-    }
+    Press(stage, Buttons[power]);
 }
 
 /// A man who stands still whatever burns him.
