@@ -23,6 +23,11 @@ namespace Game::Weapons {
 
 PowerWeapon::PowerWeapon() {
     WeaponDamageType = DamageType::Energy;
+    // Nobody holds a power, so its reports of a hit do the damage themselves.
+    InflictDamageEvent = [](Weapon& used, const Ref<HitEntity>& owner, const Ref<HitEntity>& victim, Vec3 at,
+                            Vec3 along, float piercing) {
+        if (victim) victim->OnHit(used.WeaponDamageType, owner, used.Damage, at, along, piercing, true);
+    };
 }
 
 void PowerWeapon::Attack(const Ref<HitEntity>& /*owner*/) {
@@ -137,7 +142,7 @@ void ThrownPower::OnTriggerEnter(Collider& other) {
     if (DebugLog) Log::Info("{}", touched.Name());
     currentOwner = Attacker();
     const Ref<HitEntity> victim = other.FindInParents<HitEntity>();
-    if (victim && touched.Tag() != Tags::Player) Strike(*victim, PowerDamage(), touched.GetTransform().Position());
+    if (victim && touched.Tag() != Tags::Player) Strike(*victim, WeaponDamageType, touched.GetTransform().Position());
     spent = true;
     Destroy(GetObject());
 }

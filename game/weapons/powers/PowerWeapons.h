@@ -98,7 +98,6 @@ protected:
 
     void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
-    virtual DamageType PowerDamage() const = 0;
     /// Runs before the layers are looked at; true when it has dealt with the contact.
     virtual bool Intercept(SceneObject& /*other*/) { return false; }
 
@@ -110,23 +109,24 @@ private:
 /// kind, which it passes through.
 class BallonThrowController final : public ThrownPower {
 public:
+    BallonThrowController() { WeaponDamageType = DamageType::Ballon; }
+
     static constexpr std::string_view zombieTag = "zombie_NPC";
 
 private:
-    DamageType PowerDamage() const override { return DamageType::Ballon; }
     bool Intercept(SceneObject& other) override;
 };
 
 /// The web net.
 class NetThrowController final : public ThrownPower {
-private:
-    DamageType PowerDamage() const override { return DamageType::Net; }
+public:
+    NetThrowController() { WeaponDamageType = DamageType::Net; }
 };
 
 /// The bubble.
 class BubbleThrowController final : public ThrownPower {
-private:
-    DamageType PowerDamage() const override { return DamageType::Bubble; }
+public:
+    BubbleThrowController() { WeaponDamageType = DamageType::Bubble; }
 };
 
 }  // namespace Game::Weapons
