@@ -65,7 +65,13 @@ void RayPower::OnFrame() {
     const Transform& own = GetTransform();
     const Vec3 from = own.Position();
     const Vec3 along = Normalized(own.Forward());
-    const std::optional<RaycastHit> hit = Physics::Raycast(from, along, MaxLength, layer);
+    // A volume that only notices what enters it is nothing a beam stops at.
+    std::optional<RaycastHit> hit;
+    for (const RaycastHit& crossed : Physics::RaycastAll(from, along, MaxLength, layer)) {
+        if (crossed.Collider->IsTrigger()) continue;
+        hit = crossed;
+        break;
+    }
     ShowBeam(hit ? hit->Point : from + along * MaxLength, hit.has_value(), hit ? hit->Normal : Vec3(0));
     // A standing game is no time for burning.
     if (!hit || Time::Delta() <= 0) return;

@@ -10,21 +10,21 @@ namespace {
 
 class Body final : public HitEntity {};
 
-/// A throw let go at the origin along +z with nobody to home on, and one thing standing in its way.
-class ThrownPowers : public Harness::WorldTest {
+/// A power let go a metre up at the origin along +z, with nobody to home on, and things standing in its way.
+class PowerHits : public Harness::WorldTest {
 protected:
-    enum Power { Web = 2, Balloon = 3, Bubble = 4 };
+    enum Power { Flame = 1, Web = 2, Balloon = 3, Bubble = 4 };
 
     Ref<SceneObject> Throw(Power power) {
         const Ref<const SceneObject> effect = Content::Powers::PowerEffectTemplates()[power];
         return Instantiate(*effect, {.Position = Vec3(0, 1, 0), .Rotation = NoRotation});
     }
 
-    static SceneObject& InTheWay(const char* name, int layer, std::string_view tag = {}) {
+    static SceneObject& InTheWay(const char* name, int layer, std::string_view tag = {}, float metres = 4) {
         SceneObject& thing = SceneObject::Create(name);
         thing.SetLayer(layer);
         if (!tag.empty()) thing.SetTag(tag);
-        thing.GetTransform().SetPosition(Vec3(0, 1, 4));
+        thing.GetTransform().SetPosition(Vec3(0, 1, metres));
         thing.Add<BoxCollider>().SetSize({2, 2, 0.5f});
         return thing;
     }
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(ThrownPowers, AThrowStopsAtPeopleAndSolidThingsHurtingOnlyStrangersAndTheBalloonSparesTaggedZombies) {
+TEST_F(PowerHits, AThrowStopsAtPeopleAndSolidThingsHurtingOnlyStrangersAndTheBalloonSparesTaggedZombies) {
     struct Case {
         const char* Name;
         Power Thrown;
@@ -80,6 +80,22 @@ TEST_F(ThrownPowers, AThrowStopsAtPeopleAndSolidThingsHurtingOnlyStrangersAndThe
     const Ref<SceneObject> lost = Throw(Bubble);
     AdvanceSeconds(31);
     EXPECT_FALSE(lost) << "a throw that meets nothing is gone after half a minute";
+}
+
+TEST_F(PowerHits, ABeamBurnsThroughASensorVolumeButNotThroughAWall) {
+    Body& body = Person(InTheWay("Man", Layer::Character, Tags::Model, 5));
+    SceneObject& sensor = InTheWay("Sensor", Layer::Default, {}, 2);
+    sensor.Find<BoxCollider>()->SetTrigger(true);
+    const Ref<SceneObject> flame = Throw(Flame);
+    AdvanceFrames(3);
+    const float burnt = body.Health.Current;
+    EXPECT_LT(burnt, body.Health.Max) << "the beam goes on through what only notices it";
+    InTheWay("Wall", Layer::SimpleStaticObject, {}, 3.5f);
+    AdvanceFrames(2);
+    const float behindTheWall = body.Health.Current;
+    AdvanceFrames(5);
+    EXPECT_FLOAT_EQ(body.Health.Current, behindTheWall) << "but stops at a wall";
+    Destroy(flame);
 }
 
 }  // namespace
