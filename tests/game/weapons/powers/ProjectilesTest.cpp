@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/npc/status/BodyPartDamageReciever.h"
+#include "game/weapons/explosions/EffectArea.h"
 #include "game/weapons/explosions/Explosion.h"
 #include "game/weapons/projectiles/BallisticProjectile.h"
 #include "game/weapons/projectiles/HomingProjectile.h"
@@ -8,6 +9,9 @@
 
 namespace Game::Weapons {
 namespace {
+
+/// A lasting patch of something nasty where a grenade lands.
+class Patch final : public EffectArea {};
 
 /// A launcher held at chest height by a shooter at the origin, its muzzle along +z, loaded with ten shots.
 class Launchers : public WeaponBench {
@@ -44,6 +48,23 @@ protected:
             missile.ExplosionPrefab = &Blast();
             missile.FirstPoint = {0, 2, 2};
             missile.Speed = 10;
+        });
+    }
+
+    static const SceneObject& Grenade() {
+        return Template("TestGrenade", [](SceneObject& root) {
+            root.SetLayer(Layer::SmallDynamic);
+            root.Add<SphereCollider>().SetRadius(0.1f);
+            root.Add<RigidBody>().SetUsesGravity(false);
+            EffectAreaProjectile& grenade = root.Add<EffectAreaProjectile>();
+            grenade.ExplosionPrefab = &Blast();
+            grenade.AreaEffectPrefab = &Template("TestPatch", [](SceneObject& area) {
+                SphereCollider& sphere = area.Add<SphereCollider>();
+                sphere.SetTrigger(true);
+                sphere.SetRadius(2);
+                area.Add<Patch>().EffectDuration = 4;
+            });
+            grenade.ReturnToPoolDelay = 1;
         });
     }
 
@@ -122,6 +143,25 @@ TEST_F(Launchers, ARocketStrikesOnceWithItsDamageAndItsBlastAndGoesBackToItsPool
     int blasts = 0;
     for (const Ref<Explosion>& blast : FindAllInScene<Explosion>()) blasts += blast->GetObject().IsActive() ? 1 : 0;
     EXPECT_LE(blasts, 1) << "a rocket bursts once, whatever it touches after";
+}
+
+TEST_F(Launchers, AGrenadeLeavesItsPatchWhereItLandsForItsTimeAndALittleLonger) {
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(Layer::SimpleStaticObject);
+    wall.GetTransform().SetPosition(Vec3(0, 1, 8));
+    wall.Add<BoxCollider>().SetSize({6, 4, 0.4f});
+    RangeWeaponProjectile& launcher = LauncherFor(shooter, Grenade());
+    launcher.Attack(shooter, Vec3(0, 0, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return Flying<EffectAreaProjectile>().empty(); }, 1));
+    const std::vector<Ref<Patch>> patches = Flying<Patch>();
+    ASSERT_EQ(patches.size(), 1u);
+    const Patch& patch = *patches.front();
+    EXPECT_TRUE(patch.IsActive());
+    EXPECT_NEAR(patch.GetTransform().Position().z, 7.7f, 0.3f) << "where it struck the wall";
+    AdvanceSeconds(4.5);
+    EXPECT_TRUE(patch.GetObject().IsActive()) << "it lingers a moment after its effect";
+    AdvanceSeconds(1);
+    EXPECT_FALSE(patch.GetObject().IsActive());
 }
 
 TEST_F(Launchers, AMissileSteersToItsMovingTargetAndFliesOnToWhereAGoneTargetWasLastSeen) {
