@@ -38,6 +38,15 @@ TEST_F(VisualHelpers, APerFrameTurnGoesWithTheFrameRateWhileTheTimedTurnsDoNot) 
         DestroyNow(perFrame);
         DestroyNow(timed);
     }
+    SceneObject& sky = SceneObject::Create("Sky");
+    sky.Add<SkyboxRotate>();
+    AdvanceSeconds(10);
+    EXPECT_NEAR(Yaw(sky), Time::Now() * 0.35f, 0.05f) << "the sky turns with the game's time";
+    const float turned = Yaw(sky);
+    Time::SetScale(0);
+    AdvanceSeconds(2);
+    Time::SetScale(1);
+    EXPECT_FLOAT_EQ(Yaw(sky), turned) << "and stands while the game stands";
 }
 
 TEST_F(VisualHelpers, ADanglingPartPulledFarOutSnapsBackToItsFirstDistanceAlongTheSameLine) {
