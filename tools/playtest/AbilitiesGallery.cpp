@@ -1,5 +1,6 @@
 // Pictures of the hero's abilities and power weapons in the street: the ability buttons, the kick, rockets, the five
 // powers and what they leave on a man, the fire eyes, the combo meter and the second body.
+#include "content/makers/MeshMaker.h"
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Hero.h"
 #include "content/people/Outfits.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -232,7 +234,26 @@ void ComboMeter(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.5);
 }
 
+/// A board set up a stride ahead of him: the net he throws bursts on it instead of reaching the man behind.
+void AThrowBurstsOnABoard(Harness::Stage& stage) {
+    stage.AdvanceSeconds(7);  // the net is ready again
+    Hero().WeaponHolder()->ActivateFists();
+    const Transform& hero = Hero().GetTransform();
+    SceneObject& board = SceneObject::Create("Board");
+    board.SetLayer(Game::Layer::SimpleStaticObject);
+    board.GetTransform().SetPose(Ahead(2.2f) + Vec3(0, 1.2f, 0), hero.Rotation());
+    Content::Makers::MeshMaker mesh;
+    mesh.Box({{-1.2f, -1.2f, -0.05f}, {1.2f, 1.2f, 0.05f}}, Color::Hex(0x8a6a4a));
+    board.Add<MeshRenderer>(mesh.Finish("Board"), Material::Make(Colors::White, "Board"));
+    board.Add<BoxCollider>().SetSize({2.4f, 2.4f, 0.1f});
+    Citizen(Ahead(7), 0);
+    stage.AdvanceSeconds(0.2);
+    Unleash(stage, 2);
+    stage.AdvanceSeconds(0.55);
+}
+
 void SecondBody(Harness::Stage& stage) {
+    DestroyNow(*FindObject("Board"));
     Game::PlayerManager::Instance()->SwitchPlayer(Content::People::BigHeroTemplate());
     stage.AdvanceSeconds(1.5);
 }
@@ -252,6 +273,7 @@ const bool added = AddToGallery(GallerySet{
                  {"abilities-the-blast-throws-them", TheBlastThrowsThem},
                  {"abilities-fire-eyes", FireEyes},
                  {"abilities-combo-meter", ComboMeter},
+                 {"abilities-a-throw-bursts-on-a-board", AThrowBurstsOnABoard},
                  {"abilities-second-body", SecondBody}},
 });
 

@@ -148,7 +148,12 @@ void ThrownPower::OnTriggerEnter(Collider& other) {
     if (DebugLog) Log::Info("{}", touched.Name());
     currentOwner = Attacker();
     const Ref<HitEntity> victim = other.FindInParents<HitEntity>();
-    if (victim && touched.Tag() != Tags::Player) Strike(*victim, WeaponDamageType, touched.GetTransform().Position());
+    if (victim && touched.Tag() != Tags::Player) {
+        Strike(*victim, WeaponDamageType, touched.GetTransform().Position());
+    } else if (BreakEffect) {
+        // A throw that meets a wall bursts against it rather than vanishing in the air.
+        Destroy(Instantiate(*BreakEffect, {.Position = GetTransform().Position()}), BreakEffectTime);
+    }
     spent = true;
     Destroy(GetObject());
 }

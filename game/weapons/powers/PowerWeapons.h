@@ -91,6 +91,9 @@ public:
     static constexpr float MissLifeTime = 30;  ///< Seconds.
     /// The only layers that stop a throw: the ground, walls and street furniture, people, vehicles, other throws.
     static constexpr LayerMask StoppedBy{8, 9, 10, 13, 14, 15};
+    static constexpr float BreakEffectTime = 2;  ///< Seconds the break shows.
+
+    Ref<const SceneObject> BreakEffect;  ///< Left where it breaks on something other than a person.
 
 protected:
     ThrownPower() = default;

@@ -42,13 +42,13 @@ TEST_F(PowerHits, AThrowStopsAtPeopleAndSolidThingsHurtingOnlyStrangersAndTheBal
         Power Thrown;
         int Layer;
         std::string_view Tag;
-        bool Stops, Hurts;
+        bool Stops, Hurts, Bursts;
     };
     for (const Case& c : {
-             Case{"a passer-by", Web, Layer::Character, Tags::Model, true, true},
-             Case{"the hero himself", Web, Layer::Character, Tags::Player, true, false},
-             Case{"a wall", Bubble, Layer::SimpleStaticObject, {}, true, false},
-             Case{"an open sensor layer", Bubble, Layer::Default, {}, false, false},
+             Case{"a passer-by", Web, Layer::Character, Tags::Model, true, true, false},
+             Case{"the hero himself", Web, Layer::Character, Tags::Player, true, false, true},
+             Case{"a wall", Bubble, Layer::SimpleStaticObject, {}, true, false, true},
+             Case{"an open sensor layer", Bubble, Layer::Default, {}, false, false, false},
          }) {
         SCOPED_TRACE(c.Name);
         SceneObject& thing = InTheWay(c.Name, c.Layer, c.Tag);
@@ -59,6 +59,9 @@ TEST_F(PowerHits, AThrowStopsAtPeopleAndSolidThingsHurtingOnlyStrangersAndTheBal
         if (body) {
             EXPECT_EQ(body->Health.Current < body->Health.Max, c.Hurts);
         }
+        const Ref<SceneObject> burst = FindObject(c.Thrown == Web ? "WebBreak(Clone)" : "BubbleBreak(Clone)");
+        EXPECT_EQ(bool(burst), c.Bursts) << "what it cannot catch, it bursts against";
+        if (burst) DestroyNow(*burst);
         if (thrown) Destroy(thrown);
         Destroy(thing);
         AdvanceFrames(1);
