@@ -14,9 +14,27 @@
 namespace Content::Powers {
 namespace {
 
-constexpr char32_t BoardIcon = 0xe8e1;        // a wheeled board
-constexpr char32_t GetOffIcon = 0xe5cd;       // a cross
-constexpr Vec2 BoardButtonCentre{-200, 720};  ///< Above crouch, clear of the ability buttons' columns.
+constexpr char32_t BoardIcon = 0xe8e1;   // a wheeled board
+constexpr char32_t GetOffIcon = 0xe5cd;  // a cross
+/// Getting on a board takes the place of getting into a car: every other spot under the right thumb is taken on a
+/// screen as narrow as 4:3. While he rides, the car's button stays hidden, so the get-off button has it to itself.
+constexpr Vec2 BoardButtonCentre = Interface::VehicleButtonCentre;
+
+/// Beside the vehicle buttons: with a car in reach as well as a board, the car's button shows and the board's waits
+/// behind it until the car is out of reach again, so that the two never lie over one another.
+class BoardGivesWayToTheCar final : public Component {
+public:
+    Ref<Game::CharacterPropsController> rider;
+    Ref<SceneObject> boardButton, carButton;
+
+private:
+    void OnAfterFrame() override {
+        if (!rider || !boardButton || !carButton) return;
+        const bool boardInReach = rider->dummyProp && !rider->isSkating && !rider->IsMounting();
+        const bool wanted = boardInReach && !carButton->IsSwitchedOn();
+        if (boardButton->IsSwitchedOn() != wanted) boardButton->SetActive(wanted);
+    }
+};
 
 /// A deck with kicked-up ends on two trucks of pale wheels.
 std::shared_ptr<Mesh> BoardMesh() {
@@ -72,6 +90,10 @@ std::pair<Ref<SceneObject>, Ref<SceneObject>> Buttons(Game::CharacterPropsContro
     });
     on.GetObject().SetActive(false);
     off.GetObject().SetActive(false);
+    BoardGivesWayToTheCar& giveWay = holder.Add<BoardGivesWayToTheCar>();
+    giveWay.rider = rider;
+    giveWay.boardButton = on.GetObject();
+    if (const Ref<Transform> car = holder.GetTransform().FindChild("GetIn")) giveWay.carButton = car->GetObject();
     return {on.GetObject(), off.GetObject()};
 }
 
