@@ -19,6 +19,7 @@
 #include "game/npc/zombie/ZombieHealth.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 
 namespace Game::Character {
 
@@ -210,6 +211,10 @@ bool SuperKick::KickVehicle(SceneObject& target) {
         }
         PlaySound(static_cast<int>(TypeOfSound::KickCar));
         currentMultipler = multipliers.car;
+    }
+    if (const Ref<Vehicle::DrivableMotorcycle> bike = body->Find<Vehicle::DrivableMotorcycle>()) {
+        bike->ThrowOffRider(player);
+        currentMultipler = multipliers.motorcycle;
     }
     PlaySound(static_cast<int>(TypeOfSound::KickCar));
     Push(*body, currentMultipler);
