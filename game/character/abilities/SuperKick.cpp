@@ -44,8 +44,10 @@ void SuperKick::OnEnable() {
 }
 
 bool SuperKick::KickConditions() const {
+    // The player's body must be the one in play, and not on its way into a car.
     return isAbleToKick && isGrounded && isEnoughStamina && isEnoughClose && player && !player->MoveToCar &&
-           IsEnabled() && GetObject().IsActive() && kickTimer < 0;
+           player->IsEnabled() && player->GetObject().IsActive() && IsEnabled() && GetObject().IsActive() &&
+           kickTimer < 0;
 }
 
 void SuperKick::OnFrame() {
