@@ -14,6 +14,7 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     const SceneObject& wall = WallAhead(14, 9);
     const float top = wall.GetTransform().Position().y + 4.5f;
     const float stamina = player->stats.stamina.Current;
+    const float health = player->Health.Current;
 
     LookUp(400);
     Tap(Key::Q);
@@ -27,6 +28,7 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     const float clingHeight = Position().y;
     EXPECT_GT(clingHeight, 0.8f) << "off the ground, on the wall";
     EXPECT_NEAR(Position().y, clingHeight, 0.2f) << "he hangs there without sliding down";
+    EXPECT_EQ(player->Health.Current, health) << "landing on the wall by rope and clinging to it do not hurt";
     Snap("cling");
 
     fingers.PressKey(Key::W);
