@@ -43,6 +43,14 @@ Vec2 FromBottomRight(Vec2 units) {
     return Vec2(1280, 0) + units * (720.0f / 1080);
 }
 
+/// Where a finger presses an ability button on the 1280 x 720 picture, from the corner the button is pinned to.
+Vec2 AbilityButtonPoint(std::string_view name) {
+    for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
+        if (button.Name == name) return button.Corner * Vec2(1280, 720) + button.Centre * (720.0f / 1080);
+    }
+    throw std::logic_error("No ability button " + std::string(name));
+}
+
 void Give(const std::string& path) {
     Game::Items::GameItem& item = *FindObject("Items/" + path)->Find<Game::Items::GameItem>();
     Game::Shop::ShopManager& shop = *Game::Shop::ShopManager::Instance();
@@ -83,7 +91,7 @@ void AbilityButtons(Harness::Stage& stage) {
 
 void TheKickLands(Harness::Stage& stage) {
     Harness::Fingers fingers(stage);
-    fingers.Tap(FromBottomRight({-700, 400}));
+    fingers.Tap(AbilityButtonPoint("SuperKick"));
     stage.AdvanceSeconds(0.5);
 }
 
@@ -124,9 +132,7 @@ void Unleash(Harness::Stage& stage, int power) {
         FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(Buttons[power]), Inactive::Include);
     if (!shown || !shown->IsSwitchedOn()) Give("Abilities/" + std::string(Items[power]));
     stage.AdvanceSeconds(0.1);
-    for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
-        if (button.Name == std::string_view(Buttons[power])) Hold(stage, FromBottomRight(button.Centre), 0.1);
-    }
+    Hold(stage, AbilityButtonPoint(Buttons[power]), 0.1);
 }
 
 /// A man who stands still whatever burns him.
