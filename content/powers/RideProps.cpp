@@ -20,19 +20,21 @@ constexpr char32_t GetOffIcon = 0xe5cd;  // a cross
 /// screen as narrow as 4:3. While he rides, the car's button stays hidden, so the get-off button has it to itself.
 constexpr Vec2 BoardButtonCentre = Interface::VehicleButtonCentre;
 
-/// Beside the vehicle buttons: with a car in reach as well as a board, the car's button shows and the board's waits
-/// behind it until the car is out of reach again, so that the two never lie over one another.
-class BoardGivesWayToTheCar final : public Component {
+/// Beside the vehicle buttons, so that the board's and the car's never lie over one another: with a car in reach as
+/// well as a board, the car's button shows and the board's waits behind it until the car is out of reach again; once
+/// he is on the board, its get-off button has the place and the car's stays down, as it does while he rides.
+class BoardAndCarShareAPlace final : public Component {
 public:
     Ref<Game::CharacterPropsController> rider;
-    Ref<SceneObject> boardButton, carButton;
+    Ref<SceneObject> getOnButton, getOffButton, carButton;
 
 private:
     void OnAfterFrame() override {
-        if (!rider || !boardButton || !carButton) return;
+        if (!rider || !getOnButton || !getOffButton || !carButton) return;
+        if (getOffButton->IsSwitchedOn() && carButton->IsSwitchedOn()) carButton->SetActive(false);
         const bool boardInReach = rider->dummyProp && !rider->isSkating && !rider->IsMounting();
         const bool wanted = boardInReach && !carButton->IsSwitchedOn();
-        if (boardButton->IsSwitchedOn() != wanted) boardButton->SetActive(wanted);
+        if (getOnButton->IsSwitchedOn() != wanted) getOnButton->SetActive(wanted);
     }
 };
 
@@ -90,10 +92,11 @@ std::pair<Ref<SceneObject>, Ref<SceneObject>> Buttons(Game::CharacterPropsContro
     });
     on.GetObject().SetActive(false);
     off.GetObject().SetActive(false);
-    BoardGivesWayToTheCar& giveWay = holder.Add<BoardGivesWayToTheCar>();
-    giveWay.rider = rider;
-    giveWay.boardButton = on.GetObject();
-    if (const Ref<Transform> car = holder.GetTransform().FindChild("GetIn")) giveWay.carButton = car->GetObject();
+    BoardAndCarShareAPlace& place = holder.Add<BoardAndCarShareAPlace>();
+    place.rider = rider;
+    place.getOnButton = on.GetObject();
+    place.getOffButton = off.GetObject();
+    if (const Ref<Transform> car = holder.GetTransform().FindChild("GetIn")) place.carButton = car->GetObject();
     return {on.GetObject(), off.GetObject()};
 }
 

@@ -64,7 +64,7 @@ TEST_F(Skateboard, SteppingOffWhileStillPickingItUpCallsTheRideOff) {
     EXPECT_TRUE(AnswersTheStick());
 }
 
-TEST_F(Skateboard, WithACarInReachAsWellTheBoardsButtonWaitsBehindTheCars) {
+TEST_F(Skateboard, TheBoardsButtonsAndTheCarsShareAPlaceOneAtATime) {
     ASSERT_TRUE(WalkToTheBoard());
     const Ref<SceneObject> getOnBoard = PlayerInteractionsManager::Instance()->GetInPropsButton;
     const Ref<SceneObject> getIn = FindObject("UI/Canvas/Game/Controls/VehicleButtons/GetIn", Inactive::Include);
@@ -79,6 +79,10 @@ TEST_F(Skateboard, WithACarInReachAsWellTheBoardsButtonWaitsBehindTheCars) {
     AdvanceFrames(1);
     EXPECT_TRUE(shown(getOnBoard)) << "the board's comes back while it is still in reach";
     Tap(Key::T);
+    getIn->SetActive(true);
+    AdvanceFrames(1);
+    EXPECT_TRUE(shown(CharacterPropsController::instance->GetOffBtn));
+    EXPECT_FALSE(shown(getIn)) << "on the board, the get-off button has the place";
     ASSERT_TRUE(AdvanceUntil([&] { return CharacterPropsController::instance->isSkating; }, 3));
     EXPECT_FALSE(shown(getOnBoard));
 }
