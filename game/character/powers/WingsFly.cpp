@@ -79,8 +79,9 @@ void CloakResetter::OnFrame() {
 }
 
 void DontGoTrowBuilding::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().HasTag(Tags::Player)) return;
-    // The player's body; a bone of his ragdoll thrown in here is left to the ragdoll.
+    // The player's body itself, not one of the sensors he carries, which reach a little beyond it.
+    if (!other.GetObject().HasTag(Tags::Player) || other.IsTrigger()) return;
+    // A bone of his ragdoll thrown in here is left to the ragdoll.
     const Ref<Player> player = other.FindInParents<Player>();
     if (!player) return;
     Transform& mover = player->GetTransform();

@@ -39,6 +39,24 @@ TEST_F(BuildingEscape, AHeroSetDownInsideATowerIsPutBackOnTheStreetOutside) {
     EXPECT_TRUE(AnswersTheStick());
 }
 
+TEST_F(BuildingEscape, WalkingIntoABuildingsWallLeavesHimWhereHeIs) {
+    const std::vector<Bounds> insides = Insides();
+    ASSERT_FALSE(insides.empty());
+    const Bounds tower = *std::ranges::max_element(insides, {}, [](const Bounds& box) { return box.Max.y; });
+    // Against the wall, which stands three quarters of a metre outside the inside, and facing it.
+    const Vec3 against = {tower.Max.x + 0.75f + 0.33f, 0.3f, (tower.Min.z + tower.Max.z) / 2};
+    body->SetVelocity(Vec3(0));
+    player->GetTransform().SetPose(against, LookRotation({-1, 0, 0}));
+    body->SetPosition(against);
+    body->SetRotation(player->GetTransform().Rotation());
+    AdvanceSeconds(0.5);
+    const Vec3 from = Position();
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(1.5);
+    fingers.ReleaseKey(Key::W);
+    EXPECT_LT(Length(Flat(Position() - from)), 1) << "pressed to the wall, he stays by it";
+}
+
 TEST_F(BuildingEscape, TheStreetUnderAWideTowerIsNoWayOut) {
     // Forty metres square and thirty high, on the street the hero stands in: the first steps out from its middle
     // still lie within its walls, where a ray from ten metres up starts inside and meets the street beneath.
