@@ -152,12 +152,12 @@ void DamageDummy(Vec3 at) {
     meter.MainCollider = shape;
     meter.Initialization();
 
-    SceneObject& sign = stand.AddChild("DPSMeterSign", {-0.55f, bar + 0.45f, 0}, LookRotation(Axis::Forward));
+    SceneObject& sign = stand.AddChild("DPSMeterSign", {-0.55f, bar + 0.8f, 0}, LookRotation(Axis::Forward));
     Engine::TextMesh& title = sign.Add<Engine::TextMesh>();
     title.Text = "DPS METER";
     title.CharacterSize = 0.35f;
     title.Color = Colors::White;
-    SceneObject& count = stand.AddChild("DPSMeterReadout", {-0.55f, bar + 0.1f, 0}, LookRotation(Axis::Forward));
+    SceneObject& count = stand.AddChild("DPSMeterReadout", {-0.55f, bar + 0.4f, 0}, LookRotation(Axis::Forward));
     Engine::TextMesh& text = count.Add<Engine::TextMesh>();
     text.CharacterSize = 0.3f;
     text.Color = Color::Hex(0xf6c343);
