@@ -115,6 +115,9 @@ void DamageDummy(Vec3 at) {
     gallows.BevelBox(Bounds::Around({-1.2f, 0.05f, 0}, {1.2f, 0.1f, 1.2f}), 0.03f, frame);
     gallows.Box(Bounds::Around({-1.2f, bar / 2, 0}, {0.16f, bar, 0.16f}), frame);
     gallows.Box(Bounds::Around({-0.55f, bar, 0}, {1.45f, 0.14f, 0.14f}), frame);
+    // A dark board over the arm, so that its lines read against sky and towers alike.
+    gallows.Box(Bounds::Around({-0.55f, bar + 0.07f + 0.35f, 0}, {0.04f, 0.7f, 0.04f}), frame);
+    gallows.BevelBox(Bounds::Around({-0.55f, bar + 0.65f, 0.02f}, {1.9f, 0.75f, 0.06f}), 0.02f, Color::Hex(0x23272c));
     stand.Add<Engine::MeshRenderer>(gallows.Finish("DPSMeterStand"), Look().Plain);
     BoxCollider& post = stand.Add<BoxCollider>();
     post.SetCenter({-1.2f, bar / 2, 0});
@@ -152,12 +155,12 @@ void DamageDummy(Vec3 at) {
     meter.MainCollider = shape;
     meter.Initialization();
 
-    SceneObject& sign = stand.AddChild("DPSMeterSign", {-0.55f, bar + 0.8f, 0}, LookRotation(Axis::Forward));
+    SceneObject& sign = stand.AddChild("DPSMeterSign", {-0.55f, bar + 0.78f, -0.03f}, LookRotation(Axis::Forward));
     Engine::TextMesh& title = sign.Add<Engine::TextMesh>();
     title.Text = "DPS METER";
-    title.CharacterSize = 0.35f;
+    title.CharacterSize = 0.27f;
     title.Color = Colors::White;
-    SceneObject& count = stand.AddChild("DPSMeterReadout", {-0.55f, bar + 0.4f, 0}, LookRotation(Axis::Forward));
+    SceneObject& count = stand.AddChild("DPSMeterReadout", {-0.55f, bar + 0.48f, -0.03f}, LookRotation(Axis::Forward));
     Engine::TextMesh& text = count.Add<Engine::TextMesh>();
     text.CharacterSize = 0.3f;
     text.Color = Color::Hex(0xf6c343);
