@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "tests/scenarios/powers/PowersScene.h"
@@ -88,6 +89,35 @@ TEST_F(Flight, SprintingOutToSeaHeStopsAtTheWorldsEdgeWithTheCityStillThere) {
     fingers.ReleaseKey(Key::LeftShift);
     EXPECT_LT(Position().x, edge - 10) << "flight carries him no further out";
     EXPECT_TRUE(Active(grid.GetSector(Position()))) << "and the sector under him is on";
+}
+
+TEST_F(Flight, AGunAtRestLeavesTheArmsToFlightAndGlidingUntilHeFires) {
+    Animator& animator = *motor->MainAnimator;
+    const int arms = animator.LayerIndex("UpperBody");
+    ASSERT_GE(arms, 0);
+    const auto armsPlay = [&] { return std::string(animator.CurrentState(arms).Name); };
+    ASSERT_EQ(armsPlay(), "PistolAim") << "on foot he holds the pistol he starts with";
+
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1));
+    FlyToHeight(25);
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(armsPlay(), "Empty") << "hovering shows its own arms";
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(1);
+    EXPECT_EQ(armsPlay(), "Empty") << "so does flying along";
+
+    // Firing in flight raises the gun, and letting go gives the arms back to the flight.
+    fingers.PressKey(Key::E);
+    EXPECT_TRUE(AdvanceUntil([&] { return armsPlay().starts_with("Pistol"); }, 1));
+    fingers.ReleaseKey(Key::E);
+    fingers.ReleaseKey(Key::W);
+    EXPECT_TRUE(AdvanceUntil([&] { return armsPlay() == "Empty"; }, 2));
+
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsGliding(); }, 3));
+    AdvanceSeconds(0.4);
+    EXPECT_EQ(armsPlay(), "Empty") << "the glide spreads its arms";
 }
 
 }  // namespace
