@@ -47,29 +47,37 @@ Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
     return rope;
 }
 
-/// A short cape from the shoulders to the knees, narrower than his back, in three stiff lengths that stream back as he
-/// runs and flies.
+/// The rods of his body that the cape falls over: the back in two columns from the hips up to the shoulder blades, the
+/// neck and head, and each leg.
+std::vector<Game::CloakCollider> CloakColliders(const Transform& hero) {
+    const auto bone = [&](const char* name) { return hero.FindDescendant(name); };
+    std::vector<Game::CloakCollider> rods;
+    for (const float side : {-0.07f, 0.07f}) {
+        rods.push_back({bone(People::Bone::Hips), bone(People::Bone::Spine), {side, -0.1f, 0}, {side, 0, 0}, 0.11f});
+        rods.push_back({bone(People::Bone::Spine), bone(People::Bone::Chest), {side, 0, 0}, {side, 0.12f, 0}, 0.115f});
+    }
+    rods.push_back({bone(People::Bone::Neck), bone(People::Bone::Head), {}, {0, 0.1f, 0}, 0.1f});
+    for (const auto& [thigh, shin, foot] :
+         {std::tuple{People::Bone::LeftThigh, People::Bone::LeftShin, People::Bone::LeftFoot},
+          std::tuple{People::Bone::RightThigh, People::Bone::RightShin, People::Bone::RightFoot}}) {
+        rods.push_back({bone(thigh), bone(shin), {}, {}, 0.085f});
+        rods.push_back({bone(shin), bone(foot), {}, {}, 0.065f});
+    }
+    return rods;
+}
+
+/// A deep blue cape from across the shoulders to below the knees, flaring to the hem, with a darker lining. It is
+/// cloth: it hangs, swings and streams as he moves.
 void AddCloak(SceneObject& hero) {
     const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
     if (!chest) return;
     SceneObject& cloak = chest->GetObject().AddChild("Cloak");
-    cloak.GetTransform().SetLocalPosition({0, 0.2f, -0.15f});
-    static const std::shared_ptr<Mesh> cloth = [] {
-        Makers::MeshMaker maker;
-        maker.BevelBox({Vec3(-0.19f, -0.31f, -0.01f), Vec3(0.19f, 0, 0.01f)}, 0.005f, Color(0.16f, 0.22f, 0.5f, 1));
-        return maker.Finish("Cloak");
-    }();
+    cloak.GetTransform().SetLocalPosition({0, 0.21f, -0.12f});
     static const auto material = Material::Make(Colors::White, "Cloak");
-    Game::Cloak& swing = cloak.Add<Game::Cloak>();
-    Transform* parent = &cloak.GetTransform();
-    for (int i = 0; i < 3; ++i) {
-        SceneObject& panel = parent->GetObject().AddChild("Panel" + std::to_string(i));
-        panel.GetTransform().SetLocalPosition({0, i == 0 ? 0.0f : -0.3f, 0});
-        panel.Add<MeshRenderer>(cloth, material);
-        swing.Panels.push_back(panel.GetTransform());
-        parent = &panel.GetTransform();
-    }
-    cloak.Add<Game::CloakResetter>().cloak = swing;
+    Game::Cloak& cloth = cloak.Add<Game::Cloak>();
+    cloth.Colliders = CloakColliders(hero.GetTransform());
+    cloak.Add<MeshRenderer>(cloth.Shape(), material);
+    cloak.Add<Game::CloakResetter>().cloak = cloth;
 }
 
 /// Folded, the wings shrink away into the back of his sweater; in flight they spread and beat slowly; sprinting, they
