@@ -81,7 +81,7 @@ void AddCloak(SceneObject& hero) {
 }
 
 /// Folded, the wings shrink away into the back of his sweater; in flight they spread and beat slowly; sprinting, they
-/// sweep back.
+/// fold back along his body towards his feet.
 std::shared_ptr<const AnimatorGraph> WingsGraph() {
     static const std::shared_ptr<const AnimatorGraph> graph = [] {
         const auto pose = [](std::string name, float length, std::initializer_list<std::pair<float, Vec3>> keys) {
@@ -113,7 +113,7 @@ std::shared_ptr<const AnimatorGraph> WingsGraph() {
             "Spread", pose("Spread", 1.6f, {{0, {5, -12, 1}}, {0.8f, {10, 18, 1}}, {1.6f, {5, -12, 1}}}));
         spread.AddTransition("Swept").When("Sprint").Duration = 0.25f;
         spread.AddTransition("Folded").When("Flying", Condition::Test::IsClear).Duration = 0.35f;
-        AnimatorState& swept = layer.AddState("Swept", pose("Swept", 1, {{0, {55, -5, 1}}, {1, {55, -5, 1}}}));
+        AnimatorState& swept = layer.AddState("Swept", pose("Swept", 1, {{0, {20, -55, 1}}, {1, {20, -55, 1}}}));
         swept.AddTransition("Spread").When("Sprint", Condition::Test::IsClear).Duration = 0.25f;
         swept.AddTransition("Folded").When("Flying", Condition::Test::IsClear).Duration = 0.35f;
         return wings;
