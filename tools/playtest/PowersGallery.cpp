@@ -129,7 +129,9 @@ void SprintFlying(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::LeftShift);
 }
 
+/// Out of flight well above the roofs, so that the fall has room to spread into a glide.
 void Gliding(Harness::Stage& stage) {
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 25, 0));
     Tap(stage, Key::V);
     const Game::AnimationController& motor = Motor();
     (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
