@@ -1,6 +1,7 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/powers/PowerEffects.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/Layers.h"
@@ -157,11 +158,15 @@ TEST_F(PowerWeapons, AThrowCountsDownOnItsButtonToReadyAndRefusesUntilThen) {
     const Label& label = *text->Find<Label>();
     AdvanceSeconds(2.5);
     EXPECT_THAT(label.Text(), testing::MatchesRegex("0:2[6-9]")) << "the countdown runs on the button";
+    const Ref<Selectable> button = AbilityButton("Webthrow")->Find<Selectable>();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->IsInteractable()) << "and the button is off meanwhile";
     const size_t nets = FindAllInScene<Weapons::NetThrowController>().size();
     fingers.Tap(ButtonAt("Webthrow"));
     AdvanceSeconds(1.5);
     EXPECT_EQ(FindAllInScene<Weapons::NetThrowController>().size(), nets) << "no second net while it counts";
     EXPECT_TRUE(AdvanceUntil([&] { return label.Text() == "Ready"; }, 29));
+    EXPECT_TRUE(button->IsInteractable());
     fingers.Tap(ButtonAt("Webthrow"));
     EXPECT_TRUE(AdvanceUntil([&] { return FindAllInScene<Weapons::NetThrowController>().size() > nets; }, 1.5))
         << "ready, the button throws again";
