@@ -66,20 +66,6 @@ std::vector<Game::CloakCollider> CloakColliders(const Transform& hero) {
     return rods;
 }
 
-/// A deep blue cape from across the shoulders to below the knees, flaring to the hem, with a darker lining. It is
-/// cloth: it hangs, swings and streams as he moves.
-void AddCloak(SceneObject& hero) {
-    const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
-    if (!chest) return;
-    SceneObject& cloak = chest->GetObject().AddChild("Cloak");
-    cloak.GetTransform().SetLocalPosition({0, 0.21f, -0.12f});
-    static const auto material = Material::Make(Colors::White, "Cloak");
-    Game::Cloak& cloth = cloak.Add<Game::Cloak>();
-    cloth.Colliders = CloakColliders(hero.GetTransform());
-    cloak.Add<MeshRenderer>(cloth.Shape(), material);
-    cloak.Add<Game::CloakResetter>().cloak = cloth;
-}
-
 /// Folded, the wings shrink away into the back of his sweater; in flight they spread and beat slowly; sprinting, they
 /// fold back along his body towards his feet.
 std::shared_ptr<const AnimatorGraph> WingsGraph() {
@@ -163,6 +149,20 @@ void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope
 }
 
 }  // namespace
+
+/// A deep blue cape from across the shoulders to below the knees, flaring to the hem, with a darker lining. It is
+/// cloth: it hangs, swings and streams as he moves.
+void AddCloak(SceneObject& hero) {
+    const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
+    if (!chest) return;
+    SceneObject& cloak = chest->GetObject().AddChild("Cloak");
+    cloak.GetTransform().SetLocalPosition({0, 0.21f, -0.12f});
+    static const auto material = Material::Make(Colors::White, "Cloak");
+    Game::Cloak& cloth = cloak.Add<Game::Cloak>();
+    cloth.Colliders = CloakColliders(hero.GetTransform());
+    cloak.Add<MeshRenderer>(cloth.Shape(), material);
+    cloak.Add<Game::CloakResetter>().cloak = cloth;
+}
 
 void AddPowerButtons(Game::Player& player) {
     const Ref<SceneObject> panel = FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls", Inactive::Include);

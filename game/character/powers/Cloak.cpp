@@ -1,5 +1,7 @@
 #include "game/character/powers/Cloak.h"
 
+#include "engine/render/MeshRenderer.h"
+
 namespace Game {
 namespace {
 
@@ -12,6 +14,10 @@ constexpr float Keep = 0.995f;
 constexpr float Stretch = 1.04f;
 /// A jump of the shoulders farther than this in one frame is a teleport, not a motion.
 constexpr float Teleport = 4;
+/// How hard the links two along push back against a fold.
+constexpr float FoldPush = 0.1f;
+/// How far before the shoulders' line the middle of the cape may come, as the body's shape pushes it about.
+constexpr float BackSlack = 0.03f;
 /// The lining sits this far inside the outside, so that the hem shows an edge.
 constexpr float Thickness = 0.004f;
 
@@ -23,6 +29,14 @@ Vec3 ClosestOnSegment(Vec3 a, Vec3 b, Vec3 point) {
 }
 
 }  // namespace
+
+const std::shared_ptr<Engine::Mesh>& Cloak::Shape() {
+    if (!*mesh) {
+        *mesh = std::make_shared<Engine::Mesh>();
+        (*mesh)->Name = "Cloak";
+    }
+    return *mesh;
+}
 
 Vec3 Cloak::RestPoint(int column, int row) const {
     const float u = Columns > 1 ? float(column) / float(Columns - 1) : 0.5f;
@@ -38,21 +52,23 @@ void Cloak::Build() {
     const int count = Columns * Rows;
     links.clear();
     tethers.assign(count, 0);
-    const auto link = [&](int a, int b) {
-        links.push_back({a, b, Length(RestPoint(a % Columns, a / Columns) - RestPoint(b % Columns, b / Columns))});
+    const auto link = [&](int a, int b, float push = 1) {
+        links.push_back(
+            {a, b, Length(RestPoint(a % Columns, a / Columns) - RestPoint(b % Columns, b / Columns)), push});
     };
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
             const int here = At(column, row);
             if (column + 1 < Columns) link(here, At(column + 1, row));
             if (row + 1 < Rows) link(here, At(column, row + 1));
-            // Across the cell both ways, for shear, and two along, so that the cloth resists folding sharply.
+            // Across the cell both ways, for shear, and two along, so that the cloth resists folding sharply; but only
+            // a little, as cloth buckles rather than standing up on its own.
             if (column + 1 < Columns && row + 1 < Rows) {
                 link(here, At(column + 1, row + 1));
                 link(At(column + 1, row), At(column, row + 1));
             }
-            if (row + 2 < Rows) link(here, At(column, row + 2));
-            if (column + 2 < Columns) link(here, At(column + 2, row));
+            if (row + 2 < Rows) link(here, At(column, row + 2), FoldPush);
+            if (column + 2 < Columns) link(here, At(column + 2, row), FoldPush);
             tethers[here] = Length(RestPoint(column, row) - RestPoint(column, 0)) * Stretch;
         }
     }
@@ -63,6 +79,7 @@ void Cloak::Build() {
 
 void Cloak::Settle() {
     if (Columns < 2 || Rows < 2) return;
+    if (const Ref<MeshRenderer> drawn = Find<MeshRenderer>(); drawn && drawn->Mesh != Shape()) drawn->Mesh = Shape();
     const int count = Columns * Rows;
     if (int(tethers.size()) != count) Build();
     points.resize(count);
@@ -102,6 +119,7 @@ void Cloak::OnAfterFrame() {
         Settle();
         return;
     }
+    back = {shoulders.Position(), shoulders.Forward()};
     rods.clear();
     for (const CloakCollider& collider : Colliders) {
         if (!collider.From || !collider.To) continue;
@@ -150,7 +168,8 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
             const Vec3 apart = points[link.B] - points[link.A];
             const float distance = Length(apart);
             if (distance <= 1e-6f) continue;
-            const Vec3 fix = apart * ((distance - link.Rest) / distance);
+            const float give = distance < link.Rest ? link.Push : 1.0f;
+            const Vec3 fix = apart * ((distance - link.Rest) / distance * give);
             if (pinnedA) {
                 points[link.B] -= fix;
             } else if (pinnedB) {
@@ -173,6 +192,12 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
 
 void Cloak::KeepOutOfTheBody() {
     const int count = Columns * Rows;
+    // Fixed at the shoulders, the cape cannot come round in front of them: at most its sides wrap a little forward.
+    for (int i = Columns; i < count; ++i) {
+        const float across = 2 * float(i % Columns) / float(Columns - 1) - 1;
+        const float ahead = Dot(points[i] - back.first, back.second) - (Wrap * across * across + BackSlack);
+        if (ahead > 0) points[i] -= back.second * ahead;
+    }
     Vec3 low = points[0], high = points[0];
     for (const Vec3& point : points) low = glm::min(low, point), high = glm::max(high, point);
     for (const Rod& rod : rods) {
@@ -211,11 +236,10 @@ void Cloak::UpdateNormals() {
 }
 
 void Cloak::UpdateMesh() {
-    if (!mesh) return;
     const int count = Columns * Rows;
     const Mat4 toLocal = glm::inverse(GetTransform().Matrix());
     const Mat3 turn = Mat3(toLocal);
-    Engine::Mesh& shape = *mesh;
+    Engine::Mesh& shape = *Shape();
     shape.Positions.resize(2 * count);
     shape.Normals.resize(2 * count);
     if (shape.Colors.size() != std::size_t(2 * count)) {

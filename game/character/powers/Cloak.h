@@ -44,12 +44,14 @@ public:
     /// Where each point is in the world, row by row from the shoulders down.
     const std::vector<Vec3>& Points() const { return points; }
     int At(int column, int row) const { return row * Columns + column; }
-    const std::shared_ptr<Engine::Mesh>& Shape() const { return mesh; }
+    /// The cloth's own mesh, which the renderer on its object is given when the cloth is hung.
+    const std::shared_ptr<Engine::Mesh>& Shape();
 
 private:
     struct Link {
         int A, B;
         float Rest;
+        float Push = 1;  ///< The share of a squeeze that it pushes back against; any stretch it takes back in full.
     };
 
     void OnEnable() override { Settle(); }
@@ -73,7 +75,8 @@ private:
         float Radius;
     };
     std::vector<Rod> rods;
-    std::shared_ptr<Engine::Mesh> mesh = std::make_shared<Engine::Mesh>();
+    std::pair<Vec3, Vec3> back;  ///< A point on the line of the shoulders and the way they face, this frame.
+    Transient<std::shared_ptr<Engine::Mesh>> mesh;  ///< Each copy of the cape draws its own.
     float lastStep = 0;
     bool settled = false;
 };

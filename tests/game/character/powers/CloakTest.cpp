@@ -93,6 +93,18 @@ TEST_F(CloakCloth, FallsOverTheBodyNotThroughIt) {
     EXPECT_LT(Hem().z, Top().z - 0.06f) << "at rest it drapes down the back";
 }
 
+TEST_F(CloakCloth, IsBlownAboutBehindTheShouldersButNeverRoundInFrontOfThem) {
+    // Going backwards, and pulled up fast along a rope, the air would throw it forwards over his head.
+    for (const Vec3& velocity : {Vec3(0, 0, -8), Vec3(0, 15, 0), Vec3(0, 0, -8)}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            Move(velocity, 1.0 / 60);
+            for (const Vec3& point : cloak->Points()) {
+                ASSERT_LT(point.z - Shoulders().Position().z, cloak->Wrap + 0.05f) << "moving at " << velocity.z;
+            }
+        }
+    }
+}
+
 TEST_F(CloakCloth, ATeleportHangsItAfreshWhereTheShouldersAreNow) {
     Move({0, 0, 10}, 1);
     Shoulders().SetPosition(Shoulders().Position() + Vec3(200, 0, 0));
