@@ -47,16 +47,15 @@ Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
     return rope;
 }
 
-/// The rods of his body that the cape falls over: the back in two columns from the hips up to the shoulder blades, the
-/// neck and head, and each leg.
+/// The rods of his body that the cape falls over: the back in two columns from the hips up to the shoulder blades, and
+/// each leg. The cape keeps behind his shoulders by itself, so the head needs none.
 std::vector<Game::CloakCollider> CloakColliders(const Transform& hero) {
     const auto bone = [&](const char* name) { return hero.FindDescendant(name); };
     std::vector<Game::CloakCollider> rods;
     for (const float side : {-0.07f, 0.07f}) {
-        rods.push_back({bone(People::Bone::Hips), bone(People::Bone::Spine), {side, -0.1f, 0}, {side, 0, 0}, 0.11f});
-        rods.push_back({bone(People::Bone::Spine), bone(People::Bone::Chest), {side, 0, 0}, {side, 0.12f, 0}, 0.115f});
+        rods.push_back(
+            {bone(People::Bone::Hips), bone(People::Bone::Chest), {side, -0.1f, 0}, {side, 0.12f, 0}, 0.115f});
     }
-    rods.push_back({bone(People::Bone::Neck), bone(People::Bone::Head), {}, {0, 0.1f, 0}, 0.1f});
     for (const auto& [thigh, shin, foot] :
          {std::tuple{People::Bone::LeftThigh, People::Bone::LeftShin, People::Bone::LeftFoot},
           std::tuple{People::Bone::RightThigh, People::Bone::RightShin, People::Bone::RightFoot}}) {
