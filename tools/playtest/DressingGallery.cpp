@@ -59,6 +59,7 @@ const bool added =
                    Near("dressing-revolving-can", "RevolvingCan", {-5, 1.5f, -12}),
                    Near("dressing-revolving-can-later", "RevolvingCan", {-5, 1.5f, -12}, 1),
                    Near("dressing-fountain-water", "FountainWater", {0, 4, -9}),
+                   Near("dressing-hospital-cross-by-day", "HospitalCrossFlare", {10, -6, -30}),
                    Near("dressing-police-lamps-at-night", "PoliceLampFlare", {6, 1, -14}, 0, true),
                    Near("dressing-hospital-cross-at-night", "HospitalCrossFlare", {10, -6, -30}, 0, true)}});
 
