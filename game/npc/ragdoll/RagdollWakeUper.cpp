@@ -63,12 +63,7 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
 }
 
 void RagdollWakeUper::TryWakeup() {
-    if (!origin || Time::Now() - knockdownTime <= StuckTime) return;
-    // A body that never settles, held in a jitter by what it lies against, would otherwise lie for good.
-    if (!IsPlayer()) {
-        SetRagdollWakeUpStatus(true);
-        return;
-    }
+    if (!IsPlayer() || Time::Now() - knockdownTime <= StuckTime) return;
     SceneObject* ragdoll = Ragdoll();
     const Ref<RagdollStatus> status = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr;
     const Vec3 centre = status ? status->BodyPosition() : GetTransform().Position();

@@ -37,7 +37,7 @@ public:
     /// one getting up lays it down again to wait for rest anew.
     void SetRagdollWakeUpStatus(bool wakeUp);
     /// A player's ragdoll that has moved for too long is wedged: heavy things about it are blown away, it is
-    /// hurt, and now and then its bones are straightened. An NPC's that has moved as long gets up as it lies.
+    /// hurt, and now and then its bones are straightened.
     void TryWakeup();
     /// Seconds that the body's get-up takes, as chosen when it was handed back.
     float CurrentReplaceTime() const { return currentReplaceTime; }
