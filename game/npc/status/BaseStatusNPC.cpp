@@ -14,6 +14,7 @@
 #include "game/npc/registry/EntityManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
+#include "game/vehicles/status/VehicleStatus.h"
 
 namespace Game::Enemy {
 
@@ -85,8 +86,9 @@ void BaseStatusNPC::OnContactEnter(const Contact& collision) {
         impact *= OnBackCollisionRelativeForceCouter;
     }
     if (std::abs(impact) < OnCollisionKnockingTreshold) return;
-    // Vehicles that name their driver are not built yet, so a knock is nobody's doing.
-    const Ref<HitEntity> driver;
+    // A car's health sits on the object of its body's colliders, and names who drives it.
+    const Ref<Vehicle::VehicleStatus> car = collision.Other->GetObject().Find<Vehicle::VehicleStatus>();
+    const Ref<HitEntity> driver = car ? car->GetVehicleDriver() : nullptr;
     OnHit(DamageType::Collision, driver, impact, first.Point, Normalized(first.Normal), 0, true);
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" # VelocityCheck {}", collision.Other->Name());
     // A knock that killed has laid the body down already and sent the NPC home; a second ragdoll would be a twin

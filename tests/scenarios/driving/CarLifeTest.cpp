@@ -210,6 +210,7 @@ TEST_P(RunOver, APedestrianFallsClearOfTheCarAndGetsUpOnceAtRest) {
     AdvanceSeconds(1);
     ReleaseStick();
     EXPECT_FALSE(status->Dead) << "a knock at town speed hurts but does not kill";
+    EXPECT_EQ(status->LastHitOwner, car->CurrentDriver) << "the knock is the driver's doing";
     const Ref<Transform> lying = status->CurrentRagdoll()->GetTransform();
     const Ref<Transform> thigh = lying->FindDescendant(Content::People::Bone::LeftThigh);
     const Ref<Transform> shin = lying->FindDescendant(Content::People::Bone::LeftShin);
