@@ -20,6 +20,7 @@
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 #include "game/weapons/ranged/RangedWeapon.h"
@@ -322,8 +323,10 @@ void Human::OnCollisionSpecific(const Contact& /*collision*/) {
     if (!Dead && !rdCollInvul) ReplaceOnRagdoll(true, false);
 }
 
-Ref<HitEntity> Human::FindCollisionDriver(const Collider& /*other*/) const {
-    return nullptr;
+// A car's health sits on the object of its body's colliders, and names who drives it.
+Ref<HitEntity> Human::FindCollisionDriver(const Collider& other) const {
+    const Ref<Vehicle::VehicleStatus> car = other.GetObject().Find<Vehicle::VehicleStatus>();
+    return car ? car->GetVehicleDriver() : nullptr;
 }
 
 void Human::VelocityCheck() {
@@ -439,6 +442,18 @@ void Human::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) 
         const Ref<Transform> namesake = source.FindChild(child->Name());
         if (namesake) CopyTransformRecurse(*namesake, child->GetObject());
     }
+}
+
+// The flag is let go soon after, so that the get-up plays once.
+void Human::PlayGetUp(bool fromBack, float seconds) {
+    getUpEnd = Time::Now() + seconds;
+    const Ref<Animator> animator = animController ? animController->MainAnimator : nullptr;
+    if (!animator) return;
+    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
+    animator->SetBool(flag, true);
+    CallAfter("GetUp", 0.2f, [animator, flag] {
+        if (animator) animator->SetBool(flag, false);
+    });
 }
 
 void Human::ClearCurrentRagdoll() {

@@ -46,9 +46,11 @@ const GetUpBlend::BodyPart* GetUpBlend::PartOf(const Ref<Transform>& bone) const
     return found == bodyParts.end() ? nullptr : &*found;
 }
 
-// Bones are taken parent first, so that each is set after the one it hangs from.
+// Bones are taken parent first, so that each is set after the one it hangs from. One that something else poses, as
+// the hero's step does his armature, is left to it.
 void GetUpBlend::Store(const Transform& source, Transform& target) {
-    bodyParts.push_back({target, source.Position(), source.Rotation()});
+    if (target.GetObject().Tag() != Tags::Untweakable)
+        bodyParts.push_back({target, source.Position(), source.Rotation()});
     for (Transform* child : source.Children()) {
         if (const Ref<Transform> match = target.FindChild(child->Name())) Store(*child, *match);
     }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 #include "game/character/damage/Defence.h"
 #include "game/core/Layers.h"
 #include "game/npc/factions/Faction.h"
 #include "game/npc/ragdoll/RagdollState.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Game {
 class HitEntity;
@@ -54,8 +60,10 @@ public:
     Ref<HitEntity> OriginHitEntity() const;
 
 private:
-    void WakeUp();
+    void WakeUp(std::optional<bool> getUpFromBack);
     void StraightenBones();
+    void LayUnderHips(Transform& body, bool onBack) const;
+    static void BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model, const Ref<Animator>& animator);
 
     SceneObject* Ragdoll() const;
     void StandNpcUp(HumanoidStatusNPC& npc, bool onBack);
