@@ -444,18 +444,6 @@ void Human::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) 
     }
 }
 
-// The flag is let go soon after, so that the get-up plays once.
-void Human::PlayGetUp(bool fromBack, float seconds) {
-    getUpEnd = Time::Now() + seconds;
-    const Ref<Animator> animator = animController ? animController->MainAnimator : nullptr;
-    if (!animator) return;
-    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
-    animator->SetBool(flag, true);
-    CallAfter("GetUp", 0.2f, [animator, flag] {
-        if (animator) animator->SetBool(flag, false);
-    });
-}
-
 void Human::ClearCurrentRagdoll() {
     if (!currentRagdoll) return;
     if (specificRagdoll) {

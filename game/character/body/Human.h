@@ -106,9 +106,8 @@ public:
     /// Poses the ragdoll like the model, bone by bone, and wakes its bodies.
     void CopyTransformRecurse(const Transform& source, SceneObject& ragdoll);
     void ClearCurrentRagdoll();
-    /// Plays the get-up from the back or from the chest, as a body that its ragdoll hands back does; the body takes
-    /// no orders for the `seconds` that it lasts.
-    void PlayGetUp(bool fromBack, float seconds);
+    /// The body gets up off the ground, as one that its ragdoll hands back does, and takes no orders for `seconds`.
+    void GetUpFor(float seconds) { getUpEnd = Time::Now() + seconds; }
     bool GettingUp() const { return Time::Now() < getUpEnd; }
     /// The driver of the vehicle that the other collider belongs to, if any.
     Ref<HitEntity> FindCollisionDriver(const Collider& other) const;

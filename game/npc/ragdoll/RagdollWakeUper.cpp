@@ -187,10 +187,9 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     }
     origin = nullptr;
     body.SetActive(true);
-    npc.PlayGetUp(onBack);
     const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
     const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
-    if (ragdoll) BlendFrom(*ragdoll, model, animator);
+    if (ragdoll) BlendFrom(*ragdoll, model, animator, onBack);
     PoolManager::Instance().ReturnToPool(GetObject());
     if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }
@@ -209,11 +208,12 @@ void RagdollWakeUper::LayUnderHips(Transform& body, bool onBack) const {
     if (LengthSquared(facing) > 1e-6f) body.SetForward(Normalized(facing));
 }
 
-// The body shows the ragdoll's pose and turns from it into its clip, so nothing jumps at the switch.
+// The body shows the ragdoll's pose and turns from it into its get-up clip, so nothing jumps at the switch.
 void RagdollWakeUper::BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model,
-                                const Ref<Animator>& animator) {
-    if (model && animator)
-        model->FindOrAdd<GetUpBlend>().Begin(ragdoll.GetTransform(), model->GetTransform(), *animator);
+                                const Ref<Animator>& animator, bool onBack) const {
+    if (!model || !animator) return;
+    model->FindOrAdd<GetUpBlend>().Begin(ragdoll.GetTransform(), model->GetTransform(), *animator, onBack,
+                                         currentReplaceTime);
 }
 
 // A player who lay at rest takes his ragdoll's place lying as it lay and plays his get-up, heeding no orders until it
@@ -238,9 +238,9 @@ void RagdollWakeUper::WakeUp(std::optional<bool> getUpFromBack) {
     origin = nullptr;
     body.SetActive(true);
     if (human && getUpFromBack) {
-        human->PlayGetUp(*getUpFromBack, currentReplaceTime);
+        human->GetUpFor(currentReplaceTime);
         const Ref<AnimationController> motor = human->Motor();
-        if (ragdoll) BlendFrom(*ragdoll, human->rootModel, motor ? motor->MainAnimator : nullptr);
+        if (ragdoll) BlendFrom(*ragdoll, human->rootModel, motor ? motor->MainAnimator : nullptr, *getUpFromBack);
     }
     // Put away only now: the blend has taken the pose it lay in.
     if (human) human->ClearCurrentRagdoll();

@@ -63,7 +63,8 @@ private:
     void WakeUp(std::optional<bool> getUpFromBack);
     void StraightenBones();
     void LayUnderHips(Transform& body, bool onBack) const;
-    static void BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model, const Ref<Animator>& animator);
+    void BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model, const Ref<Animator>& animator,
+                   bool onBack) const;
 
     SceneObject* Ragdoll() const;
     void StandNpcUp(HumanoidStatusNPC& npc, bool onBack);

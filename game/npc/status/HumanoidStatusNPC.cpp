@@ -209,17 +209,6 @@ void HumanoidStatusNPC::WearModelsSkin(const SceneObject& model, SceneObject& ra
     if (worn && skin && worn->Mesh) skin->Mesh = worn->Mesh;
 }
 
-// The flag is let go soon after, so that the get-up plays once.
-void HumanoidStatusNPC::PlayGetUp(bool fromBack) {
-    const Ref<Animator> animator = BaseNPC ? BaseNPC->NPCAnimator : nullptr;
-    if (!animator) return;
-    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
-    animator->SetBool(flag, true);
-    CallAfter("GetUp", 0.2f, [animator, flag] {
-        if (animator) animator->SetBool(flag, false);
-    });
-}
-
 Ref<Transform> HumanoidStatusNPC::GetRagdollHips() const {
     return currentRagdoll ? currentRagdoll->GetTransform().FindChild(HipsPath) : nullptr;
 }

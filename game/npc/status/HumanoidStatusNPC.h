@@ -37,9 +37,6 @@ public:
     /// The kind of power mark a ragdoll shows after damage of this type: 1 net, 2 balloon, 3 bubble, else 0.
     static int PowerMarkOf(DamageType damageType);
 
-    /// Plays the get-up from the back or from the chest, as a body handed back by its ragdoll does.
-    void PlayGetUp(bool fromBack);
-
     /// None without a ragdoll.
     Ref<Transform> GetRagdollHips() const;
     Ref<SceneObject> CurrentRagdoll() const { return currentRagdoll; }
