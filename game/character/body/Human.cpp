@@ -323,10 +323,8 @@ void Human::OnCollisionSpecific(const Contact& /*collision*/) {
     if (!Dead && !rdCollInvul) ReplaceOnRagdoll(true, false);
 }
 
-// A car's health sits on the object of its body's colliders, and names who drives it.
 Ref<HitEntity> Human::FindCollisionDriver(const Collider& other) const {
-    const Ref<Vehicle::VehicleStatus> car = other.GetObject().Find<Vehicle::VehicleStatus>();
-    return car ? car->GetVehicleDriver() : nullptr;
+    return Vehicle::VehicleStatus::DriverOf(other);
 }
 
 void Human::VelocityCheck() {
@@ -354,7 +352,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) 
     Ref<SceneObject> ragdoll;
     ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
     if (!ragdoll) return;
-    Ref<Transform> ragdollHips = ragdoll->GetTransform().FindDescendant("rig:Hips");
+    Ref<Transform> ragdollHips = ragdoll->GetTransform().FindDescendant(HumanRig::HipsBone);
     if (const Ref<RigidBody> body = ragdollHips ? ragdollHips->Find<RigidBody>() : nullptr) {
         body->AddForce(forceVector, ForceMode::VelocityChange);
     }
@@ -442,6 +440,18 @@ void Human::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) 
         const Ref<Transform> namesake = source.FindChild(child->Name());
         if (namesake) CopyTransformRecurse(*namesake, child->GetObject());
     }
+}
+
+// The flag is let go soon after, so that the get-up plays once.
+void Human::PlayGetUp(bool fromBack, float length) {
+    getUpEnd = Time::Now() + length;
+    const Ref<Animator> animator = animController ? animController->MainAnimator : nullptr;
+    if (!animator) return;
+    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
+    animator->SetBool(flag, true);
+    CallAfter("GetUp", 0.2f, [animator, flag] {
+        if (animator) animator->SetBool(flag, false);
+    });
 }
 
 void Human::ClearCurrentRagdoll() {

@@ -15,7 +15,7 @@ Vec3 Midpoint(const Ref<Transform>& a, const Ref<Transform>& b, Vec3 otherwise) 
 }
 }  // namespace
 
-void GetUpBlend::Begin(const Transform& ragdoll, Transform& model, Animator& animator, bool fromBack, float seconds) {
+void GetUpBlend::Begin(const Transform& ragdoll, Transform& model, Animator& animator, float seconds) {
     bodyParts.clear();
     for (Transform* child : ragdoll.Children()) {
         if (const Ref<Transform> match = model.FindChild(child->Name())) Store(*child, *match);
@@ -38,21 +38,15 @@ void GetUpBlend::Begin(const Transform& ragdoll, Transform& model, Animator& ani
     // The body has not been posed by its clip yet: until it is, it shows the ragdoll's pose.
     for (const BodyPart& part : bodyParts) part.Bone->SetRotation(part.StoredRotation);
     if (hips) hips->SetPosition(rdHipPosition);
-    Play(animator, fromBack, seconds);
+    LowerArms(animator, seconds);
 }
 
-// The clip is asked for once: its flag is let go soon after. Nothing is held up while it plays, a gun no more than a
-// fist: the arms are the clip's.
-void GetUpBlend::Play(Animator& animator, bool fromBack, float seconds) {
-    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
-    animator.SetBool(flag, true);
-    const Ref<Animator> body = &animator;
-    CallAfter("GetUp", 0.2f, [body, flag] {
-        if (body) body->SetBool(flag, false);
-    });
+// Nothing is held up while the body gets up, a gun no more than a fist: the arms are the clip's.
+void GetUpBlend::LowerArms(Animator& animator, float seconds) {
     const int arms = animator.LayerIndex(ArmsLayer);
     if (arms < 0) return;
     animator.SetLayerWeight(arms, 0);
+    const Ref<Animator> body = &animator;
     CallAfter("GetUpArms", seconds, [body, arms] {
         if (body) body->SetLayerWeight(arms, 1);
     });

@@ -25,16 +25,16 @@ public:
         Quat StoredRotation;
     };
 
-    /// Takes the pose of every bone of `ragdoll` that `model` has by the same name and plays the get-up from the back
-    /// or from the chest, which lasts `seconds`; `animator` poses the model and its object carries the whole body.
-    void Begin(const Transform& ragdoll, Transform& model, Animator& animator, bool fromBack, float seconds);
+    /// Takes the pose of every bone of `ragdoll` that `model` has by the same name, for the get-up clip of `seconds`
+    /// that the body plays; `animator` poses the model and its object carries the whole body.
+    void Begin(const Transform& ragdoll, Transform& model, Animator& animator, float seconds);
     bool IsBlending() const { return blending; }
 
 private:
     void OnAfterFrame() override;
     void OnDisable() override { blending = false; }
     void Align();
-    void Play(Animator& animator, bool fromBack, float seconds);
+    void LowerArms(Animator& animator, float seconds);
     void Store(const Transform& source, Transform& target);
     const BodyPart* PartOf(const Ref<Transform>& bone) const;
 

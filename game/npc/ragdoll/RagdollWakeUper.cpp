@@ -127,10 +127,13 @@ void RagdollWakeUper::Drowning(float waterDepth) {
     const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr;
     SceneObject* ragdoll = Ragdoll();
     if (!body || !ragdoll) return;
-    const bool added = !body->Find<RagdollDrowning>();
-    RagdollDrowning& floating = body->GetObject().FindOrAdd<RagdollDrowning>();
+    // A body that fell into the water already floats; a second float would lift its hips twice as hard.
+    if (const Ref<RagdollDrowning> floating = ragdoll->FindInChildren<RagdollDrowning>(Inactive::Include)) {
+        floating->Init(*body, waterDepth);
+        return;
+    }
+    RagdollDrowning& floating = body->GetObject().Add<RagdollDrowning>();
     floating.Init(*body, waterDepth);
-    if (!added) return;
     const Ref<RagdollDrowning> kept = floating;
     PoolManager::Instance().AddBeforeReturnEvent(*ragdoll, [kept](SceneObject&) {
         if (kept) Destroy(kept);
@@ -187,9 +190,10 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     }
     origin = nullptr;
     body.SetActive(true);
+    npc.PlayGetUp(onBack, currentReplaceTime);
     const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
     const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
-    if (ragdoll) BlendFrom(*ragdoll, model, animator, onBack);
+    if (ragdoll) BlendFrom(*ragdoll, model, animator);
     PoolManager::Instance().ReturnToPool(GetObject());
     if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }
@@ -210,10 +214,9 @@ void RagdollWakeUper::LayUnderHips(Transform& body, bool onBack) const {
 
 // The body shows the ragdoll's pose and turns from it into its get-up clip, so nothing jumps at the switch.
 void RagdollWakeUper::BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model,
-                                const Ref<Animator>& animator, bool onBack) const {
+                                const Ref<Animator>& animator) const {
     if (!model || !animator) return;
-    model->FindOrAdd<GetUpBlend>().Begin(ragdoll.GetTransform(), model->GetTransform(), *animator, onBack,
-                                         currentReplaceTime);
+    model->FindOrAdd<GetUpBlend>().Begin(ragdoll.GetTransform(), model->GetTransform(), *animator, currentReplaceTime);
 }
 
 // A player who lay at rest takes his ragdoll's place lying as it lay and plays his get-up, heeding no orders until it
@@ -238,9 +241,9 @@ void RagdollWakeUper::WakeUp(std::optional<bool> getUpFromBack) {
     origin = nullptr;
     body.SetActive(true);
     if (human && getUpFromBack) {
-        human->GetUpFor(currentReplaceTime);
+        human->PlayGetUp(*getUpFromBack, currentReplaceTime);
         const Ref<AnimationController> motor = human->Motor();
-        if (ragdoll) BlendFrom(*ragdoll, human->rootModel, motor ? motor->MainAnimator : nullptr, *getUpFromBack);
+        if (ragdoll) BlendFrom(*ragdoll, human->rootModel, motor ? motor->MainAnimator : nullptr);
     }
     // Put away only now: the blend has taken the pose it lay in.
     if (human) human->ClearCurrentRagdoll();

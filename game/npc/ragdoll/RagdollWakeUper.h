@@ -63,8 +63,7 @@ private:
     void WakeUp(std::optional<bool> getUpFromBack);
     void StraightenBones();
     void LayUnderHips(Transform& body, bool onBack) const;
-    void BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model, const Ref<Animator>& animator,
-                   bool onBack) const;
+    void BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model, const Ref<Animator>& animator) const;
 
     SceneObject* Ragdoll() const;
     void StandNpcUp(HumanoidStatusNPC& npc, bool onBack);
