@@ -17,6 +17,7 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/economy/pickups/PickUpManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
@@ -442,16 +443,9 @@ void Human::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) 
     }
 }
 
-// The flag is let go soon after, so that the get-up plays once.
 void Human::PlayGetUp(bool fromBack, float length) {
     getUpEnd = Time::Now() + length;
-    const Ref<Animator> animator = animController ? animController->MainAnimator : nullptr;
-    if (!animator) return;
-    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
-    animator->SetBool(flag, true);
-    CallAfter("GetUp", 0.2f, [animator, flag] {
-        if (animator) animator->SetBool(flag, false);
-    });
+    Enemy::AskForGetUp(*this, animController ? animController->MainAnimator : nullptr, fromBack);
 }
 
 void Human::ClearCurrentRagdoll() {

@@ -110,4 +110,13 @@ void GetUpBlend::Align() {
     root.SetPosition(position);
 }
 
+void AskForGetUp(Component& owner, const Ref<Animator>& animator, bool fromBack) {
+    if (!animator) return;
+    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
+    animator->SetBool(flag, true);
+    owner.CallAfter("GetUp", 0.2f, [animator, flag] {
+        if (animator) animator->SetBool(flag, false);
+    });
+}
+
 }  // namespace Game::Enemy

@@ -45,4 +45,7 @@ private:
     bool blending = false;
 };
 
+/// Asks `animator` once for the get-up from the back or from the chest: the flag is let go soon after, by `owner`.
+void AskForGetUp(Component& owner, const Ref<Animator>& animator, bool fromBack);
+
 }  // namespace Game::Enemy
