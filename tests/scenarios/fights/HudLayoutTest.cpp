@@ -1,0 +1,57 @@
+#include <string>
+
+#include <fmt/format.h>
+
+#include "content/Content.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Label.h"
+#include "engine/render/RenderSystem.h"
+#include "game/ui/hud/DangerIndicator.h"
+#include "game/weapons/combos/ComboManager.h"
+#include "tests/support/WorldTest.h"
+#include "tools/harness/PanelFit.h"
+#include "tools/harness/Picture.h"
+
+namespace Game::Scenarios {
+namespace {
+
+using testing::IsEmpty;
+
+/// The game screen of the real gameplay scene, from its first frame.
+class HudLayout : public Harness::WorldTest {
+protected:
+    HudLayout() {
+        World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
+        Content::RegisterScenes();
+        EnterScene("GamePlay");
+    }
+
+    static SceneObject& Screen() { return *FindObject("UI/Canvas/Game"); }
+
+    static Rect ShownRect(std::string_view path) {
+        const Ref<SceneObject> object = FindObject("UI/Canvas/Game/" + std::string(path));
+        EXPECT_TRUE(object) << path;
+        return object ? CanvasRect::Of(*object)->ScreenRect() : Rect{};
+    }
+};
+
+TEST_F(HudLayout, EveryPictureFromTheFirstFrameShowsTheControlsInTheirPlacesForItsOwnSize) {
+    // Pictures smaller than the screen the frames lay out for, as the scenarios take them, and of another shape.
+    const std::pair<int, int> sizes[] = {{640, 360}, {1440, 1080}, {960, 720}};
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto [width, height] = sizes[frame % 3];
+        SCOPED_TRACE(fmt::format("frame {} at {} x {}", frame, width, height));
+        const Harness::Picture picture = Harness::Picture::Draw(width, height);
+        if (frame < 3) picture.Save(fmt::format("pictures/HudLayout.Frame{}.png", frame));
+        ASSERT_THAT(Harness::LayoutFaults(Screen()), IsEmpty());
+        const Rect stick = ShownRect("Controls/Character/OnGroundControls/MoveStick/Base");
+        EXPECT_LT(stick.Max.x, width / 2.0f) << "the stick keeps to the left";
+        EXPECT_LT(stick.Max.y, height / 2.0f) << "and to the bottom";
+        const Rect health = ShownRect("HUD/HealthBar");
+        EXPECT_GT(health.Min.y, height * 0.8f) << "the health bar is at the top";
+        AdvanceFrames(1);
+    }
+}
+
+}  // namespace
+}  // namespace Game::Scenarios
