@@ -53,5 +53,20 @@ TEST_F(HudLayout, EveryPictureFromTheFirstFrameShowsTheControlsInTheirPlacesForI
     }
 }
 
+TEST_F(HudLayout, TheMessagesAtTheTopOverlapNothingAt4By3And16By9) {
+    AdvanceSeconds(0.5);
+    for (const char* path : {"HUD/Messages/Drilling", "HUD/Messages/ComboMeter"}) {
+        const Ref<SceneObject> message = FindObject("UI/Canvas/Game/" + std::string(path), Inactive::Include);
+        ASSERT_TRUE(message) << path;
+        message->SetActive(true);
+    }
+    UI::DangerIndicator::Instance()->Activate("You are drowning.");
+    for (const int width : {1440, 1920}) {
+        SCOPED_TRACE(width);
+        Harness::DrawToPng(fmt::format("pictures/HudLayout.Messages.{}.png", width), width, 1080);
+        EXPECT_THAT(Harness::LayoutFaults(Screen()), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
