@@ -153,7 +153,8 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
         }
         if (label) CheckText(*label, *rect, *shown, faults);
         if (control) controls.push_back({&object, *shown});
-        if (label && !label->Text().empty() && !Clipped(*rect, *shown)) texts.push_back({&object, TextArea(*label, *rect)});
+        if (label && !label->Text().empty() && !Clipped(*rect, *shown))
+            texts.push_back({&object, TextArea(*label, *rect)});
         if (IsPlate(*rect, *shown, screen) && !label) plates.push_back({&object, *shown});
         return false;
     });

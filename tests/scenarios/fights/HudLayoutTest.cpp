@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/RenderSystem.h"
+#include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "game/weapons/combos/ComboManager.h"
 #include "tests/support/WorldTest.h"
@@ -55,6 +56,11 @@ TEST_F(HudLayout, EveryPictureFromTheFirstFrameShowsTheControlsInTheirPlacesForI
 
 TEST_F(HudLayout, TheMessagesAtTheTopOverlapNothingAt4By3And16By9) {
     AdvanceSeconds(0.5);
+    // The feed on the left under them, with a few lines up.
+    for (const char* amount : {"250", "40", "1200"}) {
+        GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::Money, amount);
+    }
+    AdvanceSeconds(1);
     for (const char* path : {"HUD/Messages/Drilling", "HUD/Messages/ComboMeter"}) {
         const Ref<SceneObject> message = FindObject("UI/Canvas/Game/" + std::string(path), Inactive::Include);
         ASSERT_TRUE(message) << path;
