@@ -100,8 +100,10 @@ void ScreenParts(Game::PickUps::ATMLoot& loot) {
     SceneObject& drilling = card.GetObject();
     Label& caption = Text(drilling, "Label", "Drilling the cash machine", {0.5f, 1}, {0, -8}, {490, 40},
                           Interface::Skin::Size::SmallText, TextAlign::MiddleCenter, true);
+    // On a narrow screen it takes two smaller lines rather than run past its card.
+    caption.Wrap = true;
     caption.BestFit = true;
-    caption.MinSize = 18;
+    caption.MinSize = 14;
     caption.MaxSize = Interface::Skin::Size::SmallText;
     SpanAcross(*CanvasRect::Of(caption.GetObject().GetTransform().Parent()->GetObject()), 15);
     Image& track = Element(drilling, "Track", {0.5f, 0}, {0, 14}, {490, 26}).GetObject().Add<Image>();

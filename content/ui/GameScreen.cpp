@@ -28,8 +28,10 @@ constexpr char32_t LevelIcon = 0xe838;     // a star
 constexpr char32_t StandingIcon = 0xef56;  // a police badge
 
 constexpr float Margin = Skin::Size::Margin;
-constexpr float PauseButtonRoom = 132 + 24;    ///< The pause button's width and a gap.
-constexpr float BarsRoom = Margin + 52 + 380;  ///< The health bar's icon and track, from the left edge.
+constexpr float PauseButtonRoom = 132 + 24;  ///< The pause button's width and a gap.
+/// From the left edge: the health bar's icon and track, and the column of power buttons under the bars, whose right
+/// edge is 510 units in.
+constexpr float LeftRoom = 510;
 constexpr float BadgesRoom = Margin + PauseButtonRoom + 320 + 150;  ///< The level badge's left edge, from the right.
 constexpr float LaneGap = 24;
 constexpr float LaneWidest = 640;
@@ -141,8 +143,8 @@ SceneObject& MessageColumn(SceneObject& hud) {
     CanvasRect& lane = Element(hud, std::string(MessageLaneName), {0, 1}, {}, {0, 460});
     lane.SetAnchors({0, 1}, {1, 1});
     lane.SetPivot({0, 1});
-    lane.SetSizeDelta({-(BarsRoom + BadgesRoom + 2 * LaneGap), 460});
-    lane.SetAnchoredPosition({BarsRoom + LaneGap, -Margin});
+    lane.SetSizeDelta({-(LeftRoom + BadgesRoom + 2 * LaneGap), 460});
+    lane.SetAnchoredPosition({LeftRoom + LaneGap, -Margin});
     VerticalLayout& stack = lane.GetObject().Add<VerticalLayout>();
     stack.Spacing = 12;
     stack.StretchAcross = true;

@@ -185,6 +185,15 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
                 faults.push_back("texts overlap: " + PathOf(*text.Object) + " and " + PathOf(*other.Object));
             }
         }
+        for (const Control& control : controls) {
+            const Graphic* graphic = CanvasRect::Of(*control.Object)->GetGraphic();
+            // A touch area that shows nothing, such as the look pad, lies under the texts by design.
+            if (!graphic || graphic->Color().A <= 0.05f || related(*text.Object, *control.Object)) continue;
+            if (text.Area.Grown(-Slack).Overlaps(control.Shown.Grown(-Slack))) {
+                faults.push_back("text runs under or over a control: " + PathOf(*text.Object) + " and " +
+                                 PathOf(*control.Object));
+            }
+        }
         for (const Control& plate : plates) {
             if (related(*text.Object, *plate.Object) || Contains(plate.Shown, text.Area)) continue;
             if (text.Area.Grown(-Slack).Overlaps(plate.Shown.Grown(-Slack))) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/Content.h"
+#include "content/powers/AbilityButtons.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/RenderSystem.h"
@@ -54,23 +55,44 @@ TEST_F(HudLayout, EveryPictureFromTheFirstFrameShowsTheControlsInTheirPlacesForI
     }
 }
 
-TEST_F(HudLayout, TheMessagesAtTheTopOverlapNothingAt4By3And16By9) {
-    AdvanceSeconds(0.5);
-    // The feed on the left under them, with a few lines up.
-    for (const char* amount : {"250", "40", "1200"}) {
-        GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::Money, amount);
-    }
-    AdvanceSeconds(1);
+/// Switches on the messages at the top of the screen: a warning, the drill's progress and the combo meter.
+void ShowTheMessages() {
     for (const char* path : {"HUD/Messages/Drilling", "HUD/Messages/ComboMeter"}) {
         const Ref<SceneObject> message = FindObject("UI/Canvas/Game/" + std::string(path), Inactive::Include);
         ASSERT_TRUE(message) << path;
         message->SetActive(true);
     }
     UI::DangerIndicator::Instance()->Activate("You are drowning.");
-    for (const int width : {1440, 1920}) {
-        SCOPED_TRACE(width);
-        Harness::DrawToPng(fmt::format("pictures/HudLayout.Messages.{}.png", width), width, 1080);
-        EXPECT_THAT(Harness::LayoutFaults(Screen()), IsEmpty());
+}
+
+TEST_F(HudLayout, TheMessagesAtTheTopOverlapNeitherTheFeedNorThePowerButtonsAt4By3And16By9) {
+    AdvanceSeconds(0.5);
+    for (const bool powers : {false, true}) {
+        SCOPED_TRACE(powers ? "with every power's button up" : "with the feed's lines up");
+        if (powers) {
+            // The column of their buttons under the bars reaches furthest right.
+            for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
+                const Ref<SceneObject> shown = FindObject(
+                    "Controls/Character/OnGroundControls/Abilities/" + std::string(button.Name), Inactive::Include);
+                ASSERT_TRUE(shown) << button.Name;
+                shown->SetActive(true);
+            }
+        } else {
+            for (const char* amount : {"250", "40", "1200"}) {
+                GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::Money,
+                                                                                 amount);
+            }
+            AdvanceSeconds(1);
+        }
+        ShowTheMessages();
+        for (const int width : {1440, 1920}) {
+            SCOPED_TRACE(width);
+            Harness::DrawToPng(fmt::format("pictures/HudLayout.Messages.{}.{}.png", powers ? "Powers" : "Feed", width),
+                               width, 1080);
+            EXPECT_THAT(Harness::LayoutFaults(Screen()), IsEmpty());
+        }
+        // The feed's lines are gone before the buttons come up.
+        AdvanceSeconds(8);
     }
 }
 
