@@ -150,7 +150,7 @@ protected:
 /// The seeds that the long watch runs on: a small table, or those in TRAFFIC_SEEDS ("3,8" or "1-22").
 std::vector<std::uint64_t> WatchedSeeds() {
     const char* asked = std::getenv("TRAFFIC_SEEDS");
-    if (!asked || !*asked) return {1, 6, 21};
+    if (!asked || !*asked) return {1, 7, 9, 11, 12};
     std::vector<std::uint64_t> seeds;
     std::stringstream list(asked);
     std::string item;
