@@ -182,10 +182,16 @@ TEST_P(SeededStreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideSt
     std::map<DrivableVehicle*, float> standing;  // seconds each car has stood still
     std::set<DrivableVehicle*> waiting;
     float travelled = 0;
+    Vec3 lastView = CameraAt();
     Watch(600, [&](const std::vector<Ref<DrivableVehicle>>& cars, const std::set<DrivableVehicle*>& fresh) {
-        if (Time::Now() > 150 * (district + 1) && district + 1 < static_cast<int>(districts.size())) {
+        // The view may also jump by itself, as when the hero, brought down in the street, comes back at his start:
+        // what appeared just before the jump appeared around the old view, and is judged from the next look on.
+        const bool viewJumped = Distance(Flat(CameraAt()), Flat(lastView)) > 30;
+        lastView = CameraAt();
+        const bool onward = Time::Now() > 150 * (district + 1) && district + 1 < static_cast<int>(districts.size());
+        if (onward || viewJumped) {
             // On to the next district, where traffic builds up again around the camera.
-            player->GetTransform().SetPosition(districts[++district]);
+            if (onward) player->GetTransform().SetPosition(districts[++district]);
             standing.clear();
             waiting.clear();
             for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) walkersBefore.insert(npc.Get());
