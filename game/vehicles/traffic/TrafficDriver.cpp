@@ -218,11 +218,11 @@ bool TrafficDriver::Sees(const Vehicle::DrivableVehicle& car) const {
         sightings, [&](const Sighting& seen) { return seen.Car.Get() == &car && now - seen.SeenAt <= LoopMemory; });
 }
 
-std::vector<const TrafficDriver*> TrafficDriver::WaitingChain(const TrafficDriver& start) {
-    std::vector<const TrafficDriver*> chain{&start};
+std::vector<TrafficDriver*> TrafficDriver::WaitingChain(TrafficDriver& start) {
+    std::vector<TrafficDriver*> chain{&start};
     for (std::size_t next = 0; next < chain.size(); ++next) {
         for (const Sighting& seen : chain[next]->sightings) {
-            const TrafficDriver* driver = seen.Driver.Get();
+            TrafficDriver* driver = seen.Driver.Get();
             if (!driver || !driver->IsControlled || !driver->drivableVehicle || !chain[next]->Sees(*seen.Car)) continue;
             if (std::ranges::find(chain, driver) == chain.end()) chain.push_back(driver);
         }
@@ -236,14 +236,14 @@ void TrafficDriver::UpdateLoop() {
     Forget(false);
     loop.clear();
     goesFirst = false;
-    const std::vector<const TrafficDriver*> ahead = WaitingChain(*this);
-    for (const TrafficDriver* driver : ahead) {
+    if (sightings.empty()) return;  // A car with a clear box, as most are, waits in no loop.
+    for (TrafficDriver* driver : WaitingChain(*this)) {
         if (driver == this) continue;
-        const std::vector<const TrafficDriver*> back = WaitingChain(*driver);
+        const std::vector<TrafficDriver*> back = WaitingChain(*driver);
         if (std::ranges::find(back, this) != back.end()) loop.push_back(driver);
     }
-    goesFirst =
-        !loop.empty() && std::ranges::all_of(loop, [this](const TrafficDriver* other) { return ComesBefore(*other); });
+    goesFirst = !loop.empty() &&
+                std::ranges::all_of(loop, [this](const Ref<TrafficDriver>& other) { return ComesBefore(*other); });
 }
 
 bool TrafficDriver::ComesBefore(const TrafficDriver& other) const {
@@ -256,7 +256,7 @@ bool TrafficDriver::ComesBefore(const TrafficDriver& other) const {
 bool TrafficDriver::GivesWay(const Vehicle::DrivableVehicle& other) const {
     if (!goesFirst) return true;
     const Ref<TrafficDriver> driver = other.FindInChildren<TrafficDriver>();
-    return !driver || std::ranges::find(loop, driver.Get()) == loop.end();
+    return !driver || std::ranges::find(loop, driver) == loop.end();
 }
 
 // A car that has the way over this one, yet stands against it, cannot go on until this one backs off: two turning
@@ -274,9 +274,10 @@ bool TrafficDriver::MakeRoom(float dt) {
             }
         }
         // Round a loop the one that goes first may stand against a car that does not see it, crossing its path.
-        for (const TrafficDriver* driver : loop) {
+        for (const Ref<TrafficDriver>& driver : loop) {
             if (wanted) break;
-            wanted = driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
+            wanted =
+                driver && driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
         }
     }
     makingRoom = wanted && ClearBehind();

@@ -111,7 +111,7 @@ private:
     /// the one of the loop that came first goes on, and the others wait for it.
     bool GivesWay(const Vehicle::DrivableVehicle& other) const;
     /// `start` and every lane driver it waits for, directly or through others.
-    static std::vector<const TrafficDriver*> WaitingChain(const TrafficDriver& start);
+    static std::vector<TrafficDriver*> WaitingChain(TrafficDriver& start);
     /// Which of two drivers in a loop goes first: the one that came first.
     bool ComesBefore(const TrafficDriver& other) const;
     void Remember(const Ref<Vehicle::DrivableVehicle>& car);
@@ -155,9 +155,9 @@ private:
     Ref<Vehicle::DrivableVehicle> lastVehicle;
     Ref<SceneObject> pseudoObsacleObject;
     Ref<Vehicle::DrivableVehicle> blockingVehicle;
-    std::vector<Sighting> sightings;         ///< Cars in the sensing box of late, the newest sighting of each.
-    std::vector<const TrafficDriver*> loop;  ///< The drivers that wait round a loop through this one, if any.
-    bool goesFirst = false;                  ///< This one goes on past the others of its loop.
+    std::vector<Sighting> sightings;       ///< Cars in the sensing box of late, the newest sighting of each.
+    std::vector<Ref<TrafficDriver>> loop;  ///< The drivers that wait round a loop through this one, if any.
+    bool goesFirst = false;                ///< This one goes on past the others of its loop.
     float stuckFor = 0;
     bool makingRoom = false;
     float madeRoomFor = 0;        ///< Seconds backed away in this wait, up to `MakeRoomTime`.
