@@ -7,7 +7,7 @@
 
 namespace Harness {
 
-WorldTest::WorldTest() {
+WorldTest::WorldTest(std::uint64_t seed) : Stage(seed) {
     Log::Redirect([this](Log::Level level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Error ? "error: " : "", static_cast<int>(message.size()),
                      message.data());

@@ -13,7 +13,8 @@ namespace Harness {
 /// test takes the error with `TakeErrors`.
 class WorldTest : public testing::Test, public Stage {
 protected:
-    WorldTest();
+    /// The world's shared random source starts from `seed`.
+    explicit WorldTest(std::uint64_t seed = 1);
     ~WorldTest() override;
 
     /// The lines of that level logged since the last call.

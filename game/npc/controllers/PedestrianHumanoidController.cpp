@@ -76,7 +76,12 @@ void PedestrianHumanoidController::RecalcMovePoint() {
 
 void PedestrianHumanoidController::SlowUpdate() {
     if (!isInited || !currentFromPoint || !currentToPoint) return;  // A point without links leads nowhere.
-    if (!isMoving && WayIsClear()) {
+    // Only one who has reached the lane's end takes the next: one who merely stood while his sensor cleared, as on
+    // the frame it clears, would otherwise set off from the middle of a lane for the end of the next one, straight
+    // over the street.
+    const bool arrived = CurrentControlledNpc &&
+                         Length(Flat(MovePoint - CurrentControlledNpc->GetTransform().Position())) <= StoppingDistance;
+    if (arrived && WayIsClear()) {
         TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
     }

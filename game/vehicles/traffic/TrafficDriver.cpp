@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/camera/CameraManager.h"
@@ -73,6 +74,7 @@ void TrafficDriver::Init(RigidBody& rootBody, const Ref<Transform>& initialPoint
     lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
     blockingVehicle = nullptr;
+    Forget(true);
     accelerationImitation = 1;
     if (IsRoutineRunning(startSpeedRoutine)) StopRoutine(startSpeedRoutine);
     startSpeedRoutine = StartRoutine(CalculateSpeedForwardVehicles(CalculateStartSpeedTime));
@@ -103,6 +105,7 @@ void TrafficDriver::DeInit() {
     lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
     blockingVehicle = nullptr;
+    Forget(true);
     drivableVehicle = nullptr;
     RootBody = nullptr;
     wheels.clear();
@@ -169,6 +172,7 @@ void TrafficDriver::OnTriggerStay(Collider& other) {
     const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
     if (vehicle) {
         blockingVehicle = vehicle;
+        Remember(vehicle);
         if (!GivesWay(*vehicle)) return;
     }
     stayTimeout = StayTimeout;
@@ -180,12 +184,134 @@ void TrafficDriver::OnTriggerStay(Collider& other) {
     }
 }
 
+void TrafficDriver::Remember(const Ref<Vehicle::DrivableVehicle>& car) {
+    const float now = Time::Now();
+    for (Sighting& seen : sightings) {
+        if (seen.Car == car) {
+            seen.SeenAt = now;
+            if (!seen.Driver) seen.Driver = car->FindInChildren<TrafficDriver>();
+            return;
+        }
+    }
+    Sighting seen{.Car = car, .Driver = car->FindInChildren<TrafficDriver>(), .SeenAt = now};
+    if (static_cast<int>(sightings.size()) < MaxSightings) {
+        sightings.push_back(std::move(seen));
+    } else {
+        *std::ranges::min_element(sightings, {}, &Sighting::SeenAt) = std::move(seen);
+    }
+}
+
+void TrafficDriver::Forget(bool all) {
+    const float now = Time::Now();
+    std::erase_if(sightings, [&](const Sighting& seen) { return all || !seen.Car || now - seen.SeenAt > LoopMemory; });
+    if (!all) return;
+    loop.clear();
+    goesFirst = false;
+    stuckFor = 0;
+    makingRoom = false;
+    madeRoomFor = 0;
+}
+
+bool TrafficDriver::Sees(const Vehicle::DrivableVehicle& car) const {
+    const float now = Time::Now();
+    return std::ranges::any_of(
+        sightings, [&](const Sighting& seen) { return seen.Car.Get() == &car && now - seen.SeenAt <= LoopMemory; });
+}
+
+std::vector<TrafficDriver*> TrafficDriver::WaitingChain(TrafficDriver& start) {
+    std::vector<TrafficDriver*> chain{&start};
+    for (std::size_t next = 0; next < chain.size(); ++next) {
+        for (const Sighting& seen : chain[next]->sightings) {
+            TrafficDriver* driver = seen.Driver.Get();
+            if (!driver || !driver->IsControlled || !driver->drivableVehicle || !chain[next]->Sees(*seen.Car)) continue;
+            if (std::ranges::find(chain, driver) == chain.end()) chain.push_back(driver);
+        }
+    }
+    return chain;
+}
+
+// The loop through this driver is every driver that it waits for and that waits, in the end, for it. Each of them
+// finds the same loop and agrees on the one that goes first.
+void TrafficDriver::UpdateLoop() {
+    Forget(false);
+    loop.clear();
+    goesFirst = false;
+    if (sightings.empty()) return;  // A car with a clear box, as most are, waits in no loop.
+    for (TrafficDriver* driver : WaitingChain(*this)) {
+        if (driver == this) continue;
+        const std::vector<TrafficDriver*> back = WaitingChain(*driver);
+        if (std::ranges::find(back, this) != back.end()) loop.push_back(driver);
+    }
+    goesFirst = !loop.empty() &&
+                std::ranges::all_of(loop, [this](const Ref<TrafficDriver>& other) { return ComesBefore(*other); });
+}
+
+bool TrafficDriver::ComesBefore(const TrafficDriver& other) const {
+    if (other.initTime != initTime) return initTime < other.initTime;
+    const float mine = RootBody ? RootBody->Position().x : 0;
+    const float theirs = other.RootBody ? other.RootBody->Position().x : 0;
+    return mine < theirs;
+}
+
 bool TrafficDriver::GivesWay(const Vehicle::DrivableVehicle& other) const {
+    if (!goesFirst) return true;
     const Ref<TrafficDriver> driver = other.FindInChildren<TrafficDriver>();
-    if (!driver || !driver->IsControlled || !drivableVehicle || driver->BlockingVehicle() != drivableVehicle)
-        return true;
-    if (driver->initTime != initTime) return driver->initTime < initTime;
-    return other.GetTransform().Position().x < drivableVehicle->GetTransform().Position().x;
+    return !driver || std::ranges::find(loop, driver) == loop.end();
+}
+
+// A car that has the way over this one, yet stands against it, cannot go on until this one backs off: two turning
+// across each other meet nose to nose, and the one that waits rolls back a few metres, as a driver would, while the
+// way behind it is clear.
+bool TrafficDriver::MakeRoom(float dt) {
+    bool wanted = false;
+    if (drivableVehicle && madeRoomFor < MakeRoomTime) {
+        for (const Sighting& seen : sightings) {
+            const TrafficDriver* driver = seen.Driver.Get();
+            if (driver && driver->IsControlled && Sees(*seen.Car) && driver->StuckFor() > StuckTimeout &&
+                driver->Sees(*drivableVehicle)) {
+                wanted = true;
+                break;
+            }
+        }
+        // Round a loop the one that goes first may stand against a car that does not see it, crossing its path.
+        for (const Ref<TrafficDriver>& driver : loop) {
+            if (wanted) break;
+            wanted =
+                driver && driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
+        }
+    }
+    makingRoom = wanted && ClearBehind();
+    if (!makingRoom) return false;
+    madeRoomFor += dt;
+
+    RigidBody& body = *RootBody;
+    speed = Dot(body.Velocity(), body.GetTransform().Forward());
+    const float throttle = speed > -MakeRoomSpeed ? -1.0f : 0.0f;
+    body.AddRelativeForce(Axis::Forward * (throttle * static_cast<float>(pullForce) * dt));
+    if (!wheels.empty()) {
+        const float torque = dt * throttle * static_cast<float>(engineTorque) / static_cast<float>(wheels.size());
+        for (const Ref<WheelCollider>& wheel : wheels) wheel->MotorTorque = torque;
+    }
+    steer = 0;
+    if (steeringWheels) {
+        drivableVehicle->SteerStabilization(0);
+        for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = 0;
+    }
+    ShowBrakeLights(false);
+    drivableVehicle->ApplyStabilization(dt * StabilizationForce);
+    return true;
+}
+
+bool TrafficDriver::ClearBehind() const {
+    if (!RootBody || !drivableVehicle) return false;
+    const Transform& frame = RootBody->GetTransform();
+    const float length = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxLength : 4;
+    const Vec3 behind = frame.Position() - frame.Forward() * (length * 0.5f + 1.5f) + Axis::Up * 0.8f;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(behind, 1.2f, SensedLayers)) {
+        if (collider->IsTrigger() || collider->GetObject().Layer() == Layer::Terrain) continue;
+        if (!collider->GetTransform().IsWithin(frame)) return false;
+    }
+    return true;
 }
 
 float TrafficDriver::CalcCurrentCruiseVel() const {
@@ -205,9 +331,11 @@ void TrafficDriver::OnFrame() {
             stayTimeout = 0;
             roadBlocked = false;
             blockingVehicle = nullptr;
+            madeRoomFor = 0;
         } else if (stayTimeout > 0) {
             stayTimeout -= dt;
         }
+        UpdateLoop();
         if (RootBody) Drive(dt);
     }
     if (IsControlled) slowUpdateProc.Advance(dt);
@@ -256,8 +384,10 @@ void TrafficDriver::Drive(float dt) {
         alignment *= 0.5f;
     }
 
+    if (roadBlocked && MakeRoom(dt)) return;
     speed = Dot(body.Velocity(), frame.Forward());
     const float wanted = CalcCurrentCruiseVel();
+    stuckFor = !roadBlocked && wanted > 0 && std::abs(speed) < StandingSpeed ? stuckFor + dt : 0;
     const float desired = wanted * std::max(std::abs(alignment), MinSpeedValue);
     const float throttle = std::abs(desired - speed) > SpeedAccuracy ? (desired > speed ? 1.0f : -1.0f) : 0.0f;
     // A standing car counts as moving forward, so pulling back from rest is braking too.

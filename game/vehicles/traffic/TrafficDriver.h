@@ -50,12 +50,19 @@ public:
     static constexpr int PseudoObstacleLayerNumber = 16;  ///< "TrafficPseudoObstacles", the stop bars.
     static constexpr std::string_view TailLightsPath = "Lights/TailLights";  ///< Under the car's root.
     static constexpr float StandingSpeed = 0.5f;  ///< Metres a second below which a waiting car shows its brake lamps.
+    static constexpr float StuckTimeout = 1;      ///< Seconds a car free to go may stand before it counts as stuck.
+    static constexpr float MakeRoomSpeed = 2;     ///< Metres a second of a car backing away to let another by.
+    static constexpr float MakeRoomTime = 3;      ///< Seconds at most that it backs away at a time.
+    static constexpr int MaxSightings = 8;        ///< Cars remembered in the sensing box at once.
+    /// Seconds a car seen in the sensing box counts as seen, so that a loop of waiting cars holds while the boxes of
+    /// standing cars flicker on the edge of a bonnet.
+    static constexpr float LoopMemory = 1;
 
     Ref<RigidBody> RootBody;
     Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
     Ref<AudioSource> EngineAudioSource;
     bool IsControlled = true;
-    LayerMask SensedLayers;  ///< What stops the car in the sensing box; triggers count only on the stop bars' layer.
+    LayerMask SensedLayers;
 
     /// Starts driving the car from `fromPoint` towards `toPoint` on lane `line` (from 1).
     void Init(RigidBody& rootBody, const Ref<Transform>& initialPoint, const Ref<RoadPoint>& fromPoint,
@@ -73,6 +80,12 @@ public:
     bool RoadBlocked() const { return roadBlocked; }
     /// The car of another lane driver that is in the sensing box now, if any.
     Ref<Vehicle::DrivableVehicle> BlockingVehicle() const { return blockingVehicle; }
+    /// This car was in the sensing box within the last `LoopMemory`.
+    bool Sees(const Vehicle::DrivableVehicle& car) const;
+    /// Free to go but standing, as when the car it has the way over stands across its path: seconds so far.
+    float StuckFor() const { return stuckFor; }
+    /// Backing away to let a stuck car by.
+    bool MakingRoom() const { return makingRoom; }
     float CruiseVel() const { return cruiseVel; }  ///< Kilometres an hour.
     const Ref<RoadPoint>& FromPoint() const { return fromPoint; }
     const Ref<RoadPoint>& ToPoint() const { return toPoint; }
@@ -94,8 +107,28 @@ private:
     void LookAlong(Vec3 aim);
     Routine CalculateSpeedForwardVehicles(float calculateTime);
     bool Senses(const Collider& other) const;
-    /// Two cars that block each other, as two turning through a crossroad can: the one that came first goes on.
+    /// Cars that wait for one another round a loop, as two turning through a crossroad or four crossing it can:
+    /// the one of the loop that came first goes on, and the others wait for it.
     bool GivesWay(const Vehicle::DrivableVehicle& other) const;
+    /// `start` and every lane driver it waits for, directly or through others.
+    static std::vector<TrafficDriver*> WaitingChain(TrafficDriver& start);
+    /// Which of two drivers in a loop goes first: the one that came first.
+    bool ComesBefore(const TrafficDriver& other) const;
+    void Remember(const Ref<Vehicle::DrivableVehicle>& car);
+    /// Drops the sightings older than `LoopMemory`, or everything this driver knows of the cars about it.
+    void Forget(bool all);
+    /// Backs away from a car that has the way over this one but stands stuck against it, while the way behind is
+    /// clear; answers whether it does.
+    bool MakeRoom(float dt);
+    bool ClearBehind() const;
+
+    void UpdateLoop();
+
+    struct Sighting {
+        Ref<Vehicle::DrivableVehicle> Car;
+        Ref<TrafficDriver> Driver;  ///< Its lane driver, none for any other car.
+        float SeenAt = 0;           ///< Game time.
+    };
 
     int pullForce = 300000;
     int engineTorque = 10000;
@@ -122,6 +155,12 @@ private:
     Ref<Vehicle::DrivableVehicle> lastVehicle;
     Ref<SceneObject> pseudoObsacleObject;
     Ref<Vehicle::DrivableVehicle> blockingVehicle;
+    std::vector<Sighting> sightings;       ///< Cars in the sensing box of late, the newest sighting of each.
+    std::vector<Ref<TrafficDriver>> loop;  ///< The drivers that wait round a loop through this one, if any.
+    bool goesFirst = false;                ///< This one goes on past the others of its loop.
+    float stuckFor = 0;
+    bool makingRoom = false;
+    float madeRoomFor = 0;        ///< Seconds backed away in this wait, up to `MakeRoomTime`.
     Ref<SceneObject> tailLights;  ///< The car's brake lamps, lit while it brakes or waits.
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;

@@ -110,8 +110,12 @@ public:
 
     // Vehicles.
 
-    /// Places one car, with its driver and its brain, on a free lane of the point; answers how many it placed.
+    /// Places one car, with its driver and its brain, on a free lane of the point; answers how many it placed. A
+    /// lane whose start lies outside the spawn band is passed over like a busy one: at a crossroad the start is pulled
+    /// back along the street and out to the side, and the car appears there, not at the point.
     int SpawnVehicleAtPoint(const Ref<RoadPoint>& point);
+    /// Strictly between `MinSpawnDistance` and `MaxSpawnDistance` from the camera.
+    static bool InSpawnBand(Vec3 at, Vec3 centre);
     /// Works out the wanted stars from the player's police standing, and whether a police car is due now.
     bool CheckCopsSpawn();
     /// The lane driver's car left the player's surroundings: back to its pool.

@@ -68,13 +68,17 @@ int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToP
         const int firstPoint = Random().Range(0, pointCount);
         for (int p = 0; p < pointCount; ++p) {
             const Ref<RoadPoint>& point = list[(firstPoint + p) % pointCount];
-            const float distance = Distance(point->Point, centre);
-            if (distance <= MinSpawnDistance || distance >= MaxSpawnDistance) continue;
+            if (!InSpawnBand(point->Point, centre)) continue;
             spawned += (this->*spawnAtPoint)(point);
             if (spawned >= countToSpawn) return spawned;
         }
     }
     return spawned;
+}
+
+bool TrafficManager::InSpawnBand(Vec3 at, Vec3 centre) {
+    const float distance = Distance(at, centre);
+    return distance > MinSpawnDistance && distance < MaxSpawnDistance;
 }
 
 int TrafficManager::SpawnPedestrtianAtPoint(const Ref<RoadPoint>& point) {

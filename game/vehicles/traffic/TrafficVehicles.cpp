@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/sectors/SectorManager.h"
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
@@ -55,12 +56,15 @@ int TrafficManager::SpawnVehicleAtPoint(const Ref<RoadPoint>& point) {
     const Ref<DrivableVehicle> model = choice.Car->Find<DrivableVehicle>();
     if (!model) return 0;
     const float radius = model->VehicleSpecificPrefab ? model->VehicleSpecificPrefab->MaxLength : 3;
+    const Ref<SectorManager> sectors = SectorManager::Instance();
+    const Vec3 centre = sectors ? sectors->DynamicWorldCenter() : Vec3(0);
     int line = Random().Range(0, point->LineCount);
     for (int attempt = 0; attempt < point->LineCount; ++attempt) {
         line = line + 1;
         Vec3 start, end;
         CalcTargetPoint(*point, *to, line, start, end);
-        if (Physics::OverlapSphere(start, radius, CollisionDetectionLayes).empty()) {
+        if ((!sectors || InSpawnBand(start, centre)) &&
+            Physics::OverlapSphere(start, radius, CollisionDetectionLayes).empty()) {
             const auto [car, brain] = PlaceVehicle(choice, start, end);
             const Ref<RigidBody> body = car->Find<RigidBody>();
             const Ref<DrivableVehicle> vehicle = car->Find<DrivableVehicle>();

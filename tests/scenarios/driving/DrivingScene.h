@@ -20,13 +20,13 @@
 namespace Game::Scenarios {
 
 /// The real gameplay scene on a 1920 x 1080 screen, so that canvas units are pixels, with the hero at his start and
-/// the empty car parked ahead of him.
+/// the empty car parked ahead of him; `seed` starts the world's random source.
 class DrivingScene : public Harness::WorldTest {
 protected:
     static constexpr Vec2 StickAt{330, 330};  ///< Where the left thumb comes down; the stick comes to it.
     static constexpr float StickRange = 90;   ///< Pixels of a full push.
 
-    DrivingScene() {
+    explicit DrivingScene(std::uint64_t seed = 1) : WorldTest(seed) {
         World::Get<RenderSystem>().AssumeScreenSize({1920, 1080});
         Content::RegisterScenes();
         EnterScene("GamePlay");

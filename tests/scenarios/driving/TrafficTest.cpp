@@ -1,5 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "content/vehicles/CarModels.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +23,7 @@
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
+#include "tools/harness/Picture.h"
 
 namespace Game::Scenarios {
 namespace {
@@ -32,6 +36,8 @@ using Vehicle::DrivableVehicle;
 /// The city's traffic around the hero at his start, watched from the camera.
 class StreetTraffic : public DrivingScene {
 protected:
+    explicit StreetTraffic(std::uint64_t seed = 1) : DrivingScene(seed), seed(seed) {}
+
     TrafficManager& Manager() const { return *TrafficManager::Instance(); }
     Vec3 CameraAt() const { return FindInScene<Camera>()->GetTransform().Position(); }
     static Ref<TrafficDriver> LaneDriver(const DrivableVehicle& car) { return car.FindInChildren<TrafficDriver>(); }
@@ -102,15 +108,68 @@ protected:
         return spots;
     }
 
+    /// Draws the street around `at` from above into pictures/Traffic.seed<seed>.`fault`.png, once for each fault, so
+    /// that it can be seen where it happened; the game's cameras draw on afterwards as before.
+    void Snap(const std::string& fault, Vec3 at) {
+        if (!snapped.insert(fault).second) return;
+        const std::string name = "Traffic.seed" + std::to_string(seed) + "." + fault;
+        std::fprintf(stderr, "%s at %.1f s, (%.1f, %.1f, %.1f)\n", name.c_str(), Time::Now(), at.x, at.y, at.z);
+        std::vector<Ref<Camera>> running;
+        for (const Ref<Camera>& camera : FindAllInScene<Camera>()) {
+            if (camera->IsEnabled()) running.push_back(camera);
+        }
+        SceneObject& eye = SceneObject::Create("FaultCamera");
+        const Vec3 from = at + Vec3(0, 22, -14);
+        eye.GetTransform().SetPose(from, LookRotation(at - from));
+        Camera& view = eye.Add<Camera>();
+        view.FieldOfView = 50;
+        view.Clear = ClearMode::Sky;
+        for (const Ref<Camera>& camera : running) camera->SetEnabled(false);
+        const std::filesystem::path folder = std::filesystem::current_path() / "pictures";
+        std::filesystem::create_directories(folder);
+        try {
+            Harness::DrawToPng(folder / (name + ".png"), 960, 540);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "no picture of %s: %s\n", name.c_str(), error.what());
+        }
+        DestroyNow(&eye);
+        for (const Ref<Camera>& camera : running) camera->SetEnabled(true);
+    }
+
     /// A stop bar across the lane just ahead of the car's nose is lit.
     static bool RedAhead(const DrivableVehicle& car) {
         const Transform& body = car.GetTransform();
         const Vec3 nose = body.Position() + body.Forward() * 4.0f + Vec3(0, 1, 0);
         return !Physics::OverlapSphere(nose, 2.5f, {Layer::TrafficPseudoObstacles}).empty();
     }
+
+    std::uint64_t seed;
+    std::set<std::string> snapped;
 };
 
-TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtRedAndNeverLeavesTheRoad) {
+/// The seeds that the long watch runs on: a small table, or those in TRAFFIC_SEEDS ("3,8" or "1-22").
+std::vector<std::uint64_t> WatchedSeeds() {
+    const char* asked = std::getenv("TRAFFIC_SEEDS");
+    if (!asked || !*asked) return {1, 7, 9, 11, 12};
+    std::vector<std::uint64_t> seeds;
+    std::stringstream list(asked);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const std::size_t dash = item.find('-');
+        const std::uint64_t first = std::stoull(item.substr(0, dash));
+        const std::uint64_t last = dash == std::string::npos ? first : std::stoull(item.substr(dash + 1));
+        for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+/// The city's traffic in a world whose random source starts from the parameter: other cars on other lanes.
+class SeededStreetTraffic : public StreetTraffic, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    SeededStreetTraffic() : StreetTraffic(GetParam()) {}
+};
+
+TEST_P(SeededStreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtRedAndNeverLeavesTheRoad) {
     QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
     QualityManager::SetCountPedestrians(QualityManager::MaxCountPedestrians);
     const int carCap = Manager().MaxCountVehicles, walkerCap = Manager().MaxCountPedestrians;
@@ -123,10 +182,16 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
     std::map<DrivableVehicle*, float> standing;  // seconds each car has stood still
     std::set<DrivableVehicle*> waiting;
     float travelled = 0;
+    Vec3 lastView = CameraAt();
     Watch(600, [&](const std::vector<Ref<DrivableVehicle>>& cars, const std::set<DrivableVehicle*>& fresh) {
-        if (Time::Now() > 150 * (district + 1) && district + 1 < static_cast<int>(districts.size())) {
+        // The view may also jump by itself, as when the hero, brought down in the street, comes back at his start:
+        // what appeared just before the jump appeared around the old view, and is judged from the next look on.
+        const bool viewJumped = Distance(Flat(CameraAt()), Flat(lastView)) > 30;
+        lastView = CameraAt();
+        const bool onward = Time::Now() > 150 * (district + 1) && district + 1 < static_cast<int>(districts.size());
+        if (onward || viewJumped) {
             // On to the next district, where traffic builds up again around the camera.
-            player->GetTransform().SetPosition(districts[++district]);
+            if (onward) player->GetTransform().SetPosition(districts[++district]);
             standing.clear();
             waiting.clear();
             for (const Ref<Enemy::BaseNPC>& npc : Manager().SpawnedNpcs()) walkersBefore.insert(npc.Get());
@@ -145,6 +210,7 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
                 const float distance = Distance(Flat(at), Flat(CameraAt()));
                 EXPECT_GT(distance, 35) << "a car appears away from the camera";
                 EXPECT_LT(distance, 130);
+                if (distance <= 35 || distance >= 130) Snap("car-appears-out-of-range", at);
                 // Each driver cruises at 20 % to 39 % of his car's top speed.
                 EXPECT_GE(driver->CruiseVel(), 0.2f * car->MaxSpeed - 0.01f);
                 EXPECT_LE(driver->CruiseVel(), 0.39f * car->MaxSpeed + 0.01f);
@@ -152,9 +218,11 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
             }
             EXPECT_GT(car->GetTransform().Up().y, 0.8f)
                 << car->Name() << " stays on its wheels at " << testing::PrintToString(at);
+            if (car->GetTransform().Up().y <= 0.8f) Snap("car-overturns", at);
             // Its middle stays between the kerbs, 6.5 m out; a tight turn from the outer lane may brush a corner.
             EXPECT_LT(FromRoad(at), 7.0f) << car->Name() << " leaves the road at " << testing::PrintToString(at)
                                           << " on its way to " << testing::PrintToString(driver->Target());
+            if (FromRoad(at) >= 7.0f) Snap("car-leaves-the-road", at);
             const Traffic::RoadPoint& from = *driver->FromPoint();
             const Traffic::RoadPoint& to = *driver->ToPoint();
             const Vec3 along = Normalized(Flat(to.Point - from.Point)), right = Cross(Axis::Up, along);
@@ -164,6 +232,7 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
                 // Lane 1 is centred 1.75 m right of the centre line: the car's middle never crosses into the
                 // oncoming lanes, though a jostled wide van may come back to its lane slowly.
                 EXPECT_GT(across, -1) << car->Name() << " keeps to its side at " << testing::PrintToString(at);
+                if (across <= -1) Snap("car-crosses-the-centre-line", at);
             }
             const float speed = MetresPerSecond(*car);
             const Traffic::RoadPoint& next = *driver->ToPoint();
@@ -180,6 +249,7 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
                 if (speed > 3 && waiting.erase(car.Get())) ++wentOnAtGreen;
             }
             EXPECT_LT(standing[car.Get()], 40) << car->Name() << " is stuck at " << testing::PrintToString(at);
+            if (standing[car.Get()] >= 40) Snap("car-stuck", at);
         }
         std::set<Enemy::BaseNPC*> walkersNow;
         ASSERT_LE(Manager().CurrentPedestrianCount(), walkerCap);
@@ -193,12 +263,14 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
                 const float distance = Distance(Flat(at), Flat(CameraAt()));
                 EXPECT_GT(distance, 40) << "a walker appears away from the camera";
                 EXPECT_LT(distance, 125);
+                if (distance <= 40 || distance >= 125) Snap("walker-appears-out-of-range", at);
             }
             // One who left his walk to fight or flee finds his way back to it over the street.
             if (npc->CurrentControllerType() != Enemy::NPCControllerType::Pedestrian) fought.insert(npc.Get());
             if (!fought.contains(npc.Get()) && NearestTurn(at) > 14) {
                 // Clear of the traffic lanes, which reach 6.25 m out.
                 EXPECT_GT(FromRoad(at), 5.5f) << npc->Name() << " walks in the road at " << testing::PrintToString(at);
+                if (FromRoad(at) <= 5.5f) Snap("walker-in-the-road", at);
             }
         }
         walkersBefore = walkersNow;
@@ -209,6 +281,11 @@ TEST_F(StreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideStopsAtR
     EXPECT_GE(stoppedAtRed, 1) << "cars wait at red lights";
     EXPECT_GE(wentOnAtGreen, 1) << "and go on at green";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededStreetTraffic, testing::ValuesIn(WatchedSeeds()),
+                         [](const testing::TestParamInfo<std::uint64_t>& info) {
+                             return "seed" + std::to_string(info.param);
+                         });
 
 TEST_F(StreetTraffic, CarsLeftBehindGoBackToTheirPoolsAndNewOnesComeNearTheCamera) {
     Manager().MaxCountVehicles = 8;
