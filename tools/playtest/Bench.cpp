@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -13,7 +16,8 @@
 #include "game/character/player/Player.h"
 #include "game/core/sectors/SectorManager.h"
 #include "tools/harness/Picture.h"
-#include "tools/playtest/Route.h"
+#include "tools/playtest/Play.h"
+#include "tools/playtest/RouteLegs.h"
 
 namespace Playtest {
 
@@ -24,6 +28,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr int PictureWidth = 1280, PictureHeight = 720;
 constexpr double TrafficSamplePeriod = 1;  ///< Seconds of game time between counts of the traffic, outside the timing.
+constexpr double PicturePeriod = 4;        ///< Seconds of game time between kept pictures, outside the timing.
+constexpr double LeastSeconds = 60;        ///< Of game time that the bench plays, however soon the route ends.
+constexpr double MostSeconds = 260;        ///< The sum of the legs' limits, for the room the timings take.
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -55,6 +62,13 @@ void Observe(RouteLog& log, const Ref<Game::Player>& hero, Vec3& lastAt) {
         log.Sectors.insert(sectors->GetSector(at));
 }
 
+/// Saves a drawn frame as "SSS-LEG.png", by the second of game time it shows and the leg under way.
+void Keep(const Harness::Picture& picture, const std::string& folder, std::string leg, double now) {
+    std::ranges::replace(leg, ' ', '-');
+    std::filesystem::create_directories(folder);
+    picture.Save(std::filesystem::path(folder) / fmt::format("{:03.0f}-{}.png", now, leg));
+}
+
 }  // namespace
 
 int RunBench(const BenchOptions& options) {
@@ -66,28 +80,35 @@ int RunBench(const BenchOptions& options) {
     });
 
     Harness::Stage stage;
+    GrantFlightInTheProfile();
     EnterGamePlay(stage, options.QualityLevel);
     if (options.Draw) (void)Harness::Picture::Draw(PictureWidth, PictureHeight);
     const double loadSeconds = SecondsBetween(launched, Clock::now());
 
-    RoutePlayer route(stage, OnFootRoute());
-    const int frames = static_cast<int>(std::ceil(std::max(route.Length(), 60.0) / FrameSeconds));
+    BenchRoute route(stage);
     std::vector<double> frameMs;
-    frameMs.reserve(static_cast<std::size_t>(frames));
+    frameMs.reserve(static_cast<std::size_t>(MostSeconds / FrameSeconds));
     const Ref<Game::Player> hero = FindHero();
     Vec3 lastAt = hero ? hero->GetTransform().Position() : Vec3(0);
     double timedSeconds = 0;
     double nextSample = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        const double now = frame * FrameSeconds;
-        route.Apply(now, FrameSeconds);
+    double nextPicture = 0;
+    int frames = 0;
+    for (; frames * FrameSeconds < LeastSeconds || !route.Finished(); ++frames) {
+        const double now = frames * FrameSeconds;
+        route.Apply(now);
         const Clock::time_point start = Clock::now();
         stage.AdvanceFrames(1);
-        if (options.Draw) (void)Harness::Picture::Draw(PictureWidth, PictureHeight);
+        std::optional<Harness::Picture> picture;
+        if (options.Draw) picture = Harness::Picture::Draw(PictureWidth, PictureHeight);
         const double spent = SecondsBetween(start, Clock::now());
         timedSeconds += spent;
         frameMs.push_back(spent * 1000);
         Observe(log, hero, lastAt);
+        if (picture && !options.PictureFolder.empty() && now >= nextPicture) {
+            Keep(*picture, options.PictureFolder, route.LegName(), now);
+            nextPicture += PicturePeriod;
+        }
         if (now >= nextSample) {
             const Traffic traffic = CountTraffic();
             log.VehicleSum += traffic.Vehicles;
@@ -100,10 +121,12 @@ int RunBench(const BenchOptions& options) {
     const double samples = std::max(log.TrafficSamples, 1);
     const double p50 = Percentile(frameMs, 0.5);
     const double p999 = Percentile(frameMs, 0.999);
+    const std::vector<std::string> legs = route.Summaries();
     stage.Quit();
     Log::Redirect({});
 
-    fmt::print("route: {:.0f} s of game time, {} frames, {:.0f} m walked through {} sectors, quality {}{}\n",
+    for (const std::string& leg : legs) fmt::print("{}\n", leg);
+    fmt::print("route: {:.0f} s of game time, {} frames, {:.0f} m covered through {} sectors, quality {}{}\n",
                gameSeconds, frames, log.Distance, log.Sectors.size(), options.QualityLevel,
                options.Draw ? ", drawn at 1280x720" : "");
     if (log.Errors > 0) fmt::print("{} errors were logged\n", log.Errors);
