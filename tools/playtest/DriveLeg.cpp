@@ -26,6 +26,7 @@ using Game::Vehicle::DrivableVehicle;
 constexpr float CarSearchMetres = 60;  ///< How far he looks for a car to take.
 constexpr float TripMetres = 900;      ///< The longest way along the streets he plans to drive.
 constexpr float LaneOffset = 3;        ///< Metres right of a street's centre line that he keeps to.
+constexpr float JoinAheadMetres = 10;  ///< How far along the nearest street he aims to join it.
 constexpr float ReachedMetres = 9;     ///< A corner this close is taken, and the next one aimed at.
 constexpr float CruiseKmh = 60, CornerKmh = 28;
 constexpr float CornerMetres = 35;     ///< Before a sharp corner he slows to `CornerKmh` from this far.
@@ -80,8 +81,9 @@ std::vector<Vec3> PlanTrip(const Transform& car) {
     const std::vector<Ref<RoadPoint>>& points = traffic->RoadPoints();
     std::map<const RoadPoint*, std::size_t> index;
     for (std::size_t i = 0; i < points.size(); ++i) index[points[i].Get()] = i;
-    // He joins the street nearest the car at the end of it that lies ahead of him.
-    std::size_t start = 0;
+    // He joins the street nearest the car a little way along it, heading for the end that lies ahead of him.
+    std::size_t start = 0, behind = points.size();
+    Vec3 join = car.Position();
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (const Game::Traffic::RoadLink& link : points[i]->RoadLinks) {
@@ -91,8 +93,13 @@ std::vector<Vec3> PlanTrip(const Transform& car) {
             if (distance >= nearest) continue;
             nearest = distance;
             const bool bAhead = Dot(b - a, car.Forward()) > 0;
+            const Vec3 closest = ClosestPointOnSegment(at, a, b);
+            join = ClosestPointOnSegment(closest + Normalized(bAhead ? b - a : a - b) * JoinAheadMetres, a, b);
+            join.y = car.Position().y;
             const auto found = index.find(bAhead ? link.Link.Get() : points[i].Get());
+            const auto other = index.find(bAhead ? points[i].Get() : link.Link.Get());
             if (found != index.end()) start = found->second;
+            behind = other != index.end() ? other->second : points.size();
         }
     }
     std::vector<float> cost(points.size(), std::numeric_limits<float>::max());
@@ -107,7 +114,8 @@ std::vector<Vec3> PlanTrip(const Transform& car) {
         if (at > cost[i] || at > TripMetres) continue;
         for (const Game::Traffic::RoadLink& link : points[i]->RoadLinks) {
             const auto next = link.Link ? index.find(link.Link.Get()) : index.end();
-            if (next == index.end()) continue;
+            // Straight back along the street he joined would take a turn in the road that a car cannot make.
+            if (next == index.end() || (i == start && next->second == behind)) continue;
             const float through = at + Distance(points[i]->Point, link.Link->Point);
             if (through < cost[next->second]) {
                 cost[next->second] = through;
@@ -124,6 +132,7 @@ std::vector<Vec3> PlanTrip(const Transform& car) {
     }
     std::vector<Vec3> corners;
     for (std::size_t i = goal; i != points.size(); i = previous[i]) corners.push_back(points[i]->Point);
+    corners.push_back(join);
     std::reverse(corners.begin(), corners.end());
     return corners;
 }

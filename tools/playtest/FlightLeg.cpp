@@ -19,8 +19,8 @@ namespace {
 using Game::PlayerInteractionsManager;
 
 constexpr float StopKmh = 5;             ///< He leaves the car once it is this slow.
-constexpr float CruiseHeight = 45;       ///< Metres above where he took off.
-constexpr float ClimbDegrees = 30;       ///< The view's pitch while he climbs.
+constexpr float CruiseHeight = 75;       ///< Metres above where he took off: over the towers, under the limit.
+constexpr float ClimbDegrees = 55;       ///< The view's pitch while he climbs.
 constexpr float HeightGain = 1.2f;       ///< Degrees of pitch a metre off the cruising height...
 constexpr float MostCruiseDegrees = 15;  ///< ...up to this many.
 constexpr double RetrySeconds = 2;
@@ -32,18 +32,19 @@ public:
 
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
-        // Killed on the way here, he takes off once he is up again at the hospital.
+        // Killed, he takes off again once he is up at the hospital.
         if (!hero || hero->IsDead()) {
             hands.LetGo();
-            return flying;
+            flying = false;
+            return false;
         }
         const Ref<Game::AnimationController> motor = hero->Find<Game::AnimationController>();
-        if (!motor) return flying;
+        if (!motor) return true;
         const Vec3 at = hero->GetTransform().Position();
         if (PlayerInteractionsManager::PlayerInVehicle()) {
             LeaveTheCar(hands, seconds);
         } else if (!motor->IsSuperFlying) {
-            TakeOff(hands, *hero, seconds);
+            TakeOff(hands, seconds);
         } else {
             Fly(hands, at);
         }
@@ -75,13 +76,12 @@ private:
         }
     }
 
-    void TakeOff(Hands& hands, const Game::Player& hero, double seconds) {
+    void TakeOff(Hands& hands, double seconds) {
+        hands.LetGo();
         if (flying) return;  // down again: the flight is over, and he stands
-        hands.Stick(Vec2(0));
         if (seconds - lastTry > RetrySeconds) {
             hands.Tap(Key::V);
             lastTry = seconds;
-            groundY = hero.GetTransform().Position().y;
             takeOffAt = seconds;
         }
     }
@@ -90,6 +90,7 @@ private:
     void Fly(Hands& hands, Vec3 at) {
         if (!flying) {
             flying = true;
+            groundY = at.y;
             const Ref<Game::SectorManager> grid = Game::SectorManager::Instance();
             const Vec3 middle = grid ? grid->GetTransform().Position() : Vec3(0);
             // Over the middle of the island and on towards its far side.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/character/player/Player.h"
 #include "game/economy/loadout/PlayerStoreProfile.h"
 #include "game/economy/shop/ShopManager.h"
 #include "tools/playtest/Route.h"
@@ -48,7 +49,11 @@ BenchRoute::BenchRoute(Harness::Stage& stage) : fingers(stage), hands(fingers) {
 void BenchRoute::Apply(double now) {
     hands.BeginFrame();
     while (current < legs.size()) {
-        if (starts.size() == current) starts.push_back(now);
+        if (starts.size() == current) {
+            starts.push_back(now);
+            const Ref<Game::Player> hero = FindHero();
+            origins.push_back(hero ? hero->GetTransform().Position() : Vec3(0));
+        }
         RouteLeg& leg = *legs[current];
         const double seconds = now - starts[current];
         if (seconds < leg.Limit() && !leg.Apply(hands, seconds)) return;
@@ -66,8 +71,8 @@ std::vector<std::string> BenchRoute::Summaries() const {
     std::vector<std::string> lines;
     for (std::size_t leg = 0; leg < starts.size(); ++leg) {
         const std::string ended = leg + 1 < starts.size() ? fmt::format("{:.1f} s", starts[leg + 1]) : "the end";
-        lines.push_back(
-            fmt::format("{}, {:.1f} s to {}: {}", legs[leg]->Name(), starts[leg], ended, legs[leg]->Summary()));
+        lines.push_back(fmt::format("{}, {:.1f} s to {}, from ({:.0f}, {:.0f}): {}", legs[leg]->Name(), starts[leg],
+                                    ended, origins[leg].x, origins[leg].z, legs[leg]->Summary()));
     }
     return lines;
 }

@@ -53,6 +53,7 @@ private:
     Hands hands;
     std::vector<std::unique_ptr<RouteLeg>> legs;
     std::vector<double> starts;
+    std::vector<Vec3> origins;  ///< Where the hero stood as each leg began.
     std::size_t current = 0;
 };
 
