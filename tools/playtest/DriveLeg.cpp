@@ -29,8 +29,9 @@ constexpr float LaneOffset = 3;        ///< Metres right of a street's centre li
 constexpr float JoinAheadMetres = 10;  ///< How far along the nearest street he aims to join it.
 constexpr float ReachedMetres = 9;     ///< A corner this close is taken, and the next one aimed at.
 constexpr float CruiseKmh = 60, CornerKmh = 28;
-constexpr float CornerMetres = 35;     ///< Before a sharp corner he slows to `CornerKmh` from this far.
-constexpr float FullLockDegrees = 35;  ///< A heading this far off takes the stick fully across.
+constexpr float CornerMetres = 35;        ///< Before a sharp corner he slows to `CornerKmh` from this far.
+constexpr float FullLockDegrees = 35;     ///< A heading this far off takes the stick fully across.
+constexpr float LeastDrivenMetres = 100;  ///< A drive shorter than this has not left the block it began in.
 constexpr double TapAgainSeconds = 0.75;
 constexpr double StuckSeconds = 1.5, ReverseSeconds = 1.5;
 
@@ -161,6 +162,8 @@ public:
             "backed out of a jam",
             car ? car->GetObject().Name() : "no car", seatedAt, driven, next, corners.size(), topKmh, reversals);
     }
+
+    bool Succeeded() const override { return car && driven >= LeastDrivenMetres; }
 
 private:
     bool GetIn(Hands& hands, const Game::Player& hero, double seconds) {

@@ -24,6 +24,7 @@ constexpr float ClimbDegrees = 55;       ///< The view's pitch while he climbs.
 constexpr float HeightGain = 1.2f;       ///< Degrees of pitch a metre off the cruising height...
 constexpr float MostCruiseDegrees = 15;  ///< ...up to this many.
 constexpr double RetrySeconds = 2;
+constexpr float LeastFlownMetres = 100;  ///< Across the ground, and a quarter of it upwards.
 
 class Flight final : public RouteLeg {
 public:
@@ -60,6 +61,8 @@ public:
         return fmt::format("took off after {:.1f} s, flew {:.0f} m, up to {:.0f} m above the ground he left", takeOffAt,
                            flown, topHeight);
     }
+
+    bool Succeeded() const override { return flown >= LeastFlownMetres && topHeight >= LeastFlownMetres / 4; }
 
 private:
     void LeaveTheCar(Hands& hands, double seconds) {

@@ -82,6 +82,8 @@ public:
             *ending ? "; he left it " : "", ending, healthAtEnd);
     }
 
+    bool Succeeded() const override { return kills > 0 && policeCame; }
+
 private:
     /// Keeps the target while it lives, unless an officer comes into sight: the police are fought first.
     void Choose(Vec3 from) {

@@ -28,6 +28,7 @@ public:
     }
 
     std::string Summary() const override { return "walks, runs, sprints, jumps, crouches and turns"; }
+    bool Succeeded() const override { return true; }
 
 private:
     std::optional<RoutePlayer> player;
@@ -75,6 +76,14 @@ std::vector<std::string> BenchRoute::Summaries() const {
                                     ended, origins[leg].x, origins[leg].z, legs[leg]->Summary()));
     }
     return lines;
+}
+
+std::vector<std::string> BenchRoute::Broken() const {
+    std::vector<std::string> broken;
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+        if (leg >= starts.size() || !legs[leg]->Succeeded()) broken.emplace_back(legs[leg]->Name());
+    }
+    return broken;
 }
 
 void GrantFlightInTheProfile() {

@@ -25,6 +25,8 @@ public:
     virtual bool Apply(Hands& hands, double seconds) = 0;
     /// What the leg did, for the bench's report.
     virtual std::string Summary() const = 0;
+    /// It did what it came for: a leg that stalled leaves the figures measuring some other route.
+    virtual bool Succeeded() const = 0;
 };
 
 std::unique_ptr<RouteLeg> OnFootLeg();
@@ -47,6 +49,8 @@ public:
     const char* LegName() const;
     /// A line a leg, with when it began and ended.
     std::vector<std::string> Summaries() const;
+    /// The names of the legs that did not do what they came for, or never began.
+    std::vector<std::string> Broken() const;
 
 private:
     Harness::Fingers fingers;
