@@ -21,6 +21,7 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/controller/WeaponController.h"
 
@@ -342,6 +343,9 @@ bool AnimationController::DragVehicle(SceneObject& hit) {
     if (!body) return false;
     for (const Ref<WheelCollider>& wheel : body->GetObject().FindAllInChildren<WheelCollider>()) {
         wheel->BrakeTorque = 0;
+    }
+    if (const Ref<Vehicle::DrivableMotorcycle> bike = body->Find<Vehicle::DrivableMotorcycle>()) {
+        bike->ThrowOffRider(Ref<HitEntity>(player));
     }
     Push(*body, 1.5f, 1, movingTargetOffset);
     return true;
