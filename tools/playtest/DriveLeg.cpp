@@ -23,15 +23,17 @@ using Game::PlayerInteractionsManager;
 using Game::Traffic::RoadPoint;
 using Game::Vehicle::DrivableVehicle;
 
-constexpr float CarSearchMetres = 60;  ///< How far he looks for a car to take.
-constexpr float TripMetres = 900;      ///< The longest way along the streets he plans to drive.
-constexpr float LaneOffset = 3;        ///< Metres right of a street's centre line that he keeps to.
-constexpr float JoinAheadMetres = 10;  ///< How far along the nearest street he aims to join it.
-constexpr float ReachedMetres = 9;     ///< A corner this close is taken, and the next one aimed at.
+constexpr float CarSearchMetres = 120;  ///< How far he looks for a car to take.
+constexpr float TripMetres = 900;       ///< The longest way along the streets he plans to drive.
+constexpr float LaneOffset = 3;         ///< Metres right of a street's centre line that he keeps to.
+constexpr float JoinAheadMetres = 10;   ///< How far along the nearest street he aims to join it.
+constexpr float ReachedMetres = 9;      ///< A corner this close is taken, and the next one aimed at.
 constexpr float CruiseKmh = 60, CornerKmh = 28;
 constexpr float CornerMetres = 35;        ///< Before a sharp corner he slows to `CornerKmh` from this far.
 constexpr float FullLockDegrees = 35;     ///< A heading this far off takes the stick fully across.
 constexpr float LeastDrivenMetres = 100;  ///< A drive shorter than this has not left the block it began in.
+constexpr float ProgressMetres = 0.5;     ///< Nearer to the door by this much...
+constexpr double BlockedSeconds = 2;      ///< ...within this time, or the way to it is blocked.
 constexpr double TapAgainSeconds = 0.75;
 constexpr double StuckSeconds = 1.5, ReverseSeconds = 1.5;
 
@@ -59,12 +61,13 @@ Vec2 WalkPush(Vec3 from, Vec3 point) {
         Vec2(Dot(towards, Normalized(Flat(pose.Right()))), Dot(towards, Normalized(Flat(pose.Forward())))));
 }
 
-/// The car he goes for: the nearest one he may take.
-Ref<DrivableVehicle> ChooseCar(Vec3 from) {
+/// The car he goes for: the nearest one he may take that he has not found out of reach.
+Ref<DrivableVehicle> ChooseCar(Vec3 from, const std::vector<Ref<DrivableVehicle>>& unreachable) {
     Ref<DrivableVehicle> nearest;
     float best = CarSearchMetres;
     for (const Ref<DrivableVehicle>& car : FindAllInScene<DrivableVehicle>()) {
         if (car->DeepInWater || !car->IsAbleToEnter() || car->VehiclePoints.EnterFromPositions.empty()) continue;
+        if (std::ranges::find(unreachable, car) != unreachable.end()) continue;
         const float distance = Distance(car->GetTransform().Position(), from);
         if (distance < best) {
             best = distance;
@@ -171,7 +174,7 @@ private:
         const Vec3 at = hero.GetTransform().Position();
         // A car of the traffic drives on: he looks again for the nearest each second.
         if (!target || !target->IsAbleToEnter() || seconds >= nextChoice) {
-            target = ChooseCar(at);
+            target = ChooseCar(at, unreachable);
             nextChoice = seconds + 1;
         }
         if (!target) return true;
@@ -187,8 +190,19 @@ private:
                 lastTap = seconds;
             }
         } else {
-            hands.Stick(WalkPush(at, target->VehiclePoints.EnterFromPositions.front()->Position()));
+            const Vec3 door = target->VehiclePoints.EnterFromPositions.front()->Position();
+            hands.Stick(WalkPush(at, door));
             hands.Hold(Key::LeftShift, true);
+            // Something stands between him and the door: he tries the next car.
+            const float away = Distance(Flat(door), Flat(at));
+            if (target != walkingTo || away < closest - ProgressMetres) {
+                walkingTo = target;
+                closest = away;
+                progressAt = seconds;
+            } else if (seconds - progressAt > BlockedSeconds) {
+                unreachable.push_back(target);
+                target = nullptr;
+            }
         }
         seatedAt = seconds;
         return false;
@@ -246,7 +260,10 @@ private:
         hands.Stick({steer, throttle});
     }
 
-    Ref<DrivableVehicle> target, car;
+    Ref<DrivableVehicle> target, car, walkingTo;
+    std::vector<Ref<DrivableVehicle>> unreachable;
+    float closest = 0;  ///< Metres from the door he walks to, the least so far.
+    double progressAt = 0;
     double lastTap = -1, seatedAt = 0, nextChoice = 0;
     bool planned = false;
     std::vector<Vec3> corners;

@@ -24,6 +24,7 @@ using Game::Factions::Faction;
 constexpr float SightMetres = 45;         ///< How far he looks for somebody to shoot.
 constexpr float CloseMetres = 9;          ///< He walks up to a target farther than this.
 constexpr float AimedDegrees = 5;         ///< The view this close to the target: he fires.
+constexpr double PullSeconds = 0.4;       ///< Between pulls of the trigger.
 constexpr float ShootingMetres = 20;      ///< He holds his fire at a man farther off.
 constexpr double PoliceFightSeconds = 5;  ///< The longest he fights once the police have come.
 constexpr double AfterPolice = 3;         ///< Seconds he looks round for more police after the last one fell.
@@ -70,7 +71,7 @@ public:
             return true;
         }
         Choose(hero->GetTransform().Position());
-        Fight(hands, *hero);
+        Fight(hands, *hero, seconds);
         return false;
     }
 
@@ -135,7 +136,7 @@ private:
         return false;
     }
 
-    void Fight(Hands& hands, const Game::Player& hero) {
+    void Fight(Hands& hands, const Game::Player& hero, double seconds) {
         if (!target) {
             // Nobody in sight: on along the street.
             hands.Hold(Key::E, false);
@@ -147,17 +148,21 @@ private:
         hands.Look(turn.x, turn.y);
         const float distance = Distance(target->GetTransform().Position(), hero.GetTransform().Position());
         hands.Stick(distance > CloseMetres && std::abs(turn.x) < 30 ? Vec2(0, 1) : Vec2(0));
-        // A pull of the trigger a shot, and only at a man in the crosshair near enough to hit.
+        // A pull of the trigger a shot, at a steady pace that lets the crosshair settle on him between shots, and only
+        // at a man in the crosshair near enough to hit.
         const Ref<Game::Weapons::TargetManager> aiming = Game::Weapons::TargetManager::Instance();
         const bool locked = aiming && aiming->AutoAimTarget;
         const bool aimed = std::abs(turn.x) < AimedDegrees && std::abs(turn.y) < AimedDegrees;
-        trigger = !trigger && aimed && locked && distance < ShootingMetres;
+        const bool due = seconds - lastPull >= PullSeconds;
+        trigger = due && aimed && locked && distance < ShootingMetres;
+        if (trigger) lastPull = seconds;
         hands.Hold(Key::E, trigger);
     }
 
     Ref<BaseStatusNPC> target;
     float healthAtEnd = 0;
     bool trigger = false;
+    double lastPull = -1;
     const char* ending = "";
     int kills = 0, policeKills = 0;
     bool policeCame = false;
