@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/canvas/CanvasRect.h"
 #include "engine/render/Camera.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
@@ -186,7 +187,8 @@ private:
             hands.Stick(Vec2(0));
             hands.Hold(Key::LeftShift, false);
             if (seconds - lastTap > TapAgainSeconds) {
-                hands.Tap(Key::Return);
+                if (const CanvasRect* button = CanvasRect::Of(*interactions->GetInVehicleButton))
+                    hands.TapAt(button->ScreenRect().Center());
                 lastTap = seconds;
             }
         } else {

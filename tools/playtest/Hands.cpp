@@ -17,6 +17,7 @@ float Pitch(Vec3 direction) {
 namespace {
 
 constexpr int StickFinger = 3;
+constexpr int TapFinger = 9;
 constexpr float PixelsPerDegree = 4;    ///< Of a 1080-row screen: the look pad's drag for a degree of turn.
 constexpr float MostPixelsAFrame = 24;  ///< Of a 1080-row screen: a quick flick, not a jump across the pad.
 constexpr float SteadyDegrees = 1.5f;   ///< A view this close to where it should look is left alone.
@@ -37,6 +38,8 @@ void Hands::BeginFrame() {
         if (!held.contains(key)) fingers.ReleaseKey(key);
     }
     tapped.clear();
+    if (tapDown) fingers.Release(TapFinger);
+    tapDown = false;
 }
 
 void Hands::Stick(Vec2 push) {
@@ -98,6 +101,12 @@ void Hands::Tap(Key key) {
     if (held.contains(key)) return;
     fingers.PressKey(key);
     tapped.push_back(key);
+}
+
+void Hands::TapAt(Vec2 position) {
+    if (tapDown) return;
+    fingers.Touch(TapFinger, position);
+    tapDown = true;
 }
 
 void Hands::LetGo() {

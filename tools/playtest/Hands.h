@@ -28,6 +28,8 @@ public:
     void Hold(Key key, bool held);
     /// Down for this frame, up in the next.
     void Tap(Key key);
+    /// A finger on the screen at `position` for this frame, lifted in the next, as a tap on a button.
+    void TapAt(Vec2 position);
     /// Lifts everything.
     void LetGo();
 
@@ -35,6 +37,7 @@ private:
     Harness::Fingers& fingers;
     std::set<Key> held;
     std::vector<Key> tapped;
+    bool tapDown = false;
     bool stickDown = false;
     bool lookDown = false;
     Vec2 lookAt{0};
