@@ -21,6 +21,7 @@ namespace {
 using Game::Enemy::BaseStatusNPC;
 using Game::Factions::Faction;
 
+constexpr float PoliceNearMetres = 40;    ///< A police car this near has come for him.
 constexpr float SightMetres = 45;         ///< How far he looks for somebody to shoot.
 constexpr float CloseMetres = 9;          ///< He walks up to a target farther than this.
 constexpr float AimedDegrees = 5;         ///< The view this close to the target: he fires.
@@ -38,13 +39,14 @@ bool IsPolice(const BaseStatusNPC& man) {
     return man.Faction == Faction::Police;
 }
 
-/// A police car of the traffic whose officer has got out to fight.
-bool PoliceHaveArrived() {
+/// A police car of the traffic near him, or one whose officer has got out to fight.
+bool PoliceHaveArrived(Vec3 hero) {
     const Ref<Game::Traffic::TrafficManager> traffic = Game::Traffic::TrafficManager::Instance();
     if (!traffic) return false;
     for (const Ref<Game::Vehicle::DrivableVehicle>& car : traffic->SpawnedVehicles()) {
         const Ref<Game::Vehicle::Autopilot> brain = car->FindInChildren<Game::Vehicle::Autopilot>();
-        if (brain && brain->DriverExit) return true;
+        if (!brain) continue;
+        if (brain->DriverExit || Distance(car->GetTransform().Position(), hero) < PoliceNearMetres) return true;
     }
     return false;
 }
@@ -57,7 +59,8 @@ public:
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
         if (!hero || hero->IsDead()) return true;
-        if (!policeCame && PoliceHaveArrived()) {
+        healthAtEnd = hero->Health.Current;
+        if (!policeCame && PoliceHaveArrived(hero->GetTransform().Position())) {
             policeCame = true;
             policeAt = seconds;
         }
@@ -66,10 +69,7 @@ public:
             if (IsPolice(*target)) ++policeKills, lastPoliceKill = seconds;
             target = nullptr;
         }
-        if (Over(*hero, seconds)) {
-            healthAtEnd = hero->Health.Current;
-            return true;
-        }
+        if (Over(*hero, seconds)) return true;
         Choose(hero->GetTransform().Position());
         Fight(hands, *hero, seconds);
         return false;
@@ -83,7 +83,8 @@ public:
             *ending ? "; he left it " : "", ending, healthAtEnd);
     }
 
-    bool Succeeded() const override { return kills > 0 && policeCame; }
+    /// He shot people and fought the police: a car of them came, or an officer of the street fell to him.
+    bool Succeeded() const override { return kills > 0 && (policeCame || policeKills > 0); }
 
 private:
     /// Keeps the target while it lives, unless an officer comes into sight: the police are fought first.
@@ -160,7 +161,7 @@ private:
     }
 
     Ref<BaseStatusNPC> target;
-    float healthAtEnd = 0;
+    float healthAtEnd = 0;  ///< His health at the leg's last frame.
     bool trigger = false;
     double lastPull = -1;
     const char* ending = "";
