@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: playtest gallery FOLDER [PREFIX]\n"
-    "       playtest bench [--draw] [--quality 6..9]\n"
+    "       playtest bench [--draw [--pictures FOLDER]] [--quality 6..9]\n"
     "       playtest soak --seed N --minutes M\n";
 
 int Fail() {
@@ -43,6 +43,8 @@ int Bench(int argc, char** argv) {
         const std::string argument = argv[index];
         if (argument == "--draw") {
             options.Draw = true;
+        } else if (argument == "--pictures" && index + 1 < argc) {
+            options.PictureFolder = argv[++index];
         } else if (argument == "--quality") {
             const std::optional<long> level = NumberAfter(index, argc, argv);
             if (!level || *level < 6 || *level > 9) return Fail();
@@ -51,6 +53,7 @@ int Bench(int argc, char** argv) {
             return Fail();
         }
     }
+    if (!options.PictureFolder.empty() && !options.Draw) return Fail();
     return Playtest::RunBench(options);
 }
 

@@ -14,28 +14,23 @@ constexpr Vec2 Forward{0, 1};
 constexpr Vec2 HalfForward{0, 0.5f};
 constexpr Vec2 Right{1, 0};
 
-/// About 65 s from the hospital's sidewalk along the street, then along the turns the view makes.
+/// About 36 s from the hospital's sidewalk along the street, then along the turns the view makes.
 constexpr TimedInput Route[] = {
-    {.At = 0, .Seconds = 6, .What = Kind::Stick, .Along = HalfForward},  // a walk
-    {.At = 6, .Seconds = 11, .What = Kind::Stick, .Along = Forward},     // a run...
-    {.At = 8, .Seconds = 8, .What = Kind::Hold, .Key = Key::LeftShift},  // ...and a sprint
-    {.At = 17, .What = Kind::Tap, .Key = Key::Space},
-    {.At = 18, .Seconds = 1, .What = Kind::Look, .Along = Right * 300.0f},
-    {.At = 19, .Seconds = 13, .What = Kind::Hold, .Key = Key::W},
-    {.At = 21, .Seconds = 6, .What = Kind::Hold, .Key = Key::LeftShift},
-    {.At = 24, .What = Kind::Tap, .Key = Key::Space},
-    {.At = 28, .What = Kind::Tap, .Key = Key::Space},
-    {.At = 32, .Seconds = 1, .What = Kind::Look, .Along = Right * -600.0f},
-    {.At = 33, .Seconds = 12, .What = Kind::Stick, .Along = Forward},
-    {.At = 35, .Seconds = 7, .What = Kind::Hold, .Key = Key::LeftShift},
-    {.At = 40, .What = Kind::Tap, .Key = Key::Space},
-    {.At = 45, .Seconds = 4, .What = Kind::Hold, .Key = Key::C},  // a crouched walk
-    {.At = 45, .Seconds = 4, .What = Kind::Hold, .Key = Key::W},
-    {.At = 49, .Seconds = 1.5, .What = Kind::Look, .Along = Right * 450.0f},
-    {.At = 50, .Seconds = 15, .What = Kind::Hold, .Key = Key::W},
-    {.At = 52, .Seconds = 10, .What = Kind::Hold, .Key = Key::LeftShift},
-    {.At = 56, .What = Kind::Tap, .Key = Key::Space},
-    {.At = 60, .What = Kind::Tap, .Key = Key::Space},
+    {.At = 0, .Seconds = 5, .What = Kind::Stick, .Along = HalfForward},  // a walk
+    {.At = 5, .Seconds = 9, .What = Kind::Stick, .Along = Forward},      // a run...
+    {.At = 7, .Seconds = 6, .What = Kind::Hold, .Key = Key::LeftShift},  // ...and a sprint
+    {.At = 14, .What = Kind::Tap, .Key = Key::Space},
+    {.At = 15, .Seconds = 1, .What = Kind::Look, .Along = Right * 300.0f},
+    {.At = 16, .Seconds = 8, .What = Kind::Hold, .Key = Key::W},
+    {.At = 18, .Seconds = 4, .What = Kind::Hold, .Key = Key::LeftShift},
+    {.At = 20, .What = Kind::Tap, .Key = Key::Space},
+    {.At = 24, .Seconds = 1, .What = Kind::Look, .Along = Right * -600.0f},
+    {.At = 25, .Seconds = 4, .What = Kind::Hold, .Key = Key::C},  // a crouched walk
+    {.At = 25, .Seconds = 4, .What = Kind::Hold, .Key = Key::W},
+    {.At = 29, .Seconds = 1.5, .What = Kind::Look, .Along = Right * 450.0f},
+    {.At = 30, .Seconds = 6, .What = Kind::Hold, .Key = Key::W},
+    {.At = 31, .Seconds = 4, .What = Kind::Hold, .Key = Key::LeftShift},
+    {.At = 33, .What = Kind::Tap, .Key = Key::Space},
 };
 
 Vec2 Scaled(Vec2 pixelsOf1080Rows) {

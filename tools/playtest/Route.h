@@ -21,14 +21,15 @@ struct TimedInput {
     Vec2 Along{0};
 };
 
-/// The on-foot route through the city: walking, running and sprinting, jumps, a crouch and turns of the view.
+/// The on-foot part of the route through the city: walking, running and sprinting, jumps, a crouch and turns of the
+/// view.
 std::span<const TimedInput> OnFootRoute();
 
 /// Plays a route frame by frame: each frame it puts down, moves and lifts the fingers and keys that the rows ask for
 /// at that time. Time passes only in `Stage::AdvanceFrames`, which the caller runs between calls.
 class RoutePlayer {
 public:
-    RoutePlayer(Harness::Stage& stage, std::span<const TimedInput> route) : fingers(stage), route(route) {}
+    RoutePlayer(Harness::Fingers& fingers, std::span<const TimedInput> route) : fingers(fingers), route(route) {}
 
     /// Seconds after the last row has ended.
     double Length() const;
@@ -41,7 +42,7 @@ private:
     void Continue(const TimedInput& row, double progress);
     void End(const TimedInput& row);
 
-    Harness::Fingers fingers;
+    Harness::Fingers& fingers;
     std::span<const TimedInput> route;
 };
 

@@ -60,26 +60,49 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
         const std::string defines = key.ends_with("skinned") ? Skinned : "";
         program = std::make_unique<Gl::Program>(key, ShadowVertex(defines), ShadowFragment());
     } else {
+        const auto has = [&](const char* part) { return key.find(part) != std::string::npos; };
         std::string defines;
         if (key.find("lit:") == 0) defines += Lit;
-        if (key.ends_with("skinned")) defines += Skinned;
-        if (key.ends_with("billboard")) defines += Billboard;
-        if (key.ends_with("ribbon")) defines += Ribbon;
+        if (has(":skinned")) defines += Skinned;
+        if (has(":billboard")) defines += Billboard;
+        if (has(":ribbon")) defines += Ribbon;
+        if (has("+shadows")) defines += Shadowed;
+        if (has("+glow")) defines += EmissionMap;
         program = std::make_unique<Gl::Program>(key, SceneVertex(defines), SceneFragment(defines));
     }
     return *program;
 }
 
-const Gl::Program& Pipeline::SceneProgram(const DrawItem& item) {
-    // Built once: the keys of the eight scene programs, by shading and geometry.
-    static const std::string keys[2][4] = {{"unlit:standard", "unlit:skinned", "unlit:billboard", "unlit:ribbon"},
-                                           {"lit:standard", "lit:skinned", "lit:billboard", "lit:ribbon"}};
+namespace {
+
+/// Which scene program draws the item: 4 for lit, plus 0 to 3 for standard, skinned, billboard and ribbon geometry,
+/// plus 8 for a lit surface that takes shadows (when the pass has them) and 16 for an emission texture. Each part
+/// left out of a program is work its every pixel is spared.
+int ProgramIndex(const DrawItem& item, bool shadowsInPass) {
     const bool lit = item.Look->Shade == Shading::Lit && item.Geometry == Geometry::Standard;
     const int kind = item.Geometry == Geometry::Billboard ? 2
                      : item.Geometry == Geometry::Ribbon  ? 3
                      : item.Skin.empty()                  ? 0
                                                           : 1;
-    return Get(keys[lit ? 1 : 0][kind]);
+    const bool shadowed = lit && shadowsInPass && item.ReceiveShadows && item.Look->ReceivesShadows;
+    const bool glow = bool(item.Look->EmissionTexture);
+    return (lit ? 4 : 0) + kind + (shadowed ? 8 : 0) + (glow ? 16 : 0);
+}
+
+}  // namespace
+
+const Gl::Program& Pipeline::SceneProgram(const DrawItem& item, bool shadows) {
+    // Built once: the keys of the scene programs, by shading, geometry, shadows and emission texture.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (int index = 0; index < 32; ++index) {
+            static const char* const kinds[] = {"standard", "skinned", "billboard", "ribbon"};
+            all.push_back(std::string(index & 4 ? "lit:" : "unlit:") + kinds[index & 3] +
+                          (index & 8 ? "+shadows" : "") + (index & 16 ? "+glow" : ""));
+        }
+        return all;
+    }();
+    return Get(keys[ProgramIndex(item, shadows)]);
 }
 
 void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsigned framebuffer, PixelSize size,
@@ -153,9 +176,15 @@ void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, Fra
         const bool glowless = look.Emission.R <= 0 && look.Emission.G <= 0 && look.Emission.B <= 0;
         return look.Blend == BlendMode::Additive && dark && glowless;
     });
+    // Opaque draws go nearest first within each program: a software rasteriser skips the shading of every block of
+    // pixels that the depth test has already rejected, so what lies behind a near wall costs little. Programs stay
+    // grouped, as each switch uploads the pass's uniforms again.
     std::ranges::sort(opaque, [](const DrawItem& a, const DrawItem& b) {
         const bool aSkinned = !a.Skin.empty(), bSkinned = !b.Skin.empty();
         if (aSkinned != bSkinned) return bSkinned;
+        const int aProgram = ProgramIndex(a, true), bProgram = ProgramIndex(b, true);
+        if (aProgram != bProgram) return aProgram < bProgram;
+        if (a.SortDistance != b.SortDistance) return a.SortDistance < b.SortDistance;
         if (a.Look != b.Look) return a.Look < b.Look;
         return a.Shape < b.Shape;
     });
@@ -225,7 +254,8 @@ void Pipeline::DrawList(std::vector<DrawItem>& items, const Pass& pass, bool ble
     BlendMode blending = BlendMode::Opaque;
     glDisable(GL_BLEND);
     for (const DrawItem& item : items) {
-        const Gl::Program& program = SceneProgram(item);
+        const bool sunLights = pass.Sun && pass.Sun->CullingMask.Contains(item.Layer);
+        const Gl::Program& program = SceneProgram(item, pass.Shadows && sunLights);
         if (&program != current) {
             program.Use();
             SetPassUniforms(program, pass);
@@ -253,7 +283,6 @@ void Pipeline::DrawList(std::vector<DrawItem>& items, const Pass& pass, bool ble
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             blending = BlendMode::Transparent;
         }
-        const bool sunLights = pass.Sun && pass.Sun->CullingMask.Contains(item.Layer);
         if (!sunLights || !item.ReceiveShadows || !item.Look->ReceivesShadows) {
             UniformRgb(program, "uSunColor", sunLights ? pass.Sun->Color : Colors::Black,
                        sunLights ? pass.Sun->Intensity : 0);

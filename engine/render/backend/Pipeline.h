@@ -59,7 +59,8 @@ public:
 private:
     struct Pass;
 
-    const Gl::Program& SceneProgram(const DrawItem& item);
+    /// The scene program for the item, in a pass that has shadows or not.
+    const Gl::Program& SceneProgram(const DrawItem& item, bool shadows);
     const Gl::Program& Get(const std::string& key);
     const Gl::Program& ScreenProgram(const ScreenEffect* effect);
 

@@ -123,9 +123,17 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     float facing = max(dot(n, uToSun), 0.0);
     vec3 sky = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef SHADOWS
     colour *= sky + uSunColor * facing * (facing > 0.0 ? SunVisibility() : 1.0);
+#else
+    colour *= sky + uSunColor * facing;
 #endif
+#endif
+#ifdef EMISSION_MAP
     colour += uEmission * texture(uEmissionTexture, vUv).rgb;
+#else
+    colour += uEmission;
+#endif
     if (uFog.z > 0.5) {
         float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
         colour = mix(colour, uFogColor, fog);

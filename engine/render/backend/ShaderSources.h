@@ -10,6 +10,10 @@ inline constexpr const char* Skinned = "#define SKINNED\n";
 inline constexpr const char* Billboard = "#define BILLBOARD\n";
 inline constexpr const char* Ribbon = "#define RIBBON\n";
 inline constexpr const char* Lit = "#define LIT\n";
+/// Lit surfaces that take the sun's shadow map; without it no shadow is sampled.
+inline constexpr const char* Shadowed = "#define SHADOWS\n";
+/// Surfaces whose material has an emission texture; without it the emission is the material's colour alone.
+inline constexpr const char* EmissionMap = "#define EMISSION_MAP\n";
 
 std::string SceneVertex(const std::string& defines);
 std::string SceneFragment(const std::string& defines);
