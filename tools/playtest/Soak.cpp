@@ -19,10 +19,15 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/core/Layers.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/npc/status/BaseStatusNPC.h"
@@ -97,6 +102,8 @@ public:
     void TapKey(Key key);
     /// Starts a move towards where the steering wants him to go, on the keys or the stick.
     void StartMoving();
+    /// Starts a move along that flat heading, as the stick or a key points it from the view.
+    void StartMovingTowards(Vec3 heading);
     void StopMoving();
     void Reload();
     /// Puts him at a place, facing a point: the soak's way of walking a long way quickly.
@@ -123,6 +130,9 @@ public:
     bool wasDead = false;
     bool wasSwimming = false;
     bool wasFlying = false;
+    bool wasGliding = false;
+    bool wasRoping = false;
+    bool wasClimbing = false;
 
     // ---- What checks read.
     bool moving = false;  ///< A move key or the stick is held.
@@ -137,7 +147,7 @@ public:
 private:
     void RunChecks(bool atEnd);
     void Sample();
-    /// Counts what became of the hero this frame: a death, a swim, a flight.
+    /// Counts what became of the hero this frame: a death, a swim, a flight, a glide, a rope, a climb.
     void Observe();
     Vec3 Heading();
 
@@ -147,6 +157,11 @@ private:
 };
 
 constexpr int StickFinger = 3;
+
+const Game::AnimationController* Motor() {
+    const Ref<Game::PlayerManager> players = Game::PlayerManager::Instance();
+    return players ? players->AnimationController.Get() : nullptr;
+}
 
 Ref<Game::PlayerInteractionsManager> Interactions() {
     return Game::PlayerInteractionsManager::Instance();
@@ -593,14 +608,119 @@ void Swim(Soak& soak) {
     soak.home = HeroAt(soak);
 }
 
-/// Up into the air on the fly button and about. Flying comes later: until then the button does nothing.
+/// The powers a player buys to fly and climb, switched on as equipping them does: the flight, the rope and the
+/// climb up walls. The rest of the catalogue he buys in the shop as he plays.
+void GrantPowers(Soak& soak) {
+    for (const char* ability : {"Grapple Rope", "Wall Climbing", "Flight"}) {
+        const Ref<SceneObject> entry = FindObject(std::string("Items/Abilities/") + ability, Inactive::Include);
+        const Ref<Game::Items::GameItemAbility> item =
+            entry ? entry->Find<Game::Items::GameItemAbility>() : Ref<Game::Items::GameItemAbility>();
+        if (!item) {
+            soak.failures.push_back(fmt::format("the catalogue has no ability {}", ability));
+            return;
+        }
+        item->Enable();
+    }
+}
+
+/// Holds the view near that pitch (the height of its forward direction) for that many seconds with a thumb on
+/// the look pad, dragged on as the camera eases back to rest.
+void HoldPitch(Soak& soak, float pitch, double seconds) {
+    const Vec2 start = LookPadStart();
+    Vec2 thumb = start;
+    soak.fingers.Touch(LookFinger, thumb);
+    const double until = soak.played + seconds;
+    while (soak.played < until && soak.failures.empty()) {
+        soak.Step(FrameSeconds);
+        const Ref<Camera> view = Camera::Main();
+        if (!view) break;
+        // Down the pad tilts the view up; at the pad's edge the thumb lifts and comes down again where it began.
+        thumb.y += std::clamp((pitch - view->GetTransform().Forward().y) * 100, -25.0f, 25.0f);
+        if (thumb.y < 0.2f * start.y || thumb.y > 1.7f * start.y) {
+            soak.fingers.Release(LookFinger);
+            soak.Step(FrameSeconds);
+            thumb = start;
+            soak.fingers.Touch(LookFinger, thumb);
+        } else {
+            soak.fingers.MoveTo(LookFinger, thumb);
+        }
+    }
+    soak.fingers.Release(LookFinger);
+}
+
+/// The fly key, held past a step of the physics, which reads it, as a thumb's tap is.
+void TapFly(Soak& soak) {
+    soak.fingers.PressKey(Key::V);
+    soak.Step(2 * FrameSeconds);
+    soak.fingers.ReleaseKey(Key::V);
+}
+
+/// Up on the fly button, a climb with the view tilted up, a hover, a flight about, often flat out, and most often
+/// out of the air again into a glide down.
 void Fly(Soak& soak) {
     GetOut(soak);
-    soak.TapKey(Key::V);
-    soak.Step(0.5);
-    Move(soak);
-    soak.TapKey(Key::V);
-    soak.Step(0.5);
+    Game::Player* hero = soak.hero.Get();
+    if (!hero || hero->IsDead()) return;
+    if (!hero->IsFlying()) {
+        TapFly(soak);
+        for (int frame = 0; frame < 30 && !hero->IsFlying() && soak.failures.empty(); ++frame) soak.Step(FrameSeconds);
+        if (!hero->IsFlying()) return;
+    }
+    // Dragging the thumb down the pad tilts the view up, and forward then carries him up along it.
+    soak.fingers.PressKey(Key::W);
+    HoldPitch(soak, static_cast<float>(soak.Uniform(0.3, 0.8)), soak.Uniform(2, 6));
+    soak.fingers.ReleaseKey(Key::W);
+    const float height = HeroAt(soak).y;
+    soak.Step(soak.Uniform(1, 3));
+    if (hero->IsFlying() && HeroAt(soak).y > height - 0.5f) ++soak.outcomes["hovered"];
+    const bool flatOut = soak.Chance(0.5);
+    soak.StartMoving();
+    if (flatOut) soak.fingers.PressKey(Key::LeftShift);
+    if (soak.Chance(0.5)) {
+        HoldPitch(soak, static_cast<float>(soak.Uniform(-0.4, 0.3)), soak.Uniform(1, 5));
+    } else {
+        soak.Step(soak.Uniform(1, 5));
+    }
+    if (flatOut) soak.fingers.ReleaseKey(Key::LeftShift);
+    soak.StopMoving();
+    if (soak.Chance(0.2) || !hero->IsFlying()) return;  // he flies on into what comes next
+    TapFly(soak);
+    const Game::AnimationController* motor = Motor();
+    for (int wait = 0;
+         wait < 30 && motor && !motor->AnimOnGround && !hero->IsSwiming && !hero->IsDead() && soak.failures.empty();
+         ++wait) {
+        soak.Step(0.5);
+    }
+}
+
+/// The nearest wall of a building round him at chest height, and the way out of it.
+std::optional<RaycastHit> NearestWall(Soak& soak) {
+    std::optional<RaycastHit> nearest;
+    const Vec3 chest = HeroAt(soak) + Vec3(0, 1, 0);
+    for (int way = 0; way < 8; ++way) {
+        const float angle = static_cast<float>(way) * Pi / 4;
+        const std::optional<RaycastHit> hit = Physics::Raycast(chest, {std::cos(angle), 0, std::sin(angle)},
+                                                               ReachMetres / 2, {Game::Layer::SimpleStaticObject});
+        if (hit && std::abs(hit->Normal.y) < 0.3f && (!nearest || hit->Distance < nearest->Distance)) nearest = hit;
+    }
+    return nearest;
+}
+
+/// To the foot of the nearest wall and up it on the stick; at the top he goes over, or lets go and drops.
+void ClimbAWall(Soak& soak) {
+    GetOut(soak);
+    if (!soak.hero || soak.hero->IsDead() || soak.hero->IsFlying()) return;
+    const std::optional<RaycastHit> wall = NearestWall(soak);
+    if (!wall) return;
+    const Vec3 out = Normalized(Flat(wall->Normal));
+    const Vec3 foot{wall->Point.x + out.x * 1.2f, HeroAt(soak).y + 0.1f, wall->Point.z + out.z * 1.2f};
+    soak.Carry(foot, foot - out);
+    soak.Step(soak.Uniform(0.3, 0.8));
+    soak.StartMovingTowards(out * -1.0f);
+    soak.Step(soak.Uniform(2, 8));
+    soak.StopMoving();
+    if (soak.Chance(0.5)) soak.TapKey(Key::Space);
+    soak.Step(soak.Uniform(0.5, 2));
 }
 
 constexpr Action Actions[] = {
@@ -620,7 +740,8 @@ constexpr Action Actions[] = {
     {"uses an ability", 10, UseAbility},
     {"swims", 4, Swim},
     {"picks up", 6, PickUp},
-    {"flies", 4, Fly},
+    {"flies", 6, Fly},
+    {"climbs a wall", 3, ClimbAWall},
 };
 
 const Action& Choose(Soak& soak) {
@@ -640,6 +761,7 @@ void Soak::Run() {
     EnterGamePlay(stage, QualityLevel);
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
+    GrantPowers(*this);
     Step(1);  // the scene settles before the hands arrive
     while (played < limit && failures.empty()) {
         const Action& action = Choose(*this);
@@ -685,6 +807,14 @@ void Soak::Observe() {
     wasSwimming = hero->IsSwiming;
     if (hero->IsFlying() && !wasFlying) ++outcomes["flew"];
     wasFlying = hero->IsFlying();
+    if (const Game::AnimationController* motor = Motor()) {
+        if (motor->IsGliding() && !wasGliding) ++outcomes["glided"];
+        wasGliding = motor->IsGliding();
+        if (motor->IsRopeFlying() && !wasRoping) ++outcomes["swung on the rope"];
+        wasRoping = motor->IsRopeFlying();
+        if (motor->IsWallClimbing() && !wasClimbing) ++outcomes["climbed a wall"];
+        wasClimbing = motor->IsWallClimbing();
+    }
 }
 
 void Soak::Carry(Vec3 to, Vec3 facing) {
@@ -742,7 +872,10 @@ Vec3 Soak::Heading() {
 }
 
 void Soak::StartMoving() {
-    const Vec3 heading = Heading();
+    StartMovingTowards(Heading());
+}
+
+void Soak::StartMovingTowards(Vec3 heading) {
     const Ref<Camera> view = Camera::Main();
     const Vec3 forward = view ? Normalized(Flat(view->GetTransform().Forward())) : Vec3(0, 0, 1);
     const Vec3 right = Cross(Vec3(0, 1, 0), forward) * -1.0f;
@@ -789,8 +922,9 @@ void Soak::Reload() {
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
     heldSeconds = 0;
-    wasDead = wasSwimming = wasFlying = false;
+    wasDead = wasSwimming = wasFlying = wasGliding = wasRoping = wasClimbing = false;
     lastReload = played;
+    GrantPowers(*this);
 }
 
 void Soak::Sample() {
@@ -854,7 +988,8 @@ int Soak::Finish() {
     for (const Action& action : Actions) fmt::print("{}: {}\n", action.Name, counts[action.Name]);
     for (const char* outcome :
          {"landed blows", "picked up money", "got in a car", "dragged a driver out", "opened the shop", "bought",
-          "opened the weapon panel", "opened the upgrades", "kicked a car", "swam", "flew", "died"})
+          "opened the weapon panel", "opened the upgrades", "kicked a car", "swam", "flew", "hovered", "glided",
+          "swung on the rope", "climbed a wall", "died"})
         fmt::print("outcome, {}: {}\n", outcome, outcomes[outcome]);
     fmt::print("played {:.0f} s of game time; {} scene objects at the last count; memory {:.0f} MB then {:.0f} MB\n",
                played, objectSamples.empty() ? 0 : objectSamples.back(),
