@@ -185,6 +185,9 @@ void PhysicsWorld::Leave(Collider& collider) {
     std::erase(staleColliders, record);
     std::erase(refreshedMaterials, record);
     std::erase(reattaching, &collider);
+    // What it touched is forgotten with it: switched on again, even before the next step, it hears of its overlaps
+    // afresh rather than as going on.
+    std::erase_if(touches, [&](const Touch& touch) { return touch.A == &collider || touch.B == &collider; });
     *collider.record = nullptr;
     const std::size_t slot = record->Slot;
     std::swap(colliders[slot], colliders.back());
