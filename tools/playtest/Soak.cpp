@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -33,6 +34,7 @@
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "tools/harness/Picture.h"
 #include "tools/playtest/Play.h"
 
 namespace Playtest {
@@ -89,7 +91,12 @@ struct Action {
 class Soak {
 public:
     Soak(const SoakOptions& options, const LoggedErrors& logged)
-        : logged(logged), stage(options.Seed), fingers(stage), random(options.Seed), limit(options.Minutes * 60) {}
+        : logged(logged),
+          stage(options.Seed),
+          fingers(stage),
+          random(options.Seed),
+          seed(options.Seed),
+          limit(options.Minutes * 60) {}
 
     void Run();
     int Finish();
@@ -118,6 +125,7 @@ public:
     Harness::Stage stage;
     Harness::Fingers fingers;
     std::mt19937_64 random;
+    std::uint64_t seed;
     double limit;       ///< Seconds of game time to play.
     double played = 0;  ///< Seconds of game time played.
     double lastReload = 0;
@@ -978,8 +986,21 @@ std::uint64_t HashState(const Soak& soak) {
     return hash.Value();
 }
 
+/// What the player saw as the soak failed, for whoever looks into it; a machine that cannot draw says so.
+void DrawTheFailure(const Soak& soak) {
+    const std::filesystem::path picture = fmt::format("pictures/soak-seed-{}.png", soak.seed);
+    try {
+        std::filesystem::create_directories(picture.parent_path());
+        Harness::DrawToPng(picture, 1280, 720);
+        fmt::print(stderr, "what he saw as it failed: {}\n", picture.string());
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "no picture of the failure: {}\n", failure.what());
+    }
+}
+
 int Soak::Finish() {
     const std::uint64_t hash = HashState(*this);
+    if (!failures.empty()) DrawTheFailure(*this);
     const int errorsWhilePlaying = logged.Count;
     stage.Quit();
     if (logged.Count > errorsWhilePlaying) {
