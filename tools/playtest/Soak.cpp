@@ -23,6 +23,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/camera/input/panels/Controls.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -33,6 +34,7 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "tools/harness/Picture.h"
 #include "tools/playtest/Play.h"
@@ -208,15 +210,37 @@ std::string BodiesFiniteAndAboveTheWorld(Soak& soak) {
     return "";
 }
 
+/// The car he sits in, for a failure's message: whether he drives it, and how it stands and moves.
+std::string CarState() {
+    const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
+    if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return "";
+    const Game::Vehicle::DrivableVehicle& car = *interactions->LastDrivableVehicle;
+    const Ref<RigidBody> body = car.Find<RigidBody>();
+    const Vec3 up = car.GetTransform().Up();
+    const Ref<Game::Vehicle::CarController> controller = car.Controller().As<Game::Vehicle::CarController>();
+    return fmt::format(
+        "; the car {} driven {}, up ({:.2f}, {:.2f}, {:.2f}), speed {:.2f} m/s, kinematic {}, sleeping {}; controller "
+        "{} initialised {} engine {} on the ground {} braking {} gear {} throttle {:.2f} top {:.1f} km/h",
+        car.GetObject().Name(), interactions->IsDrivingAVehicle(), up.x, up.y, up.z,
+        body ? Length(body->Velocity()) : -1.0f, body && body->IsKinematic(), body && body->IsSleeping(),
+        bool(controller), controller && controller->IsInitialized(), controller && controller->EngineEnabled(),
+        controller && controller->OnGround(), controller && controller->IsBraking(),
+        controller ? controller->CurrentGear() : -1,
+        Game::Controls::GetAxis(Game::Vehicle::CarController::ThrottleAxeName),
+        controller ? controller->CalcMaxSpeed(false) : -1.0f);
+}
+
 std::string HeroAnswersTheStick(Soak& soak) {
     if (soak.heldSeconds < UnansweredSeconds) return "";
     const Game::Player* hero = soak.hero.Get();
     return fmt::format(
-        "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, while he {}; in a "
-        "car {}, move state {}, ragdoll {}, moving to a car {}",
-        MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
-        Game::PlayerInteractionsManager::PlayerInVehicle(), hero ? static_cast<int>(hero->state) : -1,
-        hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar);
+               "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, while he {}; "
+               "in a "
+               "car {}, move state {}, ragdoll {}, moving to a car {}",
+               MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
+               Game::PlayerInteractionsManager::PlayerInVehicle(), hero ? static_cast<int>(hero->state) : -1,
+               hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar) +
+           CarState();
 }
 
 std::string NotPausedWithoutPanel(Soak&) {
