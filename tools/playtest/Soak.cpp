@@ -20,10 +20,14 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/PlatformInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/input/InputManager.h"
 #include "game/camera/input/panels/Controls.h"
+#include "game/camera/modes/CameraMode.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
@@ -210,6 +214,35 @@ std::string BodiesFiniteAndAboveTheWorld(Soak& soak) {
     return "";
 }
 
+Vec2 HubMove() {
+    const Ref<Game::InputManager> hub = Game::InputManager::Existing();
+    return hub ? hub->GetInput(Game::InputType::Move, Vec2(-9)) : Vec2(-8);
+}
+
+int CameraModeNow() {
+    const Ref<Game::CameraManager> cameras = Game::CameraManager::Instance();
+    const auto mode = cameras ? cameras->GetCurrentCameraMode() : nullptr;
+    return mode ? static_cast<int>(mode->Type()) : -1;
+}
+
+/// How the hero's body stands and what his hands give it, for a failure's message.
+std::string BodyState(const Game::Player* hero) {
+    const Game::AnimationController* motor = Motor();
+    if (!hero || !motor) return "";
+    const Ref<RigidBody> body = hero->Find<RigidBody>();
+    const Vec3 velocity = body ? body->Velocity() : Vec3(0);
+    return fmt::format(
+        "; swimming {}, in water {}, animation state {}, on the ground {}, stick ({:.2f}, {:.2f}), "
+        "velocity ({:.2f}, {:.2f}, {:.2f}), stamina {:.0f}, camera mode {}, gliding {}, flying {}, active {} enabled "
+        "{} remote {}, hub move ({:.2f}, {:.2f}), keys ({:.2f}, {:.2f}), panel stick ({:.2f}, {:.2f})",
+        hero->IsSwiming, hero->IsInWater, static_cast<int>(motor->CurAnimState()), motor->AnimOnGround,
+        hero->inputs.moveInput.x, hero->inputs.moveInput.y, velocity.x, velocity.y, velocity.z,
+        hero->stats.stamina.Current, CameraModeNow(), motor->IsGliding(), motor->IsSuperFlying,
+        hero->GetObject().IsActive(), hero->IsEnabled(), hero->Remote(), HubMove().x, HubMove().y,
+        PlatformInput::Axis("Horizontal"), PlatformInput::Axis("Vertical"), Game::Controls::GetAxis("Horizontal"),
+        Game::Controls::GetAxis("Vertical"));
+}
+
 /// The car he sits in, for a failure's message: whether he drives it, and how it stands and moves.
 std::string CarState() {
     const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
@@ -234,13 +267,12 @@ std::string HeroAnswersTheStick(Soak& soak) {
     if (soak.heldSeconds < UnansweredSeconds) return "";
     const Game::Player* hero = soak.hero.Get();
     return fmt::format(
-               "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, while he {}; "
-               "in a "
-               "car {}, move state {}, ragdoll {}, moving to a car {}",
+               "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, "
+               "while he {} (on the stick {}, key {}); in a car {}, move state {}, ragdoll {}, moving to a car {}",
                MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
-               Game::PlayerInteractionsManager::PlayerInVehicle(), hero ? static_cast<int>(hero->state) : -1,
-               hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar) +
-           CarState();
+               soak.onStick, static_cast<int>(soak.movingKey), Game::PlayerInteractionsManager::PlayerInVehicle(),
+               hero ? static_cast<int>(hero->state) : -1, hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar) +
+           BodyState(hero) + CarState();
 }
 
 std::string NotPausedWithoutPanel(Soak&) {
