@@ -203,13 +203,27 @@ std::string HeroPresent(Soak& soak) {
     return soak.hero ? "" : "the scene has no hero";
 }
 
+/// An object's place in the scene, from its root, for a failure's message.
+std::string PathOf(const SceneObject& object) {
+    std::string path;
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent().Get()) {
+        path = std::string(at->GetObject().Name()) + (path.empty() ? "" : "/" + path);
+    }
+    return path;
+}
+
 std::string BodiesFiniteAndAboveTheWorld(Soak& soak) {
     if (soak.hero && !Finite(HeroAt(soak))) return "the hero's position is not a number";
     for (const Ref<RigidBody>& body : FindAllInScene<RigidBody>()) {
         const Vec3 at = body->Position();
-        if (!Finite(at)) return fmt::format("{} is at a position that is not a number", body->GetObject().Name());
-        if (at.y < WorldFloor)
-            return fmt::format("{} fell under the world, to {:.1f} m", body->GetObject().Name(), at.y);
+        if (!Finite(at)) return fmt::format("{} is at a position that is not a number", PathOf(body->GetObject()));
+        if (at.y < WorldFloor) {
+            const Vec3 velocity = body->Velocity();
+            return fmt::format(
+                "{} fell under the world, to ({:.1f}, {:.1f}, {:.1f}) at ({:.1f}, {:.1f}, {:.1f}) m/s, "
+                "kinematic {}",
+                PathOf(body->GetObject()), at.x, at.y, at.z, velocity.x, velocity.y, velocity.z, body->IsKinematic());
+        }
     }
     return "";
 }
