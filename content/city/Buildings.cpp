@@ -1,6 +1,8 @@
 #include "content/city/Buildings.h"
 
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "game/character/powers/WingsFly.h"
 #include "game/core/Layers.h"
 
 namespace Content::City {
@@ -336,7 +338,22 @@ void RoofClutter(const CityKit& kit, Rect area, float height, std::uint32_t seed
     }
 }
 
-void Build(const CityKit& kit, const Building& building, std::uint32_t seed) {
+/// A volume just inside the walls of a building's lower block: a player who ends up in there, through a wall at speed
+/// or set down by a teleport, is put back out onto the street.
+void EscapeVolume(SceneObject& holder, Rect area, float height) {
+    constexpr float Margin = 0.75f;  ///< Metres inside the walls, so that brushing a wall never counts.
+    const Rect inside = Shrunk(area, Margin);
+    if (inside.Size().x <= 0 || inside.Size().y <= 0 || height <= 3 * Margin) return;
+    SceneObject& volume = holder.AddChild("Inside");
+    volume.SetLayer(Game::Layer::CollisionSensor);
+    volume.GetTransform().SetPosition({inside.Center().x, height / 2, inside.Center().y});
+    BoxCollider& box = volume.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({inside.Size().x, height - 2 * Margin, inside.Size().y});
+    volume.Add<Game::DontGoTrowBuilding>();
+}
+
+void Build(const CityKit& kit, const Building& building, std::uint32_t seed, SceneObject& insides) {
     const Rect area = building.Footprint;
     const Vec2 centre = area.Center();
     MeshMaker& facade = kit.Batches.At(centre, FacadeMaterial(kit.Look, building.Style));
@@ -369,6 +386,7 @@ void Build(const CityKit& kit, const Building& building, std::uint32_t seed) {
         RoofClutter(kit, roofArea, top, seed);
     }
     kit.Colliders.Box({{area.Min.x, 0, area.Min.y}, {area.Max.x, body, area.Max.y}}, Layer::SimpleStaticObject);
+    EscapeVolume(insides, area, body);
     if (building.TopStoreys > 0) {
         kit.Colliders.Box({{roofArea.Min.x, body, roofArea.Min.y}, {roofArea.Max.x, top, roofArea.Max.y}},
                           Layer::SimpleStaticObject);
@@ -379,7 +397,8 @@ void Build(const CityKit& kit, const Building& building, std::uint32_t seed) {
 
 void BuildBuildings(const CityKit& kit, const std::vector<Building>& buildings) {
     std::uint32_t seed = 1;
-    for (const Building& building : buildings) Build(kit, building, seed++);
+    SceneObject& insides = kit.Root.AddChild("Building Insides");
+    for (const Building& building : buildings) Build(kit, building, seed++, insides);
 }
 
 }  // namespace Content::City

@@ -14,9 +14,29 @@
 namespace Content::Powers {
 namespace {
 
-constexpr char32_t BoardIcon = 0xe8e1;        // a wheeled board
-constexpr char32_t GetOffIcon = 0xe5cd;       // a cross
-constexpr Vec2 BoardButtonCentre{-200, 720};  ///< Above crouch, clear of the ability buttons' columns.
+constexpr char32_t BoardIcon = 0xe8e1;   // a wheeled board
+constexpr char32_t GetOffIcon = 0xe5cd;  // a cross
+/// Getting on a board takes the place of getting into a car: every other spot under the right thumb is taken on a
+/// screen as narrow as 4:3. While he rides, the car's button stays hidden, so the get-off button has it to itself.
+constexpr Vec2 BoardButtonCentre = Interface::VehicleButtonCentre;
+
+/// Beside the vehicle buttons, so that the board's and the car's never lie over one another: with a car in reach as
+/// well as a board, the car's button shows and the board's waits behind it until the car is out of reach again; once
+/// he is on the board, its get-off button has the place and the car's stays down, as it does while he rides.
+class BoardAndCarShareAPlace final : public Component {
+public:
+    Ref<Game::CharacterPropsController> rider;
+    Ref<SceneObject> getOnButton, getOffButton, carButton;
+
+private:
+    void OnAfterFrame() override {
+        if (!rider || !getOnButton || !getOffButton || !carButton) return;
+        if (getOffButton->IsSwitchedOn() && carButton->IsSwitchedOn()) carButton->SetActive(false);
+        const bool boardInReach = rider->dummyProp && !rider->isSkating && !rider->IsMounting();
+        const bool wanted = boardInReach && !carButton->IsSwitchedOn();
+        if (getOnButton->IsSwitchedOn() != wanted) getOnButton->SetActive(wanted);
+    }
+};
 
 /// A deck with kicked-up ends on two trucks of pale wheels.
 std::shared_ptr<Mesh> BoardMesh() {
@@ -72,6 +92,11 @@ std::pair<Ref<SceneObject>, Ref<SceneObject>> Buttons(Game::CharacterPropsContro
     });
     on.GetObject().SetActive(false);
     off.GetObject().SetActive(false);
+    BoardAndCarShareAPlace& place = holder.Add<BoardAndCarShareAPlace>();
+    place.rider = rider;
+    place.getOnButton = on.GetObject();
+    place.getOffButton = off.GetObject();
+    if (const Ref<Transform> car = holder.GetTransform().FindChild("GetIn")) place.carButton = car->GetObject();
     return {on.GetObject(), off.GetObject()};
 }
 

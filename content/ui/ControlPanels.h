@@ -33,9 +33,9 @@ inline constexpr ButtonLayout OnFootButtons[] = {
 inline constexpr Vec2 FireZoneCentre{-440, 410};
 inline constexpr Engine::Key FireKey = Engine::Key::E;
 
-/// The get-in and get-out buttons' centre, from the bottom right corner, above the fire zone and clear of the pick-up
-/// button; only one of them shows at a time.
-inline constexpr Vec2 VehicleButtonCentre{-470, 660};
+/// The get-in and get-out buttons' centre, from the bottom right corner, above the fire zone, clear of the pick-up
+/// button and, on a 4:3 screen, of the crosshair; only one of them shows at a time.
+inline constexpr Vec2 VehicleButtonCentre{-460, 660};
 
 /// The panels of the vehicles, each with its type's name: a stick for steering and throttle on the left and the
 /// look pad over the right.

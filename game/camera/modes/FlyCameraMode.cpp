@@ -7,6 +7,7 @@
 #include "game/camera/collision/CameraCollision.h"
 #include "game/camera/config/Config.h"
 #include "game/camera/input/panels/Controls.h"
+#include "game/camera/modes/DeadZone.h"
 #include "game/camera/modes/ModeNeighbours.h"
 #include "game/camera/modes/SwingBack.h"
 #include "game/core/camera/Interpolation.h"
@@ -80,16 +81,21 @@ void FlyCameraMode::FixedStepUpdate() {
     UpdateCollision();
     const Vec2 deadZone = Configuration()->GetVector2("DeadZone");
     const Vec3 averaged = targetFilter.GetValue();
-    Vec3 goal = averaged;
-    if (LengthSquared(deadZone) > Tiny) {
-        // Inside the dead zone the followed point stays; beyond it, it is drawn to the zone's edge.
-        const Vec3 offset = averaged - targetPos;
-        const float length = Length(offset), rim = std::max(deadZone.x, deadZone.y);
-        if (length <= rim) return;
-        goal = targetPos + offset / length * (length - rim);
-        if (debugRing) debugRing->GetTransform().SetPosition(targetPos);
+    if (LengthSquared(deadZone) <= Tiny) {
+        targetPos = SmoothDamp(targetPos, averaged, springVelocity, Parameter("Spring"), Time::Delta());
+        return;
     }
-    targetPos = SmoothDamp(targetPos, goal, springVelocity, Parameter("Spring"), Time::Delta());
+    if (debugRing) {
+        // Drawn to the zone's shape and place; whether it shows is left to whoever switched it on.
+        RingPrimitive::Generate(*debugRing, RingSegments, deadZone.x, deadZone.y, 0.1f);
+        Transform& ring = debugRing->GetTransform();
+        ring.SetPosition(targetPos + Axis::Up * 2.0f);
+        const Vec3 flat = RenderCamera() ? Math::VectorXZ(RenderCamera()->GetTransform().Forward()) : Vec3(0);
+        ring.SetForward(flat == Vec3(0) ? Axis::Forward : flat);
+    }
+    // Inside the zone, an ellipse seen from the camera, the followed point stays; beyond it, it is drawn to the rim.
+    targetPos = Character::Modes::FollowThroughDeadZone(targetPos, averaged, deadZone, RenderCamera(), springVelocity,
+                                                        Parameter("Spring"));
 }
 
 void FlyCameraMode::PostUpdate() {

@@ -19,6 +19,7 @@
 #include "game/npc/zombie/ZombieHealth.h"
 #include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 
 namespace Game::Character {
 
@@ -43,8 +44,10 @@ void SuperKick::OnEnable() {
 }
 
 bool SuperKick::KickConditions() const {
+    // The player's body must be the one in play, and not on its way into a car.
     return isAbleToKick && isGrounded && isEnoughStamina && isEnoughClose && player && !player->MoveToCar &&
-           IsEnabled() && GetObject().IsActive() && kickTimer < 0;
+           player->IsEnabled() && player->GetObject().IsActive() && IsEnabled() && GetObject().IsActive() &&
+           kickTimer < 0;
 }
 
 void SuperKick::OnFrame() {
@@ -210,6 +213,10 @@ bool SuperKick::KickVehicle(SceneObject& target) {
         }
         PlaySound(static_cast<int>(TypeOfSound::KickCar));
         currentMultipler = multipliers.car;
+    }
+    if (const Ref<Vehicle::DrivableMotorcycle> bike = body->Find<Vehicle::DrivableMotorcycle>()) {
+        bike->ThrowOffRider(player);
+        currentMultipler = multipliers.motorcycle;
     }
     PlaySound(static_cast<int>(TypeOfSound::KickCar));
     Push(*body, currentMultipler);

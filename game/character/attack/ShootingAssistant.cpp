@@ -13,7 +13,9 @@ void ShootingAssistant::OnEnter(Animator& animator, const StateInfo& /*state*/, 
     if (!weaponController) {
         weaponController = animator.Find<Weapons::WeaponController>();
         if (!weaponController) Log::Error("Can't find WeaponController");
-    } else if (const Ref<Weapons::Weapon>& weapon = weaponController->CurrentWeapon()) {
+    }
+    // Found just now or before, the holder sets the pace from the first pass on.
+    if (const Ref<Weapons::Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : nullptr) {
         animator.SetFloat(ShootSpeedParameter, 1 / weapon->AttackDelay);
     }
     shooted = false;

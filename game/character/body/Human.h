@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/character/attack/AttackState.h"
+#include "game/character/body/HumanRig.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/core/pools/IInitable.h"
 #include "game/core/timing/SlowUpdateProc.h"
@@ -40,8 +41,7 @@ public:
     static constexpr float MinVelocityToFall = 22;  ///< Metres a second across, over a speed check.
     static constexpr float CheckSpeedTime = 2;      ///< Seconds without speed checks after being enabled.
     static constexpr float MinPlayerHealthToHealthPack = 50;
-    /// From a body's model to its hips bone; every person of the city shares the rig.
-    static constexpr std::string_view HipsPath = "metarig/rig:Hips";
+    static constexpr std::string_view HipsPath = HumanRig::HipsPath;
 
     /// Whether the gun of the body that formed the latest attack state wants the holding animation.
     static inline bool CheckGunHold = false;

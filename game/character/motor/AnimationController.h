@@ -13,7 +13,8 @@
 #include "game/character/motor/RopeShootState.h"
 
 namespace Engine {
-class CanvasButton;
+class Label;
+class Selectable;
 class CapsuleCollider;
 class Collider;
 class RigidBody;
@@ -363,8 +364,9 @@ private:
     void Timer();
     void TickCountdown(float& time, bool& ready, int text);
     void SetTimerText(int text, const std::string& value, Color tint, bool ready);
-    Ref<Engine::CanvasButton>& TimerButton(int text);
+    Ref<Engine::Selectable>& TimerButton(int text);
     Ref<Animator>& TimerAnimator(int text);
+    static void FindTimerHolder(const Engine::Label& label, Ref<Engine::Selectable>& button, Ref<Animator>& animator);
 
     // Step pipeline (AnimationControllerSteering.cpp).
     void UpdateAnimState();
@@ -496,7 +498,7 @@ private:
     float netTime = 0, ballonTime = 0, bubbleTime = 0;
     bool isNetReady = false, isBallonReady = false, isBubbleReady = false;
     /// On the parents of the game screen's web, balloon and bubble countdown texts.
-    Ref<Engine::CanvasButton> netTimerBtn, baloonTimerBtn, bubbleTimerBtn;
+    Ref<Engine::Selectable> netTimerBtn, baloonTimerBtn, bubbleTimerBtn;
     Ref<Animator> netTimerAnim, baloonTimerAnim, bubbleTimerAnim;
     std::vector<Ref<Collider>> hitColliders;  ///< Found round `overlapSpherePoint` by the last throw.
     Ref<Transform> cameraTransform;           ///< The camera manager's camera, which flight steers by.

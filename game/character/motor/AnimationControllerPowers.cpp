@@ -1,8 +1,8 @@
 // The five superpowers: the laser beam and the flame jet, and the thrown web, balloon and bubble with their
 // 30-second cooldowns counted down on the game screen.
 
-#include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
@@ -188,14 +188,17 @@ void AnimationController::BubblethrowActiveFlase() {
 
 void AnimationController::Delay() {
     for (int text = 0; text < 3; ++text) {
-        const Ref<Label> label = TimerText(text);
-        if (!label) continue;
-        const Ref<Transform> holder = label->GetTransform().Parent();
-        if (!holder) continue;
-        TimerButton(text) = holder->Find<CanvasButton>();
-        TimerAnimator(text) = holder->Find<Animator>();
+        if (const Ref<Label> label = TimerText(text)) FindTimerHolder(*label, TimerButton(text), TimerAnimator(text));
     }
     Timer();
+}
+
+// The text may sit in a box of its own on the button; the animator is the button's own, never a panel's above it.
+void AnimationController::FindTimerHolder(const Label& label, Ref<Selectable>& button, Ref<Animator>& animator) {
+    const Ref<Transform> holder = label.GetTransform().Parent();
+    if (!holder) return;
+    button = holder->FindInParents<Selectable>();
+    animator = button ? button->Find<Animator>() : holder->Find<Animator>();
 }
 
 void AnimationController::Timer() {
@@ -222,16 +225,20 @@ void AnimationController::SetTimerText(int text, const std::string& value, Color
     if (!label) return;
     label->SetText(value);
     label->SetColor(tint);
-    const Ref<Transform> holder = label->GetTransform().Parent();
-    Ref<CanvasButton>& button = TimerButton(text);
+    Ref<Selectable>& button = TimerButton(text);
     Ref<Animator>& animator = TimerAnimator(text);
-    if (!button && holder) button = holder->Find<CanvasButton>();
-    if (!animator && holder) animator = holder->Find<Animator>();
+    if (!button || !animator) {
+        Ref<Selectable> foundButton;
+        Ref<Animator> foundAnimator;
+        FindTimerHolder(*label, foundButton, foundAnimator);
+        if (!button) button = foundButton;
+        if (!animator) animator = foundAnimator;
+    }
     if (button) button->SetInteractable(ready);
     if (animator) animator->SetEnabled(ready);
 }
 
-Ref<CanvasButton>& AnimationController::TimerButton(int text) {
+Ref<Selectable>& AnimationController::TimerButton(int text) {
     return text == 0 ? netTimerBtn : text == 1 ? baloonTimerBtn : bubbleTimerBtn;
 }
 

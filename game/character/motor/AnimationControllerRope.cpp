@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/character/CameraLink.h"
+#include "game/character/body/HumanRig.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/powers/Rope.h"
@@ -21,6 +22,7 @@
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/controller/WeaponController.h"
 
@@ -294,7 +296,7 @@ bool AnimationController::DragHuman(SceneObject& hit) {
     if (!human || human->Dead) return false;
     Ref<SceneObject> ragdoll;
     human->ReplaceOnRagdoll(true, ragdoll);
-    const Ref<Transform> hips = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Hips") : nullptr;
+    const Ref<Transform> hips = ragdoll ? ragdoll->GetTransform().FindDescendant(HumanRig::HipsBone) : nullptr;
     if (const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr) Push(*body, 6, 6, Vec3(0));
     return true;
 }
@@ -342,6 +344,9 @@ bool AnimationController::DragVehicle(SceneObject& hit) {
     if (!body) return false;
     for (const Ref<WheelCollider>& wheel : body->GetObject().FindAllInChildren<WheelCollider>()) {
         wheel->BrakeTorque = 0;
+    }
+    if (const Ref<Vehicle::DrivableMotorcycle> bike = body->Find<Vehicle::DrivableMotorcycle>()) {
+        bike->ThrowOffRider(Ref<HitEntity>(player));
     }
     Push(*body, 1.5f, 1, movingTargetOffset);
     return true;

@@ -197,8 +197,12 @@ void Player::LandingExplosion() {
 
 void Player::OnContactEnter(const Contact& collision) {
     if (!collision.Other || collision.Other->GetObject().Layer() == smallDynamicLayerNumber || IsSwiming) return;
+    const int layer = collision.Other->GetObject().Layer();
     const bool superhero = animController && animController->useSuperheroLandings;
-    if (superhero && collision.Other->GetObject().Layer() != Layer::BigDynamic) return;
+    if (superhero && layer != Layer::BigDynamic) return;
+    // The rope pulls him onto a wall and the climb presses him to it: meeting the wall so is the move, not a blow.
+    const bool wall = layer == Layer::SimpleStaticObject || layer == Layer::ComplexStaticObject;
+    if (wall && animController && (animController->IsWallClimbing() || animController->IsRopeFlying())) return;
     HumanContact(collision);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 
 namespace Game {
@@ -78,9 +79,12 @@ void CloakResetter::OnFrame() {
 }
 
 void DontGoTrowBuilding::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().HasTag(Tags::Player)) return;
-    const Ref<RigidBody> body = other.FindInParents<RigidBody>();
-    Transform& mover = body ? body->GetTransform() : other.GetTransform();
+    // The player's body itself, not one of the sensors he carries, which reach a little beyond it.
+    if (!other.GetObject().HasTag(Tags::Player) || other.IsTrigger()) return;
+    // A bone of his ragdoll thrown in here is left to the ragdoll.
+    const Ref<Player> player = other.FindInParents<Player>();
+    if (!player) return;
+    Transform& mover = player->GetTransform();
     Vec3 point = mover.Position();
     std::optional<Vec3> landing;
     for (int attempt = 0; attempt < MaxTries; ++attempt) {
@@ -90,9 +94,20 @@ void DontGoTrowBuilding::OnTriggerEnter(Collider& other) {
         // A ray that finds nothing at all, over the sea's edge or off the map, gives no place to stand.
         if (!hit) continue;
         landing = hit->Point;
-        if (hit->Collider->GetObject().Layer() == Layer::Terrain) break;
+        if (hit->Collider->GetObject().Layer() == Layer::Terrain && RoomToStand(*landing, mover)) break;
     }
-    if (landing) mover.SetPosition(*landing + Axis::Up);
+    if (!landing) return;
+    mover.SetPosition(*landing + Axis::Up);
+    if (const Ref<RigidBody> body = player->Find<RigidBody>()) body->SetPosition(mover.Position());
+}
+
+// A ray from ten metres up starts inside a taller building and passes through it to the ground within: the street
+// found there is no way out.
+bool DontGoTrowBuilding::RoomToStand(Vec3 ground, const Transform& body) {
+    for (const Ref<Collider>& near : Physics::OverlapSphere(ground + Axis::Up * StandingHeight, StandingRadius)) {
+        if (near && !near->IsTrigger() && !near->GetTransform().IsWithin(body)) return false;
+    }
+    return true;
 }
 
 }  // namespace Game

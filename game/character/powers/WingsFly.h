@@ -72,9 +72,12 @@ private:
 class DontGoTrowBuilding final : public Component {
 public:
     static constexpr int MaxTries = 131;
+    static constexpr float StandingHeight = 1;  ///< Metres above the ground of the room a body needs to stand.
+    static constexpr float StandingRadius = 0.4f;
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    static bool RoomToStand(Vec3 ground, const Transform& body);
 };
 
 }  // namespace Game

@@ -37,10 +37,11 @@ bool GameItemAccessory::SameParametrWithOther(std::span<const std::any> parametr
 void GameItemFly::Switch(bool on) {
     AnimationController* motor = TheMotor();
     if (!motor) return;
+    // Through the motor, which gives back an immunity it lent a flight under way when the item goes.
     if (ExplosionInvulnerInFly) {
-        motor->RDExpInvulOnFly = on;
+        motor->SetExplosionInvulStatus(on);
     } else if (CollisionInvulnerInFly) {
-        motor->RDCollInvulOnFly = on;
+        motor->SetCollisionInvulStatus(on);
     } else {
         motor->UseSuperFly = on;
         Show(FlyButton, on);

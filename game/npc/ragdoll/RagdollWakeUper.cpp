@@ -132,10 +132,13 @@ void RagdollWakeUper::Drowning(float waterDepth) {
     const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr;
     SceneObject* ragdoll = Ragdoll();
     if (!body || !ragdoll) return;
-    const bool added = !body->Find<RagdollDrowning>();
-    RagdollDrowning& floating = body->GetObject().FindOrAdd<RagdollDrowning>();
+    // A body that fell into the water already floats; a second float would lift its hips twice as hard.
+    if (const Ref<RagdollDrowning> floating = ragdoll->FindInChildren<RagdollDrowning>(Inactive::Include)) {
+        floating->Init(*body, waterDepth);
+        return;
+    }
+    RagdollDrowning& floating = body->GetObject().Add<RagdollDrowning>();
     floating.Init(*body, waterDepth);
-    if (!added) return;
     const Ref<RagdollDrowning> kept = floating;
     PoolManager::Instance().AddBeforeReturnEvent(*ragdoll, [kept](SceneObject&) {
         if (kept) Destroy(kept);
@@ -199,7 +202,7 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     }
     origin = nullptr;
     body.SetActive(true);
-    npc.PlayGetUp(onBack);
+    npc.PlayGetUp(onBack, currentReplaceTime);
     const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
     const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
     if (ragdoll && model && animator) {

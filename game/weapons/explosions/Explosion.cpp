@@ -79,10 +79,19 @@ void Explosion::EmitFx() {
 
 void Explosion::Blast(const std::vector<Ref<SceneObject>>& ignored) {
     const Vec3 centre = GetTransform().Position();
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, ExplosionRange, AffectedLayerMask)) {
-        if (!collider || IsWithinAny(collider->GetTransform(), ignored)) continue;
+    std::vector<Ref<Collider>> reached = Physics::OverlapSphere(centre, ExplosionRange, AffectedLayerMask);
+    std::erase_if(reached, [&](const Ref<Collider>& collider) {
+        return !collider || IsWithinAny(collider->GetTransform(), ignored);
+    });
+    const auto nearestPoint = [&](const Ref<Collider>& collider) {
         const Bounds box = collider->WorldBounds();
-        currentTargetPos = glm::clamp(centre, box.Min, box.Max);
+        return glm::clamp(centre, box.Min, box.Max);
+    };
+    // Each body takes the blast once, at its part nearest the centre, whatever order the overlap lists its parts in.
+    std::ranges::stable_sort(reached, {},
+                             [&](const Ref<Collider>& collider) { return Distance(centre, nearestPoint(collider)); });
+    for (const Ref<Collider>& collider : reached) {
+        currentTargetPos = nearestPoint(collider);
         currentDistance = Distance(centre, currentTargetPos);
         currentDirection = Normalized(currentTargetPos - centre);
         const float share = std::max(0.0f, 1 - currentDistance / ExplosionRange);

@@ -133,6 +133,19 @@ TEST_F(Holder, AShootingStateFiresOncePerPassAlsoAfterItsFirstLoop) {
     EXPECT_EQ(before - gun.AmmoInCartridgeCount(), 3);
 }
 
+TEST_F(Holder, AShootingStatePlaysAtTheGunsRateFromItsFirstEntry) {
+    holder.EquipWeapon(pistol, 2, false);
+    holder.CurrentWeapon()->AttackDelay = 0.25f;
+    auto graph = std::make_shared<AnimatorGraph>();
+    graph->AddLayer("Base").AddState("Shoot");
+    graph->AddParameter(ShootingAssistant::ShootSpeedParameter, ParameterKind::Float, 1);
+    Animator& animator = body.GetObject().Add<Animator>();
+    animator.SetGraph(graph);
+    ShootingAssistant assistant;
+    assistant.OnEnter(animator, {}, 0);
+    EXPECT_FLOAT_EQ(animator.Float(ShootingAssistant::ShootSpeedParameter), 4);
+}
+
 /// Two guns of one calibre under a player's ammunition manager.
 class Reserves : public WeaponBench {
 protected:

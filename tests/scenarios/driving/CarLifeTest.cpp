@@ -6,6 +6,7 @@
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -216,6 +217,22 @@ TEST_F(CarLife, JumpingOutAtSpeedMakesTheHeroARagdollThrownWithTheCar) {
     EXPECT_GT(Dot(body->Velocity(), travel), 1) << "thrown along the way the car went";
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_FALSE(car->Controller()) << "the car rolls on empty";
+}
+
+TEST_F(CarLife, RunningAManDownIsTheDriversDoingAndACrime) {
+    DriveOnOpenGround();
+    const float standing = Factions::FactionsManager::Instance().GetPlayerRelationsValue(Factions::Faction::Police);
+    SceneObject& walker = PoolManager::Instance().GetFromPool(
+        Content::Npc::CitizenTemplate(), car->GetTransform().Position() + Vec3(0, 0, 14), FromEuler(0, 180, 0));
+    const Ref<Enemy::HumanoidStatusNPC> status = walker.Find<Enemy::HumanoidStatusNPC>();
+    HoldStick({0, 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(status->CurrentRagdoll()); }, 6)) << "the car knocks him down";
+    ReleaseStick();
+    ASSERT_TRUE(car->CurrentDriver);
+    EXPECT_EQ(status->LastHitOwner, car->CurrentDriver) << "the blow is the hero's, at the wheel";
+    EXPECT_GT(status->LastDamage, 0) << "a knock hurts";
+    EXPECT_LT(Factions::FactionsManager::Instance().GetPlayerRelationsValue(Factions::Faction::Police), standing)
+        << "the police saw it";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -175,6 +176,31 @@ TEST_F(KnockDown, MenOnTheirBackAndChestLieUntilAtRestThenGetUpWithTheirOwnClip)
     }
 }
 
+TEST_F(KnockDown, AShotAtAManGettingUpLaysHimDownAgainButNotWhileHeBlendsOutOfHisFall) {
+    Enemy::HumanoidStatusNPC& man =
+        LaidDown(Townsman(HeroAt() + Ahead() * 6.0f + Cross(Axis::Up, Ahead()) * 2.0f), true);
+    ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 6)) << "he gets up";
+    const auto shoot = [&] { man.OnHit(DamageType::Bullet, nullptr, 5, man.GetTransform().Position(), Ahead()); };
+    shoot();
+    EXPECT_FALSE(man.CurrentRagdoll()) << "a blow while his body blends out of the fall does not fell him";
+    AdvanceSeconds(0.7);
+    Snap("HalfWayUp");
+    ASSERT_TRUE(man.GetObject().IsActive());
+    shoot();
+    ASSERT_TRUE(man.CurrentRagdoll()) << "half-way up, he falls again";
+    AdvanceSeconds(0.3);
+    Snap("FallsAgain");
+    EXPECT_TRUE(man.CurrentWakeUper()) << "and will get up once more";
+    EXPECT_FALSE(man.Dead);
+    ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 8)) << "he does";
+    const Animator& animator = *man.BaseNPC->NPCAnimator;
+    EXPECT_TRUE(AdvanceUntil([&] { return animator.CurrentState(0).Name.starts_with("GetUpFrom"); }, 0.5))
+        << "with his get-up clip again";
+    AdvanceSeconds(Content::People::GetUp().FromBack->Length + 0.2f);
+    shoot();
+    EXPECT_FALSE(man.CurrentRagdoll()) << "on his feet, a blow no longer fells him";
+}
+
 TEST_F(KnockDown, AHeroWedgedAsARagdollIsBlastedLooseHurtAndGetsUpOnceFree) {
     const Vec3 ahead = Ahead();
     SceneObject& crate = SceneObject::Create("Crate");
@@ -258,6 +284,32 @@ TEST_F(KnockDown, AManThrownIntoDeepWaterDrownsAndFloatsWhileTheHeroCanSeeHim) {
 
     Wall(HeroAt() + ahead * 2.0f - Vec3(0, 0.5f, 0), ahead);
     EXPECT_TRUE(AdvanceUntil([&] { return !ragdoll->IsActive(); }, 1)) << "out of the hero's sight he is put away";
+}
+
+TEST_F(KnockDown, AManKnockedDownInTheWaterFloatsOnOneFloatWhenHeDrowns) {
+    const Vec3 ahead = Ahead();
+    const Vec3 pond = WithY(HeroAt() + ahead * 8.0f, HeroAt().y);
+    constexpr float Depth = 2.5f;
+    SceneObject& water = SceneObject::Create("Pond");
+    water.GetTransform().SetPosition(pond + Vec3(0, Depth, 0));
+    water.SetLayer(Layer::Water);
+    BoxCollider& volume = water.Add<BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetCenter({0, -Depth / 2, 0});
+    volume.SetSize({6, Depth, 6});
+    Enemy::HumanoidStatusNPC& man = Townsman(pond);
+    man.Drowning(pond.y + Depth);  // As a body's water sensor reports it, over his chest.
+    ASSERT_TRUE(man.IsInWater);
+    man.ReplaceOnRagdoll(true, DamageType::Collision);
+    const Ref<SceneObject> ragdoll = man.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll);
+    EXPECT_TRUE(AdvanceUntil([&] { return man.Dead; }, 3)) << "he drowns";
+    EXPECT_EQ(ragdoll->GetTransform().FindAllInChildren<Enemy::RagdollDrowning>().size(), 1u);
+    AdvanceSeconds(3);
+    const Ref<Transform> hips = man.GetRagdollHips()
+                                    ? man.GetRagdollHips()
+                                    : ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+    EXPECT_NEAR(hips->Position().y, pond.y + Depth - 0.3f, 0.5f) << "afloat just under the surface";
 }
 
 TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {

@@ -24,6 +24,10 @@ TEST_F(AbilityLayout, EveryButtonKeepsOffTheCrosshairTheStickAndTheOtherControls
     for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
         AbilityButton(button.Name)->SetActive(true);
     }
+    // Riding a board, its get-off button comes up with the powers'.
+    const Ref<SceneObject> getOff = FindObject("UI/Canvas/Game/Controls/VehicleButtons/GetOffBoard", Inactive::Include);
+    ASSERT_TRUE(getOff);
+    getOff->SetActive(true);
     for (const int width : Widths) {
         Harness::Picture::Draw(width, 1080);
         AdvanceFrames(1);
@@ -36,6 +40,9 @@ TEST_F(AbilityLayout, EveryButtonKeepsOffTheCrosshairTheStickAndTheOtherControls
                     testing::IsEmpty())
             << width;
         EXPECT_THAT(Harness::ControlsOver(*abilities, stickArea, "the move stick"), testing::IsEmpty()) << width;
+        EXPECT_THAT(Harness::ControlsOver(*getOff, stickArea, "the move stick"), testing::IsEmpty()) << width;
+        EXPECT_THAT(Harness::ControlsOver(*getOff, Harness::CrosshairBand(*panel), "the crosshair"), testing::IsEmpty())
+            << width;
     }
 }
 

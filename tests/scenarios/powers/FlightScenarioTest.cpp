@@ -90,5 +90,20 @@ TEST_F(Flight, SprintingOutToSeaHeStopsAtTheWorldsEdgeWithTheCityStillThere) {
     EXPECT_TRUE(Active(grid.GetSector(Position()))) << "and the sector under him is on";
 }
 
+TEST_F(Flight, AnImmunityOfFlightTakenAwayInTheAirDoesNotOutlastTheFlight) {
+    Items::GameItemFly& shield = SceneObject::Create("ExplosionShield").Add<Items::GameItemFly>();
+    shield.ExplosionInvulnerInFly = true;
+    shield.Enable();
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1));
+    EXPECT_TRUE(player->RDExpInvul()) << "blasts do not throw him while he flies";
+    shield.Disable();
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(player->RDExpInvul()) << "the immunity went with the item";
+    Tap(Key::V);
+    AdvanceSeconds(1.5);
+    EXPECT_FALSE(player->RDExpInvul());
+}
+
 }  // namespace
 }  // namespace Game::Scenarios

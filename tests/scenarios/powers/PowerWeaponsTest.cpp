@@ -1,6 +1,7 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/powers/PowerEffects.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/Layers.h"
@@ -125,9 +126,10 @@ TEST_F(PowerWeapons, EachThrowHomesInOnTheManAndShowsOnHimAsHeFalls) {
     for (const Case& c : {Case{Web, DamageType::Net, "NetWrap"}, Case{Balloon, DamageType::Ballon, "Balloon"},
                           Case{Bubble, DamageType::Bubble, "Bubble"}}) {
         SCOPED_TRACE(c.Mark);
-        // He stands aside, each man a little farther: only homing brings the throw to him.
+        // He stands aside, each man a little farther: only homing brings the throw to him. To the left, where no
+        // lamp post stands in the way: a post stops a throw as a wall does.
         sideways += 3;
-        victim->GetTransform().SetPosition(Ahead(7) + player->GetTransform().Right() * sideways);
+        victim->GetTransform().SetPosition(Ahead(7) - player->GetTransform().Right() * sideways);
         AdvanceFrames(2);
         Unleash(c.Thrown);
         Vec3 fell;
@@ -156,11 +158,15 @@ TEST_F(PowerWeapons, AThrowCountsDownOnItsButtonToReadyAndRefusesUntilThen) {
     const Label& label = *text->Find<Label>();
     AdvanceSeconds(2.5);
     EXPECT_THAT(label.Text(), testing::MatchesRegex("0:2[6-9]")) << "the countdown runs on the button";
+    const Ref<Selectable> button = AbilityButton("Webthrow")->Find<Selectable>();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->IsInteractable()) << "and the button is off meanwhile";
     const size_t nets = FindAllInScene<Weapons::NetThrowController>().size();
     fingers.Tap(ButtonAt("Webthrow"));
     AdvanceSeconds(1.5);
     EXPECT_EQ(FindAllInScene<Weapons::NetThrowController>().size(), nets) << "no second net while it counts";
     EXPECT_TRUE(AdvanceUntil([&] { return label.Text() == "Ready"; }, 29));
+    EXPECT_TRUE(button->IsInteractable());
     fingers.Tap(ButtonAt("Webthrow"));
     EXPECT_TRUE(AdvanceUntil([&] { return FindAllInScene<Weapons::NetThrowController>().size() > nets; }, 1.5))
         << "ready, the button throws again";

@@ -1,4 +1,7 @@
+#include "content/vehicles/CarDrivers.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "tests/scenarios/powers/PowersScene.h"
 
@@ -11,6 +14,7 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     const SceneObject& wall = WallAhead(14, 9);
     const float top = wall.GetTransform().Position().y + 4.5f;
     const float stamina = player->stats.stamina.Current;
+    const float health = player->Health.Current;
 
     LookUp(400);
     Tap(Key::Q);
@@ -24,6 +28,7 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     const float clingHeight = Position().y;
     EXPECT_GT(clingHeight, 0.8f) << "off the ground, on the wall";
     EXPECT_NEAR(Position().y, clingHeight, 0.2f) << "he hangs there without sliding down";
+    EXPECT_EQ(player->Health.Current, health) << "landing on the wall by rope and clinging to it do not hurt";
     Snap("cling");
 
     fingers.PressKey(Key::W);
@@ -75,13 +80,18 @@ protected:
             if (!npc->Dead && d < nearest) nearest = d, victim = &*npc;
         }
         if (!victim) return nullptr;
+        victim->GetTransform().SetPosition(AimSpot());
+        AdvanceFrames(2);
+        return victim;
+    }
+
+    /// On the street where the rope's aim falls.
+    Vec3 AimSpot() const {
         const Ray aim =
             FindInScene<Camera>()->ScreenPointToRay(Vec2(Weapons::TargetManager::instance->RopeAimPosition()));
         const float along = aim.Direction.y < -0.02f ? (aim.Origin.y - 1.0f) / -aim.Direction.y : 12.0f;
         const Vec3 spot = aim.Origin + aim.Direction * std::clamp(along, 8.0f, 14.0f);
-        victim->GetTransform().SetPosition({spot.x, Position().y, spot.z});
-        AdvanceFrames(2);
-        return victim;
+        return {spot.x, Position().y, spot.z};
     }
 };
 
@@ -114,6 +124,31 @@ TEST_F(RopeAPedestrian, OneWhoIsGoneBeforeTheYankIsNotPulled) {
     DestroyNow(victim->GetObject());
     AdvanceSeconds(1);
     EXPECT_FALSE(motor->IsRopeFlying()) << "the shot ends without him, and nothing is logged";
+    EXPECT_TRUE(AnswersTheStick());
+}
+
+TEST_F(RopeAPedestrian, ARopedMotorbikeLosesItsRiderAndIsPulledIn) {
+    SceneObject& bike = SceneObject::Create("TestBike");
+    bike.SetLayer(Layer::BigDynamic);
+    bike.GetTransform().SetPose(AimSpot() + Vec3(0, 0.6f, 0),
+                                LookRotation(Cross(Axis::Up, player->GetTransform().Forward())));
+    RigidBody& frame = bike.Add<RigidBody>();
+    frame.SetMass(200);
+    frame.SetFrozen(Freeze::RotationX | Freeze::RotationZ);  // held upright by its rider
+    bike.Add<BoxCollider>().SetSize({0.4f, 1.1f, 1.9f});
+    Vehicle::DrivableMotorcycle& motorbike = bike.Add<Vehicle::DrivableMotorcycle>();
+    const Vehicle::DummyDriver& rider =
+        Content::Vehicles::SeatDriver(motorbike, Content::Vehicles::CarDriverTemplate());
+    AdvanceFrames(2);
+    const float from = Length(Flat(bike.GetTransform().Position() - Position()));
+
+    Tap(Key::Q);
+    ASSERT_EQ(motor->RopeState(), RopeShootState::DragStarting) << "the rope caught it";
+    AdvanceSeconds(0.6);
+    EXPECT_FALSE(rider.IsOnVehicle()) << "the rider falls off";
+    EXPECT_LT(Dot(frame.Velocity(), Flat(bike.GetTransform().Position() - Position())), 0) << "pulled towards him";
+    AdvanceSeconds(0.5);
+    EXPECT_LT(Length(Flat(bike.GetTransform().Position() - Position())), from - 1);
     EXPECT_TRUE(AnswersTheStick());
 }
 

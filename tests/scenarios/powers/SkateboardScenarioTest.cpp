@@ -64,5 +64,28 @@ TEST_F(Skateboard, SteppingOffWhileStillPickingItUpCallsTheRideOff) {
     EXPECT_TRUE(AnswersTheStick());
 }
 
+TEST_F(Skateboard, TheBoardsButtonsAndTheCarsShareAPlaceOneAtATime) {
+    ASSERT_TRUE(WalkToTheBoard());
+    const Ref<SceneObject> getOnBoard = PlayerInteractionsManager::Instance()->GetInPropsButton;
+    const Ref<SceneObject> getIn = FindObject("UI/Canvas/Game/Controls/VehicleButtons/GetIn", Inactive::Include);
+    ASSERT_TRUE(getIn);
+    const auto shown = [](const Ref<SceneObject>& button) { return button->IsActive(); };
+
+    // The buttons share a place: whichever shows, the other does not.
+    getIn->SetActive(true);
+    AdvanceFrames(1);
+    EXPECT_FALSE(shown(getOnBoard)) << "the car's button is on top, alone";
+    getIn->SetActive(false);
+    AdvanceFrames(1);
+    EXPECT_TRUE(shown(getOnBoard)) << "the board's comes back while it is still in reach";
+    Tap(Key::T);
+    getIn->SetActive(true);
+    AdvanceFrames(1);
+    EXPECT_TRUE(shown(CharacterPropsController::instance->GetOffBtn));
+    EXPECT_FALSE(shown(getIn)) << "on the board, the get-off button has the place";
+    ASSERT_TRUE(AdvanceUntil([&] { return CharacterPropsController::instance->isSkating; }, 3));
+    EXPECT_FALSE(shown(getOnBoard));
+}
+
 }  // namespace
 }  // namespace Game::Scenarios

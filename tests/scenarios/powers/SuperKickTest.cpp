@@ -1,10 +1,15 @@
 #include "content/npc/NpcTemplates.h"
+#include "content/vehicles/CarDrivers.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/character/abilities/SuperKick.h"
+#include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
+#include "game/vehicles/drivers/DummyDriver.h"
+#include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "tests/scenarios/powers/AbilitiesScene.h"
 
 namespace Game::Scenarios {
@@ -76,6 +81,33 @@ TEST_F(SuperKicks, TheButtonWaitsForStaminaEnoughAndAKickedPedestrianFliesAsARag
     EXPECT_EQ(status->KilledByAbillity, Shop::WeaponNameList::Ability);
     EXPECT_FALSE(man.IsActive()) << "he lies as a ragdoll";
     EXPECT_FALSE(Character::SuperKick::isInKickState);
+}
+
+TEST_F(SuperKicks, AKickedMotorbikeThrowsItsRiderOffAndFliesLessThanACar) {
+    Grant("Super Kick");
+    const Transform& hero = player->GetTransform();
+    SceneObject& bike = SceneObject::Create("TestBike");
+    bike.SetLayer(Layer::BigDynamic);
+    bike.GetTransform().SetPose(Ahead(1.6f) + Vec3(0, 0.6f, 0), LookRotation(Cross(Axis::Up, hero.Forward())));
+    RigidBody& body = bike.Add<RigidBody>();
+    body.SetMass(200);
+    body.SetFrozen(Freeze::RotationX | Freeze::RotationZ);  // held upright by its rider
+    bike.Add<BoxCollider>().SetSize({0.4f, 1.1f, 1.9f});
+    Vehicle::DrivableMotorcycle& motorbike = bike.Add<Vehicle::DrivableMotorcycle>();
+    const Vehicle::DummyDriver& rider =
+        Content::Vehicles::SeatDriver(motorbike, Content::Vehicles::CarDriverTemplate());
+    ASSERT_TRUE(rider.IsOnVehicle());
+    AdvanceSeconds(1);
+    ASSERT_TRUE(Shows("SuperKick")) << "a motorbike stands within reach";
+
+    fingers.Tap(ButtonAt("SuperKick"));
+    AdvanceSeconds(0.6);
+    EXPECT_FALSE(rider.IsOnVehicle()) << "the rider is thrown off";
+    EXPECT_FALSE(Character::SuperKick::isInKickState);
+    // Pushed with mass taken into account: 700 N per kilogram along the kick for one step, times the bike's factor.
+    const float away = Dot(body.Velocity(), Flat(hero.Forward()));
+    const float perStep = 700 * Time::PhysicsStep;
+    EXPECT_NEAR(away, perStep * 1.5f, perStep * 0.3f) << "with the motorbike's factor, not the car's";
 }
 
 }  // namespace

@@ -82,5 +82,21 @@ TEST_F(FlyModeTest, SpeedPushesTheCameraBackWithoutACapAndEachFlightStartsFromTh
     EXPECT_FLOAT_EQ(Mode().Parameter("Distance"), distance) << "reloaded when the next flight starts";
 }
 
+TEST_F(FlyModeTest, TheDeadZoneIsAnEllipseSeenFromTheCamera) {
+    SceneObject& body = Glide({0, 0, 2});
+    AdvanceSeconds(3);
+    const auto lag = [&] {
+        return body.GetTransform().Position().z - FindInScene<Camera>()->GetTransform().Position().z;
+    };
+    const float followed = lag();
+
+    // Two metres wide, a third of a metre deep: flying straight away from the camera, the followed point trails the
+    // body by the zone's depth, and by the averaging of the samples it follows then, but not by the zone's width.
+    Mode().Configuration()->SetVector2("Default", "DeadZone", 2, 0.3f);
+    AdvanceSeconds(3);
+    EXPECT_GT(lag() - followed, 0.3f);
+    EXPECT_LT(lag() - followed, 0.8f);
+}
+
 }  // namespace
 }  // namespace Game::GlobalComponent
