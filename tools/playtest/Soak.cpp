@@ -584,6 +584,9 @@ void Shop(Soak& soak) {
     if (FindObject("SlotDialog")) {
         const std::string slot = fmt::format("Slot{}", std::uniform_int_distribution<int>(1, 6)(soak.random));
         if (soak.Chance(0.3) || !soak.TapControlIn("SlotDialog", slot)) soak.TapControlIn("SlotDialog", "Close");
+        // A dark slot takes nothing and leaves the question up, over the shop's cross: the player closes it.
+        soak.Step(2 * FrameSeconds);
+        if (FindObject("SlotDialog")) soak.TapControlIn("SlotDialog", "Close");
     }
     soak.Step(soak.Uniform(0.2, 1));
     Answer(soak);
