@@ -17,6 +17,7 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/economy/pickups/PickUpManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
@@ -440,6 +441,11 @@ void Human::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) 
         const Ref<Transform> namesake = source.FindChild(child->Name());
         if (namesake) CopyTransformRecurse(*namesake, child->GetObject());
     }
+}
+
+void Human::PlayGetUp(bool fromBack, float length) {
+    getUpEnd = Time::Now() + length;
+    Enemy::AskForGetUp(*this, animController ? animController->MainAnimator : nullptr, fromBack);
 }
 
 void Human::ClearCurrentRagdoll() {

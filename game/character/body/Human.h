@@ -106,6 +106,10 @@ public:
     /// Poses the ragdoll like the model, bone by bone, and wakes its bodies.
     void CopyTransformRecurse(const Transform& source, SceneObject& ragdoll);
     void ClearCurrentRagdoll();
+    /// Plays the get-up from the back or from the chest, `length` seconds long, as a body that its ragdoll hands back
+    /// does; the body takes no orders until it ends.
+    void PlayGetUp(bool fromBack, float length);
+    bool GettingUp() const { return Time::Now() < getUpEnd; }
     /// The driver of the vehicle that the other collider belongs to, if any.
     Ref<HitEntity> FindCollisionDriver(const Collider& other) const;
     void SlowUpdate() { VelocityCheck(); }
@@ -181,6 +185,7 @@ private:
     void WakeRagdollLater(SceneObject& ragdoll);
 
     bool remote = false;
+    float getUpEnd = 0;  ///< Game time at which the get-up playing now ends.
 };
 
 }  // namespace Game

@@ -237,16 +237,9 @@ void HumanoidStatusNPC::WearModelsSkin(const SceneObject& model, SceneObject& ra
     if (worn && skin && worn->Mesh) skin->Mesh = worn->Mesh;
 }
 
-// The flag is let go soon after, so that the get-up plays once.
 void HumanoidStatusNPC::PlayGetUp(bool fromBack, float length) {
     getUpEnd = Time::Now() + length;
-    const Ref<Animator> animator = BaseNPC ? BaseNPC->NPCAnimator : nullptr;
-    if (!animator) return;
-    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
-    animator->SetBool(flag, true);
-    CallAfter("GetUp", 0.2f, [animator, flag] {
-        if (animator) animator->SetBool(flag, false);
-    });
+    AskForGetUp(*this, BaseNPC ? BaseNPC->NPCAnimator : nullptr, fromBack);
 }
 
 Ref<Transform> HumanoidStatusNPC::GetRagdollHips() const {

@@ -7,9 +7,12 @@
 #include "content/people/GetUpClips.h"
 #include "content/people/Rig.h"
 #include "content/weapons/CombatEffects.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
@@ -173,6 +176,59 @@ TEST_F(KnockDown, MenOnTheirBackAndChestLieUntilAtRestThenGetUpWithTheirOwnClip)
         const std::string_view clip = onBack ? "GetUpFromBack" : "GetUpFromChest";
         EXPECT_TRUE(AdvanceUntil([&] { return animator.CurrentState(0).Name == clip; }, 0.5)) << "plays " << clip;
         Snap(onBack ? "UpFromBack" : "UpFromChest");
+    }
+}
+
+TEST_F(KnockDown, TheHeroGetsUpWithHisOwnClipFromWhereHeLayAndHeedsTheStickOnlyOnceUp) {
+    // His thumb is on the stick all along, pushing him ahead; the stick comes to where it comes down.
+    const Vec2 stick{330, 330};
+    fingers.Touch(1, stick);
+    AdvanceFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        fingers.MoveTo(1, stick + Vec2(0, 15.0f * float(step)));
+        AdvanceFrames(1);
+    }
+    for (const bool onBack : {true, false}) {
+        SCOPED_TRACE(onBack ? "on his back" : "on his chest");
+        player->ReplaceOnRagdoll(true);
+        const Ref<SceneObject> ragdoll = player->CurrentRagdoll();
+        ASSERT_TRUE(ragdoll);
+        Transform& root = ragdoll->GetTransform();
+        root.SetRotation(AngleAxis(onBack ? -90.0f : 90.0f, root.Right()) * root.Rotation());
+        root.SetPosition(root.Position() + Vec3(0, 0.25f, 0));
+        for (const Ref<RigidBody>& body : root.FindAllInChildren<RigidBody>()) body->SetVelocity(Vec3(0));
+
+        Pose lying;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                if (player->CurrentRagdoll()) lying = PoseOf(root);
+                return player->GetObject().IsActive();
+            },
+            6))
+            << "once at rest he gets up";
+        const Transform& model = player->Motor()->MainAnimator->GetTransform();
+        Pose previous = PoseOf(model);
+        const auto [switchTurn, switchMove] = Jump(lying, previous);
+        EXPECT_LT(switchTurn, 3) << "his body starts in the pose the ragdoll lay in";
+        EXPECT_LT(switchMove, 0.05f);
+        const Animator& animator = *player->Motor()->MainAnimator;
+        const std::string_view clip = onBack ? "GetUpFromBack" : "GetUpFromChest";
+        const Vec3 start = HeroAt();
+        float worstTurn = 0;
+        bool played = false;
+        for (int i = 0; i < 60; ++i) {
+            AdvanceFrames(1);
+            played = played || animator.CurrentState(0).Name == clip;
+            const Pose now = PoseOf(model);
+            worstTurn = std::max(worstTurn, Jump(previous, now).first);
+            previous = now;
+        }
+        EXPECT_TRUE(played) << "plays " << clip;
+        EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
+        EXPECT_LT(Length(Flat(HeroAt() - start)), 0.3f) << "the stick does not move him while he gets up";
+        Snap(onBack ? "HeroUpFromBack" : "HeroUpFromChest");
+        AdvanceSeconds(Content::People::GetUp().FromBack->Length);
+        EXPECT_GT(Length(Flat(HeroAt() - start)), 1) << "on his feet, he walks";
     }
 }
 
