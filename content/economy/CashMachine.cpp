@@ -2,6 +2,7 @@
 
 #include "content/economy/PickUps.h"
 #include "content/makers/MeshMaker.h"
+#include "content/ui/GameScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
@@ -89,27 +90,52 @@ SceneObject& Sparks(SceneObject& machine) {
 void ScreenParts(Game::PickUps::ATMLoot& loot) {
     const Ref<SceneObject> hud = FindObject("UI/Canvas/Game/HUD");
     if (!hud) return;
-    SceneObject& drilling = Element(*hud, "Drilling", {0.5f, 1}, {0, -150}, {520, 90}).GetObject();
-    Text(drilling, "Label", "Drilling the cash machine", {0.5f, 1}, {0, 0}, {520, 40}, Interface::Skin::Size::SmallText,
-         TextAlign::MiddleCenter, true);
-    Image& track = Element(drilling, "Track", {0.5f, 0}, {0, 0}, {500, 26}).GetObject().Add<Image>();
+    SceneObject& lane = Interface::MessageLane(*hud);
+    // On a card, as a white text alone is lost against a pale wall or sky.
+    Image& card = Element(lane, "Drilling", {0.5f, 1}, {}, {520, 96}).GetObject().Add<Image>();
+    card.Sprite = Interface::Skin::Card();
+    card.Kind = ImageKind::Sliced;
+    card.SetColor(Palette::PanelFill);
+    card.AcceptsPointers = false;
+    SceneObject& drilling = card.GetObject();
+    Label& caption = Text(drilling, "Label", "Drilling the cash machine", {0.5f, 1}, {0, -8}, {490, 40},
+                          Interface::Skin::Size::SmallText, TextAlign::MiddleCenter, true);
+    // On a narrow screen it takes two smaller lines rather than run past its card.
+    caption.Wrap = true;
+    caption.BestFit = true;
+    caption.MinSize = 14;
+    caption.MaxSize = Interface::Skin::Size::SmallText;
+    SpanAcross(*CanvasRect::Of(caption.GetObject().GetTransform().Parent()->GetObject()), 15);
+    Image& track = Element(drilling, "Track", {0.5f, 0}, {0, 14}, {490, 26}).GetObject().Add<Image>();
+    SpanAcross(*CanvasRect::Of(track.GetObject()), 15);
     track.Sprite = Interface::Skin::Pill(26);
     track.Kind = ImageKind::Sliced;
     track.SetColor(Palette::Track);
     track.AcceptsPointers = false;
-    Image& fill = Element(track.GetObject(), "Fill", {0.5f, 0.5f}, {}, {492, 18}).GetObject().Add<Image>();
+    CanvasRect& fillRect = Element(track.GetObject(), "Fill", {0.5f, 0.5f}, {}, {482, 18});
+    SpanAcross(fillRect, 4);
+    Image& fill = fillRect.GetObject().Add<Image>();
     fill.Kind = ImageKind::Filled;
     fill.SetColor(Palette::Money);
     fill.AcceptsPointers = false;
     fill.SetFillAmount(0);
     drilling.SetActive(false);
-    Label& hint = Text(*hud, "CollectCash", "The cash is out: take it", {0.5f, 1}, {0, -150}, {620, 50},
+    Image& hintCard = Element(lane, "CollectCash", {0.5f, 1}, {}, {620, 64}).GetObject().Add<Image>();
+    hintCard.Sprite = Interface::Skin::Card();
+    hintCard.Kind = ImageKind::Sliced;
+    hintCard.SetColor(Palette::PanelFill);
+    hintCard.AcceptsPointers = false;
+    Label& hint = Text(hintCard.GetObject(), "Label", "The cash is out: take it", {0.5f, 0.5f}, {}, {590, 64},
                        Interface::Skin::Size::Text, TextAlign::MiddleCenter, true);
+    SpanAcross(*CanvasRect::Of(hint.GetObject().GetTransform().Parent()->GetObject()), 15);
     hint.SetColor(Palette::Money);
-    hint.GetObject().GetTransform().Parent()->GetObject().SetActive(false);
+    hint.BestFit = true;
+    hint.MinSize = 20;
+    hint.MaxSize = Interface::Skin::Size::Text;
+    hintCard.GetObject().SetActive(false);
     loot.drillingUI = drilling;
     loot.ImageSlider = fill;
-    loot.collectCash = hint.GetObject().GetTransform().Parent()->GetObject();
+    loot.collectCash = hintCard.GetObject();
 }
 
 }  // namespace

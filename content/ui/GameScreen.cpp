@@ -5,6 +5,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/Slider.h"
 #include "game/character/stats/StatBar.h"
 #include "game/ui/feed/FeedBackdrop.h"
@@ -27,6 +29,12 @@ constexpr char32_t StandingIcon = 0xef56;  // a police badge
 
 constexpr float Margin = Skin::Size::Margin;
 constexpr float PauseButtonRoom = 132 + 24;  ///< The pause button's width and a gap.
+/// From the left edge: the health bar's icon and track, and the column of power buttons under the bars, whose right
+/// edge is 510 units in.
+constexpr float LeftRoom = 510;
+constexpr float BadgesRoom = Margin + PauseButtonRoom + 320 + 150;  ///< The level badge's left edge, from the right.
+constexpr float LaneGap = 24;
+constexpr float LaneWidest = 640;
 
 SceneObject& MakeCanvas() {
     SceneObject& ui = SceneObject::Create("UI");
@@ -129,24 +137,49 @@ Ref<GlobalComponent::InGameLogManager> Feed(SceneObject& hud) {
     return feed;
 }
 
+/// The column at the top of the screen between the bars and the badges, where the warnings and progress messages
+/// stack downwards: as wide as that gap leaves, so on a 4:3 screen too they run under neither.
+SceneObject& MessageColumn(SceneObject& hud) {
+    CanvasRect& lane = Element(hud, std::string(MessageLaneName), {0, 1}, {}, {0, 460});
+    lane.SetAnchors({0, 1}, {1, 1});
+    lane.SetPivot({0, 1});
+    lane.SetSizeDelta({-(LeftRoom + BadgesRoom + 2 * LaneGap), 460});
+    lane.SetAnchoredPosition({LeftRoom + LaneGap, -Margin});
+    VerticalLayout& stack = lane.GetObject().Add<VerticalLayout>();
+    stack.Spacing = 12;
+    stack.StretchAcross = true;
+    stack.MaxAcross = LaneWidest;
+    stack.ChildAlignment = TextAlign::UpperCenter;
+    return lane.GetObject();
+}
+
 /// The warning that pulses at the top of the screen: too high, under water.
-void Danger(SceneObject& hud) {
+void Danger(SceneObject& hud, SceneObject& lane) {
     SceneObject& holder = Cover(hud, "Danger").GetObject();
     UI::DangerIndicator& danger = holder.Add<UI::DangerIndicator>();
-    Image& panel = Element(holder, "Panel", {0.5f, 1}, {0, -Margin - 110}, {720, 72}).GetObject().Add<Image>();
+    Image& panel = Element(lane, "Danger", {0.5f, 1}, {}, {LaneWidest, 72}).GetObject().Add<Image>();
     panel.Sprite = Skin::Pill(72);
     panel.Kind = ImageKind::Sliced;
     panel.SetColor(Palette::Warning);
     panel.AcceptsPointers = false;
     danger.Panel = panel.GetObject();
-    danger.Text = Text(panel.GetObject(), "Message", "", {0.5f, 0.5f}, {}, {680, 72}, Skin::Size::Text,
+    danger.Text = Text(panel.GetObject(), "Message", "", {0.5f, 0.5f}, {}, {LaneWidest - 40, 72}, Skin::Size::Text,
                        TextAlign::MiddleCenter, true);
+    SpanAcross(*CanvasRect::Of(danger.Text->GetObject().GetTransform().Parent()->GetObject()), 20);
+    danger.Text->BestFit = true;
+    danger.Text->MinSize = 20;
+    danger.Text->MaxSize = Skin::Size::Text;
     // The pulse turns back at the two alphas, so it starts from the panel's own.
     danger.MaxAlpha = Palette::Warning.A;
     danger.MinAlpha = 0.35f;
 }
 
 }  // namespace
+
+SceneObject& MessageLane(SceneObject& hud) {
+    const Ref<Transform> lane = hud.GetTransform().FindChild(MessageLaneName);
+    return lane ? lane->GetObject() : hud;
+}
 
 GameScreen BuildGameScreen() {
     GameScreen screen;
@@ -157,7 +190,7 @@ GameScreen BuildGameScreen() {
     Bars(hud, screen);
     Badges(hud);
     screen.Feed = Feed(hud);
-    Danger(hud);
+    Danger(hud, MessageColumn(hud));
     return screen;
 }
 

@@ -34,6 +34,15 @@ CanvasRect& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos
     return rect;
 }
 
+void SpanAcross(CanvasRect& rect, float inset) {
+    const float y = rect.AnchorMin().y;
+    const Vec2 at = rect.AnchoredPosition();
+    rect.SetAnchors({0, y}, {1, y});
+    rect.SetPivot({0.5f, rect.Pivot().y});
+    rect.SetSizeDelta({-2 * inset, rect.Size().y});
+    rect.SetAnchoredPosition({0, at.y});
+}
+
 CanvasRect& Cover(SceneObject& parent, std::string name) {
     CanvasRect& rect = parent.AddChild(std::move(name)).Add<CanvasRect>();
     rect.Stretch();

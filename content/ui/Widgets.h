@@ -20,6 +20,9 @@ namespace Content::Interface::Widgets {
 
 CanvasRect& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
 /// An element that covers its parent.
+/// Makes the element as wide as its parent less `inset` at each side, keeping its height and its place up and down.
+void SpanAcross(CanvasRect& rect, float inset = 0);
+
 CanvasRect& Cover(SceneObject& parent, std::string name);
 /// An element that takes touches without showing anything, for pads and stick areas.
 Image& TouchArea(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);

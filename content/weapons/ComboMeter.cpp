@@ -1,5 +1,6 @@
 #include "content/weapons/ComboMeter.h"
 
+#include "content/ui/GameScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
@@ -23,8 +24,8 @@ constexpr Color ComboColor = Color::Hex(0xffb347);
 
 void BuildMeter(SceneObject& hud, Game::ComboManager& combos) {
     constexpr Vec2 size{520, 104};
-    // Below the prompts of the cash machine, which take the top of the screen's middle.
-    Image& panel = Element(hud, "ComboMeter", {0.5f, 1}, {0, -260}, size).GetObject().Add<Image>();
+    // In the column of messages at the top, under those that came before it.
+    Image& panel = Element(Interface::MessageLane(hud), "ComboMeter", {0.5f, 1}, {}, size).GetObject().Add<Image>();
     panel.Sprite = Interface::Skin::Card();
     panel.Kind = ImageKind::Sliced;
     panel.SetColor(Palette::PanelFill);
@@ -33,7 +34,18 @@ void BuildMeter(SceneObject& hud, Game::ComboManager& combos) {
                        Interface::Skin::Size::Text, TextAlign::MiddleCenter, true);
     text.SetColor(ComboColor);
     text.AcceptsPointers = false;
+    text.BestFit = true;
+    text.MinSize = 20;
+    text.MaxSize = Interface::Skin::Size::Text;
+    SpanAcross(*CanvasRect::Of(text.GetObject().GetTransform().Parent()->GetObject()), 15);
     Slider& drain = Bar(panel.GetObject(), "ComboTime", 0xe425, {0.5f, 0}, {0, 14}, size.x - 110, ComboColor);
+    // The bar follows the card's width, its icon at the left.
+    SpanAcross(*CanvasRect::Of(drain.GetObject().GetTransform().Parent()->GetObject()), 28);
+    CanvasRect& track = *CanvasRect::Of(drain.GetObject());
+    track.SetAnchors({0, 0.5f}, {1, 0.5f});
+    track.SetPivot({1, 0.5f});
+    track.SetSizeDelta({-52, track.Size().y});
+    track.SetAnchoredPosition({0, 0});
     combos.ComboPanel = panel;
     combos.ComboMeterText = text;
     combos.ComboMeterSlider = drain;

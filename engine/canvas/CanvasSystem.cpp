@@ -21,6 +21,10 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+CanvasSystem::~CanvasSystem() {
+    if (RenderSystem* renderer = World::Find<RenderSystem>(); renderer && refillHooked) renderer->OnPictureSize({});
+}
+
 PixelSize CanvasSystem::ScreenSize() const {
     return World::Get<RenderSystem>().ScreenSize();
 }
@@ -68,9 +72,26 @@ void CanvasSystem::LayOut() {
 }
 
 void CanvasSystem::PrepareToDraw() {
+    RenderSystem& renderer = World::Get<RenderSystem>();
+    if (!refillHooked) {
+        renderer.OnPictureSize([this] { RefillForPicture(); });
+        refillHooked = true;
+    }
     FitCanvases();
     sorted = false;
+    Overlay& overlay = renderer.Overlay();
+    drawnFor = ScreenSize();
+    drawnFrom = overlay.Filled();
+    for (Canvas* canvas : Canvases()) DrawTree(canvas->GetTransform(), {Overlay::Unclipped, 1}, overlay);
+}
+
+void CanvasSystem::RefillForPicture() {
+    // A picture of another size than the screen the frame laid out for would show that layout, drawn in its pixels.
+    if (ScreenSize() == drawnFor) return;
     Overlay& overlay = World::Get<RenderSystem>().Overlay();
+    overlay.TruncateTo(drawnFrom);
+    FitCanvases();
+    drawnFor = ScreenSize();
     for (Canvas* canvas : Canvases()) DrawTree(canvas->GetTransform(), {Overlay::Unclipped, 1}, overlay);
 }
 

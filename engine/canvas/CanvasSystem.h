@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Overlay.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/System.h"
 
@@ -10,12 +11,14 @@ namespace Engine {
 
 class Canvas;
 class Graphic;
-class Overlay;
 
 /// Lays out the canvases for the screen, arranges their layout groups, draws them into the overlay, and finds the
 /// element under a screen point for the pointer events.
 class CanvasSystem final : public System {
 public:
+    CanvasSystem() = default;
+    ~CanvasSystem() override;
+
     /// The size the canvases lay out for: the screen's, as the renderer sees it.
     PixelSize ScreenSize() const;
 
@@ -42,6 +45,8 @@ private:
 
     void BeforeFrameHooks() override;
     void PrepareToDraw() override;
+    /// Lays out and draws again when a picture is drawn at another size than the frame's.
+    void RefillForPicture();
 
     void FitCanvases();
     void DrawTree(const Transform& node, Inherited inherited, Overlay& overlay);
@@ -50,6 +55,9 @@ private:
     std::vector<Canvas*> canvases;
     mutable std::vector<Canvas*> ordered;
     mutable bool sorted = false;
+    bool refillHooked = false;
+    PixelSize drawnFor;       ///< The screen the overlay holds the canvases for.
+    Overlay::Mark drawnFrom;  ///< Where they begin in it.
 };
 
 }  // namespace Engine

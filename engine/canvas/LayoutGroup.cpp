@@ -63,11 +63,12 @@ Vec2 LinearLayout::Place(std::vector<CanvasRect*>& children, Vec2 inner, bool me
     const int across = 1 - axis;
     const float gaps = children.empty() ? 0 : Spacing * float(children.size() - 1);
     const float share = children.empty() ? 0 : (inner[axis] - gaps) / float(children.size());
+    const float stretched = MaxAcross > 0 ? std::min(inner[across], MaxAcross) : inner[across];
     Vec2 block;
     for (const CanvasRect* child : children) {
         const Vec2 size = child->Size();
         block[axis] += ShareAlong ? share : size[axis];
-        block[across] = std::max(block[across], StretchAcross ? inner[across] : size[across]);
+        block[across] = std::max(block[across], StretchAcross ? stretched : size[across]);
     }
     block[axis] += gaps;
     if (measureOnly) return block;
@@ -75,7 +76,7 @@ Vec2 LinearLayout::Place(std::vector<CanvasRect*>& children, Vec2 inner, bool me
     for (CanvasRect* child : children) {
         Vec2 size = child->Size();
         if (ShareAlong) size[axis] = share;
-        if (StretchAcross) size[across] = inner[across];
+        if (StretchAcross) size[across] = stretched;
         Vec2 topLeft = at;
         topLeft[across] += (block[across] - size[across]) * Alignment()[across];
         PutChild(*child, topLeft, size);

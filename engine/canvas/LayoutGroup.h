@@ -55,6 +55,8 @@ public:
     float Spacing = 0;
     /// Children take the whole inner area across the direction of arranging.
     bool StretchAcross = false;
+    /// With `StretchAcross`, children grow no wider (or taller) across than this; 0 sets no bound.
+    float MaxAcross = 0;
     /// Children share the inner area's room along the direction in equal parts.
     bool ShareAlong = false;
 

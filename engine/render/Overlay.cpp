@@ -46,6 +46,18 @@ void Overlay::AddText(Font& font, std::string_view utf8, float pixelSize, Vec2 o
     AddTriangles(scratchVertices, scratchIndices, font.Atlas(), clip, groupAlpha);
 }
 
+Overlay::Mark Overlay::Filled() const {
+    return {batches.size(), vertices.size(), indices.size(), batches.empty() ? 0 : batches.back().IndexCount};
+}
+
+void Overlay::TruncateTo(const Mark& mark) {
+    if (mark.Batches > batches.size() || mark.Vertices > vertices.size() || mark.Indices > indices.size()) return;
+    batches.resize(mark.Batches);
+    vertices.resize(mark.Vertices);
+    indices.resize(mark.Indices);
+    if (!batches.empty()) batches.back().IndexCount = mark.LastBatchIndices;
+}
+
 void Overlay::Clear() {
     batches.clear();
     vertices.clear();

@@ -62,6 +62,15 @@ public:
     void Clear();
     bool IsEmpty() const { return batches.empty(); }
 
+    /// How far the overlay is filled, so that one source can take back what it added since and add it again.
+    struct Mark {
+        std::size_t Batches = 0, Vertices = 0, Indices = 0;
+        std::uint32_t LastBatchIndices = 0;  ///< A later addition can extend the batch that was last at the mark.
+    };
+    Mark Filled() const;
+    /// Forgets what was added after the mark.
+    void TruncateTo(const Mark& mark);
+
     /// For the renderer: runs of indices that share a texture, clip and alpha, in drawing order.
     struct Batch {
         std::shared_ptr<Texture> Picture;

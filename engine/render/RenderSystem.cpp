@@ -192,6 +192,7 @@ std::vector<std::uint8_t> RenderSystem::DrawToPixels(int width, int height) {
     const Texture* output = pictureTarget.get();
     pictureSize = PixelSize{width, height};
     try {
+        if (pictureRefill) pictureRefill();
         DrawOutput(output->GpuFramebuffer(), *pictureSize);
     } catch (...) {
         pictureSize.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,6 +67,9 @@ public:
 
     /// The 2D layer drawn over the scene, for the interface canvas.
     Engine::Overlay& Overlay();
+    /// Called before a picture is drawn, with `ScreenSize` already the picture's, so that the interface can lay
+    /// itself out and fill the overlay again for a picture of another size than the frame's.
+    void OnPictureSize(std::function<void()> refill) { pictureRefill = std::move(refill); }
 
     // For cameras, lights and renderers as they start and stop running.
     void Add(Camera& camera);
@@ -104,6 +108,7 @@ private:
     std::optional<PixelSize> pictureSize;      ///< Set while drawing into a picture.
     std::shared_ptr<Texture> pictureTarget;    ///< Kept between pictures of the same size.
     PixelSize assumedScreen = FallbackScreenSize();
+    std::function<void()> pictureRefill;
     struct Screenshot {
         std::filesystem::path Path;
         int Scale = 1;

@@ -1,5 +1,6 @@
 #include "tools/harness/PanelFit.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -95,11 +96,43 @@ void CheckText(Label& label, const CanvasRect& rect, const Rect& shown, std::vec
     }
 }
 
+/// Where the text of a label shows on the screen: the size it needs, at the size best fit chose, placed in its box as
+/// its alignment says.
+Rect TextArea(Label& label, const CanvasRect& rect) {
+    const Rect box = rect.ScreenRect();
+    const Vec2 units = rect.Size();
+    const Vec2 scale(units.x > 0 ? box.Size().x / units.x : 1, units.y > 0 ? box.Size().y / units.y : 1);
+    const float shrink = label.FontSize > 0 ? label.ShownSize() / label.FontSize : 1;
+    const Vec2 size = glm::min(label.PreferredSize() * shrink * scale, box.Size());
+    const int align = static_cast<int>(label.Alignment);
+    // 0, 1, 2 from the left and from the top.
+    const Vec2 fraction(float(align % 3) / 2, 1 - float(align / 3) / 2);
+    const Vec2 min = box.Min + (box.Size() - size) * fraction;
+    return {min, min + size};
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return Inside(inner, outer);
+}
+
+struct Text {
+    const SceneObject* Object;
+    Rect Area;
+};
+
+/// What is drawn and seen: a graphic with some colour, that does not cover the whole screen as a veil or shade does.
+bool IsPlate(const CanvasRect& rect, const Rect& shown, const Rect& screen) {
+    const Graphic* graphic = rect.GetGraphic();
+    return graphic && graphic->Color().A > 0.05f && !Inside(screen, shown);
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults(const SceneObject& root) {
     std::vector<std::string> faults;
     std::vector<Control> controls;
+    std::vector<Text> texts;
+    std::vector<Control> plates;
     const Rect screen = ScreenOf(root);
     const_cast<SceneObject&>(root).SearchTree(Inactive::Skip, [&](const SceneObject& object) {
         const CanvasRect* rect = CanvasRect::Of(object);
@@ -110,6 +143,8 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
         if (const Graphic* graphic = rect->GetGraphic();
             graphic && graphic->AcceptsPointers && Inside(screen, *shown)) {
             controls.clear();
+            texts.clear();
+            plates.clear();
         }
         const Ref<Label> label = object.Find<Label>();
         const Ref<Selectable> control = IsControl(object);
@@ -118,6 +153,9 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
         }
         if (label) CheckText(*label, *rect, *shown, faults);
         if (control) controls.push_back({&object, *shown});
+        if (label && !label->Text().empty() && !Clipped(*rect, *shown))
+            texts.push_back({&object, TextArea(*label, *rect)});
+        if (IsPlate(*rect, *shown, screen) && !label) plates.push_back({&object, *shown});
         return false;
     });
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -127,6 +165,40 @@ std::vector<std::string> LayoutFaults(const SceneObject& root) {
             if (IsAncestor(*a.Object, *b.Object) || IsAncestor(*b.Object, *a.Object)) continue;
             if (a.Shown.Grown(-Slack).Overlaps(b.Shown.Grown(-Slack))) {
                 faults.push_back("controls overlap: " + PathOf(*a.Object) + " and " + PathOf(*b.Object));
+            }
+        }
+    }
+    // A text runs under or over what is not its own: another text, or another text's plate (a badge, a card, a
+    // pill) that it does not lie wholly on. Plates that carry no text, such as a crosshair that follows a target
+    // about the screen, are not laid out against the texts.
+    std::erase_if(plates, [&](const Control& plate) {
+        return std::ranges::none_of(texts, [&](const Text& text) { return IsAncestor(*plate.Object, *text.Object); });
+    });
+    const auto related = [](const SceneObject& a, const SceneObject& b) {
+        return &a == &b || IsAncestor(a, b) || IsAncestor(b, a);
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& text = texts[i];
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Text& other = texts[j];
+            if (!related(*text.Object, *other.Object) && text.Area.Grown(-Slack).Overlaps(other.Area.Grown(-Slack))) {
+                faults.push_back("texts overlap: " + PathOf(*text.Object) + " and " + PathOf(*other.Object));
+            }
+        }
+        for (const Control& control : controls) {
+            const Graphic* graphic = CanvasRect::Of(*control.Object)->GetGraphic();
+            // A touch area that shows nothing, such as the look pad, lies under the texts by design.
+            if (!graphic || graphic->Color().A <= 0.05f || related(*text.Object, *control.Object)) continue;
+            if (text.Area.Grown(-Slack).Overlaps(control.Shown.Grown(-Slack))) {
+                faults.push_back("text runs under or over a control: " + PathOf(*text.Object) + " and " +
+                                 PathOf(*control.Object));
+            }
+        }
+        for (const Control& plate : plates) {
+            if (related(*text.Object, *plate.Object) || Contains(plate.Shown, text.Area)) continue;
+            if (text.Area.Grown(-Slack).Overlaps(plate.Shown.Grown(-Slack))) {
+                faults.push_back("text runs under or over another element: " + PathOf(*text.Object) + " and " +
+                                 PathOf(*plate.Object));
             }
         }
     }

@@ -13,7 +13,8 @@ using namespace Engine;
 /// text that does not fit its box, text or a control that leaves the screen, and two controls that overlap. A slider
 /// that takes no finger is a gauge, not a control. Only what is switched on counts, controls only where no veil over
 /// the whole screen drawn after them hides them from the fingers, and an element inside a mask only as far as the
-/// mask shows it, so a list scrolled past its window is not at fault. Each fault is a line naming the paths.
+/// mask shows it, so a list scrolled past its window is not at fault. A text must not overlap another text, nor the
+/// plate of another text (a badge, a card) unless it lies wholly on it. Each fault is a line naming the paths.
 std::vector<std::string> LayoutFaults(const SceneObject& root);
 
 /// The middle of the view, where the crosshair and what it is aimed at show: a square a fifth of the screen's width
