@@ -72,7 +72,11 @@ void PointerSystem::Process(std::span<const Touch> touches) {
         PointerEvent* pointer = found != pointers.end() ? found->get() : nullptr;
         switch (touch.Phase) {
             case TouchPhase::Began:
-                if (!pointer) Press(touch);
+                if (pointer) break;
+                // A finger that came down and moved on between two frames is pressed where it came down, and the
+                // move follows at once, so that a stick or a drag sees it.
+                Press(touch);
+                if (touch.Position != touch.StartPosition) Move(*pointers.back(), touch.Position);
                 break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
@@ -98,10 +102,10 @@ void PointerSystem::Process(std::span<const Touch> touches) {
 void PointerSystem::Press(const Touch& touch) {
     auto pointer = std::make_unique<PointerEvent>();
     pointer->pointerId = touch.FingerId;
-    pointer->position = pointer->pressPosition = touch.Position;
+    pointer->position = pointer->pressPosition = touch.StartPosition;
     pointer->pressTime = Time::RealNow();
     pointer->tapCount = touch.TapCount;
-    pointer->pressedElement = World::Get<CanvasSystem>().ElementAt(touch.Position);
+    pointer->pressedElement = World::Get<CanvasSystem>().ElementAt(touch.StartPosition);
     pointer->pressTarget = NearestFrom(pointer->pressedElement, TakesPresses);
     pointer->dragTarget = NearestFrom(pointer->pressedElement, Takes<DragHandler>);
     PointerEvent& record = *pointer;

@@ -48,7 +48,13 @@ bool JsonObject::Remove(std::string_view key) {
     return std::erase_if(members, [&](const JsonMember& member) { return member.Key == key; }) > 0;
 }
 
-bool JsonObject::operator==(const JsonObject&) const = default;
+bool JsonObject::operator==(const JsonObject& other) const {
+    return members == other.members;
+}
+
+bool JsonValue::operator==(const JsonValue& other) const {
+    return value == other.value;
+}
 
 bool JsonValue::AsBool() const {
     return Expect<bool>(value, GetKind(), Kind::Bool);

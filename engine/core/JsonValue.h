@@ -24,8 +24,14 @@ using JsonArray = std::vector<JsonValue>;
 /// The members of a JSON object in the order they were added, which is the order they are written in.
 class JsonObject {
 public:
-    JsonObject() = default;
+    JsonObject();
     JsonObject(std::initializer_list<JsonMember> members);
+    // Made where a member is a complete type, below, so that every compiler takes the recursive value.
+    JsonObject(const JsonObject&);
+    JsonObject(JsonObject&&) noexcept;
+    JsonObject& operator=(const JsonObject&);
+    JsonObject& operator=(JsonObject&&) noexcept;
+    ~JsonObject();
 
     /// Null for an unknown key. The pointer lasts until the object changes.
     JsonValue* Find(std::string_view key);
@@ -40,12 +46,12 @@ public:
     void Prepend(std::string key, JsonValue value);
     bool Remove(std::string_view key);
 
-    std::size_t size() const { return members.size(); }
-    bool empty() const { return members.empty(); }
-    auto begin() { return members.begin(); }
-    auto end() { return members.end(); }
-    auto begin() const { return members.begin(); }
-    auto end() const { return members.end(); }
+    std::size_t size() const;
+    bool empty() const;
+    std::vector<JsonMember>::iterator begin();
+    std::vector<JsonMember>::iterator end();
+    std::vector<JsonMember>::const_iterator begin() const;
+    std::vector<JsonMember>::const_iterator end() const;
 
     bool operator==(const JsonObject&) const;
 
@@ -96,7 +102,7 @@ public:
     /// A member of an object; null for a missing key and for a value that is no object.
     const JsonValue* Find(std::string_view key) const;
 
-    bool operator==(const JsonValue&) const = default;
+    bool operator==(const JsonValue& other) const;
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, JsonArray, JsonObject> value;
@@ -106,8 +112,33 @@ struct JsonMember {
     std::string Key;
     JsonValue Value;
 
-    bool operator==(const JsonMember&) const = default;
+    bool operator==(const JsonMember& other) const { return Key == other.Key && Value == other.Value; }
 };
+
+inline JsonObject::JsonObject() = default;
+inline JsonObject::JsonObject(const JsonObject&) = default;
+inline JsonObject::JsonObject(JsonObject&&) noexcept = default;
+inline JsonObject& JsonObject::operator=(const JsonObject&) = default;
+inline JsonObject& JsonObject::operator=(JsonObject&&) noexcept = default;
+inline JsonObject::~JsonObject() = default;
+inline std::size_t JsonObject::size() const {
+    return members.size();
+}
+inline bool JsonObject::empty() const {
+    return members.empty();
+}
+inline std::vector<JsonMember>::iterator JsonObject::begin() {
+    return members.begin();
+}
+inline std::vector<JsonMember>::iterator JsonObject::end() {
+    return members.end();
+}
+inline std::vector<JsonMember>::const_iterator JsonObject::begin() const {
+    return members.begin();
+}
+inline std::vector<JsonMember>::const_iterator JsonObject::end() const {
+    return members.end();
+}
 
 /// The name of a kind, for messages.
 std::string_view KindName(JsonValue::Kind kind);

@@ -16,6 +16,9 @@ public:
     Vec3 Anchor;                      ///< Local space of the joint's object.
     Vec3 Axis = Engine::Axis::Right;  ///< Local space: the hinge axis, or the twist axis of a ragdoll joint.
     bool CollideConnected = false;    ///< Whether the two bodies still collide with each other.
+    /// Metres the two sides of the joint may be pulled apart, as a limb snagged in what it hit is, before the body is
+    /// put back on the joint; 0 never. Pulling it back by force instead would fling it.
+    float ProjectionDistance = 0.5f;
 
     /// The rest frames are taken again from the current poses when the joint next starts.
     void ForgetRestFrames() { rest.Taken = false; }

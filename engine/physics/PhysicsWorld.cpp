@@ -185,6 +185,9 @@ void PhysicsWorld::Leave(Collider& collider) {
     std::erase(staleColliders, record);
     std::erase(refreshedMaterials, record);
     std::erase(reattaching, &collider);
+    // What it touched is forgotten with it: switched on again, even before the next step, it hears of its overlaps
+    // afresh rather than as going on.
+    std::erase_if(touches, [&](const Touch& touch) { return touch.A == &collider || touch.B == &collider; });
     *collider.record = nullptr;
     const std::size_t slot = record->Slot;
     std::swap(colliders[slot], colliders.back());
@@ -615,6 +618,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 void PhysicsWorld::Solve() {
     Flush();
+    ProjectJoints();
     stepping = true;
     for (auto& body : bodies) {
         if (!body->InWorld || body->Owner->IsKinematic()) continue;
@@ -634,6 +638,44 @@ void PhysicsWorld::Solve() {
     WriteBodyPoses();
     stepping = false;
     ReportTouches();
+}
+
+// A body is put back where its joint holds it, moving as the body it hangs from, when the joint has been pulled
+// further apart than it allows. A few passes settle a chain, each link after the one it hangs from.
+void PhysicsWorld::ProjectJoints() {
+    constexpr int Passes = 3;
+    for (int pass = 0; pass < Passes; ++pass) {
+        bool moved = false;
+        for (auto& owned : joints) {
+            const JointRecord& record = *owned;
+            const float allowed = record.Owner->ProjectionDistance;
+            if (!record.Constraint || !record.Own || !record.Connected || allowed <= 0) continue;
+            btTransform frameA, frameB;
+            if (auto* cone = dynamic_cast<btConeTwistConstraint*>(record.Constraint.get())) {
+                frameA = cone->getAFrame();
+                frameB = cone->getBFrame();
+            } else if (auto* hinge = dynamic_cast<btHingeConstraint*>(record.Constraint.get())) {
+                frameA = hinge->getAFrame();
+                frameB = hinge->getBFrame();
+            } else {
+                continue;
+            }
+            btRigidBody& own = *record.Own->Body;
+            const btRigidBody& connected = *record.Connected->Body;
+            if (own.isStaticOrKinematicObject()) continue;
+            const btVector3 gap = connected.getCenterOfMassTransform() * frameB.getOrigin() -
+                                  own.getCenterOfMassTransform() * frameA.getOrigin();
+            if (gap.length() <= allowed) continue;
+            btTransform pose = own.getCenterOfMassTransform();
+            pose.setOrigin(pose.getOrigin() + gap);
+            own.setCenterOfMassTransform(pose);
+            own.setLinearVelocity(connected.getLinearVelocity());
+            own.setAngularVelocity(connected.getAngularVelocity());
+            own.activate(true);
+            moved = true;
+        }
+        if (!moved) break;
+    }
 }
 
 void PhysicsWorld::WriteBodyPoses() {

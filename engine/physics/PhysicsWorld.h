@@ -222,6 +222,7 @@ private:
     void ApplyGrip(BodyRecord& record, Grip& grip, bool measure);
     void PoseWheel(WheelRecord& wheel);
     void WriteBodyPoses();
+    void ProjectJoints();
     void AfterStep(BodyRecord& record);
     void SweepFastMove(BodyRecord& record);
     void ReportTouches();

@@ -331,6 +331,9 @@ void DrivableVehicle::OnPhysicsStep() {
     verySlowUpdateProc.ProceedOnPhysicsStep();
     if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
     if (WaterSensor) waterDepth = WaterSensor->CurrWaterSurfaceHeight();
+    // Out of the water at once, and not only at the next check: a driver dropped from a car just out of the water, or
+    // from one taken again from its pool, is not drowned at a surface the sensor no longer knows.
+    if (!WaterSensor || !WaterSensor->InWater()) DeepInWater = false;
     if (WaterSensor && WaterSensor->InWater() && DeepInWater && CurrentDriver) {
         CurrentDriver->Drowning(waterDepth, 1);
         Raise(VehicleDrawingEvent(this));

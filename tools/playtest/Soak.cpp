@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -19,15 +20,27 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/PlatformInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
+#include "game/camera/input/InputManager.h"
+#include "game/camera/input/panels/Controls.h"
+#include "game/camera/modes/CameraMode.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
+#include "game/character/player/PlayerManager.h"
+#include "game/core/Layers.h"
+#include "game/economy/items/GameItemAbilities.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/npc/status/BaseStatusNPC.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "tools/harness/Picture.h"
 #include "tools/playtest/Play.h"
 
 namespace Playtest {
@@ -84,7 +97,12 @@ struct Action {
 class Soak {
 public:
     Soak(const SoakOptions& options, const LoggedErrors& logged)
-        : logged(logged), stage(options.Seed), fingers(stage), random(options.Seed), limit(options.Minutes * 60) {}
+        : logged(logged),
+          stage(options.Seed),
+          fingers(stage),
+          random(options.Seed),
+          seed(options.Seed),
+          limit(options.Minutes * 60) {}
 
     void Run();
     int Finish();
@@ -97,6 +115,8 @@ public:
     void TapKey(Key key);
     /// Starts a move towards where the steering wants him to go, on the keys or the stick.
     void StartMoving();
+    /// Starts a move along that flat heading, as the stick or a key points it from the view.
+    void StartMovingTowards(Vec3 heading);
     void StopMoving();
     void Reload();
     /// Puts him at a place, facing a point: the soak's way of walking a long way quickly.
@@ -111,6 +131,7 @@ public:
     Harness::Stage stage;
     Harness::Fingers fingers;
     std::mt19937_64 random;
+    std::uint64_t seed;
     double limit;       ///< Seconds of game time to play.
     double played = 0;  ///< Seconds of game time played.
     double lastReload = 0;
@@ -123,6 +144,9 @@ public:
     bool wasDead = false;
     bool wasSwimming = false;
     bool wasFlying = false;
+    bool wasGliding = false;
+    bool wasRoping = false;
+    bool wasClimbing = false;
 
     // ---- What checks read.
     bool moving = false;  ///< A move key or the stick is held.
@@ -137,7 +161,7 @@ public:
 private:
     void RunChecks(bool atEnd);
     void Sample();
-    /// Counts what became of the hero this frame: a death, a swim, a flight.
+    /// Counts what became of the hero this frame: a death, a swim, a flight, a glide, a rope, a climb.
     void Observe();
     Vec3 Heading();
 
@@ -147,6 +171,11 @@ private:
 };
 
 constexpr int StickFinger = 3;
+
+const Game::AnimationController* Motor() {
+    const Ref<Game::PlayerManager> players = Game::PlayerManager::Instance();
+    return players ? players->AnimationController.Get() : nullptr;
+}
 
 Ref<Game::PlayerInteractionsManager> Interactions() {
     return Game::PlayerInteractionsManager::Instance();
@@ -174,26 +203,90 @@ std::string HeroPresent(Soak& soak) {
     return soak.hero ? "" : "the scene has no hero";
 }
 
+/// An object's place in the scene, from its root, for a failure's message.
+std::string PathOf(const SceneObject& object) {
+    std::string path;
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent().Get()) {
+        path = std::string(at->GetObject().Name()) + (path.empty() ? "" : "/" + path);
+    }
+    return path;
+}
+
 std::string BodiesFiniteAndAboveTheWorld(Soak& soak) {
     if (soak.hero && !Finite(HeroAt(soak))) return "the hero's position is not a number";
     for (const Ref<RigidBody>& body : FindAllInScene<RigidBody>()) {
         const Vec3 at = body->Position();
-        if (!Finite(at)) return fmt::format("{} is at a position that is not a number", body->GetObject().Name());
-        if (at.y < WorldFloor)
-            return fmt::format("{} fell under the world, to {:.1f} m", body->GetObject().Name(), at.y);
+        if (!Finite(at)) return fmt::format("{} is at a position that is not a number", PathOf(body->GetObject()));
+        if (at.y < WorldFloor) {
+            const Vec3 velocity = body->Velocity();
+            return fmt::format(
+                "{} fell under the world, to ({:.1f}, {:.1f}, {:.1f}) at ({:.1f}, {:.1f}, {:.1f}) m/s, "
+                "kinematic {}",
+                PathOf(body->GetObject()), at.x, at.y, at.z, velocity.x, velocity.y, velocity.z, body->IsKinematic());
+        }
     }
     return "";
+}
+
+Vec2 HubMove() {
+    const Ref<Game::InputManager> hub = Game::InputManager::Existing();
+    return hub ? hub->GetInput(Game::InputType::Move, Vec2(-9)) : Vec2(-8);
+}
+
+int CameraModeNow() {
+    const Ref<Game::CameraManager> cameras = Game::CameraManager::Instance();
+    const auto mode = cameras ? cameras->GetCurrentCameraMode() : nullptr;
+    return mode ? static_cast<int>(mode->Type()) : -1;
+}
+
+/// How the hero's body stands and what his hands give it, for a failure's message.
+std::string BodyState(const Game::Player* hero) {
+    const Game::AnimationController* motor = Motor();
+    if (!hero || !motor) return "";
+    const Ref<RigidBody> body = hero->Find<RigidBody>();
+    const Vec3 velocity = body ? body->Velocity() : Vec3(0);
+    return fmt::format(
+        "; swimming {}, in water {}, animation state {}, on the ground {}, stick ({:.2f}, {:.2f}), "
+        "velocity ({:.2f}, {:.2f}, {:.2f}), stamina {:.0f}, camera mode {}, gliding {}, flying {}, active {} enabled "
+        "{} remote {}, hub move ({:.2f}, {:.2f}), keys ({:.2f}, {:.2f}), panel stick ({:.2f}, {:.2f})",
+        hero->IsSwiming, hero->IsInWater, static_cast<int>(motor->CurAnimState()), motor->AnimOnGround,
+        hero->inputs.moveInput.x, hero->inputs.moveInput.y, velocity.x, velocity.y, velocity.z,
+        hero->stats.stamina.Current, CameraModeNow(), motor->IsGliding(), motor->IsSuperFlying,
+        hero->GetObject().IsActive(), hero->IsEnabled(), hero->Remote(), HubMove().x, HubMove().y,
+        PlatformInput::Axis("Horizontal"), PlatformInput::Axis("Vertical"), Game::Controls::GetAxis("Horizontal"),
+        Game::Controls::GetAxis("Vertical"));
+}
+
+/// The car he sits in, for a failure's message: whether he drives it, and how it stands and moves.
+std::string CarState() {
+    const Ref<Game::PlayerInteractionsManager> interactions = Interactions();
+    if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return "";
+    const Game::Vehicle::DrivableVehicle& car = *interactions->LastDrivableVehicle;
+    const Ref<RigidBody> body = car.Find<RigidBody>();
+    const Vec3 up = car.GetTransform().Up();
+    const Ref<Game::Vehicle::CarController> controller = car.Controller().As<Game::Vehicle::CarController>();
+    return fmt::format(
+        "; the car {} driven {}, up ({:.2f}, {:.2f}, {:.2f}), speed {:.2f} m/s, kinematic {}, sleeping {}; controller "
+        "{} initialised {} engine {} on the ground {} braking {} gear {} throttle {:.2f} top {:.1f} km/h",
+        car.GetObject().Name(), interactions->IsDrivingAVehicle(), up.x, up.y, up.z,
+        body ? Length(body->Velocity()) : -1.0f, body && body->IsKinematic(), body && body->IsSleeping(),
+        bool(controller), controller && controller->IsInitialized(), controller && controller->EngineEnabled(),
+        controller && controller->OnGround(), controller && controller->IsBraking(),
+        controller ? controller->CurrentGear() : -1,
+        Game::Controls::GetAxis(Game::Vehicle::CarController::ThrottleAxeName),
+        controller ? controller->CalcMaxSpeed(false) : -1.0f);
 }
 
 std::string HeroAnswersTheStick(Soak& soak) {
     if (soak.heldSeconds < UnansweredSeconds) return "";
     const Game::Player* hero = soak.hero.Get();
     return fmt::format(
-        "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, while he {}; in a "
-        "car {}, move state {}, ragdoll {}, moving to a car {}",
-        MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
-        Game::PlayerInteractionsManager::PlayerInVehicle(), hero ? static_cast<int>(hero->state) : -1,
-        hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar);
+               "the hero stayed within {} m of ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s with the stick held, "
+               "while he {} (on the stick {}, key {}); in a car {}, move state {}, ragdoll {}, moving to a car {}",
+               MovedMetres, soak.heldFrom.x, soak.heldFrom.y, soak.heldFrom.z, soak.heldSeconds, soak.doing,
+               soak.onStick, static_cast<int>(soak.movingKey), Game::PlayerInteractionsManager::PlayerInVehicle(),
+               hero ? static_cast<int>(hero->state) : -1, hero && hero->GetCurrentRagdoll(), hero && hero->MoveToCar) +
+           BodyState(hero) + CarState();
 }
 
 std::string NotPausedWithoutPanel(Soak&) {
@@ -491,6 +584,9 @@ void Shop(Soak& soak) {
     if (FindObject("SlotDialog")) {
         const std::string slot = fmt::format("Slot{}", std::uniform_int_distribution<int>(1, 6)(soak.random));
         if (soak.Chance(0.3) || !soak.TapControlIn("SlotDialog", slot)) soak.TapControlIn("SlotDialog", "Close");
+        // A dark slot takes nothing and leaves the question up, over the shop's cross: the player closes it.
+        soak.Step(2 * FrameSeconds);
+        if (FindObject("SlotDialog")) soak.TapControlIn("SlotDialog", "Close");
     }
     soak.Step(soak.Uniform(0.2, 1));
     Answer(soak);
@@ -593,14 +689,119 @@ void Swim(Soak& soak) {
     soak.home = HeroAt(soak);
 }
 
-/// Up into the air on the fly button and about. Flying comes later: until then the button does nothing.
+/// The powers a player buys to fly and climb, switched on as equipping them does: the flight, the rope and the
+/// climb up walls. The rest of the catalogue he buys in the shop as he plays.
+void GrantPowers(Soak& soak) {
+    for (const char* ability : {"Grapple Rope", "Wall Climbing", "Flight"}) {
+        const Ref<SceneObject> entry = FindObject(std::string("Items/Abilities/") + ability, Inactive::Include);
+        const Ref<Game::Items::GameItemAbility> item =
+            entry ? entry->Find<Game::Items::GameItemAbility>() : Ref<Game::Items::GameItemAbility>();
+        if (!item) {
+            soak.failures.push_back(fmt::format("the catalogue has no ability {}", ability));
+            return;
+        }
+        item->Enable();
+    }
+}
+
+/// Holds the view near that pitch (the height of its forward direction) for that many seconds with a thumb on
+/// the look pad, dragged on as the camera eases back to rest.
+void HoldPitch(Soak& soak, float pitch, double seconds) {
+    const Vec2 start = LookPadStart();
+    Vec2 thumb = start;
+    soak.fingers.Touch(LookFinger, thumb);
+    const double until = soak.played + seconds;
+    while (soak.played < until && soak.failures.empty()) {
+        soak.Step(FrameSeconds);
+        const Ref<Camera> view = Camera::Main();
+        if (!view) break;
+        // Down the pad tilts the view up; at the pad's edge the thumb lifts and comes down again where it began.
+        thumb.y += std::clamp((pitch - view->GetTransform().Forward().y) * 100, -25.0f, 25.0f);
+        if (thumb.y < 0.2f * start.y || thumb.y > 1.7f * start.y) {
+            soak.fingers.Release(LookFinger);
+            soak.Step(FrameSeconds);
+            thumb = start;
+            soak.fingers.Touch(LookFinger, thumb);
+        } else {
+            soak.fingers.MoveTo(LookFinger, thumb);
+        }
+    }
+    soak.fingers.Release(LookFinger);
+}
+
+/// The fly key, held past a step of the physics, which reads it, as a thumb's tap is.
+void TapFly(Soak& soak) {
+    soak.fingers.PressKey(Key::V);
+    soak.Step(2 * FrameSeconds);
+    soak.fingers.ReleaseKey(Key::V);
+}
+
+/// Up on the fly button, a climb with the view tilted up, a hover, a flight about, often flat out, and most often
+/// out of the air again into a glide down.
 void Fly(Soak& soak) {
     GetOut(soak);
-    soak.TapKey(Key::V);
-    soak.Step(0.5);
-    Move(soak);
-    soak.TapKey(Key::V);
-    soak.Step(0.5);
+    Game::Player* hero = soak.hero.Get();
+    if (!hero || hero->IsDead()) return;
+    if (!hero->IsFlying()) {
+        TapFly(soak);
+        for (int frame = 0; frame < 30 && !hero->IsFlying() && soak.failures.empty(); ++frame) soak.Step(FrameSeconds);
+        if (!hero->IsFlying()) return;
+    }
+    // Dragging the thumb down the pad tilts the view up, and forward then carries him up along it.
+    soak.fingers.PressKey(Key::W);
+    HoldPitch(soak, static_cast<float>(soak.Uniform(0.3, 0.8)), soak.Uniform(2, 6));
+    soak.fingers.ReleaseKey(Key::W);
+    const float height = HeroAt(soak).y;
+    soak.Step(soak.Uniform(1, 3));
+    if (hero->IsFlying() && HeroAt(soak).y > height - 0.5f) ++soak.outcomes["hovered"];
+    const bool flatOut = soak.Chance(0.5);
+    soak.StartMoving();
+    if (flatOut) soak.fingers.PressKey(Key::LeftShift);
+    if (soak.Chance(0.5)) {
+        HoldPitch(soak, static_cast<float>(soak.Uniform(-0.4, 0.3)), soak.Uniform(1, 5));
+    } else {
+        soak.Step(soak.Uniform(1, 5));
+    }
+    if (flatOut) soak.fingers.ReleaseKey(Key::LeftShift);
+    soak.StopMoving();
+    if (soak.Chance(0.2) || !hero->IsFlying()) return;  // he flies on into what comes next
+    TapFly(soak);
+    const Game::AnimationController* motor = Motor();
+    for (int wait = 0;
+         wait < 30 && motor && !motor->AnimOnGround && !hero->IsSwiming && !hero->IsDead() && soak.failures.empty();
+         ++wait) {
+        soak.Step(0.5);
+    }
+}
+
+/// The nearest wall of a building round him at chest height, and the way out of it.
+std::optional<RaycastHit> NearestWall(Soak& soak) {
+    std::optional<RaycastHit> nearest;
+    const Vec3 chest = HeroAt(soak) + Vec3(0, 1, 0);
+    for (int way = 0; way < 8; ++way) {
+        const float angle = static_cast<float>(way) * Pi / 4;
+        const std::optional<RaycastHit> hit = Physics::Raycast(chest, {std::cos(angle), 0, std::sin(angle)},
+                                                               ReachMetres / 2, {Game::Layer::SimpleStaticObject});
+        if (hit && std::abs(hit->Normal.y) < 0.3f && (!nearest || hit->Distance < nearest->Distance)) nearest = hit;
+    }
+    return nearest;
+}
+
+/// To the foot of the nearest wall and up it on the stick; at the top he goes over, or lets go and drops.
+void ClimbAWall(Soak& soak) {
+    GetOut(soak);
+    if (!soak.hero || soak.hero->IsDead() || soak.hero->IsFlying()) return;
+    const std::optional<RaycastHit> wall = NearestWall(soak);
+    if (!wall) return;
+    const Vec3 out = Normalized(Flat(wall->Normal));
+    const Vec3 foot{wall->Point.x + out.x * 1.2f, HeroAt(soak).y + 0.1f, wall->Point.z + out.z * 1.2f};
+    soak.Carry(foot, foot - out);
+    soak.Step(soak.Uniform(0.3, 0.8));
+    soak.StartMovingTowards(out * -1.0f);
+    soak.Step(soak.Uniform(2, 8));
+    soak.StopMoving();
+    if (soak.Chance(0.5)) soak.TapKey(Key::Space);
+    soak.Step(soak.Uniform(0.5, 2));
 }
 
 constexpr Action Actions[] = {
@@ -620,7 +821,8 @@ constexpr Action Actions[] = {
     {"uses an ability", 10, UseAbility},
     {"swims", 4, Swim},
     {"picks up", 6, PickUp},
-    {"flies", 4, Fly},
+    {"flies", 6, Fly},
+    {"climbs a wall", 3, ClimbAWall},
 };
 
 const Action& Choose(Soak& soak) {
@@ -640,6 +842,7 @@ void Soak::Run() {
     EnterGamePlay(stage, QualityLevel);
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
+    GrantPowers(*this);
     Step(1);  // the scene settles before the hands arrive
     while (played < limit && failures.empty()) {
         const Action& action = Choose(*this);
@@ -685,6 +888,14 @@ void Soak::Observe() {
     wasSwimming = hero->IsSwiming;
     if (hero->IsFlying() && !wasFlying) ++outcomes["flew"];
     wasFlying = hero->IsFlying();
+    if (const Game::AnimationController* motor = Motor()) {
+        if (motor->IsGliding() && !wasGliding) ++outcomes["glided"];
+        wasGliding = motor->IsGliding();
+        if (motor->IsRopeFlying() && !wasRoping) ++outcomes["swung on the rope"];
+        wasRoping = motor->IsRopeFlying();
+        if (motor->IsWallClimbing() && !wasClimbing) ++outcomes["climbed a wall"];
+        wasClimbing = motor->IsWallClimbing();
+    }
 }
 
 void Soak::Carry(Vec3 to, Vec3 facing) {
@@ -742,7 +953,10 @@ Vec3 Soak::Heading() {
 }
 
 void Soak::StartMoving() {
-    const Vec3 heading = Heading();
+    StartMovingTowards(Heading());
+}
+
+void Soak::StartMovingTowards(Vec3 heading) {
     const Ref<Camera> view = Camera::Main();
     const Vec3 forward = view ? Normalized(Flat(view->GetTransform().Forward())) : Vec3(0, 0, 1);
     const Vec3 right = Cross(Vec3(0, 1, 0), forward) * -1.0f;
@@ -789,8 +1003,9 @@ void Soak::Reload() {
     hero = FindHero();
     home = heldFrom = HeroAt(*this);
     heldSeconds = 0;
-    wasDead = wasSwimming = wasFlying = false;
+    wasDead = wasSwimming = wasFlying = wasGliding = wasRoping = wasClimbing = false;
     lastReload = played;
+    GrantPowers(*this);
 }
 
 void Soak::Sample() {
@@ -844,8 +1059,21 @@ std::uint64_t HashState(const Soak& soak) {
     return hash.Value();
 }
 
+/// What the player saw as the soak failed, for whoever looks into it; a machine that cannot draw says so.
+void DrawTheFailure(const Soak& soak) {
+    const std::filesystem::path picture = fmt::format("pictures/soak-seed-{}.png", soak.seed);
+    try {
+        std::filesystem::create_directories(picture.parent_path());
+        Harness::DrawToPng(picture, 1280, 720);
+        fmt::print(stderr, "what he saw as it failed: {}\n", picture.string());
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "no picture of the failure: {}\n", failure.what());
+    }
+}
+
 int Soak::Finish() {
     const std::uint64_t hash = HashState(*this);
+    if (!failures.empty()) DrawTheFailure(*this);
     const int errorsWhilePlaying = logged.Count;
     stage.Quit();
     if (logged.Count > errorsWhilePlaying) {
@@ -854,7 +1082,8 @@ int Soak::Finish() {
     for (const Action& action : Actions) fmt::print("{}: {}\n", action.Name, counts[action.Name]);
     for (const char* outcome :
          {"landed blows", "picked up money", "got in a car", "dragged a driver out", "opened the shop", "bought",
-          "opened the weapon panel", "opened the upgrades", "kicked a car", "swam", "flew", "died"})
+          "opened the weapon panel", "opened the upgrades", "kicked a car", "swam", "flew", "hovered", "glided",
+          "swung on the rope", "climbed a wall", "died"})
         fmt::print("outcome, {}: {}\n", outcome, outcomes[outcome]);
     fmt::print("played {:.0f} s of game time; {} scene objects at the last count; memory {:.0f} MB then {:.0f} MB\n",
                played, objectSamples.empty() ? 0 : objectSamples.back(),

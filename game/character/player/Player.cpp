@@ -37,6 +37,8 @@ constexpr float FallShakeGrace = 5;
 /// Seconds after the level loads during which super-hero landings do nothing.
 constexpr float SuperheroLandingGrace = 2;
 constexpr float StoryModeHealth = 700;
+/// Metres below a swimmer's depth to which a body clinging to a wall holds on in the water.
+constexpr float ClingingDepth = 0.3f;
 
 }  // namespace
 
@@ -123,7 +125,10 @@ bool Player::CheckSwiming() {
         return false;
     }
     const float depth = animController->SurfaceSensor->CurrWaterSurfaceHeight() - GetTransform().Position().y;
-    if (depth > std::abs(SwimOffset) && IsInWater) {
+    // A swimmer who clings to a wall, such as a quay's, climbs it out of the water, the surface no longer holding
+    // him; one who climbs down into the water swims again.
+    const float swimmingDepth = std::abs(SwimOffset) + (animController->IsWallClimbing() ? ClingingDepth : 0);
+    if (depth > swimmingDepth && IsInWater) {
         Human::Swim();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "game/core/save/AnyValue.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/PlatformInput.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -24,6 +25,11 @@ constexpr float KmhPerMetrePerSecond = 3.6f;
 
 float PlayerStat(const Ref<Player>& player, StatsList stat) {
     return player ? player->stats.GetPlayerStat(stat) : 1;
+}
+
+/// The car panel's stick and the keys that stand in for it add up, as on foot.
+float DriverAxis(std::string_view name) {
+    return Clamp(Controls::GetAxis(name) + PlatformInput::Axis(name), -1.0f, 1.0f);
 }
 
 }  // namespace
@@ -174,7 +180,7 @@ bool CarController::AllWheelsGrounded() const {
 
 void CarController::OnFrame() {
     if (!initialized) return;
-    const float steer = Controls::GetAxis(SteerAxeName) * SteerMaxAngle;
+    const float steer = DriverAxis(SteerAxeName) * SteerMaxAngle;
     for (const Ref<WheelCollider>& wheel : steerWheels) wheel->SteerAngle = steer;
     if (hitTimer > -1) hitTimer -= 2 * Time::Delta();
 }
@@ -183,8 +189,8 @@ void CarController::OnPhysicsStep() {
     VehicleController::OnPhysicsStep();
     if (!initialized) return;
     speed = CalcSpeedKmh();
-    const float throttle = Controls::GetAxis(ThrottleAxeName);
-    const float steer = Controls::GetAxis(SteerAxeName);
+    const float throttle = DriverAxis(ThrottleAxeName);
+    const float steer = DriverAxis(SteerAxeName);
     isBraking = throttle * std::trunc(speed) < 0;
     BrakeEffect();
     const float pull = engineEnabled ? throttle : 0;

@@ -171,7 +171,9 @@ void RangedWeapon::OfferHelpWhenDry() {
     timerForAmmo = StartingTime;
 }
 
+// A gun put away, as in the hand of a hero who swims, reloads once it is out again.
 void RangedWeapon::RechargeCall() {
+    if (!GetObject().IsActive()) return;
     StartRoutine(Recharge());
 }
 

@@ -140,6 +140,23 @@ TEST_F(Pointers, ADragBeginsOnlyPastTheThresholdAndASmallWobbleStillClicks) {
     EXPECT_THAT(events.Take(), ElementsAre("down 0", "begin 0", "drag 0", "click 0", "up 0", "end 0"));
 }
 
+TEST_F(Pointers, AFingerThatLandsAndMovesOnBetweenTwoFramesIsPressedWhereItLandedAndDragsAtOnce) {
+    Image& pad = AddImage(root, "Pad", {0.5f, 0.5f}, {}, {400, 400});
+    Recorder& events = pad.GetObject().Add<Recorder>();
+    const float threshold = World::Get<PointerSystem>().DragThreshold;
+
+    fingers.Touch(1, {960, 540});
+    fingers.MoveTo(1, {960 + threshold * 3, 540});
+    AdvanceFrames(1);
+    EXPECT_THAT(events.Take(), ElementsAre("down 0", "begin 0", "drag 0"));
+    const Ref<PointerEvent> pointer = World::Get<PointerSystem>().Pointer(0);
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->PressPosition(), Vec2(960, 540));
+    EXPECT_EQ(pointer->Position(), Vec2(960 + threshold * 3, 540));
+    fingers.Release(1);
+    AdvanceFrames(1);
+}
+
 TEST_F(Pointers, ThePointerLandsOnTheTopmostElementThatTakesPointers) {
     Image& back = AddImage(root, "Back", {0.5f, 0.5f}, {}, {600, 600});
     Image& front = AddImage(root, "Front", {0.5f, 0.5f}, {}, {200, 200});

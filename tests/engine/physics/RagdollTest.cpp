@@ -36,6 +36,23 @@ struct Link {
 
 using RagdollTest = PhysicsTest;
 
+TEST_F(RagdollTest, ALimbPulledFarFromItsJointIsPutBackOnItRatherThanFlung) {
+    Physics::SetGravity({});
+    RigidBody& thigh = Crate("Thigh", {0, 1, 0}, {0.14f, 0.42f, 0.14f}, 7);
+    RigidBody& shin = Crate("Shin", {0, 0.58f, 0}, {0.11f, 0.42f, 0.11f}, 4);
+    auto& knee = shin.GetObject().Add<HingeJoint>();
+    knee.ConnectedBody = &thigh;
+    knee.Anchor = {0, 0.21f, 0};
+    Steps(2);
+    // Snagged 3 m behind the body it hangs from, as a shin caught in a car's wheel arch while the body slides on.
+    shin.SetPosition(shin.Position() + Vec3(0, 0, 3));
+    Steps(1);
+    const Vec3 kneeOnShin = shin.GetTransform().PointToWorld(knee.Anchor);
+    EXPECT_LT(Distance(kneeOnShin, thigh.Position() - Vec3(0, 0.21f, 0)), knee.ProjectionDistance);
+    Steps(30);
+    EXPECT_LT(Length(shin.Velocity()), 1) << "back on the knee, not flung off it";
+}
+
 TEST_F(RagdollTest, ARagdollDroppedFromTenMetresRestsInOnePieceWithinFourSeconds) {
     Floor();
     const Vec3 drop{0, 10, 0};

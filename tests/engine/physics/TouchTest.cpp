@@ -98,6 +98,12 @@ TEST_F(TouchTest, SwitchingATriggerOnReportsWhatItOverlapsAndOffReportsNoExit) {
     zone.SetActive(true);
     Steps(1);
     EXPECT_THAT(ballLog.Kinds(), testing::ElementsAre("trigger enter Zone", "trigger enter Zone"));
+    // Off and on again between two steps, as an object carried elsewhere at once is: an enter, not a stay.
+    zone.SetActive(false);
+    zone.SetActive(true);
+    Steps(1);
+    EXPECT_THAT(ballLog.Kinds(),
+                testing::ElementsAre("trigger enter Zone", "trigger enter Zone", "trigger enter Zone"));
 }
 
 TEST_F(TouchTest, TheLayerMatrixGovernsContactsAndTriggers) {

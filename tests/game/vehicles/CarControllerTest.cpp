@@ -173,6 +173,8 @@ TEST_F(CarControllerTest, DeepWaterStopsTheEngineAndTheCarDrivesOnOnceOutOfIt) {
     EXPECT_LT(car->Speed(), 1) << "a drowned engine pulls nothing";
 
     lake.GetTransform().SetPosition({0, 1.2f, 100});  // the water drains away from under the car
+    AdvanceFrames(3);
+    EXPECT_FALSE(car->DeepInWater) << "out of the water at once, not at the next check";
     AdvanceSeconds(1);
     EXPECT_TRUE(Controller().EngineEnabled());
     AdvanceSeconds(1);

@@ -83,6 +83,17 @@ TEST_F(Guns, AGunHiddenMidReloadReloadsAgainWhenShown) {
     EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Shoot);
 }
 
+TEST_F(Guns, ADryGunAskedToFireWhilePutAwayReloadsOnlyOnceItIsOut) {
+    gun.ammoInCartridgeCount = 0;
+    gun.AmmoOutOfCartridgeCount = 25;
+    gun.GetObject().SetActive(false);  // in the hand of a hero who swims, say
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Idle);
+    EXPECT_FALSE(gun.IsRecharging);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    gun.GetObject().SetActive(true);
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Recharge);
+}
+
 TEST_F(Guns, EachShotSpendsARoundAndWaitsOutTheDelay) {
     gun.RechargeFinish();
     Target& victim = PlaceTarget("Victim", Vec3(0, 0, 8));

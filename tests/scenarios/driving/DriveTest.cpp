@@ -73,6 +73,22 @@ TEST_F(Drive, PullingBackBrakesWithTheTailLightsThenReversesAtHalfTheTopSpeed) {
     EXPECT_NEAR(Kmh(), -TopKmh() / 2, 3);
 }
 
+TEST_F(Drive, TheKeysDriveItAsTheStickDoes) {
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(2);
+    EXPECT_GT(Kmh(), 30) << "W is the throttle";
+    const float heading = car->GetTransform().Forward().z;
+    fingers.PressKey(Key::D);
+    AdvanceSeconds(0.5);
+    fingers.ReleaseKey(Key::D);
+    EXPECT_GT(std::abs(car->GetTransform().Forward().z - heading), 0.05f) << "D steers";
+    fingers.ReleaseKey(Key::W);
+    fingers.PressKey(Key::S);
+    AdvanceFrames(3);
+    EXPECT_TRUE(Controller().IsBraking()) << "S brakes";
+    fingers.ReleaseKey(Key::S);
+}
+
 TEST_F(Drive, AtFullLockItCirclesOnAllFourWheelsWithoutTipping) {
     MoveToOpenGround();
     HoldStick({0, 1});

@@ -44,6 +44,30 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     EXPECT_TRUE(AnswersTheStick());
 }
 
+TEST_F(RopeAndClimb, ASwimmerWhoMeetsAQuayWallClimbsItOutOfTheWater) {
+    // A harbour basin round him with its surface 6 m up, and a quay wall ahead standing 2 m out of it.
+    SceneObject& basin = SceneObject::Create("TestBasin");
+    basin.SetLayer(Layer::Water);
+    basin.GetTransform().SetPosition(Position() + Vec3(0, 6, 0));  // a water volume's origin is its surface
+    BoxCollider& water = basin.Add<BoxCollider>();
+    water.SetTrigger(true);
+    water.SetSize({60, 12, 60});
+    water.SetCenter({0, -6, 0});
+    const SceneObject& wall = WallAhead(6, 8);
+    const float top = wall.GetTransform().Position().y + 4;
+    player->GetTransform().SetPosition(Position() + Vec3(0, 4.4f, 0));
+    body->SetVelocity(Vec3(0));
+    ASSERT_TRUE(AdvanceUntil([&] { return player->IsSwiming; }, 2));
+
+    fingers.PressKey(Key::W);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsWallClimbing(); }, 5)) << "he clings to the wall he swims into";
+    Snap("swimmer-clings");
+    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > top - 0.2f && motor->AnimOnGround; }, 10))
+        << "and climbs out over its top, not held at the surface; at " << Position().y;
+    fingers.ReleaseKey(Key::W);
+    EXPECT_FALSE(player->IsSwiming);
+}
+
 class RopeAPedestrian : public RopeAndClimb {
 protected:
     /// The nearest pedestrian, brought to the open street in front of the hero where the rope's aim falls: on the
