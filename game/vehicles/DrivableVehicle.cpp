@@ -247,8 +247,9 @@ void DrivableVehicle::StopVehicle() {
 
 Vec3 DrivableVehicle::GetExitPosition(bool toLeft) const {
     const std::vector<Ref<Transform>>& entries = VehiclePoints.EnterFromPositions;
-    // The left door's point comes first among the entry points.
-    const std::size_t index = toLeft ? 0 : 1;
+    // `toLeft` comes from `PointOnTheLeft`, which is true on the body's right: the right door's point is the second
+    // entry, the driver's door on the left the first.
+    const std::size_t index = toLeft ? 1 : 0;
     if (entries.size() <= index || !entries[index]) return GetTransform().Position();
     return entries[index]->Position();
 }

@@ -44,6 +44,17 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
 }
 
+TEST_F(GetInAndOut, WithTheDriversDoorFreeTheHeroGetsOutOnTheDriversSide) {
+    WalkUpAndGetIn();
+    GetOut();
+    ASSERT_FALSE(interactions->inVehicle);
+    const Transform& body = car->GetTransform();
+    const Vec3 fromCar = player->GetTransform().Position() - body.Position();
+    EXPECT_LT(Dot(fromCar, body.Right()), -0.5f) << "beside the left door, where he sat";
+    EXPECT_LT(Distance(player->GetTransform().Position(), car->VehiclePoints.EnterFromPositions.front()->Position()),
+              0.5f);
+}
+
 TEST_F(GetInAndOut, ACarOfferedBehindAVideoWaitsForTheVideoBeforeTheHeroWalksToIt) {
     car->DoWatchAdToPlay = true;
     const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
