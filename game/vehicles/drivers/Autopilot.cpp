@@ -432,6 +432,8 @@ void Autopilot::TourStep(float dt) {
 }
 
 void Autopilot::DropPassangers() {
+    // The crew gets out once; a driver killed at the wheel afterwards lets out nobody more.
+    if (DriverExit) return;
     isWorking = false;
     DriverExit = true;
     if (rootBody) {
@@ -467,6 +469,13 @@ void Autopilot::DropPassangers() {
                     PoolManager::Instance().ReturnToPool(crew->GetObject());
                 }
             });
+        }
+    }
+    // Nobody got out alive to hold the car's police slot, and the autopilot's return frees none after a crew exit:
+    // a car whose driver was already thrown out frees it here.
+    if (!DriverWasKilled && !instanceDriver) {
+        if (const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance()) {
+            traffic->FreeCopVehicleSlot();
         }
     }
     BrakeAll();

@@ -17,6 +17,7 @@
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/police/PoliceSiren.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
@@ -344,6 +345,15 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     pools.ReturnToPool(shot->Vehicle()->GetObject());
     EXPECT_EQ(copsOut(), 0) << "and only once";
 
+    Ref<Autopilot> emptied = nextPoliceCar();
+    ASSERT_TRUE(emptied);
+    ASSERT_EQ(copsOut(), 1);
+    emptied->Vehicle()->DummyDriver->DropRagdoll(nullptr, Vec3(0), true, false, 0);
+    emptied->DropPassangers();
+    EXPECT_EQ(copsOut(), 0) << "a car whose driver was thrown out has nobody to hold its slot";
+    pools.ReturnToPool(emptied->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "and its return frees nothing more";
+
     Ref<Autopilot> leaving = nextPoliceCar();
     ASSERT_TRUE(leaving);
     ASSERT_EQ(copsOut(), 1);
@@ -401,6 +411,11 @@ TEST_F(StreetTraffic, ATrafficDriverKilledAtTheWheelLeavesHisCarToBrakeAndOneWho
         30))
         << "traffic drives with a driver health at every wheel";
     Manager().MaxCountVehicles = 0;
+    for (const Ref<DrivableVehicle>& car : driven) {
+        EXPECT_EQ(car->GetVehicleStatus()->Faction, car->DummyDriver->DriverStatus->Faction)
+            << "a car is on its driver's side";
+        EXPECT_NE(car->GetVehicleStatus()->Faction, Factions::Faction::NoneFaction);
+    }
 
     const Ref<DrivableVehicle> shot = driven[0];
     const Ref<Vehicle::DummyDriver> dead = shot->DummyDriver;
