@@ -200,22 +200,23 @@ void DrivableVehicle::Drive(Player& driver) {
 
 void DrivableVehicle::GetOut() {
     CurrentDriver = nullptr;
+    if (controller) {
+        const Ref<VehicleController> leaving = controller;
+        oldController = leaving;
+        controller = nullptr;
+        // The controller may finish late, after a door animation; by then somebody may drive the vehicle again, and
+        // then it stays on its wheels.
+        leaving->DeInit([this, leaving] {
+            if (!controller) ChangeSubstrate(true);
+            if (leaving) PoolManager::Instance().ReturnToPool(leaving->GetObject());
+            if (oldController == leaving) oldController = nullptr;
+            Raise(GetOutVehicleEvent(this));
+        });
+    }
     if (const Ref<VehicleStatus> health = GetVehicleStatus()) {
         health->RemoveCameraIgnoreCollision();
         health->Faction = Factions::Faction::NoneFaction;
     }
-    if (!controller) return;
-    const Ref<VehicleController> leaving = controller;
-    oldController = leaving;
-    controller = nullptr;
-    // The controller may finish late, after a door animation; by then somebody may drive the vehicle again, and
-    // then it stays on its wheels.
-    leaving->DeInit([this, leaving] {
-        if (!controller) ChangeSubstrate(true);
-        if (leaving) PoolManager::Instance().ReturnToPool(leaving->GetObject());
-        if (oldController == leaving) oldController = nullptr;
-        Raise(GetOutVehicleEvent(this));
-    });
 }
 
 bool DrivableVehicle::AddObstacle() {

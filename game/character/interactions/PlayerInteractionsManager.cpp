@@ -5,6 +5,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scenes.h"
 #include "engine/physics/RigidBody.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/input/panels/Controls.h"
@@ -20,6 +21,7 @@
 #include "game/core/sound/radio/RadioManager.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/missions/quests/GameEventManager.h"
+#include "game/missions/story/StoryModeController.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/map/MiniMap.h"
@@ -550,7 +552,9 @@ void PlayerInteractionsManager::SlideOntoEntryPoint() {
 bool PlayerInteractionsManager::IsPossibleGetOut() const {
     const Game::Player* player = ThePlayer();
     const Ref<AnimationController> motor = player ? player->Motor() : nullptr;
-    const bool settling = motor && motor->tweakStart;
+    // A rider on a motorbike is never settled into a seat and may leave at once.
+    const bool settling = motor && motor->tweakStart && LastDrivableVehicle &&
+                          LastDrivableVehicle->GetVehicleType() != VehicleType::Motorbike;
     return LastDrivableVehicle && !settling && inVehicle && !MovePlayerToVehicle;
 }
 
@@ -560,8 +564,10 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     CancelCalls("TakeTheSeat");
     draggingDriver = false;
+    characterHips = skeletonOfCharacter;
     if (vehicle.DeepInWater) {
         player->GetTransform().SetParent(nullptr, Keep::WorldPose);
+        ShowRootModel(true);
         player->GetInOutVehicle(false, false, vehicle, true);
         const Vec3 facing = player->GetTransform().EulerAngles();
         player->GetTransform().SetEulerAngles({0, facing.y, 0});
@@ -604,9 +610,16 @@ void PlayerInteractionsManager::DieInCar() {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
     }
+    if (StoryModeController::isStoryMode) Scenes::Load("Gameplay");
     MovePlayerToVehicle = false;
     StopTweakingSkeleton();
     Game::Player* player = ThePlayer();
+    // A robot in its car form unfolds where it is.
+    if (player && player->IsTransformer) {
+        InstantExitVehicle(false);
+        if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
+        return;
+    }
     const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
     GetOutFromVehicle(false);
     // The dead camera comes after the exit, which would otherwise put the walking camera back.
@@ -614,6 +627,7 @@ void PlayerInteractionsManager::DieInCar() {
     if (!player || !vehicle) return;
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car:
+            characterHips = skeletonOfCharacter;
             player->JumpOutFromVehicle(false, vehicle->HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0, true,
                                        false, false, false, vehicle.Get());
             break;

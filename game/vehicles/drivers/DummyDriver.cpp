@@ -280,10 +280,10 @@ void DummyDriver::ReleaseExitingNpc() {
     if (!exitingNpc) return;
     const Ref<Enemy::BaseNPC> npc = exitingNpc;
     exitingNpc = nullptr;
-    // One that went back to its pool with the car, as a police crew does, stays there.
-    if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
     // One destroyed along with the car is gone with it.
     if (!npc || npc->GetObject().IsBeingDestroyed()) return;
+    // One that went back to its pool with the car, as a police crew does, stays there.
+    if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
     HoldInSeat(*npc, false);
 }
 
