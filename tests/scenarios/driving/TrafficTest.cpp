@@ -282,6 +282,29 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     EXPECT_FALSE(siren->IsPlaying()) << "and its siren silent";
 }
 
+TEST_F(StreetTraffic, PoliceCarsFollowTheStreetsRoundTheCornersUntilTheyAreCloseToTheHero) {
+    auto& factions = Factions::FactionsManager::Instance();
+    Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 2;
+    int far = 0, offRoad = 0;
+    for (int look = 0; look < 240; ++look) {
+        // The hero keeps breaking the law, so that the police keep coming.
+        if (look % 20 == 0) {
+            factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+            factions.CommitedACrime();
+        }
+        AdvanceSeconds(0.5);
+        for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+            const Ref<Autopilot> brain = PoliceBrain(*car);
+            if (!brain || !brain->IsWorking()) continue;
+            if (Distance(car->GetTransform().Position(), player->GetTransform().Position()) < 35) continue;
+            ++far;
+            if (FromRoad(car->GetTransform().Position()) > 6.5f) ++offRoad;
+        }
+    }
+    ASSERT_GT(far, 50) << "police cars come from afar";
+    EXPECT_LT(offRoad, far / 20) << "and keep off the pavements on the way";
+}
+
 TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrNotAtAll) {
     auto& factions = Factions::FactionsManager::Instance();
     factions.ChangePlayerRelations(Factions::Faction::Police, -3);
