@@ -115,7 +115,8 @@ void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle&
             SetEnabled(true);
         }
         vehicle.ResetDriver();
-        if (weaponController) weaponController->ShowWeapon();
+        // Climbing out, the hands are busy until the motor hands the body back; a crash throws him out armed.
+        if (weaponController && (crash || !vehicle.HasExitAnimation())) weaponController->ShowWeapon();
     }
     if (weaponController) weaponController->CheckReloadOnWakeUp();
     PlayerGetInOutVehicleEvent.Raise(isInOut);
@@ -126,6 +127,11 @@ void Player::ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicl
     vehicle.AnimateGetInOut = false;
     SetEnabled(true);
     GetTransform().SetPosition(vehicle.GetTransform().Position() + offset);
+    // Put out beside the vehicle, he has his body back at once.
+    if (animController) {
+        animController->ExitAnimStart();
+        animController->ExitAnimEnd();
+    }
 }
 
 }  // namespace Game

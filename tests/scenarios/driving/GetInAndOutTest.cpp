@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSource.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/vehicles/traffic/TrafficManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/model/Weapon.h"
 #include "tests/scenarios/driving/DrivingScene.h"
 
 namespace Game::Scenarios {
@@ -44,10 +47,18 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
 }
 
-TEST_F(GetInAndOut, WithTheDriversDoorFreeTheHeroGetsOutOnTheDriversSide) {
+TEST_F(GetInAndOut, WithTheDriversDoorFreeTheHeroGetsOutOnTheDriversSideAndHasHisGunBackOnceHeIsOut) {
     WalkUpAndGetIn();
-    GetOut();
+    const Ref<SceneObject> gun = player->WeaponHolder()->CurrentWeapon()->GetObject();
+    EXPECT_FALSE(gun->IsActive()) << "put away at the wheel";
+    fingers.Tap(VehicleButton());
+    AdvanceFrames(3);
     ASSERT_FALSE(interactions->inVehicle);
+    EXPECT_TRUE(player->Motor()->IsGettingInOrOut()) << "he is still climbing out";
+    EXPECT_FALSE(gun->IsActive());
+    AdvanceSeconds(1);
+    EXPECT_FALSE(player->Motor()->IsGettingInOrOut());
+    EXPECT_TRUE(gun->IsActive()) << "out of the car, he has his gun in hand again";
     const Transform& body = car->GetTransform();
     const Vec3 fromCar = player->GetTransform().Position() - body.Position();
     EXPECT_LT(Dot(fromCar, body.Right()), -0.5f) << "beside the left door, where he sat";
