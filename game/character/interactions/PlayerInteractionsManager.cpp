@@ -15,6 +15,7 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sound/PointSoundManager.h"
@@ -158,7 +159,7 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
             }
         }
     }
-    if (wait || outFromCar) {
+    if (wait || outFromCar || Skating()) {
         StartRoutine(ShowButtonsLater(vehicleOut));
         return;
     }
@@ -183,9 +184,15 @@ void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType kind, bool
     if (GetInAdBadge) GetInAdBadge->SetActive(watchAd);
 }
 
+// A rider on a prop is offered no vehicle until he steps off it.
+bool PlayerInteractionsManager::Skating() {
+    const Ref<CharacterPropsController> props = CharacterPropsController::instance;
+    return props && props->isSkating;
+}
+
 Routine PlayerInteractionsManager::ShowButtonsLater(bool vehicleOut) {
     co_await Seconds(waitingTimeForVehicleButtons);
-    if (GetInVehicleButton) GetInVehicleButton->SetActive(currentStateForGetInButton);
+    if (GetInVehicleButton && !Skating()) GetInVehicleButton->SetActive(currentStateForGetInButton);
     if (GetOutVehicleButton) GetOutVehicleButton->SetActive(vehicleOut);
     outFromCar = false;
 }

@@ -148,6 +148,7 @@ private:
     /// The last steps of every way in: the stand-in, the buttons, the feed, the map.
     void FinishTakeOver(Vehicle::DrivableVehicle& vehicle, float driverStatusDelay,
                         const Ref<Vehicle::DummyDriver>& driver);
+    static bool Skating();
     Routine ShowButtonsLater(bool vehicleOut);
 
     Routine Teleport(Vec3 position, Quat rotation);
