@@ -439,6 +439,7 @@ void PlayerInteractionsManager::RecordSkeletons(DrivableVehicle& vehicle) {
 }
 
 void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("here it is");
     Game::Player* player = ThePlayer();
     if (!player) return;
     LastDrivableVehicle = &vehicle;
