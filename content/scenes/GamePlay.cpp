@@ -148,7 +148,7 @@ void Build() {
     Npc::AddWalkways(city);
     const StartPoint start = Start(city);
     Economy::PlacePickUps(city, {start.Position, start.Facing});
-    Vehicles::AddGarageSlot(*FindObject("City"), city.Places.Garage);
+    Game::Vehicle::GarageSensor& garageSlot = Vehicles::AddGarageSlot(*FindObject("City"), city.Places.Garage);
     Vehicles::AddBoosterPad(*FindObject("City"), city.Places.JumpRamp);
     StashCity();
     City::PlaceAmbientZones(city);
@@ -175,7 +175,7 @@ void Build() {
     Content::Weapons::AddCombos(hud, player);
     Panels::AddLoadoutScreens(hud, player);
     Interface::AddRadio(hud);
-    Shop::AddShop(city.Places.Garage);
+    Shop::AddShop(garageSlot);
     Economy::AddDeathScreen(city.Places);  // last, so that the death panel covers the whole game screen
     Npc::FinishWalkways();
 }

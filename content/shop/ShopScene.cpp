@@ -5,20 +5,17 @@
 #include "engine/core/EnumNames.h"
 #include "game/core/garage/GarageManager.h"
 #include "game/core/sectors/ObjectRespawner.h"
-#include "game/core/sectors/StashManager.h"
 #include "game/economy/shop/sales/SalesManager.h"
 #include "game/monetisation/analytics/AnalyticsEvents.h"
+#include "game/vehicles/garage/GarageSensor.h"
 
 namespace Content::Shop {
 
-void AddShop(Vec3 garage) {
-    SceneObject& holder = SceneObject::Create("GarageManager");
-    // On the sidewalk before the doors, along the street, so it drives off without a turn. The respawner comes on
-    // and goes off with the garage's sector, as the city's other spawn points do.
-    SceneObject& place = holder.AddChild("MainVehicle");
-    place.GetTransform().SetPose(garage + Vec3(0, 0, 1.5f), FromEuler(0, 90, 0));
-    holder.Add<GarageManager>().MainRespawner = place.Add<ControlableObjectRespawner>();
-    if (const Ref<StashManager> stash = StashManager::Instance()) stash->UpdateObjects();
+void AddShop(Game::Vehicle::GarageSensor& garageSlot) {
+    // A bought car goes into the garage's slot in place of the car parked there.
+    GarageManager& garage = SceneObject::Create("GarageManager").Add<GarageManager>();
+    garage.GarageSensor = garageSlot;
+    garage.MainRespawner = garageSlot.GarageRespawner;
     SceneObject::Create("SalesManager").Add<Game::Shop::SalesManager>();
     // What each of the shop's lists reports when it is looked at.
     Analytics::AnalyticsEventHelper& events =

@@ -2,10 +2,14 @@
 
 #include "content/Content.h"
 
+namespace Game::Vehicle {
+class GarageSensor;
+}
+
 namespace Content::Shop {
 
-/// The shop in a game scene: the garage that keeps the player's own car in front of its doors at `garage`, the daily
-/// sales, the question box and the shop screen. Call after the catalogue and the game screen.
-void AddShop(Vec3 garage);
+/// The shop in a game scene: the garage that keeps the player's own car in its parking slot, the daily sales, the
+/// question box and the shop screen. Call after the catalogue and the game screen.
+void AddShop(Game::Vehicle::GarageSensor& garageSlot);
 
 }  // namespace Content::Shop

@@ -10,12 +10,14 @@
 
 namespace Content::Vehicles {
 
-void AddGarageSlot(SceneObject& city, Vec3 garageFront) {
-    // Parked along the street like the cars beside it, its driver's door towards the sidewalk's middle.
+Game::Vehicle::GarageSensor& AddGarageSlot(SceneObject& city, Vec3 garageFront) {
+    // Parked along the street like the cars beside it, its driver's door towards the sidewalk's middle. The volume is
+    // the respawner's sibling, as a respawner clears away the model it stands on when it first spawns.
     SceneObject& slot = city.AddChild("GarageSlot");
-    slot.SetActive(false);  // the respawner spawns as it is switched on, once it knows what
     slot.GetTransform().SetPose(garageFront + Vec3(0, 0.05f, 1.2f), FromEuler(0, 90, 0));
-    Game::ControlableObjectRespawner& respawner = slot.Add<Game::ControlableObjectRespawner>();
+    SceneObject& car = slot.AddChild("Car");
+    car.SetActive(false);  // the respawner spawns as it is switched on, once it knows what
+    Game::ControlableObjectRespawner& respawner = car.Add<Game::ControlableObjectRespawner>();
     respawner.ObjectPrefab = &CarTemplate(FindCarModel("OffRoader"));
     respawner.RespawnTime = 30;
     SceneObject& volume = slot.AddChild("Volume", {0, 1.2f, 0});
@@ -23,8 +25,10 @@ void AddGarageSlot(SceneObject& city, Vec3 garageFront) {
     BoxCollider& box = volume.Add<BoxCollider>();
     box.SetTrigger(true);
     box.SetSize({3, 2, 6});
-    volume.Add<Game::Vehicle::GarageSensor>().GarageRespawner = respawner;
-    slot.SetActive(true);
+    Game::Vehicle::GarageSensor& sensor = volume.Add<Game::Vehicle::GarageSensor>();
+    sensor.GarageRespawner = respawner;
+    car.SetActive(true);
+    return sensor;
 }
 
 void AddBoosterPad(SceneObject& city, Vec3 approach) {

@@ -4,6 +4,7 @@
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/ItemsManager.h"
+#include "game/vehicles/garage/GarageSensor.h"
 
 namespace Game {
 
@@ -24,25 +25,23 @@ Ref<SceneObject> GarageManager::ControlledObject() const {
     return MainRespawner ? MainRespawner->GetControlledObject() : nullptr;
 }
 
-// The vehicle chosen in an earlier run waits at the garage.
-void GarageManager::OnFirstFrame() {
+void GarageManager::SetVehicle(Items::GameItemVehicle& vehicle) {
+    if (!vehicle.VehiclePrefab || MainVehicle() == vehicle.VehiclePrefab) return;
+    BaseProfile::StoreValue(vehicle.ID, VehicleKey);
+    if (GarageSensor) {
+        GarageSensor->SpawnNewVehicle(vehicle.VehiclePrefab);
+    } else if (MainRespawner) {
+        MainRespawner->SetNewObject(vehicle.VehiclePrefab, RespawnedObjectType::None, true);
+    }
+}
+
+void GarageManager::ResetVehicle(bool checkGarageFree) {
+    if (checkGarageFree && GarageSensor && !GarageSensor->CheckSpawnAvaible()) return;
     const int id = BaseProfile::ResolveValue(VehicleKey, 0);
     const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance();
     const Ref<Items::GameItem> item = id && items ? items->GetItem(id) : nullptr;
     const auto* vehicle = item ? dynamic_cast<const Items::GameItemVehicle*>(&*item) : nullptr;
-    if (vehicle && MainRespawner) MainRespawner->SetNewObject(vehicle->VehiclePrefab, RespawnedObjectType::None, false);
-}
-
-void GarageManager::SetVehicle(Items::GameItemVehicle& vehicle) {
-    BaseProfile::StoreValue(vehicle.ID, VehicleKey);
-    if (!MainRespawner || (MainVehicle() == vehicle.VehiclePrefab && ControlledObject())) return;
-    MainRespawner->SetNewObject(vehicle.VehiclePrefab, RespawnedObjectType::None, true);
-}
-
-void GarageManager::ResetVehicle() {
-    if (MainRespawner && !ControlledObject()) {
-        MainRespawner->SetNewObject(MainVehicle(), RespawnedObjectType::None, false);
-    }
+    if (vehicle && MainRespawner) MainRespawner->SetNewObject(vehicle->VehiclePrefab, RespawnedObjectType::None, true);
 }
 
 }  // namespace Game

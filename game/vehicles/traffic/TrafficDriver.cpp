@@ -278,6 +278,7 @@ void TrafficDriver::Drive(float dt) {
     }
 
     steer = Normalized(frame.DirectionToLocal(aim)).x;
+    LookAlong(aim);
     const float sign = speed >= 0 ? 1.0f : -1.0f;
     body.AddRelativeTorque(Axis::Up * (sign * steer * static_cast<float>(rotateForce) * dt));
     if (steeringWheels && drivableVehicle) {
@@ -288,6 +289,16 @@ void TrafficDriver::Drive(float dt) {
         for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
     }
     if (drivableVehicle) drivableVehicle->ApplyStabilization(dt * StabilizationForce);
+}
+
+// The sensing box turns with the way the car steers, as far as its wheels lock. Through a turn it looks over the path
+// the car is about to sweep, so that a neighbour taking the other turn from the next lane is seen before the two meet
+// side by side, where a box fixed ahead of the bonnet never reaches, and one of them waits.
+void TrafficDriver::LookAlong(Vec3 aim) {
+    if (!InitialPoint || !RootBody) return;
+    const float lock = static_cast<float>(steerMaxAngle);
+    const float yaw = Clamp(SignedAngle(Flat(RootBody->GetTransform().Forward()), Flat(aim), Axis::Up), -lock, lock);
+    GetTransform().SetRotation(InitialPoint->Rotation() * AngleAxis(yaw, Axis::Up));
 }
 
 void TrafficDriver::ShowBrakeLights(bool on) {

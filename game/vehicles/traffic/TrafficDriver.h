@@ -90,6 +90,8 @@ private:
     void SlowUpdate();
     void ClearWheels(float brake);
     void ShowBrakeLights(bool on);
+    /// Turns the sensing box towards `aim`, the way the car steers.
+    void LookAlong(Vec3 aim);
     Routine CalculateSpeedForwardVehicles(float calculateTime);
     bool Senses(const Collider& other) const;
     /// Two cars that block each other, as two turning through a crossroad can: the one that came first goes on.

@@ -2,19 +2,23 @@
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/Image.h"
 #include "game/character/abilities/PlayerAbilityManager.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/core/garage/GarageManager.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/core/save/BaseProfile.h"
 #include "game/core/sectors/ObjectRespawner.h"
 #include "game/core/startup/GameplayUtils.h"
 #include "game/core/startup/TimeManager.h"
 #include "game/economy/items/GameItemAbilities.h"
+#include "game/economy/items/GameItemKinds.h"
 #include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/items/ItemsManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/screen/UIHighlightsManager.h"
 #include "game/monetisation/facade/Controller.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "tests/scenarios/shop/ShopScene.h"
 
@@ -23,7 +27,7 @@ namespace {
 
 using Shop::ShopManager;
 
-constexpr int PistolID = 104, HatchbackID = 1002;
+constexpr int PistolID = 104, SportsCarID = 1001, HatchbackID = 1002;
 
 /// Today's sales, as the sales manager stores them, so that the scene finds them already drawn.
 void StoreSales(std::initializer_list<std::pair<const int, int>> sales) {
@@ -165,6 +169,68 @@ TEST_F(ShopScene, ABoughtCarStandsAtTheGarageAndIsThereAgainAfterARestart) {
     const Ref<SceneObject> again = GarageManager::Instance()->ControlledObject();
     ASSERT_TRUE(again && again->IsActive()) << "the car waits at the garage on the next start";
     EXPECT_LT(Distance(again->GetTransform().Position(), place), 1.5f);
+}
+
+/// The cars standing within a few metres of the garage's slot.
+std::vector<Ref<SceneObject>> CarsInTheSlot(Vec3 place) {
+    std::vector<Ref<SceneObject>> cars;
+    for (const Ref<Vehicle::DrivableVehicle>& car : FindAllInScene<Vehicle::DrivableVehicle>()) {
+        if (car->GetObject().IsActive() && Distance(car->GetTransform().Position(), place) < 3) {
+            cars.emplace_back(car->GetObject());
+        }
+    }
+    return cars;
+}
+
+TEST_F(ShopScene, ABoughtCarReplacesTheSlotsCarButNeverTheOneThePlayerSitsIn) {
+    Play();
+    StartAtTheGarage(*this);
+    const Ref<GarageManager> garage = GarageManager::Instance();
+    const Vec3 place = garage->MainRespawner->GetTransform().Position();
+    const Ref<SceneObject> parked = garage->ControlledObject();
+    ASSERT_TRUE(parked && parked->IsActive()) << "the slot has a car of its own before anything is bought";
+    ASSERT_EQ(CarsInTheSlot(place).size(), 1u);
+
+    Character::PlayerInfoManager::SetMoney(6000);
+    OpenShop();
+    ChooseCategory("Vehicles");
+    ChooseItem("Vehicles", "Hatchback");
+    Tap(BuyButton());
+    CloseShop();
+    AdvanceSeconds(1);
+    const Ref<SceneObject> bought = garage->ControlledObject();
+    ASSERT_TRUE(bought && bought->IsActive());
+    EXPECT_EQ(CarsInTheSlot(place), std::vector<Ref<SceneObject>>{bought}) << "one car in the slot, the bought one";
+
+    // The hero gets into the bought car where it stands, then picks another car.
+    auto& vehicle = *bought->Find<Vehicle::DrivableVehicle>();
+    FindInScene<Player>()->GetTransform().SetPosition(vehicle.VehiclePoints.EnterFromPositions.front()->Position());
+    AdvanceSeconds(0.5);
+    const Ref<PlayerInteractionsManager> interactions = FindInScene<PlayerInteractionsManager>();
+    interactions->GetIntoVehicle();
+    const Ref<Player> hero = FindInScene<Player>();
+    ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsDrivingAVehicle(); }, 12));
+    ASSERT_TRUE(AdvanceUntil([&] { return hero->GetTransform().Parent() == &bought->GetTransform(); }, 12))
+        << "he sits in the bought car";
+    auto* sportsCar = dynamic_cast<Items::GameItemVehicle*>(&*Items::ItemsManager::Instance()->GetItem(SportsCarID));
+    ASSERT_TRUE(sportsCar);
+    garage->SetVehicle(*sportsCar);
+    AdvanceSeconds(2.5);
+    EXPECT_TRUE(bought->IsActive()) << "the car he sits in stays";
+    EXPECT_TRUE(interactions->IsDrivingAVehicle());
+    EXPECT_EQ(garage->ControlledObject(), bought);
+    EXPECT_EQ(CarsInTheSlot(place), std::vector<Ref<SceneObject>>{bought}) << "the new car waits for the slot";
+
+    // Once he has got out and walked off, the waiting car takes the slot's place.
+    AdvanceSeconds(5);  // the get-out button comes a while after getting in
+    interactions->GetOutFromVehicle();
+    ASSERT_TRUE(AdvanceUntil([&] { return !hero->GetTransform().Parent(); }, 8));
+    hero->GetTransform().SetPosition(place + Vec3(-8, 0.1f, 0));
+    AdvanceSeconds(2.5);
+    const Ref<SceneObject> waiting = garage->ControlledObject();
+    ASSERT_TRUE(waiting && waiting->IsActive());
+    EXPECT_EQ(PoolManager::Instance().PrefabOf(waiting).Get(), sportsCar->VehiclePrefab.Get());
+    EXPECT_EQ(CarsInTheSlot(place), std::vector<Ref<SceneObject>>{waiting});
 }
 
 TEST_F(ShopScene, ABoughtWeaponGoesIntoTheSlotThePlayerPicks) {
