@@ -40,6 +40,11 @@ public:
     std::string SerializedMapForPedestrian;
     bool AllowTraffic = true;    ///< Read the road graph.
     bool AllowCivilians = true;  ///< Read the sidewalk graph.
+    /// Points placed in the scene, taken in place of a graph text when switched on.
+    bool useRoadPoints = false;
+    std::vector<Ref<RoadPoint>> roadPointList;
+    bool usePedestrainPoints = false;
+    std::vector<Ref<RoadPoint>> pedestrainsPointList;
 
     // Density, which the graphics quality sets.
     int MaxCountVehicles = 5;     ///< Traffic vehicles kept alive around the camera.
@@ -187,7 +192,8 @@ private:
     void SeatDriver(SceneObject& car, const Ref<SceneObject>& carTemplate);
 
     /// Appends the points to the full list and to the lists of their sectors; -1 holds those outside the grid.
-    static void AddPoints(const RoadGraph& graph, std::vector<Ref<RoadPoint>>& all, SectorPoints& bySector);
+    static void AddPoints(const std::vector<Ref<RoadPoint>>& points, std::vector<Ref<RoadPoint>>& all,
+                          SectorPoints& bySector);
     static Ref<RoadPoint> Closest(const std::vector<Ref<RoadPoint>>& points, Vec3 pos);
 
     std::vector<std::shared_ptr<const RoadGraph>> graphs;  ///< Owners of the points read from graph texts.
