@@ -83,8 +83,11 @@ void AnimationController::GetInOutVehicle(int vehicleType, bool isInOut, bool fo
     // The body is handed back once most of the clip under way has played.
     const AnimationClip* clip = animator.CurrentClip(0);
     const float delay = clip ? clip->Length * ExitTimeMultipler : Time::PhysicsStep;
-    // A jump out ends in its own time, when the body lands beside the vehicle.
-    if (jump) return;
+    // A jump out ends in its own time, when the body lands beside the vehicle, even after an exit begun before it.
+    if (jump) {
+        CancelCalls("ExitAnimEnd");
+        return;
+    }
     ExitAnimEndDelay(delay);
     if (GetObject().IsActive()) isGetinOutState = true;
 }
