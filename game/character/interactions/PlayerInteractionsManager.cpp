@@ -26,6 +26,7 @@
 #include "game/monetisation/facade/Controller.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
@@ -42,6 +43,7 @@ namespace {
 
 constexpr float SlowUpdatePeriod = 0.1f;  ///< Seconds of physics time between choices of the near vehicle.
 constexpr float SlideArrived = 0.1f;      ///< Square metres from the entry point at which the slide ends.
+constexpr float TweakTimeOut = 3;         ///< Seconds a driver's pose settles after a car or two-wheeler get-in.
 
 }  // namespace
 
@@ -90,6 +92,26 @@ void PlayerInteractionsManager::SlowUpdate() {
 void PlayerInteractionsManager::OnFrame() {
     if (MovePlayerToVehicle) SlideOntoEntryPoint();
     time += Time::Delta();
+}
+
+// The pose copied from a car's driver rig settles for a while with the animator off; a motorbike settles none.
+void PlayerInteractionsManager::OnAfterFrame() {
+    Game::Player* player = ThePlayer();
+    const Ref<AnimationController> motor = player ? player->Motor() : nullptr;
+    if (!motor || !LastDrivableVehicle) return;
+    if (motor->tweakStart && LastDrivableVehicle.As<Vehicle::DrivableCar>()) {
+        if (motor->MainAnimator) motor->MainAnimator->SetEnabled(false);
+        if (tweakTimer > tweakTimeOut) {
+            motor->tweakStart = false;
+            tweakTimer = 0;
+        } else {
+            tweakTimer += Time::Delta();
+        }
+        TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
+    } else if (LastDrivableVehicle->GetVehicleType() == VehicleType::Motorbike) {
+        motor->tweakStart = false;
+        tweakTimer = 0;
+    }
 }
 
 void PlayerInteractionsManager::NewNearestVehicle(DrivableVehicle& vehicle) {
@@ -289,6 +311,7 @@ void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll) {
             body->SetVelocity(Vec3(0));
         }
         WalkToDoor(bike, bike.PointOnTheLeft(player->GetTransform().Position()) ? 0 : 1);
+        tweakTimeOut = TweakTimeOut;
         return;
     }
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Motor Bike Out");
@@ -306,6 +329,7 @@ void PlayerInteractionsManager::GetInOutBike(bool isIn) {
         bike.GetTransform().SetEulerAngles({angles.x, angles.y, 0});
         if (const Ref<RigidBody> body = bike.MainRigidbody()) body->SetFrozen(Freeze::RotationZ);
         WalkToDoor(bike, 0);
+        tweakTimeOut = TweakTimeOut;
         return;
     }
     player->GetInOutVehicle(false, false, bike, false);
@@ -371,6 +395,8 @@ void PlayerInteractionsManager::GetInOutCar(bool isIn) {
     if (!player || !LastDrivableVehicle) return;
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     if (isIn) {
+        skeletonOfCharacter = player->GetMetarig();
+        tweakTimeOut = TweakTimeOut;
         WalkToDoor(vehicle, 0);
         return;
     }

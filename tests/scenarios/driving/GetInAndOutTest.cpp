@@ -66,6 +66,18 @@ TEST_F(GetInAndOut, WithTheDriversDoorFreeTheHeroGetsOutOnTheDriversSideAndHasHi
               0.5f);
 }
 
+TEST_F(GetInAndOut, WhileHisPoseSettlesInTheSeatTheHeroStaysInTheCarForAtMostThreeSeconds) {
+    WalkUpAndGetIn();
+    AnimationController& motor = *player->Motor();
+    motor.StartTweak();
+    AdvanceSeconds(1.1);
+    ASSERT_TRUE(motor.tweakStart);
+    EXPECT_FALSE(interactions->IsPossibleGetOut()) << "no getting out halfway into the seat";
+    EXPECT_FALSE(motor.MainAnimator->IsEnabled()) << "the animator leaves the copied pose alone";
+    ASSERT_TRUE(AdvanceUntil([&] { return !motor.tweakStart; }, 3.5)) << "the settling ends by itself";
+    EXPECT_TRUE(interactions->IsPossibleGetOut());
+}
+
 TEST_F(GetInAndOut, ACarOfferedBehindAVideoWaitsForTheVideoBeforeTheHeroWalksToIt) {
     car->DoWatchAdToPlay = true;
     const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
