@@ -22,6 +22,7 @@
 #include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/VehicleEvents.h"
 #include "game/vehicles/controllers/VehicleController.h"
+#include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/status/VehicleStatus.h"
@@ -194,6 +195,11 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
     ReleaseLaneDriver();
+    // A police car taken from its crew is the player's to drive: its chasing brain lets go of it too.
+    for (const Ref<Autopilot>& chaser : FindAllInChildren<Autopilot>(Inactive::Include)) {
+        if (PoolManager::Instance().PrefabOf(&chaser->GetObject()))
+            PoolManager::Instance().ReturnToPool(chaser->GetObject());
+    }
     Raise(GetIntoVehicleEvent(this));
     AnimateGetInOut = true;
 }

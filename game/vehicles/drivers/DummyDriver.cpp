@@ -329,6 +329,12 @@ void DummyDriver::DropRagdoll(const Ref<HitEntity>& disturber, Vec3 direction, b
             if (const Ref<RigidBody> body = hips->Find<RigidBody>()) body->AddForce(direction * DropForce);
         }
     }
+    // A police car whose driver was thrown out drives on no further.
+    if (localDrivableVehicle) {
+        if (const Ref<Autopilot> autopilot = localDrivableVehicle->FindInChildren<Autopilot>()) {
+            autopilot->DropPassangers();
+        }
+    }
     Leave();
 }
 

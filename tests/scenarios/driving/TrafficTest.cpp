@@ -389,6 +389,44 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
 }
 
+TEST_F(StreetTraffic, APoliceCarTakenFromItsCrewIsTheHerosToDriveAndOneThrownFromItStops) {
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+    factions.CommitedACrime();
+    const auto nextPoliceCar = [&]() -> Ref<DrivableVehicle> {
+        Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 1;
+        Ref<DrivableVehicle> found;
+        const bool came = AdvanceUntil(
+            [&] {
+                for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                    if (PoliceBrain(*car) && car->DummyDriver && MetresPerSecond(*car) > 3) found = car;
+                }
+                return bool(found);
+            },
+            20);
+        Manager().MaxCountVehicles = 0;
+        return came ? found : nullptr;
+    };
+
+    const Ref<DrivableVehicle> thrown = nextPoliceCar();
+    ASSERT_TRUE(thrown);
+    thrown->DummyDriver->DropRagdoll(nullptr, Vec3(0), true, false, 0);
+    EXPECT_FALSE(PoliceBrain(*thrown)->IsWorking()) << "nobody at the wheel, the chase is over";
+    EXPECT_EQ(Manager().CurrentCopsVehicleCount(), 0);
+    AdvanceSeconds(3);
+    EXPECT_LT(MetresPerSecond(*thrown), 1) << "and the car stops";
+
+    const Ref<DrivableVehicle> taken = nextPoliceCar();
+    ASSERT_TRUE(taken);
+    taken->MainRigidbody()->SetVelocity(Vec3(0));
+    interactions->LastDrivableVehicle = taken;
+    interactions->InteractionWithVehicle();
+    AdvanceSeconds(1);
+    EXPECT_TRUE(interactions->IsDrivingAVehicle());
+    EXPECT_FALSE(PoliceBrain(*taken)) << "its chasing brain lets go of the car he drives";
+    EXPECT_EQ(Manager().CurrentCopsVehicleCount(), 0) << "and frees its slot";
+}
+
 TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
     Manager().MaxCountVehicles = 6;
     auto& factions = Factions::FactionsManager::Instance();
