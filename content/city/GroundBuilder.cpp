@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
+#include "game/weapons/visuals/MaterialHelpers.h"
 
 namespace Content::City {
 
@@ -174,6 +175,7 @@ void Sea(const CityKit& kit, SceneObject& root) {
     SceneObject& sea = root.AddChild("Sea", {0, WaterLevel, 0});
     sea.SetLayer(Layer::Water);
     sea.Add<Engine::MeshRenderer>(water.Finish("Sea"), kit.Look.Water);
+    sea.Add<Game::WaterAnimator>().scrollSpeed = 0.004f;  // its grain drifts with the current at a metre a second
     // Whoever enters the volume is in the water; its origin is the surface.
     Engine::BoxCollider& volume = sea.Add<Engine::BoxCollider>();
     volume.SetTrigger(true);

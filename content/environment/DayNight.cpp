@@ -9,6 +9,7 @@
 #include "game/core/daynight/LightMapsManager.h"
 #include "game/core/daynight/MaterialModifier.h"
 #include "game/core/daynight/SkyAnchor.h"
+#include "game/weapons/visuals/MaterialHelpers.h"
 
 namespace Content::Environment {
 
@@ -69,6 +70,7 @@ void NightGlow(Game::MaterialModifier& modifier, const City::CityLook& look) {
 Engine::ParticleSystem& Stars(SceneObject& sky) {
     SceneObject& anchor = sky.AddChild("Star dome");
     anchor.Add<Game::SkyAnchor>();
+    anchor.Add<Game::SkyboxRotate>();
     SceneObject& holder = anchor.AddChild("Stars");
     holder.GetTransform().SetLocalPosition({0, 100, 0});
     // The sphere the stars start in is flattened into a slab overhead.

@@ -203,9 +203,13 @@ std::shared_ptr<Mesh> BubbleMesh(float radius) {
     return m.Finish("Bubble");
 }
 
-/// A throw's body: it flies by its mover, not by physics, and notices what it meets with a trigger.
+/// A throw's body: it flies by its mover, not by physics, and notices what it meets with a trigger. The body is
+/// kinematic so that the trigger meets walls and the ground as well as people.
 void ThrownBody(SceneObject& root, float radius) {
     root.SetLayer(Layer::ThrownPowers);
+    RigidBody& body = root.Add<RigidBody>();
+    body.SetKinematic(true);
+    body.SetUsesGravity(false);
     SphereCollider& trigger = root.Add<SphereCollider>();
     trigger.SetTrigger(true);
     trigger.SetRadius(radius);
@@ -214,10 +218,30 @@ void ThrownBody(SceneObject& root, float radius) {
     mover.Offset = {0, 1, 0};
 }
 
+/// Bits of a throw bursting against a wall, with its sound.
+const SceneObject& BreakTemplate(const char* name, Color color, const AudioClip& sound) {
+    return Template(name, [&](SceneObject& root) {
+        ParticleSystem& bits = root.Add<ParticleSystem>();
+        bits.Looping = false;
+        bits.Rate = 0;
+        bits.Duration = 0.2f;
+        bits.Bursts = {{0, 30}};
+        bits.Lifetime = {0.3f, 0.7f};
+        bits.Speed = {1.5f, 4};
+        bits.Size = {0.05f, 0.12f};
+        bits.ConeAngle = 180;
+        bits.GravityScale = 0.5f;
+        bits.StartColor = color;
+        bits.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
+        Voice(root, sound, false);
+    });
+}
+
 template <class Power>
-Power& Thrown(SceneObject& root, const AudioClip& throwSound, const AudioClip& hitSound) {
+Power& Thrown(SceneObject& root, const AudioClip& throwSound, const AudioClip& hitSound, const SceneObject& breaks) {
     Voice(root, throwSound, false);
     Power& power = root.Add<Power>();
+    power.BreakEffect = &breaks;
     power.Damage = 200;  // enough to bring anybody down
     power.SoundHit = hitSound;
     power.WeaponNameInList = Shop::WeaponNameList::Ability;
@@ -230,7 +254,8 @@ const SceneObject& WebTemplate() {
         drawn.Add<MeshRenderer>(NetMesh(), Material::Make(Colors::White, "Web"));
         drawn.Add<Game::Pemmick_rotate>().rotate_z = 240;
         ThrownBody(root, 0.3f);
-        Thrown<Game::Weapons::NetThrowController>(root, Sounds().NetThwip, Sounds().NetWrap);
+        Thrown<Game::Weapons::NetThrowController>(root, Sounds().NetThwip, Sounds().NetWrap,
+                                                  BreakTemplate("WebBreak", Tone::Web, Sounds().NetWrap));
         root.Add<Game::NetThrowController>().layer = {Layer::ThrownPowers};
     });
 }
@@ -240,7 +265,8 @@ const SceneObject& BalloonTemplate() {
         SceneObject& drawn = root.AddChild("Balloon", {0, -0.6f, 0});
         drawn.Add<MeshRenderer>(BalloonMesh(), Material::Make(Colors::White, "Balloon"));
         ThrownBody(root, 0.3f);
-        Thrown<BallonThrowController>(root, Sounds().BalloonSqueak, Sounds().BalloonTie);
+        Thrown<BallonThrowController>(root, Sounds().BalloonSqueak, Sounds().BalloonTie,
+                                      BreakTemplate("BalloonBreak", Tone::Balloon, Sounds().Pop));
     });
 }
 
@@ -249,7 +275,8 @@ const SceneObject& BubbleTemplate() {
         static const std::shared_ptr<Mesh> mesh = BubbleMesh(0.35f);
         root.AddChild("Bubble").Add<MeshRenderer>(mesh, Clear(Tone::Bubble, "Bubble", 0.5f));
         ThrownBody(root, 0.3f);
-        Thrown<BubbleThrowController>(root, Sounds().BubbleBlow, Sounds().BubbleGulp);
+        Thrown<BubbleThrowController>(root, Sounds().BubbleBlow, Sounds().BubbleGulp,
+                                      BreakTemplate("BubbleBreak", Tone::Bubble, Sounds().Pop));
     });
 }
 

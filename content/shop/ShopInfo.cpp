@@ -13,6 +13,7 @@
 #include "game/economy/shop/ShopManager.h"
 #include "game/economy/shop/info/ShopInfoPanel.h"
 #include "game/economy/shop/info/ShopInfoPanelManager.h"
+#include "game/weapons/visuals/SpriteShine.h"
 
 namespace Content::Shop {
 namespace {
@@ -167,6 +168,17 @@ void Previews(ShopManager& shop, SceneObject& column) {
 }
 
 /// The price with its currency, and the buy button.
+/// A band of light that sweeps across the button every few seconds, also over the stopped game behind the shop.
+void Shine(SceneObject& button) {
+    Game::UIColorShine& shine = button.Add<Game::UIColorShine>();
+    shine.m_Shader = CanvasShader::Shine();
+    shine.shineWidth = 0.14f;
+    shine.shineEmission = 0.35f;
+    Game::ShineAnimation& sweep = button.Add<Game::ShineAnimation>();
+    sweep.animCurve = {{0, -0.3f}, {0.7f, 1.3f}, {3, 1.3f}};
+    sweep.animCurve.Loops = true;
+}
+
 SceneObject& BuyPanel(ShopManager& shop, SceneObject& zone) {
     SceneObject& panel = Widgets::Cover(zone, "BuyPanel").GetObject();
     Image& currency = Element(panel, "Currency", {0, 0.5f}, {8, 0}, {64, 64}).GetObject().Add<Image>();
@@ -177,6 +189,7 @@ SceneObject& BuyPanel(ShopManager& shop, SceneObject& zone) {
     CanvasButton& buy = Widgets::TextButton(panel, BuyButtonName, "Buy", {1, 0.5f}, {-130, 0}, {260, 100});
     buy.GetObject().Find<Image>()->SetColor(Palette::Accent.WithAlpha(0.9f));
     buy.Clicked.Add([rules = Ref(shop)] { rules->Buy(); });
+    Shine(buy.GetObject());
     shop.Links.BuyPanel = panel;
     shop.Links.BuyButton = buy.GetObject();
     return buy.GetObject();

@@ -45,6 +45,14 @@ void Graphic::Draw(Overlay& overlay, const Rect& clip, float alpha) {
     const Mat4& toScreen = GetTransform().Matrix();
     // Glyphs land on whole pixels only where the element stands upright, since a turned one has no pixel grid.
     const bool upright = std::abs(toScreen[0][1]) < 1e-6f && std::abs(toScreen[1][0]) < 1e-6f;
+    OverlayShine shine;
+    if (Material && Material->Effect() == CanvasEffect::Shine) {
+        static const int location = CanvasMaterial::PropertyToID("_ShineLocation");
+        static const int width = CanvasMaterial::PropertyToID("_ShineWidth");
+        static const int emission = CanvasMaterial::PropertyToID("_EmissionGain");
+        shine = {rect->ScreenRect(), Material->GetFloat(location), Material->GetFloat(width),
+                 Material->GetFloat(emission)};
+    }
     for (const GraphicMesh::Section& section : pieces.Sections()) {
         onScreen.assign(pieces.Vertices().begin() + section.FirstVertex,
                         pieces.Vertices().begin() + section.FirstVertex + section.VertexCount);
@@ -56,7 +64,7 @@ void Graphic::Draw(Overlay& overlay, const Rect& clip, float alpha) {
             }
         }
         overlay.AddTriangles(onScreen, std::span(pieces.Indices()).subspan(section.FirstIndex, section.IndexCount),
-                             section.Picture, clip, alpha);
+                             section.Picture, clip, alpha, shine);
     }
 }
 

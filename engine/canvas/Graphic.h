@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/canvas/CanvasMaterial.h"
 #include "engine/canvas/GraphicMesh.h"
 #include "engine/scene/Scene.h"
 
@@ -14,6 +17,8 @@ class Graphic : public Component {
 public:
     /// Whether pointers can land on it. Off, touches pass through to whatever lies below.
     bool AcceptsPointers = true;
+    /// Drawn through this material's effect; none draws it plainly.
+    std::shared_ptr<CanvasMaterial> Material;
 
     Engine::Color Color() const { return color; }
     void SetColor(Engine::Color newColor) { color = newColor; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace Engine {
 
-/// A value that runs straight from key to key and holds beyond the first and the last.
+/// A value that runs straight from key to key and holds beyond the first and the last, unless it loops.
 template <class Value>
 class Ramp {
 public:
@@ -16,6 +17,9 @@ public:
         float Time;
         Value Level;
     };
+
+    /// Beyond its last key it starts again from its first, over and over.
+    bool Loops = false;
 
     Ramp() = default;
 
@@ -26,6 +30,8 @@ public:
 
     Value At(float time) const {
         if (keys.empty()) return {};
+        const float first = keys.front().Time, span = keys.back().Time - first;
+        if (Loops && span > 0 && time > keys.back().Time) time = first + std::fmod(time - first, span);
         const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.Time > time; });
         if (next == keys.begin()) return next->Level;
         const Key& previous = *std::prev(next);

@@ -4,22 +4,24 @@
 
 namespace Engine {
 
-Overlay::Batch& Overlay::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& clip, float groupAlpha) {
+Overlay::Batch& Overlay::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& clip, float groupAlpha,
+                                  const OverlayShine& shine) {
     if (batches.empty() || batches.back().Picture != texture || batches.back().Clip != clip ||
-        batches.back().Alpha != groupAlpha) {
-        batches.push_back({texture, clip, groupAlpha, static_cast<std::uint32_t>(indices.size()), 0});
+        batches.back().Alpha != groupAlpha || !(batches.back().Shine == shine)) {
+        batches.push_back({texture, clip, groupAlpha, static_cast<std::uint32_t>(indices.size()), 0, shine});
     }
     return batches.back();
 }
 
 void Overlay::AddTriangles(std::span<const OverlayVertex> newVertices, std::span<const std::uint32_t> newIndices,
-                           const std::shared_ptr<Texture>& texture, const Rect& clip, float groupAlpha) {
+                           const std::shared_ptr<Texture>& texture, const Rect& clip, float groupAlpha,
+                           const OverlayShine& shine) {
     if (newIndices.size() % 3 != 0) throw std::invalid_argument("Overlay indices come three to a triangle");
     for (std::uint32_t index : newIndices) {
         if (index >= newVertices.size()) throw std::out_of_range("An overlay index points past its vertices");
     }
     if (newIndices.empty()) return;
-    Batch& batch = BatchFor(texture, clip, groupAlpha);
+    Batch& batch = BatchFor(texture, clip, groupAlpha, shine);
     const auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
     for (std::uint32_t index : newIndices) indices.push_back(base + index);

@@ -14,6 +14,17 @@ namespace Engine {
 
 class Font;
 
+/// A bright band across a rectangle of the screen, drawn over whatever a batch paints inside it: the band runs from
+/// the rectangle's bottom left corner (0) to its top right (1), at right angles to that diagonal.
+struct OverlayShine {
+    Rect Area;
+    float Location = 0;  ///< Along the diagonal, 0..1.
+    float Width = 0;     ///< Half the band, in the same measure; 0 draws none.
+    float Emission = 0;  ///< Light added at the band's middle, fading to nothing at its edges.
+
+    bool operator==(const OverlayShine&) const = default;
+};
+
 /// A corner of an overlay triangle.
 struct OverlayVertex {
     Vec2 Position;  ///< Pixels from the bottom left of the screen, as pointer positions are.
@@ -36,7 +47,8 @@ public:
     /// Adds triangles: `indices` point into `vertices`, three to a triangle, in any winding. A null texture is plain
     /// white, so the tints alone show. Pixels outside `clip` are left alone.
     void AddTriangles(std::span<const OverlayVertex> vertices, std::span<const std::uint32_t> indices,
-                      const std::shared_ptr<Texture>& texture, const Rect& clip = Unclipped, float groupAlpha = 1);
+                      const std::shared_ptr<Texture>& texture, const Rect& clip = Unclipped, float groupAlpha = 1,
+                      const OverlayShine& shine = {});
 
     /// A filled rectangle, with the whole texture stretched over it when one is given.
     void AddRectangle(const Rect& rect, Color color, const std::shared_ptr<Texture>& texture = nullptr,
@@ -57,13 +69,15 @@ public:
         float Alpha = 1;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
+        OverlayShine Shine;
     };
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
 
 private:
-    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& clip, float groupAlpha);
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& clip, float groupAlpha,
+                    const OverlayShine& shine = {});
 
     std::vector<Batch> batches;
     std::vector<OverlayVertex> vertices;

@@ -1,13 +1,15 @@
 // Pictures of the hero's abilities and power weapons in the street: the ability buttons, the kick, rockets, the five
 // powers and what they leave on a man, the fire eyes, the combo meter and the second body.
+#include "content/makers/MeshMaker.h"
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Hero.h"
 #include "content/people/Outfits.h"
-#include "content/powers/AbilityButtons.h"
 #include "content/ui/ControlPanels.h"
+#include "engine/canvas/CanvasRect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
@@ -62,6 +64,13 @@ void Hold(Harness::Stage& stage, Vec2 at, double seconds) {
     fingers.Release(0);
 }
 
+/// An ability's button, pressed where it shows: they sit in either bottom corner.
+void Press(Harness::Stage& stage, std::string_view name) {
+    const Ref<SceneObject> button = FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(name));
+    if (!button) throw std::logic_error("No button " + std::string(name));
+    Hold(stage, CanvasRect::Of(*button)->ScreenRect().Center(), 0.1);
+}
+
 void DrawWeapon(Harness::Stage& stage, std::string_view name) {
     Harness::Fingers fingers(stage);
     for (int tap = 0; tap < 12 && Hero().WeaponHolder()->CurrentWeapon()->WeaponName != name; ++tap) {
@@ -82,9 +91,8 @@ void AbilityButtons(Harness::Stage& stage) {
 }
 
 void TheKickLands(Harness::Stage& stage) {
-    Harness::Fingers fingers(stage);
-    fingers.Tap(FromBottomRight({-700, 400}));
-    stage.AdvanceSeconds(0.5);
+    Press(stage, "SuperKick");
+    stage.AdvanceSeconds(0.4);
 }
 
 void KickingACar(Harness::Stage& stage) {
@@ -100,8 +108,9 @@ void RocketIntoACrowd(Harness::Stage& stage) {
     DrawWeapon(stage, "RocketLauncher");
     const Ray ray = Game::Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
     const Vec3 across = Normalized(Flat(ray.Direction));
+    // Shoulder to shoulder, with no gap for the rocket to slip through.
     for (int i = 0; i < 4; ++i) {
-        Vec3 at = ray.Origin + across * 18.0f + Cross(Axis::Up, across) * (float(i) - 1.5f) * 1.3f;
+        Vec3 at = ray.Origin + across * 18.0f + Cross(Axis::Up, across) * (float(i) - 1.5f) * 0.75f;
         at.y = Hero().GetTransform().Position().y;
         Citizen(at, i);
     }
@@ -124,9 +133,7 @@ void Unleash(Harness::Stage& stage, int power) {
         FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(Buttons[power]), Inactive::Include);
     if (!shown || !shown->IsSwitchedOn()) Give("Abilities/" + std::string(Items[power]));
     stage.AdvanceSeconds(0.1);
-    for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
-        if (button.Name == std::string_view(Buttons[power])) Hold(stage, FromBottomRight(button.Centre), 0.1);
-    }
+    Press(stage, Buttons[power]);
 }
 
 /// A man who stands still whatever burns him.
@@ -227,7 +234,26 @@ void ComboMeter(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.5);
 }
 
+/// A board set up a stride ahead of him: the net he throws bursts on it instead of reaching the man behind.
+void AThrowBurstsOnABoard(Harness::Stage& stage) {
+    stage.AdvanceSeconds(7);  // the net is ready again
+    Hero().WeaponHolder()->ActivateFists();
+    const Transform& hero = Hero().GetTransform();
+    SceneObject& board = SceneObject::Create("Board");
+    board.SetLayer(Game::Layer::SimpleStaticObject);
+    board.GetTransform().SetPose(Ahead(2.2f) + Vec3(0, 1.2f, 0), hero.Rotation());
+    Content::Makers::MeshMaker mesh;
+    mesh.Box({{-1.2f, -1.2f, -0.05f}, {1.2f, 1.2f, 0.05f}}, Color::Hex(0x8a6a4a));
+    board.Add<MeshRenderer>(mesh.Finish("Board"), Material::Make(Colors::White, "Board"));
+    board.Add<BoxCollider>().SetSize({2.4f, 2.4f, 0.1f});
+    Citizen(Ahead(7), 0);
+    stage.AdvanceSeconds(0.2);
+    Unleash(stage, 2);
+    stage.AdvanceSeconds(0.55);
+}
+
 void SecondBody(Harness::Stage& stage) {
+    DestroyNow(*FindObject("Board"));
     Game::PlayerManager::Instance()->SwitchPlayer(Content::People::BigHeroTemplate());
     stage.AdvanceSeconds(1.5);
 }
@@ -247,6 +273,7 @@ const bool added = AddToGallery(GallerySet{
                  {"abilities-the-blast-throws-them", TheBlastThrowsThem},
                  {"abilities-fire-eyes", FireEyes},
                  {"abilities-combo-meter", ComboMeter},
+                 {"abilities-a-throw-bursts-on-a-board", AThrowBurstsOnABoard},
                  {"abilities-second-body", SecondBody}},
 });
 

@@ -114,6 +114,9 @@ void Pipeline::DrawOverlay(const Overlay& overlay, unsigned framebuffer, PixelSi
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(x0, y0, x1 - x0, y1 - y0);
         Uniform(program, "uAlpha", batch.Alpha);
+        const OverlayShine& shine = batch.Shine;
+        Uniform(program, "uShineArea", Vec4(shine.Area.Min, shine.Area.Max));
+        Uniform(program, "uShine", Vec3(shine.Location, shine.Width, shine.Emission));
         BindTexture(0, batch.Picture ? *batch.Picture : *white);
         gpu.DrawRange(static_cast<GLsizei>(batch.FirstIndex), static_cast<GLsizei>(batch.IndexCount));
     }

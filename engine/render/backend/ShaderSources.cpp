@@ -235,9 +235,17 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uAlpha;
+uniform vec4 uShineArea;
+uniform vec3 uShine;
 out vec4 fragColor;
 void main() {
     vec4 colour = texture(uTexture, vUv) * vColor;
+    if (uShine.y > 0.0) {
+        // Along the area's diagonal, 0 at its bottom left corner and 1 at its top right.
+        vec2 across = (gl_FragCoord.xy - uShineArea.xy) / max(uShineArea.zw - uShineArea.xy, vec2(1.0));
+        float along = (across.x + across.y) * 0.5;
+        colour.rgb += uShine.z * (1.0 - smoothstep(0.0, uShine.y, abs(along - uShine.x)));
+    }
     fragColor = vec4(colour.rgb, colour.a * uAlpha);
 }
 )";

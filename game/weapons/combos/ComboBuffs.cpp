@@ -44,6 +44,7 @@ void SpeedBurstCombo::StartEffect(const ComboInfo& info) {
     if (!animationController) return;
     originalSpeedMults = animationController->SpeedMults();
     originalAirSpeed = animationController->AirSpeed();
+    originalClimbeSpeed = animationController->ClimbingForwardSpeed;
 }
 
 void ImuneToFallCombo::StartEffect(const ComboInfo& info) {

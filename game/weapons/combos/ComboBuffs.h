@@ -53,6 +53,7 @@ private:
     Ref<Game::AnimationController> animationController;
     Vec2 originalSpeedMults;
     float originalAirSpeed = 0;
+    float originalClimbeSpeed = 0;
 };
 
 /// Remembers the player's knock-down immunities; which it would grant is tuning that changes nothing yet.

@@ -13,7 +13,7 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/npc/registry/EntityManager.h"
-#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/model/Weapon.h"
 
@@ -72,8 +72,8 @@ WeaponNameList ComboManager::WeaponOfKill(const HitEntity& victim) const {
 
 void ComboManager::ComboCount(const Ref<HitEntity>& victim) {
     if (!victim) return;
-    // A destroyed vehicle is no kill of a combo.
-    if (victim->FindInParents<Vehicle::DrivableVehicle>()) return;
+    // A destroyed vehicle is no kill of a combo; whoever dies at its wheel is.
+    if (victim.As<Vehicle::VehicleStatus>()) return;
     if (KillingDellay() > maxTimeBetweenKills && previousWeapon != WeaponNameList::None) {
         // Late, and not reset yet: this kill only closes the old combo.
         previousWeapon = WeaponNameList::None;

@@ -15,18 +15,26 @@ void EffectDifferentiator::OnEnable() {
 
 void EffectDifferentiator::OnDisable() {
     if (!isActualSpawm) return;
+    const bool bursts = type == 2 || type == 3;
+    // The balloon and the bubble float off while they show: the burst comes where the power has got to.
+    const Vec3 ended = bursts && static_cast<int>(effects.size()) > type && effects[type]
+                           ? effects[type]->GetTransform().Position()
+                           : GetTransform().Position();
     for (const Ref<SceneObject>& effect : effects) {
         if (effect) effect->SetActive(false);
     }
-    // The balloon and the bubble float off while they show; each goes back to where it starts from.
+    // Each goes back to where it starts from.
     if (effects.size() > 2 && effects[2]) effects[2]->GetTransform().SetLocalPosition(BallonStartPos);
     if (effects.size() > 3 && effects[3]) effects[3]->GetTransform().SetLocalPosition(BubbleStartPos);
     // A body put away for good takes its burst with it.
-    if ((type == 2 || type == 3) && !DisableEffects.empty() && DisableEffects.front() &&
-        !GetObject().IsBeingDestroyed()) {
+    if (bursts && !DisableEffects.empty() && DisableEffects.front() && !GetObject().IsBeingDestroyed()) {
+        // Left in the world, the burst stays where it goes off; a body that comes out of its pool again bursts
+        // anew, from the same object, wherever its own power ends.
         SceneObject& burst = *DisableEffects.front();
-        burst.SetActive(true);
+        burst.SetActive(false);
         burst.GetTransform().SetParent(nullptr);
+        burst.GetTransform().SetPosition(ended);
+        burst.SetActive(true);
     }
     isActualSpawm = false;
 }

@@ -7,7 +7,9 @@ namespace Game::Weapons {
 void PowerGuidedMove::OnFrame() {
     Transform& self = GetTransform();
     const float dt = Time::Delta();
-    if (target) {
+    // A target put away (a body gone back to its pool) is lost like one destroyed: its object may come out again
+    // anywhere in the city.
+    if (target && target->GetObject().IsActive()) {
         hadTarget = true;
         lastTargetPoint = target->Position() + Offset;
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/character/player/Player.h"
@@ -22,6 +23,11 @@ namespace Game::Weapons {
 
 PowerWeapon::PowerWeapon() {
     WeaponDamageType = DamageType::Energy;
+    // Nobody holds a power, so its reports of a hit do the damage themselves.
+    InflictDamageEvent = [](Weapon& used, const Ref<HitEntity>& owner, const Ref<HitEntity>& victim, Vec3 at,
+                            Vec3 along, float piercing) {
+        if (victim) victim->OnHit(used.WeaponDamageType, owner, used.Damage, at, along, piercing, true);
+    };
 }
 
 void PowerWeapon::Attack(const Ref<HitEntity>& /*owner*/) {
@@ -59,7 +65,13 @@ void RayPower::OnFrame() {
     const Transform& own = GetTransform();
     const Vec3 from = own.Position();
     const Vec3 along = Normalized(own.Forward());
-    const std::optional<RaycastHit> hit = Physics::Raycast(from, along, MaxLength, layer);
+    // A volume that only notices what enters it is nothing a beam stops at.
+    std::optional<RaycastHit> hit;
+    for (const RaycastHit& crossed : Physics::RaycastAll(from, along, MaxLength, layer)) {
+        if (crossed.Collider->IsTrigger()) continue;
+        hit = crossed;
+        break;
+    }
     ShowBeam(hit ? hit->Point : from + along * MaxLength, hit.has_value(), hit ? hit->Normal : Vec3(0));
     // A standing game is no time for burning.
     if (!hit || Time::Delta() <= 0) return;
@@ -80,6 +92,8 @@ void LaserBeam::OnCreate() {
 }
 
 void LaserBeam::OnFrame() {
+    // The beam's texture repeats along its length, as long as last frame's beam.
+    if (Laser && Laser->SharedMaterial) Laser->SharedMaterial->TextureScale = {Length.x, Length.y};
     if (!Laser || UpdateSaver) return;
     RayPower::OnFrame();
 }
@@ -111,8 +125,10 @@ void LaserBeam::ShowBeam(Vec3 end, bool hit, Vec3 normal) {
 void LaserBeam::DisablePrepare() {
     if (Laser) Laser->SetEnabled(false);
     UpdateSaver = true;
-    for (const Ref<ParticleSystem>& system : Effects) {
-        if (system && system->IsPlaying()) system->Stop(false);
+    for (const auto* systems : {&Effects, &Hit}) {
+        for (const Ref<ParticleSystem>& system : *systems) {
+            if (system && system->IsPlaying()) system->Stop(false);
+        }
     }
 }
 
@@ -132,7 +148,12 @@ void ThrownPower::OnTriggerEnter(Collider& other) {
     if (DebugLog) Log::Info("{}", touched.Name());
     currentOwner = Attacker();
     const Ref<HitEntity> victim = other.FindInParents<HitEntity>();
-    if (victim && touched.Tag() != Tags::Player) Strike(*victim, PowerDamage(), touched.GetTransform().Position());
+    if (victim && touched.Tag() != Tags::Player) {
+        Strike(*victim, WeaponDamageType, touched.GetTransform().Position());
+    } else if (BreakEffect) {
+        // A throw that meets a wall bursts against it rather than vanishing in the air.
+        Destroy(Instantiate(*BreakEffect, {.Position = GetTransform().Position()}), BreakEffectTime);
+    }
     spent = true;
     Destroy(GetObject());
 }

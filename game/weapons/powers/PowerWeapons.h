@@ -91,6 +91,9 @@ public:
     static constexpr float MissLifeTime = 30;  ///< Seconds.
     /// The only layers that stop a throw: the ground, walls and street furniture, people, vehicles, other throws.
     static constexpr LayerMask StoppedBy{8, 9, 10, 13, 14, 15};
+    static constexpr float BreakEffectTime = 2;  ///< Seconds the break shows.
+
+    Ref<const SceneObject> BreakEffect;  ///< Left where it breaks on something other than a person.
 
 protected:
     ThrownPower() = default;
@@ -98,7 +101,6 @@ protected:
 
     void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
-    virtual DamageType PowerDamage() const = 0;
     /// Runs before the layers are looked at; true when it has dealt with the contact.
     virtual bool Intercept(SceneObject& /*other*/) { return false; }
 
@@ -110,23 +112,24 @@ private:
 /// kind, which it passes through.
 class BallonThrowController final : public ThrownPower {
 public:
+    BallonThrowController() { WeaponDamageType = DamageType::Ballon; }
+
     static constexpr std::string_view zombieTag = "zombie_NPC";
 
 private:
-    DamageType PowerDamage() const override { return DamageType::Ballon; }
     bool Intercept(SceneObject& other) override;
 };
 
 /// The web net.
 class NetThrowController final : public ThrownPower {
-private:
-    DamageType PowerDamage() const override { return DamageType::Net; }
+public:
+    NetThrowController() { WeaponDamageType = DamageType::Net; }
 };
 
 /// The bubble.
 class BubbleThrowController final : public ThrownPower {
-private:
-    DamageType PowerDamage() const override { return DamageType::Bubble; }
+public:
+    BubbleThrowController() { WeaponDamageType = DamageType::Bubble; }
 };
 
 }  // namespace Game::Weapons

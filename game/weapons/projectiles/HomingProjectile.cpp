@@ -6,6 +6,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/damage/HitEntity.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 
 namespace Game::Weapons {
 
@@ -55,9 +56,10 @@ void HomingProjectile::Init(const Ref<HitEntity>& target, const Ref<HitEntity>& 
                             float damageReduction) {
     Prepare(projectileOwner, damageType, damageReduction);
     StartPath(explosionMaxDamage, projectileDamage);
-    currentTarget = target;
-    haveTarget = static_cast<bool>(target);
-    if (target) endPosition = target->GetTransform().Position() + target->NPCShootVectorOffset();
+    // A missile sent after a head's hit box chases the body the head belongs to.
+    currentTarget = Enemy::BodyPartDamageReciever::Behind(target);
+    haveTarget = static_cast<bool>(currentTarget);
+    if (currentTarget) endPosition = currentTarget->GetTransform().Position() + currentTarget->NPCShootVectorOffset();
 }
 
 void HomingProjectile::OnPhysicsStep() {

@@ -80,6 +80,16 @@ SceneObject* RangeWeaponProjectile::TakeProjectile() const {
     return &PoolManager::Instance().GetFromPool(*Projectile, muzzle.Position(), muzzle.Rotation());
 }
 
+Ref<HomingProjectile> RangeWeaponProjectile::TakeMissile() const {
+    SceneObject* taken = TakeProjectile();
+    if (!taken) return nullptr;
+    if (const Ref<HomingProjectile> missile = taken->Find<HomingProjectile>()) return missile;
+    // A launcher loaded with plain rockets cannot steer them: the rocket goes back rather than hang at the muzzle.
+    Log::Error("{} has no homing projectile", WeaponName);
+    PoolManager::Instance().ReturnToPool(*taken);
+    return nullptr;
+}
+
 void RangeWeaponProjectile::Launch(const Ref<HitEntity>& owner, Vec3 direction) {
     SceneObject* taken = TakeProjectile();
     if (!taken) return;
@@ -101,8 +111,7 @@ void RangeWeaponProjectile::Attack(const Ref<HitEntity>& owner, Vec3 direction) 
 void RangeWeaponProjectile::HomingAttack(const Ref<HitEntity>& owner, Vec3 targetPosition) {
     if (!PrepareAttack()) return;
     if (DebugLog) Log::Info("Prepared___2");
-    SceneObject* taken = TakeProjectile();
-    if (const Ref<HomingProjectile> missile = taken ? taken->Find<HomingProjectile>() : nullptr) {
+    if (const Ref<HomingProjectile> missile = TakeMissile()) {
         missile->Init(targetPosition, owner, Weapons::Projectile::KeepTemplateValue, Damage, WeaponDamageType,
                       DefenceIgnorence);
     }
@@ -112,8 +121,8 @@ void RangeWeaponProjectile::HomingAttack(const Ref<HitEntity>& owner, Vec3 targe
 void RangeWeaponProjectile::HomingAttack(const Ref<HitEntity>& owner, const Ref<HitEntity>& target) {
     if (!PrepareAttack()) return;
     if (owner == target) return;
-    SceneObject* taken = TakeProjectile();
-    if (const Ref<HomingProjectile> missile = taken ? taken->Find<HomingProjectile>() : nullptr) {
+    if (DebugLog) Log::Info("Prepared___2");
+    if (const Ref<HomingProjectile> missile = TakeMissile()) {
         missile->Init(target, owner, Weapons::Projectile::KeepTemplateValue, Damage, WeaponDamageType,
                       DefenceIgnorence);
     }

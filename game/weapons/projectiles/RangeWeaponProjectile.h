@@ -8,6 +8,8 @@ class RigidBody;
 
 namespace Game::Weapons {
 
+class HomingProjectile;
+
 /// A launcher: a gun with the whole state, cartridge and reload of any other, whose shots are pooled projectiles
 /// launched from the muzzle. A shot at a wall within a metre bursts at once, where it would have struck.
 class RangeWeaponProjectile final : public RangedWeapon {
@@ -33,6 +35,8 @@ private:
     /// A projectile from the pool at the muzzle, launched along `direction` and told who fired it.
     void Launch(const Ref<HitEntity>& owner, Vec3 direction);
     SceneObject* TakeProjectile() const;
+    /// A homing projectile from the pool at the muzzle; none when the template has none.
+    Ref<HomingProjectile> TakeMissile() const;
     Vec3 MuzzlePosition() const;
 };
 

@@ -26,6 +26,10 @@ void WaterAnimator::OnFrame() {
     if (mat) mat->TextureOffset = {0, Time::Now() * scrollSpeed};
 }
 
+void SkyboxRotate::OnPhysicsStep() {
+    GetTransform().SetRotation(FromEuler(0, Time::Now() * DegreesPerSecond, 0));
+}
+
 void MaterialAlphaControl::OnEnable() {
     if (const Ref<MeshRenderer> renderer = Find<MeshRenderer>()) material = renderer->SharedMaterial;
     if (!material) return;

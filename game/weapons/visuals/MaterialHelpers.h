@@ -30,6 +30,16 @@ private:
     void OnFrame() override;
 };
 
+/// Turns the sky it sits on (the dome of what hangs in the sky, over the plain gradient) slowly about the vertical
+/// with the game's time, so that the night sky wheels overhead.
+class SkyboxRotate final : public Component {
+public:
+    static constexpr float DegreesPerSecond = 0.35f;
+
+private:
+    void OnPhysicsStep() override;
+};
+
 /// Fades its renderer's material in from clear over its first moments after being switched on, and leaves the alpha
 /// where it is after 3 s.
 class MaterialAlphaControl final : public Component {

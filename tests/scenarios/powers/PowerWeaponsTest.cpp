@@ -125,9 +125,10 @@ TEST_F(PowerWeapons, EachThrowHomesInOnTheManAndShowsOnHimAsHeFalls) {
     for (const Case& c : {Case{Web, DamageType::Net, "NetWrap"}, Case{Balloon, DamageType::Ballon, "Balloon"},
                           Case{Bubble, DamageType::Bubble, "Bubble"}}) {
         SCOPED_TRACE(c.Mark);
-        // He stands aside, each man a little farther: only homing brings the throw to him.
+        // He stands aside, each man a little farther: only homing brings the throw to him. To the left, where no
+        // lamp post stands in the way: a post stops a throw as a wall does.
         sideways += 3;
-        victim->GetTransform().SetPosition(Ahead(7) + player->GetTransform().Right() * sideways);
+        victim->GetTransform().SetPosition(Ahead(7) - player->GetTransform().Right() * sideways);
         AdvanceFrames(2);
         Unleash(c.Thrown);
         Vec3 fell;

@@ -1,5 +1,7 @@
 #include "content/npc/NpcTemplates.h"
 #include "content/ui/ControlPanels.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
@@ -11,6 +13,9 @@
 
 namespace Game::Scenarios {
 namespace {
+
+/// A body that only takes hits.
+class Close final : public HitEntity {};
 
 /// The hero with the launcher from the shop in his hands, and rockets for it.
 class Rockets : public AbilitiesScene {
@@ -112,6 +117,33 @@ TEST_F(Rockets, HundredAndFiftyRocketsIntoTheSkyComeBackToTheirPoolWithoutAnErro
     }
     EXPECT_GE(peak, 3) << "they flew on for many seconds without striking anything";
     EXPECT_TRUE(AdvanceUntil([&] { return RocketsFlying() == 0; }, 35)) << "the last ones go back after their flight";
+}
+
+TEST_F(Rockets, ARocketAtAManWithinAMetreBurstsOnHimAtOnceAndNoneFlies) {
+    ASSERT_TRUE(HoldsLauncher());
+    // Under the crosshair, which passes over his shoulder, a stride ahead of him.
+    const Ray ray = Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
+    Vec3 at = ray.Origin;
+    while (Dot(Flat(at - HeroAt()), Flat(ray.Direction)) < 0.9f) at += ray.Direction * 0.05f;
+    at.y = HeroAt().y;
+    SceneObject& body = SceneObject::Create("Close");
+    body.SetLayer(Layer::Character);
+    body.GetTransform().SetPosition(at);
+    CapsuleCollider& capsule = body.Add<CapsuleCollider>();
+    capsule.SetHeight(1.9f);
+    capsule.SetRadius(0.3f);
+    capsule.SetCenter({0, 0.95f, 0});
+    Close& close = body.Add<Close>();
+    close.Initialization();
+    close.Health.Max = close.Health.Current = 10000;  // to see what each part of the burst takes
+    AdvanceSeconds(0.2);
+    const size_t rocketsMade = FindAllInScene<Weapons::BallisticProjectile>().size();
+
+    HoldFire(0.3);
+    EXPECT_EQ(FindAllInScene<Weapons::BallisticProjectile>().size(), rocketsMade) << "no rocket left the tube";
+    EXPECT_TRUE(FindObject("ExplosionFx(Clone)")) << "it burst where it would have struck";
+    EXPECT_LT(close.Health.Current, 10000 - 100) << "his share of the rocket and the blast on top";
+    EXPECT_EQ(close.LastHitOwner, Ref<HitEntity>(player));
 }
 
 }  // namespace

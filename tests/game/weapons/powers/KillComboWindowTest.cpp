@@ -8,7 +8,9 @@
 #include "engine/canvas/Slider.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/core/save/BaseProfile.h"
+#include "game/weapons/combos/ComboBuffs.h"
 #include "game/weapons/combos/ComboManager.h"
+#include "game/weapons/combos/SpecialWeaponComboController.h"
 #include "tests/support/WorldTest.h"
 
 namespace Game {
@@ -81,6 +83,44 @@ TEST_F(ComboWindow, KillsWithinTheWindowCountUpAndALateOneOnlyClosesTheCombo) {
     AdvanceSeconds(3);
     combos.ComboCount(KilledByPower());
     EXPECT_THAT(counts, testing::ElementsAre(1, 2, 3, 1)) << "the window passed and the combo started over";
+}
+
+TEST_F(ComboWindow, EveryTriggerReachedFiresOnEachKillAndAFinisherBlocksTheCombosForItsTime) {
+    ComboManager& combos = MakeManager(false, 30);
+    SceneObject& holder = combos.GetObject().AddChild("AnyWeaponCombo");
+    Weapons::SpecialWeaponComboController& controller = holder.Add<Weapons::SpecialWeaponComboController>();
+    controller.WeaponDependent = false;
+    Weapons::EnrageCombo& enrage = holder.AddChild("Enrage").Add<Weapons::EnrageCombo>();
+    enrage.EffectDuration = 2;
+    Weapons::EnrageCombo& finisher = holder.AddChild("Finisher").Add<Weapons::EnrageCombo>();
+    finisher.IsFinisher = true;
+    finisher.EffectDuration = 10;
+    controller.comboEffectTriggers = {{.ComboTriggerMultiplier = 3, .ComboEffects = {enrage}},
+                                      {.ComboTriggerMultiplier = 5, .ComboEffects = {finisher}}};
+    AdvanceFrames(1);
+    const auto meterShown = [&] { return combos.ComboPanel->GetObject().IsActive(); };
+
+    for (int kill = 0; kill < 3; ++kill) combos.ComboCount(KilledByPower());
+    EXPECT_TRUE(enrage.IsActive());
+    AdvanceSeconds(1.5);
+    combos.ComboCount(KilledByPower());
+    AdvanceSeconds(1);
+    EXPECT_TRUE(enrage.IsActive()) << "the fourth kill started it again from then";
+
+    combos.ComboCount(KilledByPower());
+    EXPECT_TRUE(finisher.IsActive());
+    EXPECT_FALSE(enrage.IsActive()) << "the finisher ends the others";
+    EXPECT_FALSE(controller.ComboAllowed());
+    AdvanceSeconds(1);
+    combos.ComboCount(KilledByPower());
+    EXPECT_FALSE(enrage.IsActive()) << "blocked: the sixth kill starts nothing";
+    EXPECT_FALSE(meterShown()) << "and the meter stays hidden";
+    AdvanceSeconds(9.5);
+    EXPECT_TRUE(controller.ComboAllowed()) << "allowed again after the finisher's ten seconds";
+    combos.ComboCount(KilledByPower());
+    EXPECT_TRUE(meterShown());
+    EXPECT_EQ(combos.OverallComboInfo().ComboMultiplier, 7) << "the overall combo ran on through the block";
+    EXPECT_FALSE(controller.ComboAllowed()) << "so its finisher comes again at once";
 }
 
 }  // namespace

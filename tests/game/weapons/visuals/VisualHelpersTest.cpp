@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/canvas/Image.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/weapons/visuals/MaterialHelpers.h"
 #include "game/weapons/visuals/MotionHelpers.h"
+#include "game/weapons/visuals/SpriteShine.h"
 #include "tests/support/WorldTest.h"
 
 namespace Game {
@@ -34,6 +38,15 @@ TEST_F(VisualHelpers, APerFrameTurnGoesWithTheFrameRateWhileTheTimedTurnsDoNot) 
         DestroyNow(perFrame);
         DestroyNow(timed);
     }
+    SceneObject& sky = SceneObject::Create("Sky");
+    sky.Add<SkyboxRotate>();
+    AdvanceSeconds(10);
+    EXPECT_NEAR(Yaw(sky), Time::Now() * 0.35f, 0.05f) << "the sky turns with the game's time";
+    const float turned = Yaw(sky);
+    Time::SetScale(0);
+    AdvanceSeconds(2);
+    Time::SetScale(1);
+    EXPECT_FLOAT_EQ(Yaw(sky), turned) << "and stands while the game stands";
 }
 
 TEST_F(VisualHelpers, ADanglingPartPulledFarOutSnapsBackToItsFirstDistanceAlongTheSameLine) {
@@ -61,6 +74,64 @@ TEST_F(VisualHelpers, AMaterialFadesInFromClearAndStaysWhereItIsAfterThreeSecond
     renderer.SharedMaterial->BaseColor.A = 0.5f;
     AdvanceSeconds(1);
     EXPECT_FLOAT_EQ(renderer.SharedMaterial->BaseColor.A, 0.5f) << "left alone once the fade is over";
+}
+
+TEST_F(VisualHelpers, AShineSweepsItsImageInRealTimeAndSwitchesItselfOffWithoutAnImageOrAShader) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<CanvasRect>();
+    canvas.Add<Canvas>();
+    // Set up switched off, as a panel is built, so that each part starts with its settings.
+    SceneObject& button = canvas.AddChild("Button");
+    button.SetActive(false);
+    button.Add<CanvasRect>();
+    Image& face = button.Add<Image>();
+    face.Material = std::make_shared<CanvasMaterial>();
+    face.Material->BaseColor = Colors::Red;
+    face.Material->EnableKeyword("PIXELSNAP_ON");
+    UIColorShine& shine = button.Add<UIColorShine>();
+    shine.m_Shader = CanvasShader::Shine();
+    ShineAnimation& sweep = button.Add<ShineAnimation>();
+    sweep.animCurve = {{0, 0}, {2, 1}};
+    button.SetActive(true);
+    AdvanceFrames(1);
+    ASSERT_TRUE(face.Material);
+    EXPECT_EQ(face.Material->Name, "UISprite/UIColorShine");
+    EXPECT_EQ(face.Material->BaseColor, Colors::Red) << "what it was drawn with carries over";
+    EXPECT_FLOAT_EQ(face.Material->GetFloat("PixelSnap"), 1);
+
+    Time::SetScale(0);
+    AdvanceSeconds(1);
+    Time::SetScale(1);
+    EXPECT_NEAR(face.Material->GetFloat("_ShineLocation"), 0.5f, 0.05f) << "it sweeps over a stopped game too";
+    EXPECT_FLOAT_EQ(face.Material->GetFloat("_ShineWidth"), 0.01f);
+    EXPECT_FLOAT_EQ(face.Material->GetFloat("_EmissionGain"), 0.3f);
+    shine.SetEnabled(false);
+    EXPECT_FALSE(face.Material) << "switched off, the image is drawn plainly again";
+
+    struct Case {
+        const char* Name;
+        bool WithImage;
+        std::shared_ptr<const CanvasShader> Shader;
+        const char* Warning;
+    };
+    const auto unsupported = std::make_shared<const CanvasShader>(CanvasShader{"UI/Glass", CanvasEffect::None});
+    for (const Case& c :
+         {Case{"no image", false, CanvasShader::Shine(), "'UIColorShine' without UISpriteRenderer, disabled."},
+          Case{"no shader", true, nullptr, "Failed to load 'Shader', UIColorShine disabled."},
+          Case{"a shader the device cannot run", true, unsupported,
+               "Shader 'UI/Glass' not supported, UIColorShine disabled."}}) {
+        SCOPED_TRACE(c.Name);
+        SceneObject& other = canvas.AddChild(c.Name);
+        other.SetActive(false);
+        other.Add<CanvasRect>();
+        if (c.WithImage) other.Add<Image>();
+        UIColorShine& lone = other.Add<UIColorShine>();
+        lone.m_Shader = c.Shader;
+        other.SetActive(true);
+        AdvanceFrames(1);
+        EXPECT_FALSE(lone.IsEnabled());
+        EXPECT_THAT(TakeWarnings(), testing::Contains(c.Warning));
+    }
 }
 
 }  // namespace
