@@ -38,6 +38,7 @@ constexpr float CornerExit = 8;        ///< Metres into the next street that a t
 constexpr float RouteCornerCosine = 0.7f;  ///< Of the turn at a road point that counts as a corner (45 degrees).
 constexpr float RouteCornerSpeed = 25;     ///< Kilometres an hour through a corner: tight enough to stay in the street.
 constexpr float RouteBraking = 6;          ///< Metres a second squared the car surely manages when slowing for one.
+constexpr float TurnRoundBrakingFactor = 2;  ///< Of the turning-round speed above which a car brakes before it turns.
 
 float Sign(float value) {
     return value >= 0 ? 1.0f : -1.0f;
@@ -400,15 +401,21 @@ void Autopilot::PlanRoadRoute(Vec3 aim) {
         }
     }
     if (!cameFrom.contains(goal.Get())) return;
-    for (const Traffic::RoadPoint* point = goal.Get(); point; point = cameFrom[point])
-        roadRoute.push_back(point->Point);
-    std::reverse(roadRoute.begin(), roadRoute.end());
-    // A car already past the nearest point heads on along the street to the second; one short of it, say before a
-    // crossroad, still drives up to it first.
-    const Vec3 at = Flat(rootBody->Position());
-    if (roadRoute.size() > 1 && Dot(at - Flat(roadRoute[0]), Flat(roadRoute[1] - roadRoute[0])) > 0) {
-        roadRoute.erase(roadRoute.begin());
+    std::vector<const Traffic::RoadPoint*> path;
+    for (const Traffic::RoadPoint* point = goal.Get(); point; point = cameFrom[point]) path.push_back(point);
+    std::reverse(path.begin(), path.end());
+    // A car already on the street to the second point, past the nearest, heads on along it; one short of the nearest,
+    // say in its lane before a crossroad, still drives up to it first: being a lane aside of the centre line is not
+    // being past a crossroad whose next street leads off to that side.
+    if (path.size() > 1) {
+        const Vec3 from = Flat(rootBody->Position() - path[0]->Point);
+        const Vec3 along = Normalized(Flat(path[1]->Point - path[0]->Point));
+        const float into = Dot(from, along);
+        const float halfWidth = traffic->CalculateSpacerLineWidth(*path[0], *path[1]) +
+                                traffic->RoadLineSize * static_cast<float>(std::max(path[0]->LineCount, 1));
+        if (into > 0 && Length(from - along * into) < halfWidth) path.erase(path.begin());
     }
+    for (const Traffic::RoadPoint* point : path) roadRoute.push_back(point->Point);
     if (Length(Flat(kerbside - goal->Point)) > RoadPointReached) roadRoute.push_back(kerbside);
 }
 
@@ -453,6 +460,13 @@ void Autopilot::ChaseStep(float dt) {
             // Turning round, a wall on the nearer side sends the car round the other way rather than straight on.
             if (flags[static_cast<int>(steer > 0 ? Sensor::RightBlocking : Sensor::LeftBlocking)]) steer = -steer;
             wantedSpeed /= 10;
+            // A car still much faster than that brakes straight along the street first: locked at speed, it would
+            // slide across the pavement instead of turning.
+            if (speed * KmhPerMetrePerSecond > TurnRoundBrakingFactor * wantedSpeed) steer = 0;
+        } else if (d > NavigatorToUseDistance && local.z < RouteCornerCosine) {
+            // Until it heads along its way again, as out of a turn round, the car keeps to a corner's speed: speeding
+            // up while still turning swings it wide onto the pavement.
+            wantedSpeed = std::min(wantedSpeed, RouteCornerSpeed);
         }
         if (Length(Flat(aim - body.Position())) < CheckChaseDistance) wantedSpeed = 0;
         ProceedSensors(wantedSpeed, throttle, steer);
