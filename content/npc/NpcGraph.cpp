@@ -66,19 +66,6 @@ void AddGroundStates(AnimatorLayer& layer, const LocomotionClips& clips) {
     strafe.AddTransition("Grounded").When("Strafe", Test::IsClear).Duration = 0.2f;
 }
 
-/// A body that a ragdoll hands back starts lying as the ragdoll lay, and plays to its end before it walks again.
-void AddGetUps(AnimatorLayer& layer) {
-    const People::GetUpClips& clips = People::GetUp();
-    for (const auto& [state, clip] :
-         {std::pair{"GetUpFromBack", clips.FromBack}, std::pair{"GetUpFromChest", clips.FromChest}}) {
-        Transition& fall = layer.AddTransitionFromAnyState(state).When(state);
-        fall.Duration = 0;
-        Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
-        done.ExitTime = 1;
-        done.Duration = 0.2f;
-    }
-}
-
 std::shared_ptr<const AnimatorGraph> MakeGraph() {
     auto graph = std::make_shared<AnimatorGraph>();
     AddParameters(*graph);
@@ -86,7 +73,7 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     base.KinematicsPass = true;
     base.DefaultState = "Grounded";
     AddGroundStates(base, People::Locomotion());
-    AddGetUps(base);
+    People::AddGetUpStates(base);
     Vehicles::AddCarExitStates(base);
     Weapons::AddCombatLayer(
         *graph, [] { return std::make_unique<Enemy::NPCShootingAssistant>(); },

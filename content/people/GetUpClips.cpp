@@ -99,4 +99,15 @@ const GetUpClips& GetUp() {
     return clips;
 }
 
+void AddGetUpStates(AnimatorLayer& layer) {
+    for (const auto& [state, clip] :
+         {std::pair{"GetUpFromBack", GetUp().FromBack}, std::pair{"GetUpFromChest", GetUp().FromChest}}) {
+        Transition& fall = layer.AddTransitionFromAnyState(state).When(state);
+        fall.Duration = 0;
+        Transition& done = layer.AddState(state, clip).AddTransition("Grounded");
+        done.ExitTime = 1;
+        done.Duration = 0.2f;
+    }
+}
+
 }  // namespace Content::People

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorGraph.h"
 
 namespace Content::People {
 
@@ -15,5 +16,10 @@ struct GetUpClips {
 
 /// Made once.
 const GetUpClips& GetUp();
+
+/// The two get-ups of a graph's layer, entered from any state on the bools "GetUpFromBack" and "GetUpFromChest": a
+/// body that a ragdoll hands back starts lying as the ragdoll lay, and plays to the end before it leaves for
+/// "Grounded". The graph declares the two bools.
+void AddGetUpStates(Engine::AnimatorLayer& layer);
 
 }  // namespace Content::People

@@ -14,6 +14,7 @@
 #include "game/character/sensors/PlayerSurfaceSensor.h"
 #include "game/character/setup/PlayerSetuperHelper.h"
 #include "game/core/Layers.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 
 namespace Content::People {
 namespace {
@@ -124,6 +125,9 @@ const SceneObject& HeroTemplate() {
         SceneObject& model = root.AddChild("Model");
         DressModel(model, HeroOutfit());
         AddWardrobe(model);
+        // Ready from the first frame that his ragdoll hands him back; his armature is his step's, not the blend's.
+        model.Add<Game::Enemy::GetUpBlend>();
+        model.GetTransform().FindChild("metarig")->GetObject().SetTag(Tags::Untweakable);
         AddBody(root);
         AddMotor(root, AddSurfaceSensor(root));
     });

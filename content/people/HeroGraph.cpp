@@ -1,6 +1,7 @@
 #include "content/people/HeroGraph.h"
 
 #include "content/Content.h"
+#include "content/people/GetUpClips.h"
 #include "content/people/Locomotion.h"
 #include "content/people/Posing.h"
 #include "content/people/PowerClips.h"
@@ -63,6 +64,8 @@ void AddParameters(AnimatorGraph& graph) {
         {"GroundedSpeedMultiplier", Kind::Float},
         {"IsWebThrow", Kind::Trigger},
         {"IsSkateBoard", Kind::Bool},
+        {"GetUpFromBack", Kind::Bool},
+        {"GetUpFromChest", Kind::Bool},
     };
     for (const auto& [name, kind] : parameters) graph.AddParameter(name, kind);
     // A body starts on its feet, at full speed and stamina.
@@ -255,6 +258,7 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
     AddRopeStates(base, Powers());
     AddFlightStates(base, Powers());
     AddVehicleStates(base);
+    AddGetUpStates(base);
     Weapons::AddCombatLayer(*graph);
     return graph;
 }

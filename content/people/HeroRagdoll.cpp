@@ -5,6 +5,7 @@
 #include "content/people/HeroWardrobe.h"
 #include "content/people/Outfits.h"
 #include "content/people/Rig.h"
+#include "content/powers/HeroPowers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -94,7 +95,8 @@ void BuildRagdoll(SceneObject& root, const Outfit& outfit, std::string_view bone
 const SceneObject& HeroRagdollTemplate() {
     return Template("HeroRagdoll", [](SceneObject& root) {
         BuildRagdoll(root, HeroOutfit(), Tags::Player);
-        AddWardrobe(root);                 // he falls in what he wears
+        AddWardrobe(root);  // he falls in what he wears
+        Powers::AddCloak(root);
         root.Add<Enemy::RagdollStatus>();  // the blows on him while he lies reach his health
     });
 }

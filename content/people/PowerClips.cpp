@@ -101,13 +101,14 @@ std::shared_ptr<AnimationClip> MakeRopeFail() {
     return ClipMaker("RopeFail", 0.7f, false).Key(0, Shooting(4)).Key(0.4f, shrug).Key(0.7f, Pose()).Make();
 }
 
-/// Upright in the air, fists at the hips, legs a little apart and treading.
+/// Upright in the air, arms down and a little out from the sides with the fists closed, legs a little apart and
+/// treading.
 Pose Hovering(float tread) {
     Pose pose;
     for (int side : {Left, Right}) {
         const float s = side == Left ? tread : -tread;
-        pose.Shoulder[side] = {10, 0, 30};
-        pose.Elbow[side] = {70, 0, 0};
+        pose.Shoulder[side] = {4, 0, 20};
+        pose.Elbow[side] = {22, 0, 0};
         pose.Hip[side] = {10 + 8 * s, 0, 6};
         pose.Knee[side] = {18 - 8 * s, 0, 0};
         pose.Ankle[side] = {-25, 0, 0};

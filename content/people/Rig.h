@@ -17,7 +17,7 @@ namespace Content::People {
 inline constexpr std::string_view HipsPath = Game::Human::HipsPath;
 
 namespace Bone {
-inline constexpr const char* Hips = "rig:Hips";
+inline constexpr const char* Hips = Game::HumanRig::HipsBone;
 inline constexpr const char* Spine = "rig:Spine";
 inline constexpr const char* Chest = "rig:Chest";
 inline constexpr const char* Neck = "rig:Neck";

@@ -47,33 +47,26 @@ Game::RopeNamespace::Rope& AddRope(SceneObject& hero) {
     return rope;
 }
 
-/// A short cape from the shoulders to the knees, narrower than his back, in three stiff lengths that stream back as he
-/// runs and flies.
-void AddCloak(SceneObject& hero) {
-    const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
-    if (!chest) return;
-    SceneObject& cloak = chest->GetObject().AddChild("Cloak");
-    cloak.GetTransform().SetLocalPosition({0, 0.2f, -0.15f});
-    static const std::shared_ptr<Mesh> cloth = [] {
-        Makers::MeshMaker maker;
-        maker.BevelBox({Vec3(-0.19f, -0.31f, -0.01f), Vec3(0.19f, 0, 0.01f)}, 0.005f, Color(0.16f, 0.22f, 0.5f, 1));
-        return maker.Finish("Cloak");
-    }();
-    static const auto material = Material::Make(Colors::White, "Cloak");
-    Game::Cloak& swing = cloak.Add<Game::Cloak>();
-    Transform* parent = &cloak.GetTransform();
-    for (int i = 0; i < 3; ++i) {
-        SceneObject& panel = parent->GetObject().AddChild("Panel" + std::to_string(i));
-        panel.GetTransform().SetLocalPosition({0, i == 0 ? 0.0f : -0.3f, 0});
-        panel.Add<MeshRenderer>(cloth, material);
-        swing.Panels.push_back(panel.GetTransform());
-        parent = &panel.GetTransform();
+/// The rods of his body that the cape falls over: the back in two columns from the hips up to the shoulder blades, and
+/// each leg. The cape keeps behind his shoulders by itself, so the head needs none.
+std::vector<Game::CloakCollider> CloakColliders(const Transform& hero) {
+    const auto bone = [&](const char* name) { return hero.FindDescendant(name); };
+    std::vector<Game::CloakCollider> rods;
+    for (const float side : {-0.07f, 0.07f}) {
+        rods.push_back(
+            {bone(People::Bone::Hips), bone(People::Bone::Chest), {side, -0.1f, 0}, {side, 0.12f, 0}, 0.115f});
     }
-    cloak.Add<Game::CloakResetter>().cloak = swing;
+    for (const auto& [thigh, shin, foot] :
+         {std::tuple{People::Bone::LeftThigh, People::Bone::LeftShin, People::Bone::LeftFoot},
+          std::tuple{People::Bone::RightThigh, People::Bone::RightShin, People::Bone::RightFoot}}) {
+        rods.push_back({bone(thigh), bone(shin), {}, {}, 0.085f});
+        rods.push_back({bone(shin), bone(foot), {}, {}, 0.065f});
+    }
+    return rods;
 }
 
 /// Folded, the wings shrink away into the back of his sweater; in flight they spread and beat slowly; sprinting, they
-/// sweep back.
+/// fold back along his body towards his feet.
 std::shared_ptr<const AnimatorGraph> WingsGraph() {
     static const std::shared_ptr<const AnimatorGraph> graph = [] {
         const auto pose = [](std::string name, float length, std::initializer_list<std::pair<float, Vec3>> keys) {
@@ -105,7 +98,7 @@ std::shared_ptr<const AnimatorGraph> WingsGraph() {
             "Spread", pose("Spread", 1.6f, {{0, {5, -12, 1}}, {0.8f, {10, 18, 1}}, {1.6f, {5, -12, 1}}}));
         spread.AddTransition("Swept").When("Sprint").Duration = 0.25f;
         spread.AddTransition("Folded").When("Flying", Condition::Test::IsClear).Duration = 0.35f;
-        AnimatorState& swept = layer.AddState("Swept", pose("Swept", 1, {{0, {55, -5, 1}}, {1, {55, -5, 1}}}));
+        AnimatorState& swept = layer.AddState("Swept", pose("Swept", 1, {{0, {20, -55, 1}}, {1, {20, -55, 1}}}));
         swept.AddTransition("Spread").When("Sprint", Condition::Test::IsClear).Duration = 0.25f;
         swept.AddTransition("Folded").When("Flying", Condition::Test::IsClear).Duration = 0.35f;
         return wings;
@@ -155,6 +148,20 @@ void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope
 }
 
 }  // namespace
+
+/// A deep blue cape from across the shoulders to below the knees, flaring to the hem, with a darker lining. It is
+/// cloth: it hangs, swings and streams as he moves.
+void AddCloak(SceneObject& hero) {
+    const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
+    if (!chest) return;
+    SceneObject& cloak = chest->GetObject().AddChild("Cloak");
+    cloak.GetTransform().SetLocalPosition({0, 0.21f, -0.12f});
+    static const auto material = Material::Make(Colors::White, "Cloak");
+    Game::Cloak& cloth = cloak.Add<Game::Cloak>();
+    cloth.Colliders = CloakColliders(hero.GetTransform());
+    cloak.Add<MeshRenderer>(cloth.Shape(), material);
+    cloak.Add<Game::CloakResetter>().cloak = cloth;
+}
 
 void AddPowerButtons(Game::Player& player) {
     const Ref<SceneObject> panel = FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls", Inactive::Include);

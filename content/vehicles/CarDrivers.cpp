@@ -6,6 +6,8 @@
 #include "content/people/Rig.h"
 #include "content/vehicles/RiderClips.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -36,8 +38,18 @@ const SceneObject& DriverTemplate(const std::string& name, const SceneObject& pe
     });
 }
 
+// The body of whoever sits at the wheel, from the seat to the top of the head, for the shots that pierce the car to
+// find. A trigger, so that it neither joins the car's body nor pushes it.
 const SceneObject& DriverStatusTemplate() {
-    return Template("DriverStatus", [](SceneObject& root) { root.Add<Game::Enemy::DriverStatus>(); });
+    return Template("DriverStatus", [](SceneObject& root) {
+        root.SetLayer(Game::Layer::Character);
+        CapsuleCollider& body = root.Add<CapsuleCollider>();
+        body.SetTrigger(true);
+        body.SetRadius(0.22f);
+        body.SetHeight(0.95f);
+        body.SetCenter({0, 0.33f, 0});
+        root.Add<Game::Enemy::DriverStatus>().NpcShootVectorOffset = {0, 0.45f, 0};
+    });
 }
 
 const SceneObject& CarDriverTemplate() {

@@ -103,6 +103,8 @@ const CarSpecific& SpecificTemplate(const CarModel& model, const CarLayout& layo
         specific.MaxWidth = 2 * layout.HalfWidth;
         specific.MaxHeight = model.Roof;
         specific.GetOutAnimationTime = 1;
+        // The hero's body while he drives sits where he does; an NPC driver's rides on his seated hips.
+        specific.PlayerDriverStatusPosition = layout.DriverSeat();
     });
     return *record.Find<CarSpecific>();
 }

@@ -488,6 +488,10 @@ float CarLayout::RearAt(float y) const {
     return c.RearFoot + c.RearRake * (y - c.Belt) / (c.Roof - c.Belt);
 }
 
+Vec3 CarLayout::DriverSeat() const {
+    return {-0.37f, Model->Bottom + 0.15f, PillarB + 0.45f};
+}
+
 CarLayout LayOut(const CarModel& model) {
     CarLayout l{};
     l.Model = &model;

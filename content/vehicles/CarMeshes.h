@@ -33,6 +33,8 @@ struct CarLayout {
     /// z of the windscreen's and the rear window's lines at height `y`.
     float ScreenAt(float y) const;
     float RearAt(float y) const;
+    /// Where the driver sits: the middle of the seat under his hips.
+    Vec3 DriverSeat() const;
 
     const CarModel* Model;
 };

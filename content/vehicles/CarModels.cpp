@@ -154,11 +154,11 @@ void AddLights(SceneObject& root, const CarMeshes& meshes) {
 void AddPoints(SceneObject& root, const CarLayout& l) {
     const CarModel& c = *l.Model;
     SceneObject& points = root.AddChild("Points");
-    const float side = l.HalfWidth, seat = l.PillarB + 0.45f;
+    const float side = l.HalfWidth, seat = l.DriverSeat().z;
     const float wheelZ = l.ScreenAt(c.Belt + 0.1f) - 0.46f;
     const Quat facingRight = FromEuler(0, 90, 0), facingLeft = FromEuler(0, -90, 0);
     points.AddChild("CenterOfMass", {0, c.Bottom + 0.1f, 0});
-    points.AddChild("DriverPosition", {-0.37f, c.Bottom + 0.15f, seat});
+    points.AddChild("DriverPosition", l.DriverSeat());
     points.AddChild("TrafficDriverPosition", {0, std::min(c.Bottom + 0.08f, 0.45f), l.HalfLength + 0.06f});
     points.AddChild("LeftDoorEntry", {-side - 0.6f, 0, seat}, facingRight);
     points.AddChild("RightDoorEntry", {side + 0.6f, 0, seat}, facingLeft);
@@ -186,6 +186,8 @@ void BuildCar(SceneObject& root, const CarModel& model) {
     MakeDamageable(root, hull, model, layout);
     if (Has(model.Extras, PoliceBar)) AddSiren(root, model, layout);
     root.SetLayerOfTree(Layer::BigDynamic);
+    // Casts meet triggers: on the car's own layer its water sensor would stop every shot before the body.
+    root.GetTransform().FindChild("WaterSensor")->GetObject().SetLayer(Layer::CollisionSensor);
 }
 
 /// The burnt shell sits on its rims, lower than the car.

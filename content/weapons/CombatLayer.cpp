@@ -34,14 +34,35 @@ constexpr float OneHandedBelow = 1.5f;
 struct Assistants {
     BehaviourMaker Shooting = [] { return std::make_unique<ShootingAssistant>(); };
     BehaviourMaker Striking = [] { return std::make_unique<MeleeHitAssistant>(); };
+    /// The hero's graph: in the air moves whose arms are part of the pose (super-flight and its hover, gliding, the
+    /// pull along the rope) a gun held at rest is carried in that pose, and the layer takes the arms only while he
+    /// aims or fires ("Strafe" is set while he aims).
+    bool ArmsFreeInFlight = false;
 };
+
+/// The hero's parameters of the air moves that keep their own arm poses.
+constexpr const char* FlightPoses[] = {"IsFlying", "Gliding", "Flying"};
 
 void AddGunStates(AnimatorLayer& layer, const GunStates& gun, const Assistants& assistants) {
     const Test kind = gun.OneHanded ? Test::Below : Test::Above;
-    Transition& take = layer.States.front().AddTransition(gun.Aim);
-    take.When("RangedWeaponIdle").When("RangedWeaponType", kind, OneHandedBelow).Duration = 0.2f;
+    const auto take = [&]() -> Transition& {
+        Transition& transition = layer.States.front().AddTransition(gun.Aim);
+        transition.When("RangedWeaponIdle").When("RangedWeaponType", kind, OneHandedBelow).Duration = 0.2f;
+        return transition;
+    };
+    if (!assistants.ArmsFreeInFlight) {
+        take();
+    } else {
+        Transition& atRest = take();
+        for (const char* pose : FlightPoses) atRest.When(pose, Test::IsClear);
+        take().When("Strafe");
+    }
 
     AnimatorState& aim = layer.AddState(gun.Aim, gun.AimClip);
+    if (assistants.ArmsFreeInFlight) {
+        for (const char* pose : FlightPoses)
+            aim.AddTransition("Empty").When(pose).When("Strafe", Test::IsClear).Duration = 0.25f;
+    }
     aim.AddTransition(gun.Shoot).When("RangedWeaponShoot").Duration = 0.03f;
     aim.AddTransition(gun.Reload).When("RangedWeaponRecharge").Duration = 0.1f;
     aim.AddTransition("Empty").When("RangedWeaponIdle", Test::IsClear).Duration = 0.2f;
@@ -111,7 +132,7 @@ void AddAbilityLayer(AnimatorGraph& graph) {
 }  // namespace
 
 void AddCombatLayer(AnimatorGraph& graph) {
-    AddLayer(graph, {});
+    AddLayer(graph, {.ArmsFreeInFlight = true});
     AddAbilityLayer(graph);
 }
 

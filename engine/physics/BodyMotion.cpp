@@ -8,8 +8,9 @@ namespace {
 
 /// The first solid thing that a fast body's inner sphere meets on its way, ignoring what it moves away from.
 struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
-    SweepBlock(const PhysicsWorld& physics, const BodyRecord& own, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), physics(physics), own(own) {}
+    SweepBlock(const PhysicsWorld& physics, const BodyRecord& own, const btVector3& from, const btVector3& to,
+               float radius)
+        : ClosestConvexResultCallback(from, to), physics(physics), own(own), shallow(radius / 2) {}
 
     /// Bodies joined without collision, such as the limbs of a ragdoll, do not block each other either.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -23,12 +24,15 @@ struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
         const btVector3 normal =
             normalInWorldSpace ? result.m_hitNormalLocal
                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+        // A move that goes into a surface by less than half the ball cannot pass through it, and the solver meets it
+        // in the next step; stopped here, a body sliding fast along the ground would be held where it lay.
+        if (-normal.dot(m_convexToWorld - m_convexFromWorld) < shallow) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 
     const PhysicsWorld& physics;
     const BodyRecord& own;
+    const float shallow;  ///< Metres.
 };
 
 }  // namespace
@@ -52,7 +56,7 @@ void PhysicsWorld::SweepFastMove(BodyRecord& record) {
     const float radius = record.SweepRadius;
     if ((to - from).length2() < Square(radius * 0.6f) || record.OwnProxy.Layers == 0) return;
     btSphereShape sphere(radius);
-    SweepBlock block(*this, record, from, to);
+    SweepBlock block(*this, record, from, to, radius);
     const btQuaternion turn = body.getWorldTransform().getRotation();
     world->convexSweepTest(&sphere, btTransform(turn, from), btTransform(turn, to), block);
     if (!block.hasHit()) return;

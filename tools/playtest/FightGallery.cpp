@@ -2,6 +2,8 @@
 #include "content/people/Hero.h"
 #include "content/people/Outfits.h"
 #include "content/ui/ControlPanels.h"
+#include "content/vehicles/CarDrivers.h"
+#include "content/vehicles/CarModels.h"
 #include "content/weapons/CombatEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,9 @@
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/status/DriverStatus.h"
+#include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/DummyDriver.h"
 #include "game/weapons/aiming/TargetManager.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/explosions/Explosion.h"
@@ -137,6 +142,31 @@ void ABlastInTheStreet(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.12);
 }
 
+/// A shot through the side window of a car at the man at its wheel, a moment after it struck him.
+void ShootingADriver(Harness::Stage& stage) {
+    ClearBystanders();
+    Game::PoolManager& pools = Game::PoolManager::Instance();
+    SceneObject& root = pools.GetFromPool(Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Taxi")),
+                                          Vec3(0, -100, 0), NoRotation);
+    Game::Vehicle::DrivableVehicle& car = *root.Find<Game::Vehicle::DrivableVehicle>();
+    Game::Vehicle::DummyDriver& driver = Content::Vehicles::SeatDriver(car, Content::Vehicles::CarDriverTemplate());
+    const Ray aim = Game::Weapons::TargetManager::Instance()->GetCameraScreenPointToRay();
+    const Vec3 across = Normalized(Flat(Cross(aim.Direction, Axis::Up)));
+    root.GetTransform().SetPose(Vec3(0, -100, 0), LookRotation(across));
+    stage.AdvanceFrames(1);
+    // The car stands on the street with the driver's head on the crosshair's line.
+    const Vec3 head = driver.DriverStatus->GetTransform().Position();
+    Vec3 at = Vec3(0, -100, 0) + aim.Origin + aim.Direction * 9.0f - head;
+    at.y = Hero().GetTransform().Position().y;
+    root.GetTransform().SetPose(at, LookRotation(across));
+    stage.AdvanceSeconds(1);
+    Harness::Fingers fingers(stage);
+    fingers.Touch(0, FireZone());
+    stage.AdvanceFrames(2);
+    fingers.Release(0);
+    stage.AdvanceFrames(4);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"fight-aiming-at-a-man", AimingAtAMan},
@@ -145,7 +175,8 @@ const bool added = AddToGallery(GallerySet{
                  {"fight-punching", Punching},
                  {"fight-firing-the-energy-gun", FiringTheEnergyGun},
                  {"fight-firing-the-minigun", FiringTheMinigun},
-                 {"fight-a-blast-in-the-street", ABlastInTheStreet}},
+                 {"fight-a-blast-in-the-street", ABlastInTheStreet},
+                 {"fight-shooting-a-driver", ShootingADriver}},
 });
 
 }  // namespace

@@ -65,11 +65,23 @@ void Vaulting(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::W);
 }
 
+/// Knocked flat on his back, the hero half-way through getting up again.
+void GettingUp(Harness::Stage& stage) {
+    Game::Player& hero = Hero();
+    hero.ReplaceOnRagdoll(true);
+    Transform& ragdoll = hero.CurrentRagdoll()->GetTransform();
+    ragdoll.SetRotation(AngleAxis(-90.0f, ragdoll.Right()) * ragdoll.Rotation());
+    ragdoll.SetPosition(ragdoll.Position() + Vec3(0, 0.25f, 0));
+    (void)stage.AdvanceUntil([&] { return hero.GetObject().IsActive(); }, 6);
+    stage.AdvanceSeconds(0.7);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"hero-walking-in-the-street", WalkingInTheStreet},
                  {"hero-jumping", Jumping},
-                 {"hero-vaulting-a-wall", Vaulting}},
+                 {"hero-vaulting-a-wall", Vaulting},
+                 {"hero-getting-up", GettingUp}},
 });
 
 }  // namespace

@@ -129,7 +129,9 @@ void SprintFlying(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::LeftShift);
 }
 
+/// Out of flight well above the roofs, so that the fall has room to spread into a glide.
 void Gliding(Harness::Stage& stage) {
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 25, 0));
     Tap(stage, Key::V);
     const Game::AnimationController& motor = Motor();
     (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
@@ -170,6 +172,82 @@ void RidingTheBoard(Harness::Stage& stage) {
     stage.AdvanceSeconds(1.5);
     fingers.ReleaseKey(Key::W);
 }
+
+// ---- The cape in each way he moves, from the game's camera and from his side.
+
+/// Up close from his left, level with his chest, when `side`; otherwise the game's own camera stays.
+void Look(bool side) {
+    if (!side) return;
+    const Transform& hero = Hero().GetTransform();
+    const Vec3 chest = hero.Position() + hero.Up() * 1.1f;
+    const Vec3 left = Normalized(Cross(Flat(hero.Forward()) + Vec3(0, 1e-4f, 0), Axis::Up));
+    LookFrom(chest + left * 3.6f + Normalized(Flat(hero.Forward())) * 0.4f + Axis::Up * 0.3f, chest, 45);
+}
+
+void CloakStanding(Harness::Stage& stage, bool side) {
+    stage.AdvanceSeconds(2);
+    Look(side);
+}
+
+void CloakRunning(Harness::Stage& stage, bool side) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(1.6);
+    Look(side);
+}
+
+void CloakHovering(Harness::Stage& stage, bool side) {
+    Harness::Fingers fingers(stage);
+    fingers.ReleaseKey(Key::W);
+    GrantMoves(stage);
+    Tap(stage, Key::V);
+    stage.AdvanceSeconds(0.5);
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 12, 0));
+    Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
+    stage.AdvanceSeconds(2.5);
+    Look(side);
+}
+
+void CloakFlying(Harness::Stage& stage, bool side) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(1.5);
+    Look(side);
+}
+
+void CloakSprintFlying(Harness::Stage& stage, bool side) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::LeftShift);
+    stage.AdvanceSeconds(1.5);
+    Look(side);
+}
+
+void CloakGliding(Harness::Stage& stage, bool side) {
+    Harness::Fingers fingers(stage);
+    fingers.ReleaseKey(Key::LeftShift);
+    fingers.ReleaseKey(Key::W);
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 25, 0));
+    Tap(stage, Key::V);
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
+    stage.AdvanceSeconds(0.6);
+    Look(side);
+}
+
+GallerySet CloakSet(bool side) {
+    const std::string view = side ? "-side" : "";
+    const auto picture = [&](const char* name, void (*arrange)(Harness::Stage&, bool)) {
+        return GalleryPicture{std::string("cloak-") + name + view,
+                              [arrange, side](Harness::Stage& stage) { arrange(stage, side); }};
+    };
+    return {.Scene = "GamePlay",
+            .Pictures = {picture("standing", CloakStanding), picture("running", CloakRunning),
+                         picture("hovering", CloakHovering), picture("flying", CloakFlying),
+                         picture("sprint-flying", CloakSprintFlying), picture("gliding", CloakGliding)}};
+}
+
+const bool cloak = AddToGallery(CloakSet(false));
+const bool cloakFromTheSide = AddToGallery(CloakSet(true));
 
 const bool climbing = AddToGallery(GallerySet{
     .Scene = "GamePlay",

@@ -4,13 +4,26 @@
 #include "game/character/motor/AnimationController.h"
 
 namespace Game {
+namespace {
+
+const AnimatorKey StrafeKey("Strafe");
+const AnimatorKey FlightPoses[] = {AnimatorKey("IsFlying"), AnimatorKey("Gliding"), AnimatorKey("Flying")};
+
+/// Flying, hovering, gliding and the pull along the rope carry a gun at rest in their own arm pose: the free hand
+/// comes to the grip only when he aims ("Strafe" is set while he does).
+bool ArmsInFlightPose(const Animator& animator) {
+    if (animator.Bool(StrafeKey)) return false;
+    return std::ranges::any_of(FlightPoses, [&](AnimatorKey pose) { return animator.Bool(pose); });
+}
+
+}  // namespace
 
 void ShootinIKHandler::OnCreate() {
     animationController = Find<AnimationController>();
 }
 
 void ShootinIKHandler::OnKinematicsPass(Animator& animator, int /*layer*/) {
-    if (!Human::CheckGunHold) {
+    if (!Human::CheckGunHold || ArmsInFlightPose(animator)) {
         SetLeftHandGrip(animator, false);
     } else if (DoIKLeftAnimation) {
         SetLeftHandGrip(animator, true);

@@ -17,9 +17,11 @@
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/economy/pickups/PickUpManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/registry/EntityManager.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/weapons/controller/WeaponController.h"
 #include "game/weapons/melee/MeleeWeapon.h"
 #include "game/weapons/ranged/RangedWeapon.h"
@@ -322,8 +324,8 @@ void Human::OnCollisionSpecific(const Contact& /*collision*/) {
     if (!Dead && !rdCollInvul) ReplaceOnRagdoll(true, false);
 }
 
-Ref<HitEntity> Human::FindCollisionDriver(const Collider& /*other*/) const {
-    return nullptr;
+Ref<HitEntity> Human::FindCollisionDriver(const Collider& other) const {
+    return Vehicle::VehicleStatus::DriverOf(other);
 }
 
 void Human::VelocityCheck() {
@@ -351,7 +353,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) 
     Ref<SceneObject> ragdoll;
     ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
     if (!ragdoll) return;
-    Ref<Transform> ragdollHips = ragdoll->GetTransform().FindDescendant("rig:Hips");
+    Ref<Transform> ragdollHips = ragdoll->GetTransform().FindDescendant(HumanRig::HipsBone);
     if (const Ref<RigidBody> body = ragdollHips ? ragdollHips->Find<RigidBody>() : nullptr) {
         body->AddForce(forceVector, ForceMode::VelocityChange);
     }
@@ -439,6 +441,11 @@ void Human::CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) 
         const Ref<Transform> namesake = source.FindChild(child->Name());
         if (namesake) CopyTransformRecurse(*namesake, child->GetObject());
     }
+}
+
+void Human::PlayGetUp(bool fromBack, float length) {
+    getUpEnd = Time::Now() + length;
+    Enemy::AskForGetUp(*this, animController ? animController->MainAnimator : nullptr, fromBack);
 }
 
 void Human::ClearCurrentRagdoll() {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/character/attack/AttackState.h"
+#include "game/character/body/HumanRig.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/core/pools/IInitable.h"
 #include "game/core/timing/SlowUpdateProc.h"
@@ -40,8 +41,7 @@ public:
     static constexpr float MinVelocityToFall = 22;  ///< Metres a second across, over a speed check.
     static constexpr float CheckSpeedTime = 2;      ///< Seconds without speed checks after being enabled.
     static constexpr float MinPlayerHealthToHealthPack = 50;
-    /// From a body's model to its hips bone; every person of the city shares the rig.
-    static constexpr std::string_view HipsPath = "metarig/rig:Hips";
+    static constexpr std::string_view HipsPath = HumanRig::HipsPath;
 
     /// Whether the gun of the body that formed the latest attack state wants the holding animation.
     static inline bool CheckGunHold = false;
@@ -106,6 +106,10 @@ public:
     /// Poses the ragdoll like the model, bone by bone, and wakes its bodies.
     void CopyTransformRecurse(const Transform& source, SceneObject& ragdoll);
     void ClearCurrentRagdoll();
+    /// Plays the get-up from the back or from the chest, `length` seconds long, as a body that its ragdoll hands back
+    /// does; the body takes no orders until it ends.
+    void PlayGetUp(bool fromBack, float length);
+    bool GettingUp() const { return Time::Now() < getUpEnd; }
     /// The driver of the vehicle that the other collider belongs to, if any.
     Ref<HitEntity> FindCollisionDriver(const Collider& other) const;
     void SlowUpdate() { VelocityCheck(); }
@@ -181,6 +185,7 @@ private:
     void WakeRagdollLater(SceneObject& ragdoll);
 
     bool remote = false;
+    float getUpEnd = 0;  ///< Game time at which the get-up playing now ends.
 };
 
 }  // namespace Game

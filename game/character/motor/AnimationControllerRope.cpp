@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/character/CameraLink.h"
+#include "game/character/body/HumanRig.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/powers/Rope.h"
@@ -295,7 +296,7 @@ bool AnimationController::DragHuman(SceneObject& hit) {
     if (!human || human->Dead) return false;
     Ref<SceneObject> ragdoll;
     human->ReplaceOnRagdoll(true, ragdoll);
-    const Ref<Transform> hips = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Hips") : nullptr;
+    const Ref<Transform> hips = ragdoll ? ragdoll->GetTransform().FindDescendant(HumanRig::HipsBone) : nullptr;
     if (const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr) Push(*body, 6, 6, Vec3(0));
     return true;
 }

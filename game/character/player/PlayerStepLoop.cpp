@@ -30,6 +30,8 @@ void Player::OnPhysicsStep() {
     if (Remote()) return;
 
     ReadInputs();
+    // Getting up off the ground, the body heeds no stick or button until it stands.
+    if (GettingUp()) inputs = {};
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);
@@ -102,9 +104,9 @@ void Player::ApplyWalkModifier() {
 
 void Player::FormAttack() {
     const bool canShoot = animController && animController->CanShootInCurrentState();
-    isShooting = CameraLink::ReadButton(InputType::Fire) && !Dead && canShoot;
+    isShooting = CameraLink::ReadButton(InputType::Fire) && !Dead && canShoot && !GettingUp();
     const bool standing = animController && animController->AnimOnGround;
-    aim = CameraLink::ReadButton(InputType::Aim) && !Dead && !inputs.shootRope &&
+    aim = CameraLink::ReadButton(InputType::Aim) && !Dead && !GettingUp() && !inputs.shootRope &&
           (standing || defMoveState == MoveState::Fly) && GetWeaponType() == Weapons::WeaponArchetype::Ranged;
     if (const Ref<Weapons::TargetManager> aiming = Weapons::TargetManager::instance; aiming && aiming->UseAutoAim) {
         aiming->MoveCrosshair = aiming->ColorCrosshair = !isShooting && aiming->AutoAimTarget;

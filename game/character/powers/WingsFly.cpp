@@ -32,36 +32,6 @@ void RagdollWingsHelper::OnAfterFrame() {
     GetTransform().SetLocalRotation(IniRot);
 }
 
-void Cloak::Settle() {
-    angles.assign(Panels.size(), 0);
-    speeds.assign(Panels.size(), 0);
-    hasLast = false;
-    for (const Ref<Transform>& panel : Panels) {
-        if (panel) panel->SetLocalRotation(NoRotation);
-    }
-}
-
-void Cloak::OnFrame() {
-    const float dt = Time::Delta();
-    if (dt <= 0 || Panels.empty()) return;
-    const Transform& body = GetTransform();
-    const Vec3 position = body.Position();
-    const Vec3 velocity = hasLast ? (position - lastPosition) / dt : Vec3(0);
-    lastPosition = position;
-    hasLast = true;
-    // The air from ahead lifts the cape backwards; falling lifts it up as well.
-    const float wind = std::max(Dot(velocity, body.Forward()), 0.0f) + std::max(-velocity.y, 0.0f) * 0.5f;
-    if (angles.size() != Panels.size()) Settle();
-    for (std::size_t i = 0; i < Panels.size(); ++i) {
-        const float share = 1.0f / float(i + 1);
-        const float goal = std::min(wind * Drag * share, MaxLift * share);
-        const float flutter = wind > 2 ? std::sin(Time::Now() * 9 + float(i)) * 2 * share : 0;
-        speeds[i] += ((goal + flutter - angles[i]) * Stiffness - speeds[i] * Damping) * dt;
-        angles[i] += speeds[i] * dt;
-        if (Panels[i]) Panels[i]->SetLocalRotation(AngleAxis(angles[i], Axis::Right));
-    }
-}
-
 void CloakResetter::OnEnable() {
     if (!cloak) cloak = Find<Game::Cloak>();
     if (cloak) cloak->SetEnabled(false);

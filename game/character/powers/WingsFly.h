@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/character/powers/Cloak.h"
 
 namespace Engine {
 class Animator;
@@ -28,28 +29,6 @@ public:
 private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
-};
-
-/// A cape of a few stiff panels hung from the shoulders, each swinging on a damped spring: it streams back in the
-/// wind of running and flying and settles when the body stands.
-class Cloak final : public Component {
-public:
-    std::vector<Ref<Transform>> Panels;  ///< From the shoulders down, each the child of the one above.
-    float Stiffness = 60;                ///< Per second squared, of the swing back to hanging.
-    float Damping = 8;                   ///< Per second.
-    float Drag = 6;                      ///< Degrees of lift for each metre a second of the body's speed.
-    float MaxLift = 80;                  ///< Degrees, of the top panel.
-
-    /// Hangs straight down at rest again.
-    void Settle();
-
-private:
-    void OnEnable() override { Settle(); }
-    void OnFrame() override;
-
-    Vec3 lastPosition;
-    bool hasLast = false;
-    std::vector<float> angles, speeds;  ///< Degrees and degrees a second of each panel's lift.
 };
 
 /// Restarts the cloak cleanly a few frames after the body is switched on or moved at once, so that it does not

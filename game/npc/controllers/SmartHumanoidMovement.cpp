@@ -10,6 +10,7 @@
 #include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/shell/BaseNPC.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
 
 namespace Game::Enemy {
 
@@ -21,6 +22,8 @@ constexpr float TurnOnlySpeed = 0.01f;  ///< A move so small that the body only 
 void SmartHumanoidController::OnFrame() {
     if (!isInited || !CurrentControlledNpc) return;
     if (AnimationController && AnimationController->CantMove()) return;
+    // A man getting up off the ground has his hands full until he stands.
+    if (const Ref<HumanoidStatusNPC> body = currentStatus.As<HumanoidStatusNPC>(); body && body->IsStandingUp()) return;
     GetTransform().SetLocalPose(Vec3(0), NoRotation);
     if (WeaponController) {
         currentAttackState =

@@ -15,7 +15,7 @@ Vec3 Midpoint(const Ref<Transform>& a, const Ref<Transform>& b, Vec3 otherwise) 
 }
 }  // namespace
 
-void GetUpBlend::Begin(const Transform& ragdoll, Transform& model, const Animator& animator) {
+void GetUpBlend::Begin(const Transform& ragdoll, Transform& model, Animator& animator, float seconds) {
     bodyParts.clear();
     for (Transform* child : ragdoll.Children()) {
         if (const Ref<Transform> match = model.FindChild(child->Name())) Store(*child, *match);
@@ -38,6 +38,18 @@ void GetUpBlend::Begin(const Transform& ragdoll, Transform& model, const Animato
     // The body has not been posed by its clip yet: until it is, it shows the ragdoll's pose.
     for (const BodyPart& part : bodyParts) part.Bone->SetRotation(part.StoredRotation);
     if (hips) hips->SetPosition(rdHipPosition);
+    LowerArms(animator, seconds);
+}
+
+// Nothing is held up while the body gets up, a gun no more than a fist: the arms are the clip's.
+void GetUpBlend::LowerArms(Animator& animator, float seconds) {
+    const int arms = animator.LayerIndex(ArmsLayer);
+    if (arms < 0) return;
+    animator.SetLayerWeight(arms, 0);
+    const Ref<Animator> body = &animator;
+    CallAfter("GetUpArms", seconds, [body, arms] {
+        if (body) body->SetLayerWeight(arms, 1);
+    });
 }
 
 const GetUpBlend::BodyPart* GetUpBlend::PartOf(const Ref<Transform>& bone) const {
@@ -46,9 +58,11 @@ const GetUpBlend::BodyPart* GetUpBlend::PartOf(const Ref<Transform>& bone) const
     return found == bodyParts.end() ? nullptr : &*found;
 }
 
-// Bones are taken parent first, so that each is set after the one it hangs from.
+// Bones are taken parent first, so that each is set after the one it hangs from. One that something else poses, as
+// the hero's step does his armature, is left to it.
 void GetUpBlend::Store(const Transform& source, Transform& target) {
-    bodyParts.push_back({target, source.Position(), source.Rotation()});
+    if (target.GetObject().Tag() != Tags::Untweakable)
+        bodyParts.push_back({target, source.Position(), source.Rotation()});
     for (Transform* child : source.Children()) {
         if (const Ref<Transform> match = target.FindChild(child->Name())) Store(*child, *match);
     }
@@ -94,6 +108,15 @@ void GetUpBlend::Align() {
     // Over nothing the body keeps its height rather than falling to the search's floor.
     if (ground > -1000) position.y = ground;
     root.SetPosition(position);
+}
+
+void AskForGetUp(Component& owner, const Ref<Animator>& animator, bool fromBack) {
+    if (!animator) return;
+    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
+    animator->SetBool(flag, true);
+    owner.CallAfter("GetUp", 0.2f, [animator, flag] {
+        if (animator) animator->SetBool(flag, false);
+    });
 }
 
 }  // namespace Game::Enemy

@@ -14,6 +14,7 @@ namespace Game::Enemy {
 class GetUpBlend final : public Component {
 public:
     static constexpr float AlignTime = 0.05f;  ///< Seconds of game time spent placing the body under the hips.
+    static constexpr const char* ArmsLayer = "UpperBody";  ///< The layer that holds weapons up and strikes.
     float BlendTime = 0.5f;
     LayerMask RayLayerMask{Layer::Terrain, Layer::Default, Layer::SimpleStaticObject};
 
@@ -24,15 +25,16 @@ public:
         Quat StoredRotation;
     };
 
-    /// Takes the pose of every bone of `ragdoll` that `model` has by the same name; `animator` poses the model and
-    /// its object carries the whole body.
-    void Begin(const Transform& ragdoll, Transform& model, const Animator& animator);
+    /// Takes the pose of every bone of `ragdoll` that `model` has by the same name, for the get-up clip of `seconds`
+    /// that the body plays; `animator` poses the model and its object carries the whole body.
+    void Begin(const Transform& ragdoll, Transform& model, Animator& animator, float seconds);
     bool IsBlending() const { return blending; }
 
 private:
     void OnAfterFrame() override;
     void OnDisable() override { blending = false; }
     void Align();
+    void LowerArms(Animator& animator, float seconds);
     void Store(const Transform& source, Transform& target);
     const BodyPart* PartOf(const Ref<Transform>& bone) const;
 
@@ -42,5 +44,8 @@ private:
     float rdEndTime = -100;  ///< Game time the blend began.
     bool blending = false;
 };
+
+/// Asks `animator` once for the get-up from the back or from the chest: the flag is let go soon after, by `owner`.
+void AskForGetUp(Component& owner, const Ref<Animator>& animator, bool fromBack);
 
 }  // namespace Game::Enemy

@@ -117,6 +117,12 @@ void RagdollStatus::OnDie(DamageType /*damageType*/) {
     if (wakeUp && !wakeUp->IsPlayer()) wakeUp->DeInitRagdoll(true, true, false);
 }
 
+void RagdollStatus::ApplyForce(const RigidBody& appliedBodyPart, Vec3 force) {
+    for (const Ref<RigidBody>& body : GetTransform().FindAllInChildren<RigidBody>()) {
+        body->AddForce(body.Get() == &appliedBodyPart ? force * 1.5f : force, ForceMode::VelocityChange);
+    }
+}
+
 Vec3 RagdollStatus::BodyPosition() const {
     const Ref<Transform> hips = GetTransform().FindChild(HumanoidStatusNPC::HipsPath);
     return hips ? hips->Position() : GetTransform().Position();

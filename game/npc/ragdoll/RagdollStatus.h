@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/character/body/HumanRig.h"
 #include "game/character/damage/HitEntity.h"
+
+namespace Engine {
+class RigidBody;
+}
 
 namespace Game {
 class CharacterWaterSensor;
@@ -20,7 +25,7 @@ class RagdollStatus final : public HitEntity {
 public:
     /// The rig's bones whose hits reach the ragdoll's health: hips, head, upper spine, arms and thighs.
     static inline const std::vector<std::string> SourcedBonesNames = {
-        "rig:Hips", "rig:Head", "rig:Chest", "rig:LeftArm", "rig:RightArm", "rig:LeftThigh", "rig:RightThigh"};
+        HumanRig::HipsBone, "rig:Head", "rig:Chest", "rig:LeftArm", "rig:RightArm", "rig:LeftThigh", "rig:RightThigh"};
     static constexpr float HeadDamageMultiplier = 5;
 
     Ref<RagdollWakeUper> wakeUper;
@@ -42,6 +47,8 @@ public:
     /// A body whose chest went under lies still for good: it floats and drowns.
     void Drowning(float waterDepth, float drowningDamageCounter = 1) override;
 
+    /// Throws the whole body at once: every bone's speed changes by `force`, the struck one's by half as much again.
+    void ApplyForce(const RigidBody& appliedBodyPart, Vec3 force);
     /// Where the body lies: its hips, or the root without them.
     Vec3 BodyPosition() const;
     /// Ends the ragdoll as a corpse after that many seconds of game time.

@@ -58,17 +58,12 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
     if (const Ref<HumanoidStatusNPC> npc = origin->Find<HumanoidStatusNPC>()) {
         StandNpcUp(*npc, onBack);
     } else {
-        WakeUp();
+        WakeUp(onBack);
     }
 }
 
 void RagdollWakeUper::TryWakeup() {
-    if (!origin || Time::Now() - knockdownTime <= StuckTime) return;
-    // A body that never settles, held in a jitter by what it lies against, would otherwise lie for good.
-    if (!IsPlayer()) {
-        SetRagdollWakeUpStatus(true);
-        return;
-    }
+    if (!IsPlayer() || Time::Now() - knockdownTime <= StuckTime) return;
     SceneObject* ragdoll = Ragdoll();
     const Ref<RagdollStatus> status = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr;
     const Vec3 centre = status ? status->BodyPosition() : GetTransform().Position();
@@ -132,10 +127,13 @@ void RagdollWakeUper::Drowning(float waterDepth) {
     const Ref<RigidBody> body = hips ? hips->Find<RigidBody>() : nullptr;
     SceneObject* ragdoll = Ragdoll();
     if (!body || !ragdoll) return;
-    const bool added = !body->Find<RagdollDrowning>();
-    RagdollDrowning& floating = body->GetObject().FindOrAdd<RagdollDrowning>();
+    // A body that fell into the water already floats; a second float would lift its hips twice as hard.
+    if (const Ref<RagdollDrowning> floating = ragdoll->FindInChildren<RagdollDrowning>(Inactive::Include)) {
+        floating->Init(*body, waterDepth);
+        return;
+    }
+    RagdollDrowning& floating = body->GetObject().Add<RagdollDrowning>();
     floating.Init(*body, waterDepth);
-    if (!added) return;
     const Ref<RagdollDrowning> kept = floating;
     PoolManager::Instance().AddBeforeReturnEvent(*ragdoll, [kept](SceneObject&) {
         if (kept) Destroy(kept);
@@ -157,7 +155,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         }
         return;
     }
-    if (!mainObjectDead && instantly) WakeUp();
+    if (!mainObjectDead && instantly) WakeUp(std::nullopt);
     if (mainObjectDead && origin && origin->Find<Player>()) CameraLink::SetDeadMode();
 }
 
@@ -182,15 +180,8 @@ void RagdollWakeUper::EndAsCorpse(HumanoidStatusNPC& npc, bool callOnDieEvent) {
 void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     state = RagdollState::Animated;
     SceneObject& body = npc.GetObject();
-    const Transform& hipsPose = GetTransform();
     SceneObject* ragdoll = Ragdoll();
-    const Ref<Transform> head = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Head") : nullptr;
-    const Vec3 towardsHead = Flat(head ? head->Position() - hipsPose.Position() : hipsPose.Up());
-    const Vec3 facing = onBack ? -towardsHead : towardsHead;
-    const Vec3 hips = hipsPose.Position();
-    const auto ground = Physics::Raycast(hips + Vec3(0, 0.2f, 0), Axis::Down, 3, RayLayerMask);
-    body.GetTransform().SetPosition(ground ? ground->Point : WithY(hips, hips.y - 0.15f));
-    if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
+    LayUnderHips(body.GetTransform(), onBack);
     if (ragdoll) {
         if (const Ref<RagdollStatus> status = ragdoll->Find<RagdollStatus>()) {
             npc.Health.Current = status->Health.Current;
@@ -199,39 +190,69 @@ void RagdollWakeUper::StandNpcUp(HumanoidStatusNPC& npc, bool onBack) {
     }
     origin = nullptr;
     body.SetActive(true);
-    npc.PlayGetUp(onBack);
+    npc.PlayGetUp(onBack, currentReplaceTime);
     const Ref<SceneObject> model = npc.BaseNPC ? npc.BaseNPC->RootModel : nullptr;
     const Ref<Animator> animator = npc.BaseNPC ? npc.BaseNPC->NPCAnimator : nullptr;
-    if (ragdoll && model && animator) {
-        model->FindOrAdd<GetUpBlend>().Begin(ragdoll->GetTransform(), model->GetTransform(), *animator);
-    }
+    if (ragdoll) BlendFrom(*ragdoll, model, animator);
     PoolManager::Instance().ReturnToPool(GetObject());
     if (ragdoll) PoolManager::Instance().ReturnToPool(*ragdoll);
 }
 
-// The body stands where the hips lie, facing the way they face, and takes back the camera.
-void RagdollWakeUper::WakeUp() {
+// The body's root goes on the ground under the lying hips, facing the way that the get-up clip stands up: away from
+// the head for a body on its back, towards it for one face down.
+void RagdollWakeUper::LayUnderHips(Transform& body, bool onBack) const {
+    const Transform& hipsPose = GetTransform();
+    SceneObject* ragdoll = Ragdoll();
+    const Ref<Transform> head = ragdoll ? ragdoll->GetTransform().FindDescendant("rig:Head") : nullptr;
+    const Vec3 towardsHead = Flat(head ? head->Position() - hipsPose.Position() : hipsPose.Up());
+    const Vec3 facing = onBack ? -towardsHead : towardsHead;
+    const Vec3 hips = hipsPose.Position();
+    const auto ground = Physics::Raycast(hips + Vec3(0, 0.2f, 0), Axis::Down, 3, RayLayerMask);
+    body.SetPosition(ground ? ground->Point : WithY(hips, hips.y - 0.15f));
+    if (LengthSquared(facing) > 1e-6f) body.SetForward(Normalized(facing));
+}
+
+// The body shows the ragdoll's pose and turns from it into its get-up clip, so nothing jumps at the switch.
+void RagdollWakeUper::BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model,
+                                const Ref<Animator>& animator) const {
+    if (!model || !animator) return;
+    model->FindOrAdd<GetUpBlend>().Begin(ragdoll.GetTransform(), model->GetTransform(), *animator, currentReplaceTime);
+}
+
+// A player who lay at rest takes his ragdoll's place lying as it lay and plays his get-up, heeding no orders until it
+// ends; one stood up at once (`getUpFromBack` unset) stands where the hips lie, facing the way they face. Either way
+// the body keeps what the blows on the ragdoll left of its health, and takes back the camera.
+void RagdollWakeUper::WakeUp(std::optional<bool> getUpFromBack) {
     state = RagdollState::Animated;
     if (!origin) return;
     SceneObject& body = *origin;
-    const Transform& hipsPose = GetTransform();
-    const Vec3 facing = Flat(hipsPose.Parent() ? hipsPose.Parent()->Forward() : hipsPose.Forward());
-    body.GetTransform().SetPosition(hipsPose.Position() - Vec3(0, 1, 0) * 0.9f);
-    if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
-    const Ref<Human> human = body.Find<Human>();
-    if (human) {
-        // The body keeps what the blows on the ragdoll left of its health, not what it had when it fell.
-        SceneObject* ragdoll = Ragdoll();
-        const Ref<RagdollStatus> lying = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr;
-        if (lying) human->Health.Current = lying->Health.Current;
-        human->ClearCurrentRagdoll();
+    SceneObject* ragdoll = Ragdoll();
+    if (getUpFromBack) {
+        LayUnderHips(body.GetTransform(), *getUpFromBack);
+    } else {
+        const Transform& hipsPose = GetTransform();
+        const Vec3 facing = Flat(hipsPose.Parent() ? hipsPose.Parent()->Forward() : hipsPose.Forward());
+        body.GetTransform().SetPosition(hipsPose.Position() - Vec3(0, 1, 0) * 0.9f);
+        if (LengthSquared(facing) > 1e-6f) body.GetTransform().SetForward(Normalized(facing));
     }
+    const Ref<Human> human = body.Find<Human>();
+    const Ref<RagdollStatus> lying = ragdoll ? ragdoll->Find<RagdollStatus>() : nullptr;
+    if (human && lying) human->Health.Current = lying->Health.Current;
     origin = nullptr;
     body.SetActive(true);
+    if (human && getUpFromBack) {
+        human->PlayGetUp(*getUpFromBack, currentReplaceTime);
+        const Ref<AnimationController> motor = human->Motor();
+        if (ragdoll) BlendFrom(*ragdoll, human->rootModel, motor ? motor->MainAnimator : nullptr);
+    }
+    // Put away only now: the blend has taken the pose it lay in.
+    if (human) human->ClearCurrentRagdoll();
     if (body.Find<Player>()) {
         CameraLink::ResetCameraMode();
         CameraLink::SetCameraTarget(body.GetTransform());
+        CameraLink::SetConfigMode("Default");
         if (const Ref<AnimationController> motor = human ? human->Motor() : nullptr) motor->ResetCollisionNormal();
+        if (human) human->CheckReloadOnWakeUp();
     }
 }
 

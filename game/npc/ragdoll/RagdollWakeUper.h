@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 #include "game/character/damage/Defence.h"
 #include "game/core/Layers.h"
 #include "game/npc/factions/Faction.h"
 #include "game/npc/ragdoll/RagdollState.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Game {
 class HitEntity;
@@ -37,7 +43,7 @@ public:
     /// one getting up lays it down again to wait for rest anew.
     void SetRagdollWakeUpStatus(bool wakeUp);
     /// A player's ragdoll that has moved for too long is wedged: heavy things about it are blown away, it is
-    /// hurt, and now and then its bones are straightened. An NPC's that has moved as long gets up as it lies.
+    /// hurt, and now and then its bones are straightened.
     void TryWakeup();
     /// Seconds that the body's get-up takes, as chosen when it was handed back.
     float CurrentReplaceTime() const { return currentReplaceTime; }
@@ -54,8 +60,10 @@ public:
     Ref<HitEntity> OriginHitEntity() const;
 
 private:
-    void WakeUp();
+    void WakeUp(std::optional<bool> getUpFromBack);
     void StraightenBones();
+    void LayUnderHips(Transform& body, bool onBack) const;
+    void BlendFrom(const SceneObject& ragdoll, const Ref<SceneObject>& model, const Ref<Animator>& animator) const;
 
     SceneObject* Ragdoll() const;
     void StandNpcUp(HumanoidStatusNPC& npc, bool onBack);

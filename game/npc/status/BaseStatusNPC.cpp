@@ -14,6 +14,8 @@
 #include "game/npc/registry/EntityManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/shell/SpecificNPCLinks.h"
+#include "game/vehicles/status/VehicleStatus.h"
+#include "game/vehicles/transformer/Transformer.h"
 
 namespace Game::Enemy {
 
@@ -21,6 +23,7 @@ void BaseStatusNPC::OnCreate() {
     HitEntity::OnCreate();
     slowUpdateProc = SlowUpdateProc([this] { VelocityCheck(); }, 1);
     if (!BaseNPC) BaseNPC = Find<Enemy::BaseNPC>();
+    isTransformer = Find<Transformer>() != nullptr;
 }
 
 void BaseStatusNPC::OnEnable() {
@@ -61,7 +64,8 @@ void BaseStatusNPC::OnDie(DamageType damageType) {
     DropPickup();
 }
 
-// Loot lands a metre to the NPC's right: a health pack when the player badly needs one, otherwise money.
+// Loot lands a metre to the NPC's right: a health pack when the player badly needs one, otherwise money, or energy
+// from a robot in a game of robots.
 void BaseStatusNPC::DropPickup() {
     const Vec3 point = GetTransform().Position() + GetTransform().Right();
     PickUps::PickUpManager& pickups = PickUps::PickUpManager::Instance();
@@ -73,7 +77,11 @@ void BaseStatusNPC::DropPickup() {
     }
     const Ref<GameManager> game = GameManager::Instance();
     const bool transformersGame = game && game->IsTransformersGame;
-    if (!transformersGame) pickups.GenerateMoneyOnPoint(point);
+    if (isTransformer && transformersGame) {
+        pickups.GenerateEnergyOnPoint(point);
+    } else if (!transformersGame) {
+        pickups.GenerateMoneyOnPoint(point);
+    }
 }
 
 void BaseStatusNPC::OnContactEnter(const Contact& collision) {
@@ -85,9 +93,9 @@ void BaseStatusNPC::OnContactEnter(const Contact& collision) {
         impact *= OnBackCollisionRelativeForceCouter;
     }
     if (std::abs(impact) < OnCollisionKnockingTreshold) return;
-    // Vehicles that name their driver are not built yet, so a knock is nobody's doing.
-    const Ref<HitEntity> driver;
-    OnHit(DamageType::Collision, driver, impact, first.Point, Normalized(first.Normal), 0, true);
+    // A car that runs a man down is its driver's doing.
+    const Ref<HitEntity> driver = Vehicle::VehicleStatus::DriverOf(*collision.Other);
+    OnHit(DamageType::Collision, driver, std::abs(impact), first.Point, Normalized(first.Normal), 0, true);
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info(" # VelocityCheck {}", collision.Other->Name());
     // A knock that killed has laid the body down already and sent the NPC home; a second ragdoll would be a twin
     // corpse held by the NPC into its next life.

@@ -10,11 +10,13 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/character/death/PlayerDieManager.h"
+#include "game/character/sensors/CharacterWaterSensor.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/ragdoll/GetUpBlend.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollMark.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
@@ -36,13 +38,22 @@ void DebugLine(std::string_view text) {
 void HumanoidStatusNPC::Init() {
     BaseStatusNPC::Init();
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("HumanoidStatusNPC Init {}", Name());
-    if (BaseNPC && BaseNPC->WaterSensor) BaseNPC->WaterSensor->Init();
+    const Ref<WaterSensor> sensor = BaseNPC ? BaseNPC->WaterSensor : nullptr;
+    if (!sensor) return;
+    // A body taken again forgets the water it left with.
+    sensor->Reset();
+    if (const Ref<CharacterWaterSensor> drowning = sensor.As<CharacterWaterSensor>()) {
+        drowning->Init(*this);
+    } else {
+        sensor->Init();
+    }
 }
 
 void HumanoidStatusNPC::DeInit() {
     IsInWater = false;
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
+    getUpEnd = -1e9f;
 }
 
 void HumanoidStatusNPC::OnHit(DamageType damageType, const Ref<HitEntity>& owner, float damage, Vec3 hitPos,
@@ -51,6 +62,17 @@ void HumanoidStatusNPC::OnHit(DamageType damageType, const Ref<HitEntity>& owner
         Factions::FactionsManager::Instance().PlayerAttackHuman(*this);
     }
     BaseStatusNPC::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, isAlertOther);
+    if (!Dead && IsGettingUp()) {
+        getUpEnd = -1e9f;
+        ReplaceOnRagdoll(true, DamageType::Bullet);
+    }
+}
+
+bool HumanoidStatusNPC::IsGettingUp() const {
+    if (!IsStandingUp()) return false;
+    const Ref<SceneObject> model = BaseNPC ? BaseNPC->RootModel : nullptr;
+    const Ref<GetUpBlend> blend = model ? model->Find<GetUpBlend>() : nullptr;
+    return !blend || !blend->IsBlending();
 }
 
 void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) {
@@ -96,7 +118,12 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, Damag
 }
 
 void HumanoidStatusNPC::ReplaceOnRagdoll(float health, Ref<SceneObject>& initedRagdoll) {
-    ReplaceOnRagdoll(health > 0, initedRagdoll, LastDamageType);
+    // A pooled ragdoll shows the mark of the last blow rather than one left from its last use.
+    PutOnRagdoll(health > 0, initedRagdoll, LastDamageType, {"find5", "find4", "find6"});
+}
+
+void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType) {
+    PutOnRagdoll(canWakeUp, initedRagdoll, damageType, {"find", "find1", "find3"});
 }
 
 int HumanoidStatusNPC::PowerMarkOf(DamageType damageType) {
@@ -118,7 +145,8 @@ Ref<const SceneObject> HumanoidStatusNPC::ChooseRagdoll(bool canWakeUp) const {
     return Ragdoll;
 }
 
-void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType) {
+void HumanoidStatusNPC::PutOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType,
+                                     const RagdollTrace& trace) {
     initedRagdoll = nullptr;
     if (!Ragdoll || currentRagdoll) return;
     const Ref<const SceneObject> ragdollTemplate = ChooseRagdoll(canWakeUp);
@@ -163,27 +191,27 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& inite
         }
     }
     if (canWakeUp && RagdollWakeUper) {
-        StartWakeUper(ragdoll);
+        StartWakeUper(ragdoll, trace);
     } else if (!canWakeUp) {
-        LayToRest(ragdoll);
+        LayToRest(ragdoll, trace);
     }
 }
 
-void HumanoidStatusNPC::StartWakeUper(SceneObject& ragdoll) {
+void HumanoidStatusNPC::StartWakeUper(SceneObject& ragdoll, const RagdollTrace& trace) {
     currentWakeUper = ragdoll.FindInChildren<Enemy::RagdollWakeUper>(Inactive::Include);
     if (!currentWakeUper) {
-        DebugLine("find");
+        DebugLine(trace.pooled);
         currentWakeUper = PoolManager::Instance().GetFromPool<Enemy::RagdollWakeUper>(*RagdollWakeUper);
         const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
         currentWakeUper->GetTransform().SetParent(hips ? hips : Ref<Transform>(ragdoll.GetTransform()));
         currentWakeUper->GetTransform().SetLocalPose(Vec3(0), NoRotation);
     }
-    DebugLine("find1");
+    DebugLine(trace.started);
     currentWakeUper->Init(GetObject(), Health.Max, Health.Current, Defence, Faction);
 }
 
-void HumanoidStatusNPC::LayToRest(SceneObject& ragdoll) {
-    DebugLine("find3");
+void HumanoidStatusNPC::LayToRest(SceneObject& ragdoll, const RagdollTrace& trace) {
+    DebugLine(trace.corpse);
     const Ref<Transform> hips = ragdoll.GetTransform().FindChild(HipsPath);
     Enemy::RagdollWakeUper::SetupRagdollMark(hips ? hips->GetObject() : ragdoll);
     if (RagdollDestroyTime > 0) PoolManager::Instance().ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);
@@ -209,15 +237,9 @@ void HumanoidStatusNPC::WearModelsSkin(const SceneObject& model, SceneObject& ra
     if (worn && skin && worn->Mesh) skin->Mesh = worn->Mesh;
 }
 
-// The flag is let go soon after, so that the get-up plays once.
-void HumanoidStatusNPC::PlayGetUp(bool fromBack) {
-    const Ref<Animator> animator = BaseNPC ? BaseNPC->NPCAnimator : nullptr;
-    if (!animator) return;
-    const char* flag = fromBack ? "GetUpFromBack" : "GetUpFromChest";
-    animator->SetBool(flag, true);
-    CallAfter("GetUp", 0.2f, [animator, flag] {
-        if (animator) animator->SetBool(flag, false);
-    });
+void HumanoidStatusNPC::PlayGetUp(bool fromBack, float length) {
+    getUpEnd = Time::Now() + length;
+    AskForGetUp(*this, BaseNPC ? BaseNPC->NPCAnimator : nullptr, fromBack);
 }
 
 Ref<Transform> HumanoidStatusNPC::GetRagdollHips() const {

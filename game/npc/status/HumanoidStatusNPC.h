@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/character/body/HumanRig.h"
 #include "game/npc/status/BaseStatusNPC.h"
 
 namespace Game::Enemy {
@@ -14,7 +15,7 @@ public:
     static constexpr float DeductedHpForDrowning = 12;
     static constexpr float VelocityTreshold = 30;
     static constexpr float VelocityReduction = 5;
-    static constexpr std::string_view HipsPath = "metarig/rig:Hips";  ///< From a model or ragdoll root.
+    static constexpr std::string_view HipsPath = HumanRig::HipsPath;
 
     bool Ragdollable = true;  ///< Collisions may knock the NPC down.
     Ref<const SceneObject> Ragdoll;
@@ -37,8 +38,13 @@ public:
     /// The kind of power mark a ragdoll shows after damage of this type: 1 net, 2 balloon, 3 bubble, else 0.
     static int PowerMarkOf(DamageType damageType);
 
-    /// Plays the get-up from the back or from the chest, as a body handed back by its ragdoll does.
-    void PlayGetUp(bool fromBack);
+    /// Plays the get-up from the back or from the chest, `length` seconds long, as a body handed back by its ragdoll
+    /// does.
+    void PlayGetUp(bool fromBack, float length);
+    /// Playing the get-up out of a fall: until it ends the body neither walks nor fights.
+    bool IsStandingUp() const { return !currentRagdoll && Time::Now() < getUpEnd; }
+    /// Standing up, past the blend from the pose the ragdoll lay in: a blow now lays him down again.
+    bool IsGettingUp() const;
 
     /// None without a ragdoll.
     Ref<Transform> GetRagdollHips() const;
@@ -48,15 +54,22 @@ public:
 
 private:
     void OnCollisionSpecific(const Contact& collision) override;
+    /// The debug lines of the wake-up's three paths: a pooled one taken, one started, a corpse laid down.
+    struct RagdollTrace {
+        const char *pooled, *started, *corpse;
+    };
+    void PutOnRagdoll(bool canWakeUp, Ref<SceneObject>& initedRagdoll, DamageType damageType,
+                      const RagdollTrace& trace);
     Ref<const SceneObject> ChooseRagdoll(bool canWakeUp) const;
     void CopyTransformRecurse(const Transform& source, SceneObject& ragdoll) const;
     static void WearModelsSkin(const SceneObject& model, SceneObject& ragdoll);
-    void StartWakeUper(SceneObject& ragdoll);
-    void LayToRest(SceneObject& ragdoll);
+    void StartWakeUper(SceneObject& ragdoll, const RagdollTrace& trace);
+    void LayToRest(SceneObject& ragdoll, const RagdollTrace& trace);
 
     Ref<SceneObject> currentRagdoll;
     Ref<Enemy::RagdollWakeUper> currentWakeUper;
     Vec3 ragdollStartVelocity;
+    float getUpEnd = -1e9f;  ///< Game time the get-up clip ends.
 };
 
 }  // namespace Game::Enemy

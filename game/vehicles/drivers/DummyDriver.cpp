@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/character/body/HumanRig.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
@@ -105,7 +106,7 @@ void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
     const Ref<const VehicleSpecific> record = vehicle.VehicleSpecificPrefab;
     if (!driverStatusGO && DriverVehStatusPrefab) {
         SceneObject& status = pools.GetFromPool(*DriverVehStatusPrefab);
-        const Ref<Transform> hips = model.GetTransform().FindDescendant("rig:Hips");
+        const Ref<Transform> hips = model.GetTransform().FindDescendant(HumanRig::HipsBone);
         status.GetTransform().SetParent(hips ? hips.Get() : &model.GetTransform(), Keep::LocalPose);
         status.GetTransform().SetLocalPose(record ? record->DriverStatusPosition : Vec3(0),
                                            FromEuler(record ? record->DriverStatusRotation : Vec3(0)));

@@ -106,6 +106,12 @@ Ref<HitEntity> VehicleStatus::GetVehicleDriver() {
     return RootVehicle() ? rootDrivableVehicle->CurrentDriver : nullptr;
 }
 
+Ref<HitEntity> VehicleStatus::DriverOf(const Collider& part) {
+    const Ref<DrivableVehicle> vehicle = part.FindInParents<DrivableVehicle>();
+    const Ref<VehicleStatus> health = vehicle ? vehicle->GetVehicleStatus() : nullptr;
+    return health ? health->GetVehicleDriver() : nullptr;
+}
+
 Ref<const SceneObject> VehicleStatus::GetCurrentSmoke(SmokeState state) const {
     for (const Smoke& smoke : CarSmokes) {
         if (smoke.SmokeState == state) return smoke.SmokeParticle;

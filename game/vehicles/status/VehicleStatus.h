@@ -59,6 +59,8 @@ public:
     void OnDie(DamageType damageType = DamageType::Energy) override;
 
     Ref<HitEntity> GetVehicleDriver();
+    /// Whoever drives the vehicle that `part` belongs to; none off a vehicle or with nobody at the wheel.
+    static Ref<HitEntity> DriverOf(const Collider& part);
     Ref<const SceneObject> GetCurrentSmoke(SmokeState state) const;
     /// The state of the first threshold below `share`; at zero or less the state stays as it is.
     SmokeState CalculateSmokeState(float share) const;

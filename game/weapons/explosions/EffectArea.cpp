@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "game/character/damage/HitEntity.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/weapons/effects/BaseFX.h"
 
 namespace Game::Weapons {
@@ -17,6 +18,11 @@ constexpr float Lasting = 0.001f;  ///< Durations below this last while the area
 template <class T>
 bool Holds(const std::vector<Ref<T>>& list, const T& item) {
     return std::ranges::any_of(list, [&](const Ref<T>& listed) { return listed.Get() == &item; });
+}
+
+/// The entity whose health a collider's hits reach: a body part stands for its body.
+Ref<HitEntity> EntityOf(const Collider& collider) {
+    return Enemy::BodyPartDamageReciever::Behind(collider.FindInParents<HitEntity>());
 }
 
 Vec3 ClosestOnSegment(Vec3 a, Vec3 b, Vec3 point) {
@@ -159,7 +165,7 @@ void EffectGrowingArea::OnPhysicsStep() {
 void DamageOverTimeArea::Activate() {
     EffectGrowingArea::Activate();
     for (const Ref<Collider>& inside : affectedColliders) {
-        if (const Ref<HitEntity> entity = inside->FindInParents<HitEntity>()) AddEntity(*entity);
+        if (const Ref<HitEntity> entity = EntityOf(*inside)) AddEntity(*entity);
     }
 }
 
@@ -170,12 +176,12 @@ void DamageOverTimeArea::Deactivate() {
 
 void DamageOverTimeArea::OnTriggerEnter(Collider& other) {
     EffectArea::OnTriggerEnter(other);
-    if (const Ref<HitEntity> entity = other.FindInParents<HitEntity>()) AddEntity(*entity);
+    if (const Ref<HitEntity> entity = EntityOf(other)) AddEntity(*entity);
 }
 
 void DamageOverTimeArea::OnTriggerExit(Collider& other) {
     EffectArea::OnTriggerExit(other);
-    if (const Ref<HitEntity> entity = other.FindInParents<HitEntity>()) std::erase(affectedHitEntities, entity);
+    if (const Ref<HitEntity> entity = EntityOf(other)) std::erase(affectedHitEntities, entity);
 }
 
 void DamageOverTimeArea::AddEntity(HitEntity& entity) {

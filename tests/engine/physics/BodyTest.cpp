@@ -135,6 +135,20 @@ TEST_F(BodyTest, AFastBodyStoppedShortOfTheFloorLandsOnItAndSleeps) {
     EXPECT_TRUE(pebble.IsSleeping());
 }
 
+TEST_F(BodyTest, AFastBodySlidingOverTheFloorIsNotHeldWhereItLies) {
+    // A limb of a ragdoll that the rest of the body drags along the road.
+    Floor();
+    RigidBody& shin = Crate("Shin", {0, 0.06f, 0}, {0.44f, 0.12f, 0.12f}, 5);
+    RigidBody& pebble = Ball("Pebble", {0, 0.05f, 2}, 0.05f, 0.1f);
+    Steps(25);
+    for (RigidBody* body : {&shin, &pebble}) body->SetVelocity({10, 0, 0});
+    Steps(10);
+    for (RigidBody* body : {&shin, &pebble}) {
+        EXPECT_GT(body->Position().x, 1) << body->Name() << " slides on";
+        EXPECT_LT(body->Position().y, 0.1f) << body->Name() << " along the floor";
+    }
+}
+
 TEST_F(BodyTest, ChangesFromInsideAContactHookTakeEffect) {
     class Shrinker final : public Component {
         void OnContactEnter(const Contact&) override {

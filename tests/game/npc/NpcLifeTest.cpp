@@ -126,6 +126,25 @@ TEST_F(NpcStreet, AKnockedDownNpcLiesStillThenStandsUpWithTheHealthItKept) {
     EXPECT_TRUE(victim.CurrentRagdoll()) << "and can fall again";
 }
 
+TEST_F(NpcStreet, AThrowMovesTheWholeLyingBodyAndTheStruckBoneHalfAsMuchAgain) {
+    HumanoidStatusNPC& victim = Spawn(Citizen());
+    victim.ReplaceOnRagdoll(true, DamageType::Collision);
+    const Ref<SceneObject> ragdoll = victim.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll);
+    const std::vector<Ref<RigidBody>> bones = ragdoll->GetTransform().FindAllInChildren<RigidBody>();
+    ASSERT_GT(bones.size(), 2u);
+    const Ref<RigidBody> struck = HipsOf(ragdoll)->Find<RigidBody>();
+    for (const Ref<RigidBody>& bone : bones) bone->SetVelocity(Vec3(0));
+    ragdoll->Find<RagdollStatus>()->ApplyForce(*struck, {2, 0, 0});
+    AdvanceFrames(1);
+    float others = 0;
+    for (const Ref<RigidBody>& bone : bones) {
+        EXPECT_GT(bone->Velocity().x, 1.5f) << bone->Name() << " moves with the body";
+        if (bone != struck) others += bone->Velocity().x / static_cast<float>(bones.size() - 1);
+    }
+    EXPECT_GT(struck->Velocity().x, others + 0.2f) << "the struck bone leads";
+}
+
 }  // namespace
 }  // namespace Game::Enemy
 

@@ -1,4 +1,7 @@
+#include "engine/core/Log.h"
+#include "game/npc/status/BodyPartDamageReciever.h"
 #include "game/weapons/effects/BaseFX.h"
+#include "game/weapons/explosions/DPSMeter.h"
 #include "game/weapons/explosions/EffectArea.h"
 #include "tests/game/weapons/WeaponBench.h"
 
@@ -59,6 +62,24 @@ TEST_F(Areas, AVictimGivenBackToItsPoolIsNotHurtWhereverItIsTakenNext) {
     EXPECT_FLOAT_EQ(victim.Health.Current, 100);
 }
 
+// The head passes its hits on to the body, doubled: listed on its own, it would hurt the body a second time a tick.
+TEST_F(Areas, AVictimWhoseHeadIsInsideTooIsHurtOnceATick) {
+    Target& victim = PlaceTarget("Victim", Vec3(0));
+    SceneObject& head = victim.GetObject().AddChild("Head");
+    head.SetLayer(Layer::Character);
+    head.GetTransform().SetLocalPosition({0, 1.6f, 0});
+    head.Add<SphereCollider>().SetRadius(0.15f);
+    Enemy::BodyPartDamageReciever& part = head.Add<Enemy::BodyPartDamageReciever>();
+    part.RerouteEntity = victim;
+    part.DamageCounter = 2;
+    DamageOverTimeArea& area = Patch(Vec3(0, 1, 0));
+    AdvanceFrames(1);
+    ASSERT_EQ(area.affectedHitEntities.size(), 1u);
+    EXPECT_EQ(area.affectedHitEntities.front().Get(), &victim);
+    AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(victim.Health.Current, 70);
+}
+
 TEST_F(Areas, AVictimSwitchedOffForATickIsSparedThenAndHurtAgainOnceBack) {
     Target& victim = PlaceTarget("Victim", Vec3(0));
     DamageOverTimeArea& area = Patch(Vec3(0, 0.5f, 0));
@@ -88,6 +109,25 @@ TEST_F(Areas, ALongCapsuleTakesWhoStandsAlongItsAxisButNotBesideItsMiddle) {
     EXPECT_EQ(area.affectedHitEntities.front().Get(), &along);
     AdvanceSeconds(1.1);
     EXPECT_FLOAT_EQ(beside.Health.Current, 100);
+}
+
+TEST_F(Areas, ADamageMeterTakesNoHarmAndLogsWhatItWasDealtOverEachWindow) {
+    SceneObject& dummy = SceneObject::Create("Dummy");
+    DPSMeter& meter = dummy.Add<DPSMeter>();
+    meter.Initialization();
+    std::vector<std::string> lines;
+    Log::Redirect([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    AdvanceSeconds(12);
+    EXPECT_TRUE(lines.empty()) << "nothing is measured before the first blow";
+    meter.OnHit(DamageType::Bullet, nullptr, 30, Vec3(0), Vec3(0));
+    meter.OnHit(DamageType::Explosion, nullptr, 20, Vec3(0), Vec3(0));
+    AdvanceSeconds(10.05);
+    meter.OnHit(DamageType::Bullet, nullptr, 7, Vec3(0), Vec3(0));
+    Log::Redirect({});
+    EXPECT_THAT(lines, testing::ElementsAre("Total damage: 50 DPS: 5"));
+    EXPECT_FLOAT_EQ(meter.CurrentDamage(), 7) << "the next window has begun";
+    EXPECT_FLOAT_EQ(meter.Health.Current, meter.Health.Max);
+    EXPECT_FALSE(meter.Dead);
 }
 
 class Visuals : public WeaponBench {};

@@ -109,6 +109,29 @@ TEST_F(Guns, AShotgunShotIsEightPelletsEachWithItsOwnHit) {
     EXPECT_FLOAT_EQ(victim.Health.Current, 100 - 8 * gun.Damage) << "at four metres every pellet lands";
 }
 
+// Bullets leave within the cone's half-angle of the aim, most of them near it: seven in ten within half the angle.
+TEST_F(Guns, ScatteredBulletsLeaveWithinTheConeAndGatherTowardsItsMiddle) {
+    const SceneObject& prefab = Template("ScatterGun", [](SceneObject& root) {
+        root.AddChild(RangedWeapon::MuzzleName);
+        root.Add<RangedWeapon>().ScatterAngle = 10;
+    });
+    const RangedWeapon& scattering =
+        *PoolManager::Instance().GetFromPool(prefab, Vec3(0, 1, 0), NoRotation).Find<RangedWeapon>();
+    constexpr int Shots = 2000;
+    float widest = 0;
+    int nearTheAim = 0;
+    for (int shot = 0; shot < Shots; ++shot) {
+        const Vec3 offset = scattering.GetScatterVector();
+        EXPECT_NEAR(Dot(offset, Axis::Forward), 0, 1e-5f) << "across the aim";
+        const float angle = AngleBetween(Axis::Forward, Normalized(Axis::Forward + offset));
+        widest = std::max(widest, angle);
+        if (angle < 5) ++nearTheAim;
+    }
+    EXPECT_LE(widest, 10.001f);
+    EXPECT_GT(widest, 9) << "the whole cone is used";
+    EXPECT_NEAR(static_cast<float>(nearTheAim) / Shots, 0.705f, 0.05f);
+}
+
 TEST_F(Guns, AFriendInTheLineOfFireHoldsTheShotButAStrangerDoesNot) {
     gun.RechargeFinish();
     Target& colleague = PlaceTarget("Colleague", Vec3(0, 0, 5), Faction::Police);

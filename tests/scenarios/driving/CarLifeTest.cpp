@@ -1,4 +1,5 @@
 #include "content/npc/NpcTemplates.h"
+#include "content/people/Rig.h"
 #include "content/vehicles/CarDrivers.h"
 #include "engine/canvas/Label.h"
 #include "engine/physics/Collider.h"
@@ -6,6 +7,7 @@
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
+#include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/DriverStatus.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -184,10 +186,24 @@ TEST_F(CarLife, DeepWaterWarnsThatTheHeroIsDrowningAndStopsTheEngine) {
     EXPECT_LT(std::abs(Kmh()), 5) << "the stick no longer drives it";
 }
 
-TEST_F(CarLife, APedestrianWhoIsRunOverFallsAndGetsUp) {
+/// Where a pedestrian stands ahead of the car, in metres: farther off, it hits him faster; off the middle, its
+/// corner takes him. In each of these a shin that slid fast over the road was once held where it touched it, to be
+/// torn from the knee or caught under the car, which kept him jerking on the bonnet or the road.
+struct Standing {
+    float Ahead, Aside;
+};
+
+void PrintTo(const Standing& place, std::ostream* out) {
+    *out << place.Ahead << " m ahead, " << place.Aside << " m aside";
+}
+
+class RunOver : public CarLife, public testing::WithParamInterface<Standing> {};
+
+TEST_P(RunOver, APedestrianFallsClearOfTheCarAndGetsUpOnceAtRest) {
     DriveOnOpenGround();
     SceneObject& walker = PoolManager::Instance().GetFromPool(
-        Content::Npc::CitizenTemplate(), car->GetTransform().Position() + Vec3(0, 0, 14), FromEuler(0, 180, 0));
+        Content::Npc::CitizenTemplate(), car->GetTransform().Position() + Vec3(GetParam().Aside, 0, GetParam().Ahead),
+        FromEuler(0, 180, 0));
     const Ref<Enemy::HumanoidStatusNPC> status = walker.Find<Enemy::HumanoidStatusNPC>();
     HoldStick({0, 1});
     ASSERT_TRUE(AdvanceUntil([&] { return bool(status->CurrentRagdoll()); }, 6)) << "the car knocks him down";
@@ -195,9 +211,26 @@ TEST_F(CarLife, APedestrianWhoIsRunOverFallsAndGetsUp) {
     AdvanceSeconds(1);
     ReleaseStick();
     EXPECT_FALSE(status->Dead) << "a knock at town speed hurts but does not kill";
-    ASSERT_TRUE(AdvanceUntil([&] { return !status->CurrentRagdoll() && walker.IsActive(); }, 15)) << "he gets up";
+    EXPECT_EQ(status->LastHitOwner, car->CurrentDriver) << "the knock is the driver's doing";
+    const Ref<Transform> lying = status->CurrentRagdoll()->GetTransform();
+    const Ref<Transform> thigh = lying->FindDescendant(Content::People::Bone::LeftThigh);
+    const Ref<Transform> shin = lying->FindDescendant(Content::People::Bone::LeftShin);
+    const float knee = Distance(thigh->Position(), shin->Position());
+    float stretch = 0;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            if (status->CurrentRagdoll())
+                stretch = std::max(stretch, Distance(thigh->Position(), shin->Position()) - knee);
+            return !status->CurrentRagdoll() && walker.IsActive();
+        },
+        8))
+        << "he gets up";
+    EXPECT_LT(stretch, 0.15f) << "his legs stay whole";
     EXPECT_GT(walker.GetTransform().Up().y, 0.95f) << "on his feet";
 }
+
+INSTANTIATE_TEST_SUITE_P(AheadOfTheCar, RunOver,
+                         testing::Values(Standing{14, 0}, Standing{17, 0.7f}, Standing{20, 0.35f}));
 
 TEST_F(CarLife, JumpingOutAtSpeedMakesTheHeroARagdollThrownWithTheCar) {
     DriveOnOpenGround();
@@ -216,6 +249,22 @@ TEST_F(CarLife, JumpingOutAtSpeedMakesTheHeroARagdollThrownWithTheCar) {
     EXPECT_GT(Dot(body->Velocity(), travel), 1) << "thrown along the way the car went";
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_FALSE(car->Controller()) << "the car rolls on empty";
+}
+
+TEST_F(CarLife, RunningAManDownIsTheDriversDoingAndACrime) {
+    DriveOnOpenGround();
+    const float standing = Factions::FactionsManager::Instance().GetPlayerRelationsValue(Factions::Faction::Police);
+    SceneObject& walker = PoolManager::Instance().GetFromPool(
+        Content::Npc::CitizenTemplate(), car->GetTransform().Position() + Vec3(0, 0, 14), FromEuler(0, 180, 0));
+    const Ref<Enemy::HumanoidStatusNPC> status = walker.Find<Enemy::HumanoidStatusNPC>();
+    HoldStick({0, 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(status->CurrentRagdoll()); }, 6)) << "the car knocks him down";
+    ReleaseStick();
+    ASSERT_TRUE(car->CurrentDriver);
+    EXPECT_EQ(status->LastHitOwner, car->CurrentDriver) << "the blow is the hero's, at the wheel";
+    EXPECT_GT(status->LastDamage, 0) << "a knock hurts";
+    EXPECT_LT(Factions::FactionsManager::Instance().GetPlayerRelationsValue(Factions::Faction::Police), standing)
+        << "the police saw it";
 }
 
 }  // namespace

@@ -37,5 +37,30 @@ TEST_F(CityStreet, AGunmanKilledWithHisGunInHandLeavesRoundsForItBesideHim) {
     EXPECT_EQ(roundsNear(diedAt), before + 1);
 }
 
+// A badly hurt hero finds a health pack by the man he kills, a metre to the man's right; otherwise money lies there.
+TEST_F(CityStreet, AKillDropsAHealthPackForAHeroAtAQuarterOfHisHealthAndMoneyAbove) {
+    const Vec3 ahead = Normalized(Flat(player->GetTransform().Forward()));
+    const Vec3 side = Cross(Axis::Up, ahead);
+    for (const auto& [share, pack] : {std::pair{0.25f, true}, std::pair{0.26f, false}}) {
+        SCOPED_TRACE(share);
+        SceneObject& npc = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(),
+                                                               HeroAt() + ahead * 8.0f + side * (pack ? 3.0f : -3.0f),
+                                                               LookRotation(-ahead));
+        AdvanceFrames(2);
+        const Vec3 lootAt = npc.GetTransform().Position() + npc.GetTransform().Right();
+        const auto near = [&](const auto& found) {
+            return std::ranges::count_if(found, [&](const auto& pickUp) {
+                return pickUp->GetObject().IsActive() &&
+                       Distance(Flat(pickUp->GetTransform().Position()), Flat(lootAt)) < 0.5f;
+            });
+        };
+        player->Health.Current = player->Health.Max * share;
+        npc.Find<Enemy::BaseStatusNPC>()->OnHit(DamageType::Bullet, player, 10000, lootAt, ahead);
+        AdvanceFrames(2);
+        EXPECT_EQ(near(FindAllInScene<PickUps::HealthPickup>()), pack ? 1 : 0);
+        EXPECT_EQ(near(FindAllInScene<PickUps::MoneyPickup>()), pack ? 0 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace Game::Scenarios

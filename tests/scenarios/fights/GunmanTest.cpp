@@ -1,8 +1,12 @@
 #include "content/npc/NpcTemplates.h"
+#include "content/people/GetUpClips.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/combat/SmartHumanoidWeaponController.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
 #include "game/npc/factions/FactionsManager.h"
+#include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/vehicles/traffic/CivilianWeightObject.h"
+#include "game/weapons/ranged/RangedWeapon.h"
 #include "tests/scenarios/fights/CityStreet.h"
 
 namespace Game::Scenarios {
@@ -91,5 +95,28 @@ TEST_F(Fighting, AtStandingMinusTenThePoliceThatComeAttackAndTheStandingRecovers
     EXPECT_GT(factions.GetPlayerRelationsValue(Faction::Police), -10) << "recovering once 20 s pass without a crime";
 }
 
+}  // namespace
+}  // namespace Game::Scenarios
+
+namespace Game::Scenarios {
+namespace {
+TEST_F(Fighting, AGunmanKnockedDownFiresNoShotUntilHeHasGotUp) {
+    player->Immortal = true;
+    Enemy::BaseNPC& gunman = Gunman(11);
+    const auto smart = gunman.CurrentController().As<Enemy::SmartHumanoidController>();
+    const auto gun = smart->WeaponController->CurrentWeapon().As<Weapons::RangedWeapon>();
+    std::vector<float> shots;
+    gun->AfterAttackEvent.Add([&](Weapons::Weapon&) { shots.push_back(Time::Now()); });
+    ASSERT_TRUE(AdvanceUntil([&] { return !shots.empty(); }, 6)) << "he fires at the hero";
+    auto& body = static_cast<Enemy::HumanoidStatusNPC&>(*gunman.StatusNpc);
+    body.ReplaceOnRagdoll(true, DamageType::Collision);
+    ASSERT_TRUE(AdvanceUntil([&] { return gunman.GetObject().IsActive(); }, 8)) << "he gets up";
+    const float up = Time::Now();
+    shots.clear();
+    ASSERT_TRUE(AdvanceUntil([&] { return !shots.empty(); }, 6)) << "and fires again";
+    const Content::People::GetUpClips& clips = Content::People::GetUp();
+    EXPECT_GE(shots.front() - up, std::min(clips.FromBack->Length, clips.FromChest->Length) - 0.05f)
+        << "once on his feet";
+}
 }  // namespace
 }  // namespace Game::Scenarios

@@ -7,10 +7,14 @@
 #include "content/people/GetUpClips.h"
 #include "content/people/Rig.h"
 #include "content/weapons/CombatEffects.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/ragdoll/RagdollDrowning.h"
 #include "game/npc/ragdoll/RagdollStatus.h"
 #include "game/npc/ragdoll/RagdollWakeUper.h"
 #include "game/npc/shell/BaseNPC.h"
@@ -175,6 +179,84 @@ TEST_F(KnockDown, MenOnTheirBackAndChestLieUntilAtRestThenGetUpWithTheirOwnClip)
     }
 }
 
+TEST_F(KnockDown, TheHeroGetsUpWithHisOwnClipFromWhereHeLayAndHeedsTheStickOnlyOnceUp) {
+    // His thumb is on the stick all along, pushing him ahead; the stick comes to where it comes down.
+    const Vec2 stick{330, 330};
+    fingers.Touch(1, stick);
+    AdvanceFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        fingers.MoveTo(1, stick + Vec2(0, 15.0f * float(step)));
+        AdvanceFrames(1);
+    }
+    for (const bool onBack : {true, false}) {
+        SCOPED_TRACE(onBack ? "on his back" : "on his chest");
+        player->ReplaceOnRagdoll(true);
+        const Ref<SceneObject> ragdoll = player->CurrentRagdoll();
+        ASSERT_TRUE(ragdoll);
+        Transform& root = ragdoll->GetTransform();
+        root.SetRotation(AngleAxis(onBack ? -90.0f : 90.0f, root.Right()) * root.Rotation());
+        root.SetPosition(root.Position() + Vec3(0, 0.25f, 0));
+        for (const Ref<RigidBody>& body : root.FindAllInChildren<RigidBody>()) body->SetVelocity(Vec3(0));
+
+        Pose lying;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                if (player->CurrentRagdoll()) lying = PoseOf(root);
+                return player->GetObject().IsActive();
+            },
+            6))
+            << "once at rest he gets up";
+        const Transform& model = player->Motor()->MainAnimator->GetTransform();
+        Pose previous = PoseOf(model);
+        const auto [switchTurn, switchMove] = Jump(lying, previous);
+        EXPECT_LT(switchTurn, 3) << "his body starts in the pose the ragdoll lay in";
+        EXPECT_LT(switchMove, 0.05f);
+        const Animator& animator = *player->Motor()->MainAnimator;
+        const std::string_view clip = onBack ? "GetUpFromBack" : "GetUpFromChest";
+        const Vec3 start = HeroAt();
+        float worstTurn = 0;
+        bool played = false;
+        for (int i = 0; i < 60; ++i) {
+            AdvanceFrames(1);
+            played = played || animator.CurrentState(0).Name == clip;
+            const Pose now = PoseOf(model);
+            worstTurn = std::max(worstTurn, Jump(previous, now).first);
+            previous = now;
+        }
+        EXPECT_TRUE(played) << "plays " << clip;
+        EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
+        EXPECT_LT(Length(Flat(HeroAt() - start)), 0.3f) << "the stick does not move him while he gets up";
+        Snap(onBack ? "HeroUpFromBack" : "HeroUpFromChest");
+        AdvanceSeconds(Content::People::GetUp().FromBack->Length);
+        EXPECT_GT(Length(Flat(HeroAt() - start)), 1) << "on his feet, he walks";
+    }
+}
+
+TEST_F(KnockDown, AShotAtAManGettingUpLaysHimDownAgainButNotWhileHeBlendsOutOfHisFall) {
+    Enemy::HumanoidStatusNPC& man =
+        LaidDown(Townsman(HeroAt() + Ahead() * 6.0f + Cross(Axis::Up, Ahead()) * 2.0f), true);
+    ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 6)) << "he gets up";
+    const auto shoot = [&] { man.OnHit(DamageType::Bullet, nullptr, 5, man.GetTransform().Position(), Ahead()); };
+    shoot();
+    EXPECT_FALSE(man.CurrentRagdoll()) << "a blow while his body blends out of the fall does not fell him";
+    AdvanceSeconds(0.7);
+    Snap("HalfWayUp");
+    ASSERT_TRUE(man.GetObject().IsActive());
+    shoot();
+    ASSERT_TRUE(man.CurrentRagdoll()) << "half-way up, he falls again";
+    AdvanceSeconds(0.3);
+    Snap("FallsAgain");
+    EXPECT_TRUE(man.CurrentWakeUper()) << "and will get up once more";
+    EXPECT_FALSE(man.Dead);
+    ASSERT_TRUE(AdvanceUntil([&] { return man.GetObject().IsActive(); }, 8)) << "he does";
+    const Animator& animator = *man.BaseNPC->NPCAnimator;
+    EXPECT_TRUE(AdvanceUntil([&] { return animator.CurrentState(0).Name.starts_with("GetUpFrom"); }, 0.5))
+        << "with his get-up clip again";
+    AdvanceSeconds(Content::People::GetUp().FromBack->Length + 0.2f);
+    shoot();
+    EXPECT_FALSE(man.CurrentRagdoll()) << "on his feet, a blow no longer fells him";
+}
+
 TEST_F(KnockDown, AHeroWedgedAsARagdollIsBlastedLooseHurtAndGetsUpOnceFree) {
     const Vec3 ahead = Ahead();
     SceneObject& crate = SceneObject::Create("Crate");
@@ -258,6 +340,32 @@ TEST_F(KnockDown, AManThrownIntoDeepWaterDrownsAndFloatsWhileTheHeroCanSeeHim) {
 
     Wall(HeroAt() + ahead * 2.0f - Vec3(0, 0.5f, 0), ahead);
     EXPECT_TRUE(AdvanceUntil([&] { return !ragdoll->IsActive(); }, 1)) << "out of the hero's sight he is put away";
+}
+
+TEST_F(KnockDown, AManKnockedDownInTheWaterFloatsOnOneFloatWhenHeDrowns) {
+    const Vec3 ahead = Ahead();
+    const Vec3 pond = WithY(HeroAt() + ahead * 8.0f, HeroAt().y);
+    constexpr float Depth = 2.5f;
+    SceneObject& water = SceneObject::Create("Pond");
+    water.GetTransform().SetPosition(pond + Vec3(0, Depth, 0));
+    water.SetLayer(Layer::Water);
+    BoxCollider& volume = water.Add<BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetCenter({0, -Depth / 2, 0});
+    volume.SetSize({6, Depth, 6});
+    Enemy::HumanoidStatusNPC& man = Townsman(pond);
+    man.Drowning(pond.y + Depth);  // As a body's water sensor reports it, over his chest.
+    ASSERT_TRUE(man.IsInWater);
+    man.ReplaceOnRagdoll(true, DamageType::Collision);
+    const Ref<SceneObject> ragdoll = man.CurrentRagdoll();
+    ASSERT_TRUE(ragdoll);
+    EXPECT_TRUE(AdvanceUntil([&] { return man.Dead; }, 3)) << "he drowns";
+    EXPECT_EQ(ragdoll->GetTransform().FindAllInChildren<Enemy::RagdollDrowning>().size(), 1u);
+    AdvanceSeconds(3);
+    const Ref<Transform> hips = man.GetRagdollHips()
+                                    ? man.GetRagdollHips()
+                                    : ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+    EXPECT_NEAR(hips->Position().y, pond.y + Depth - 0.3f, 0.5f) << "afloat just under the surface";
 }
 
 TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {

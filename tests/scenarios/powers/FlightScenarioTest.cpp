@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "tests/scenarios/powers/PowersScene.h"
@@ -88,6 +89,46 @@ TEST_F(Flight, SprintingOutToSeaHeStopsAtTheWorldsEdgeWithTheCityStillThere) {
     fingers.ReleaseKey(Key::LeftShift);
     EXPECT_LT(Position().x, edge - 10) << "flight carries him no further out";
     EXPECT_TRUE(Active(grid.GetSector(Position()))) << "and the sector under him is on";
+}
+
+TEST_F(Flight, AGunAtRestLeavesTheArmsToFlightAndGlidingUntilHeFires) {
+    Animator& animator = *motor->MainAnimator;
+    const int arms = animator.LayerIndex("UpperBody");
+    ASSERT_GE(arms, 0);
+    const auto armsPlay = [&] { return std::string(animator.CurrentState(arms).Name); };
+    const auto handsApart = [&] {
+        const Transform& hero = player->GetTransform();
+        return Distance(hero.FindDescendant("rig:LeftHand")->Position(),
+                        hero.FindDescendant("rig:RightHand")->Position());
+    };
+    // The weapon panel draws the rifle after the pistol he starts with: on foot he holds it in both hands.
+    fingers.Tap(CanvasRect::Of(*FindObject("UI/Canvas/Game/HUD/WeaponPanel"))->ScreenRect().Center());
+    AdvanceSeconds(0.5);
+    ASSERT_EQ(armsPlay(), "RifleAim");
+    EXPECT_LT(handsApart(), 0.3f) << "the free hand on the rifle";
+
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsSuperFlying; }, 1));
+    FlyToHeight(25);
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(armsPlay(), "Empty") << "hovering shows its own arms";
+    EXPECT_GT(handsApart(), 0.6f) << "down at his sides, the free hand off the rifle";
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(1);
+    EXPECT_EQ(armsPlay(), "Empty") << "so does flying along";
+
+    // Firing in flight raises the gun, and letting go gives the arms back to the flight.
+    fingers.PressKey(Key::E);
+    EXPECT_TRUE(AdvanceUntil([&] { return armsPlay().starts_with("Rifle") && handsApart() < 0.3f; }, 1));
+    fingers.ReleaseKey(Key::E);
+    fingers.ReleaseKey(Key::W);
+    EXPECT_TRUE(AdvanceUntil([&] { return armsPlay() == "Empty"; }, 2));
+
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsGliding(); }, 3));
+    AdvanceSeconds(0.4);
+    EXPECT_EQ(armsPlay(), "Empty") << "the glide spreads its arms";
+    EXPECT_GT(handsApart(), 1.0f);
 }
 
 TEST_F(Flight, AnImmunityOfFlightTakenAwayInTheAirDoesNotOutlastTheFlight) {

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "game/character/powers/Cloak.h"
+#include "tests/support/WorldTest.h"
+
+namespace Game {
+namespace {
+
+/// A cape hung from a bare pair of shoulders facing +z, which the test carries about.
+class CloakCloth : public Harness::WorldTest {
+protected:
+    CloakCloth() {
+        SceneObject& shoulders = SceneObject::Create("Shoulders");
+        shoulders.GetTransform().SetPosition(Vec3(0, 10, 0));
+        cloak = &shoulders.Add<Cloak>();
+        cloak->Breeze = Vec3(0);
+        AdvanceFrames(1);
+    }
+
+    Transform& Shoulders() { return cloak->GetTransform(); }
+    Vec3 Top() const { return cloak->Points()[cloak->At(cloak->Columns / 2, 0)]; }
+    Vec3 Hem() const { return cloak->Points()[cloak->At(cloak->Columns / 2, cloak->Rows - 1)]; }
+
+    /// Carries the shoulders along at that velocity, a frame at a time.
+    void Move(Vec3 velocity, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            Shoulders().SetPosition(Shoulders().Position() + velocity / 60.0f);
+            AdvanceFrames(1);
+        }
+    }
+
+    /// Carries the shoulders along for two seconds, and says how far on average over the second the hem hung behind
+    /// them (-z) and below them, as the air ripples it.
+    Vec2 Trail(Vec3 velocity) {
+        Move(velocity, 1);
+        Vec2 sum(0);
+        for (int frame = 0; frame < 60; ++frame) {
+            Move(velocity, 1.0 / 60);
+            sum += Vec2(Top().z - Hem().z, Top().y - Hem().y);
+        }
+        return sum / 60.0f;
+    }
+
+    Cloak* cloak = nullptr;
+};
+
+TEST_F(CloakCloth, HangsStillStreamsBehindAsItGoesFasterAndBillowsUpInAFall) {
+    Move(Vec3(0), 2);
+    EXPECT_NEAR(Hem().y, Top().y - cloak->Drop, 0.05f) << "at rest it hangs its full length";
+    EXPECT_LT(Length(Flat(Hem() - Top())), 0.1f) << "straight down";
+
+    // Running and then flying along +z, the hem trails out behind (-z) and rises towards the shoulders' height.
+    struct Case {
+        float speed, leastBehind, mostDrop;
+    };
+    float lastDrop = cloak->Drop;
+    for (const Case& c : {Case{6, 0.35f, 0.9f}, Case{12, 0.6f, 0.75f}, Case{30, 0.85f, 0.4f}}) {
+        const Vec2 trail = Trail({0, 0, c.speed});
+        const float behind = trail.x, drop = trail.y;
+        EXPECT_GT(behind, c.leastBehind) << c.speed;
+        EXPECT_LT(drop, c.mostDrop) << c.speed;
+        EXPECT_LT(drop, lastDrop) << "faster, higher: " << c.speed;
+        lastDrop = drop;
+        for (const Vec3& point : cloak->Points()) {
+            ASSERT_LT(Length(point - Top()), cloak->Drop * 1.1f) << "the cloth never stretches far: " << c.speed;
+        }
+    }
+
+    // Falling fast, the air from below lifts the cape up over the shoulders.
+    Move({0, -15, 0}, 1.5);
+    EXPECT_GT(Hem().y, Top().y) << "it billows up";
+}
+
+TEST_F(CloakCloth, FallsOverTheBodyNotThroughIt) {
+    // A back from just below the shoulders down past the hem, reaching behind the line the cloth would hang on.
+    SceneObject& back = Shoulders().GetObject().AddChild("Back");
+    cloak->Colliders = {{back.GetTransform(), back.GetTransform(), {0, -0.2f, 0.05f}, {0, -1.3f, 0.05f}, 0.12f}};
+    cloak->Settle();
+    // Going backwards as fast as he flies that way blows the cloth against the back; forwards lifts it off, and it
+    // falls back onto it.
+    for (const float speed : {0.0f, -5.0f, 6.0f, 0.0f}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            Move({0, 0, speed}, 1.0 / 60);
+            for (int row = 1; row < cloak->Rows; ++row) {
+                const Vec3 local = cloak->Points()[cloak->At(cloak->Columns / 2, row)] - Shoulders().Position();
+                const Vec3 axis(0, std::clamp(local.y, -1.3f, -0.2f), 0.05f);
+                ASSERT_LT(local.z, 0.05f) << "the middle went through the back, row " << row << " at " << speed;
+                ASSERT_GT(Length(local - axis), 0.11f)
+                    << "the middle went into the back, row " << row << " at " << speed;
+            }
+        }
+    }
+    EXPECT_LT(Hem().z, Top().z - 0.06f) << "at rest it drapes down the back";
+}
+
+TEST_F(CloakCloth, IsBlownAboutBehindTheShouldersButNeverRoundInFrontOfThem) {
+    // Going backwards, and pulled up fast along a rope, the air would throw it forwards over his head.
+    for (const Vec3& velocity : {Vec3(0, 0, -8), Vec3(0, 15, 0), Vec3(0, 0, -8)}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            Move(velocity, 1.0 / 60);
+            for (const Vec3& point : cloak->Points()) {
+                ASSERT_LT(point.z - Shoulders().Position().z, cloak->Wrap + 0.05f) << "moving at " << velocity.z;
+            }
+        }
+    }
+}
+
+TEST_F(CloakCloth, ATeleportHangsItAfreshWhereTheShouldersAreNow) {
+    Move({0, 0, 10}, 1);
+    Shoulders().SetPosition(Shoulders().Position() + Vec3(200, 0, 0));
+    AdvanceFrames(1);
+    for (const Vec3& point : cloak->Points()) {
+        ASSERT_LT(Length(point - Top()), cloak->Drop * 1.1f) << "no point is left behind where the body was";
+    }
+    EXPECT_LT(Length(Flat(Hem() - Top())), 0.1f) << "and it hangs at rest";
+}
+
+TEST_F(CloakCloth, DrawsAnOutsideAndALiningThroughItsPoints) {
+    Move({0, 0, 6}, 0.5);
+    const Engine::Mesh& shape = *cloak->Shape();
+    const int count = cloak->Columns * cloak->Rows;
+    ASSERT_EQ(shape.VertexCount(), 2 * count);
+    EXPECT_EQ(shape.TriangleCount(), 4 * (cloak->Columns - 1) * (cloak->Rows - 1));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_THAT(Shoulders().PointToWorld(shape.Positions[i]), Harness::IsNear(cloak->Points()[i], 1e-4f));
+        EXPECT_NEAR(Dot(shape.Normals[i], shape.Normals[count + i]), -1, 1e-4f) << "the lining faces the other way";
+    }
+}
+
+}  // namespace
+}  // namespace Game
