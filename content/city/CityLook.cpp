@@ -247,6 +247,16 @@ std::shared_ptr<Material> LampPoolMaterial() {
     return material;
 }
 
+std::shared_ptr<Material> FlareMaterial() {
+    auto material = Material::Make(Colors::White, "Flare");
+    material->Blend = Engine::BlendMode::Additive;
+    material->Shade = Engine::Shading::Unlit;
+    material->CastsShadows = false;
+    material->ReceivesShadows = false;
+    material->DoubleSided = true;
+    return material;
+}
+
 }  // namespace
 
 CityLook CityLook::Make() {
@@ -275,6 +285,7 @@ CityLook CityLook::Make() {
     look.LampPool = LampPoolMaterial();
     look.LampGlass = Material::Make(Color::Hex(0xc9cfd4), "LampGlass");
     look.LampGlass->CastsShadows = false;
+    look.Flare = FlareMaterial();
     // The ground lies flat under everything: its shadows would fall on nothing, yet the shadow pass would pay for
     // every street of the view again.
     for (const auto& ground : {look.Road, look.Junction, look.Pavement, look.Kerb, look.Grass, look.Sand, look.Yard,

@@ -46,6 +46,8 @@ struct CityLook {
     std::shared_ptr<Engine::Material> LampPool;
     /// The street lamps' glass: pale by day, lit by the night's emission.
     std::shared_ptr<Engine::Material> LampGlass;
+    /// Light added over what lies behind in its vertex colours: the halo round a bright lamp.
+    std::shared_ptr<Engine::Material> Flare;
 
     static CityLook Make();
 };

@@ -2,7 +2,11 @@
 #include "content/city/CityParts.h"
 #include "content/makers/Props.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
+#include "game/weapons/visuals/MaterialHelpers.h"
+#include "game/weapons/visuals/MotionHelpers.h"
 
 namespace Content::City {
 
@@ -70,6 +74,25 @@ void Plaza(const CityKit& kit, Vec2 centre) {
     }
 }
 
+/// The water in a fountain's basin, its surface drifting slowly as the jets stir it.
+void FountainWater(const CityKit& kit, Vec3 at) {
+    SceneObject& water = kit.Root.AddChild("FountainWater", at);
+    MeshMaker surface;
+    // A disc just wider than the basin's inner wall, so that it meets the wall all round.
+    constexpr int sides = 32;
+    constexpr float r = 5.6f;
+    for (int k = 0; k < sides; ++k) {
+        const float a0 = 2 * Pi * float(k) / sides, a1 = 2 * Pi * float(k + 1) / sides;
+        surface.Triangle({Vec3(0), Vec3(std::cos(a1), 0, std::sin(a1)) * r, Vec3(std::cos(a0), 0, std::sin(a0)) * r},
+                         Axis::Up, Colors::White, Makers::UvMap{Vec2(2.5f)});
+    }
+    MeshRenderer& drawn = water.Add<MeshRenderer>(surface.Finish("FountainWater"), kit.Look.Water);
+    drawn.CastShadows = false;
+    Game::New_UVScroller& drift = water.Add<Game::New_UVScroller>();
+    drift.speedx = 0.03f;
+    drift.speedy = 0.11f;
+}
+
 void Park(const CityKit& kit, Rect area, RandomStream& random) {
     const Vec2 centre = area.Center();
     // Two paths cross at the fountain in its plaza; flower beds sit in the four lawns between them.
@@ -85,10 +108,7 @@ void Park(const CityKit& kit, Rect area, RandomStream& random) {
     MakersAt(kit, centre).Plain.Lathe({centre.x, Street::KerbHeight, centre.y}, basin, 16, Color::Hex(0xd9d4c7));
     const Makers::Ring column[] = {{0.8f, 0}, {0.5f, 1.2f}, {1.8f, 1.5f}, {1.8f, 1.7f}, {0.3f, 1.9f}, {0.2f, 2.8f}};
     MakersAt(kit, centre).Plain.Lathe({centre.x, Street::KerbHeight, centre.y}, column, 10, Color::Hex(0xe3ded2));
-    kit.Batches.At(centre, kit.Look.Water)
-        .Quad({Vec3(centre.x - 5.6f, 0.6f, centre.y - 5.6f), Vec3(centre.x - 5.6f, 0.6f, centre.y + 5.6f),
-               Vec3(centre.x + 5.6f, 0.6f, centre.y + 5.6f), Vec3(centre.x + 5.6f, 0.6f, centre.y - 5.6f)},
-              Axis::Up, Colors::White);
+    FountainWater(kit, {centre.x, 0.6f, centre.y});
     constexpr float basinCollider = ParkBlock::FountainHalfSize;
     kit.Colliders.Box({{centre.x - basinCollider, 0, centre.y - basinCollider},
                        {centre.x + basinCollider, 0.75f, centre.y + basinCollider}},
@@ -163,6 +183,16 @@ void Ship(const CityKit& kit) {
     if (low > high) return;
     const float x = plan.Xs().back() + Street::Margin + 9, z = (low + high) / 2;
     Props::Ship(MakersAt(kit, {x, z}), Props::Place({x, WaterLevel, z}, 0), Color::Hex(0x264b73), 3);
+    // The radar on the bridge's roof sweeps round and round.
+    const Vec3 mast(x + 3, WaterLevel + 13, z - 33.5f);
+    kit.Batches.At({x, z}, kit.Look.Plain)
+        .Box({mast + Vec3(-0.1f, 0, -0.1f), mast + Vec3(0.1f, 1.6f, 0.1f)}, Color::Hex(0xd8dde2));
+    SceneObject& radar = kit.Root.AddChild("ShipRadar", mast + Vec3(0, 1.6f, 0));
+    MeshMaker scanner;
+    scanner.BevelBox({{-1.4f, 0, -0.14f}, {1.4f, 0.32f, 0.14f}}, 0.05f, Colors::White);
+    scanner.Box({{-0.18f, -0.15f, -0.18f}, {0.18f, 0, 0.18f}}, Color::Hex(0x2b3540));
+    radar.Add<MeshRenderer>(scanner.Finish("ShipRadar"), kit.Look.Plain);
+    radar.Add<Game::RotateGO>().speed = 90;
     kit.Colliders.Box({{x - 7, WaterLevel - 4, z - 40}, {x + 7, WaterLevel + 4, z + 40}}, Layer::SimpleStaticObject);
 }
 

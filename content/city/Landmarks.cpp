@@ -1,8 +1,10 @@
 #include "content/city/Buildings.h"
 #include "content/city/CityParts.h"
 #include "content/makers/Props.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/Layers.h"
+#include "game/weapons/visuals/MotionHelpers.h"
 
 namespace Content::City {
 
@@ -17,6 +19,28 @@ void Lettering(SceneObject& root, std::string text, Vec3 at, Vec3 outward, float
     mesh.Text = std::move(text);
     mesh.CharacterSize = size;
     mesh.Color = color;
+}
+
+/// A halo `size` metres across round a bright lamp at `at`, always turned to the camera.
+void Flare(const CityKit& kit, SceneObject& root, std::string name, Vec3 at, float size, Color tint) {
+    SceneObject& flare = root.AddChild(std::move(name), at);
+    // Rings in the plane facing the camera, bright in the middle and fainter outwards.
+    MeshMaker halo;
+    constexpr int segments = 20;
+    const float shades[] = {0.9f, 0.55f, 0.32f, 0.17f, 0.07f};
+    const int rings = static_cast<int>(std::size(shades));
+    for (int ring = 0; ring < rings; ++ring) {
+        const float r0 = size / 2 * float(ring) / float(rings), r1 = size / 2 * float(ring + 1) / float(rings);
+        const Color color = tint.Shaded(shades[ring]);
+        for (int k = 0; k < segments; ++k) {
+            const float a0 = 2 * Pi * float(k) / segments, a1 = 2 * Pi * float(k + 1) / segments;
+            const Vec3 d0(std::cos(a0), std::sin(a0), 0), d1(std::cos(a1), std::sin(a1), 0);
+            halo.Quad({d0 * r0, d0 * r1, d1 * r1, d1 * r0}, Axis::Back, color);
+        }
+    }
+    MeshRenderer& drawn = flare.Add<MeshRenderer>(halo.Finish(flare.Name()), kit.Look.Flare);
+    drawn.CastShadows = false;
+    flare.Add<Game::BillBoard>();
 }
 
 /// A board on the wall above a door, with its text, facing `outward` (south, -z).
@@ -42,6 +66,7 @@ Vec3 Hospital(const CityKit& kit, SceneObject& root, int i, int j, CityPlaces& p
     MeshMaker& glow = kit.Batches.At(front, kit.Look.Glow);
     glow.Box({cross - Vec3(2.2f, 0.7f, 0.2f), cross + Vec3(2.2f, 0.7f, 0)}, Color::Hex(0xe5484d));
     glow.Box({cross - Vec3(0.7f, 2.2f, 0.2f), cross + Vec3(0.7f, 2.2f, 0)}, Color::Hex(0xe5484d));
+    Flare(kit, root, "HospitalCrossFlare", cross - Vec3(0, 0, 0.5f), 9, Color::Hex(0x8c2a2a));
     // The helipad fills the east half of the block.
     const Vec2 pad{(area.Center().x + area.Max.x) / 2, area.Center().y};
     const Makers::Ring disc[] = {{11, 0}, {11, 0.25f}};
@@ -73,6 +98,7 @@ Vec3 PoliceStation(const CityKit& kit, SceneObject& root, int i, int j) {
         kit.Batches.At(front, kit.Look.Glow)
             .Box({{front.x + dx - 0.3f, 2.4f, front.y - 0.4f}, {front.x + dx + 0.3f, 3.0f, front.y}},
                  Color::Hex(0x5aa9ff));
+        Flare(kit, root, "PoliceLampFlare", {front.x + dx, 2.7f, front.y - 0.5f}, 2.4f, Color::Hex(0x7dbaff));
     }
     // Parking bays for the patrol cars behind the sidewalk.
     MeshMaker& paint = kit.Batches.At(front, kit.Look.Paint);
@@ -151,7 +177,25 @@ Vec3 JumpRamp(const CityKit& kit, Rect yard) {
     return {at.x - length / 2 - 10, y0, at.y};
 }
 
-void Billboard(const CityKit& kit, SceneObject& root, const Building& building, const std::string& text, Color board) {
+/// A giant can of the advertised drink turning on top of its billboard, its label coming round again and again.
+void RevolvingCan(SceneObject& root, Vec3 at, Color paint, const std::shared_ptr<Material>& material) {
+    SceneObject& can = root.AddChild("RevolvingCan", at);
+    MeshMaker model;
+    const Makers::Ring body[] = {{0.7f, 0}, {0.8f, 0.15f}, {0.8f, 2.0f}, {0.62f, 2.25f}};
+    model.Lathe(Vec3(0), body, 16, paint);
+    const Makers::Ring lid[] = {{0.62f, 2.25f}, {0.62f, 2.3f}, {0, 2.3f}};
+    model.Lathe(Vec3(0), lid, 16, Color::Hex(0xd8dde2));
+    // The label on one side and a wave on the other, so that the turn shows.
+    model.Box({{-0.42f, 0.55f, -0.86f}, {0.42f, 1.6f, -0.74f}}, Colors::White);
+    model.Box({{-0.5f, 0.95f, 0.74f}, {0.5f, 1.15f, 0.84f}}, Colors::White);
+    can.Add<MeshRenderer>(model.Finish("RevolvingCan"), material);
+    Game::RotateObject& turn = can.Add<Game::RotateObject>();
+    turn.rotateAngle = Game::RotateObject::rotate::y;
+    turn.speed = 1.5f;
+}
+
+void Billboard(const CityKit& kit, SceneObject& root, const Building& building, const std::string& text, Color board,
+               bool withCan) {
     const Rect top = building.Footprint;
     const float base = building.Height() + Street::KerbHeight + 0.7f;
     const Vec2 at{top.Center().x, top.Min.y + 2};
@@ -161,6 +205,7 @@ void Billboard(const CityKit& kit, SceneObject& root, const Building& building, 
                   Palette::Metal);
     plain.BevelBox({{at.x - 5, base + 2.5f, at.y - 0.2f}, {at.x + 5, base + 6.5f, at.y + 0.2f}}, 0.1f, board);
     Lettering(root, text, {at.x, base + 4.5f, at.y - 0.3f}, Axis::Back, 1.4f, Colors::White);
+    if (withCan) RevolvingCan(root, {at.x + 3.6f, base + 6.5f, at.y}, board, kit.Look.Plain);
 }
 
 }  // namespace
@@ -211,7 +256,7 @@ void BuildBillboards(const CityKit& kit, SceneObject& root, const std::vector<Bu
             building.Footprint.Size().x < 14) {
             continue;
         }
-        Billboard(kit, root, building, ads[placed].first, ads[placed].second);
+        Billboard(kit, root, building, ads[placed].first, ads[placed].second, placed == 0);
         ++placed;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/economy/pickups/PickUpKinds.h"
+#include "game/weapons/visuals/MaterialHelpers.h"
 
 namespace Content::Economy {
 
@@ -145,6 +146,8 @@ SceneObject& PickUpTemplate(const std::string& name, const std::function<std::sh
         spin.GetTransform().SetLocalPosition({0, SpinHeight, 0});
         spin.GetTransform().SetLocalScale(Vec3(modelScale));
         spin.Add<MeshRenderer>(model(), Solid());
+        // Fades in each time it appears, as it respawns or drops from the dead, rather than popping up.
+        spin.Add<Game::MaterialAlphaControl>();
         pickUp.RotateCenter = spin.GetTransform();
 
         SceneObject& halo = root.AddChild("Glow");

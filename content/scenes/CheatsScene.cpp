@@ -13,9 +13,12 @@
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scenes.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
@@ -29,6 +32,8 @@
 #include "game/missions/quests/GameEventManager.h"
 #include "game/missions/quests/Qwest.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/weapons/explosions/DPSMeter.h"
+#include "game/weapons/visuals/MotionHelpers.h"
 
 namespace Content::Scenes {
 
@@ -83,6 +88,85 @@ Ref<SceneObject> Grounds() {
     flag.Box(Bounds::Around({0.45f, 1.2f, 0}, {0.8f, 0.55f, 0.05f}), Color::Hex(0xe4572e));
     mark.Add<Engine::MeshRenderer>(flag.Finish("UserMark"), Look().Plain);
     return mark;
+}
+
+/// Shows over the damage dummy what it has taken in its current window, so that a developer trying a weapon need
+/// not read the log.
+class DamageReadout final : public Component {
+public:
+    Ref<Game::Weapons::DPSMeter> Meter;
+    Ref<Engine::TextMesh> Text;
+
+private:
+    void OnFrame() override {
+        if (Meter && Text) Text->Text = fmt::format("{:.0f} damage", Meter->CurrentDamage());
+    }
+};
+
+/// A punching bag hung from a gallows to measure weapons on: it takes no harm, sums what it is dealt, logs the total
+/// and the damage a second every ten seconds, and swings when struck without flying off its chain.
+void DamageDummy(Vec3 at) {
+    const Color frame = Color::Hex(0x3d434a), leather = Color::Hex(0xb3322c);
+    constexpr float bar = 3.4f;  ///< Metres from the ground to the gallows' arm.
+    SceneObject& stand = SceneObject::Create("DPSMeterStand");
+    stand.SetLayer(Layer::SimpleStaticObject);
+    stand.GetTransform().SetPosition(at);
+    MeshMaker gallows;
+    gallows.BevelBox(Bounds::Around({-1.2f, 0.05f, 0}, {1.2f, 0.1f, 1.2f}), 0.03f, frame);
+    gallows.Box(Bounds::Around({-1.2f, bar / 2, 0}, {0.16f, bar, 0.16f}), frame);
+    gallows.Box(Bounds::Around({-0.55f, bar, 0}, {1.45f, 0.14f, 0.14f}), frame);
+    // A dark board over the arm, so that its lines read against sky and towers alike.
+    gallows.Box(Bounds::Around({-0.55f, bar + 0.07f + 0.35f, 0}, {0.04f, 0.7f, 0.04f}), frame);
+    gallows.BevelBox(Bounds::Around({-0.55f, bar + 0.65f, 0.02f}, {1.9f, 0.75f, 0.06f}), 0.02f, Color::Hex(0x23272c));
+    stand.Add<Engine::MeshRenderer>(gallows.Finish("DPSMeterStand"), Look().Plain);
+    BoxCollider& post = stand.Add<BoxCollider>();
+    post.SetCenter({-1.2f, bar / 2, 0});
+    post.SetSize({0.16f, bar, 0.16f});
+    RigidBody& standBody = stand.Add<RigidBody>();
+    standBody.SetKinematic(true);
+
+    SceneObject& bag = stand.AddChild("DPSMeter", {0, bar - 1.7f, 0});
+    bag.SetLayer(Layer::SimpleStaticObject);
+    MeshMaker padded;
+    const Makers::Ring body[] = {{0.05f, -0.55f}, {0.3f, -0.5f}, {0.33f, -0.3f},
+                                 {0.33f, 0.5f},   {0.28f, 0.6f}, {0.05f, 0.62f}};
+    padded.Lathe(Vec3(0), body, 14, leather);
+    for (const float y : {-0.2f, 0.25f}) {
+        const Makers::Ring band[] = {{0.335f, y}, {0.335f, y + 0.08f}};
+        padded.Lathe(Vec3(0), band, 14, Color::Hex(0x1f1f22));
+    }
+    padded.Box(Bounds::Around({0, 1.14f, 0}, {0.04f, 1.05f, 0.04f}), Color::Hex(0x9aa1a8));
+    bag.Add<Engine::MeshRenderer>(padded.Finish("DPSMeter"), Look().Plain);
+    CapsuleCollider& shape = bag.Add<CapsuleCollider>();
+    shape.SetRadius(0.33f);
+    shape.SetHeight(1.2f);
+    RigidBody& swing = bag.Add<RigidBody>();
+    swing.SetMass(30);
+    swing.SetDrag(0.4f);
+    swing.SetAngularDrag(2);
+    Engine::RagdollJoint& chain = bag.Add<Engine::RagdollJoint>();
+    chain.Anchor = {0, 1.7f, 0};
+    chain.Axis = Engine::Axis::Down;
+    chain.SetTwistLimits(-30, 30);
+    chain.SetSwingLimits(60, 60);
+    Game::RigidBodySlowDown& slowDown = bag.Add<Game::RigidBodySlowDown>();
+    slowDown.MainRigidbody = standBody;
+    Game::Weapons::DPSMeter& meter = bag.Add<Game::Weapons::DPSMeter>();
+    meter.MainCollider = shape;
+    meter.Initialization();
+
+    SceneObject& sign = stand.AddChild("DPSMeterSign", {-0.55f, bar + 0.78f, -0.03f}, LookRotation(Axis::Forward));
+    Engine::TextMesh& title = sign.Add<Engine::TextMesh>();
+    title.Text = "DPS METER";
+    title.CharacterSize = 0.27f;
+    title.Color = Colors::White;
+    SceneObject& count = stand.AddChild("DPSMeterReadout", {-0.55f, bar + 0.48f, -0.03f}, LookRotation(Axis::Forward));
+    Engine::TextMesh& text = count.Add<Engine::TextMesh>();
+    text.CharacterSize = 0.3f;
+    text.Color = Color::Hex(0xf6c343);
+    DamageReadout& readout = count.Add<DamageReadout>();
+    readout.Meter = meter;
+    readout.Text = text;
 }
 
 /// A quest of two steps, marked, for the panel's task button to walk through.
@@ -152,6 +236,7 @@ void Build() {
     Light();
     const Ref<SceneObject> mark = Grounds();
     MarkedQuest();
+    DamageDummy(CheatsDummyAt);
     Game::Player& player = Hero();
     Camera::MakeCameraRig(player.GetTransform());
     SceneObject& camera = *FindObject(Camera::CameraName, Inactive::Include);

@@ -9,8 +9,9 @@ namespace Game {
 
 void New_UVScroller::OnPhysicsStep() {
     if (const Ref<MeshRenderer> renderer = Find<MeshRenderer>()) {
-        const float dt = Time::Delta();
-        renderer->UniqueMaterial().TextureOffset = {speedx * dt, speedy * dt};
+        // Kept within one repeat, so that a long run loses no precision.
+        Vec2& offset = renderer->UniqueMaterial().TextureOffset;
+        offset = glm::fract(offset + Vec2(speedx, speedy) * Time::Delta());
     }
 }
 
@@ -31,7 +32,11 @@ void SkyboxRotate::OnPhysicsStep() {
 }
 
 void MaterialAlphaControl::OnEnable() {
-    if (const Ref<MeshRenderer> renderer = Find<MeshRenderer>()) material = renderer->SharedMaterial;
+    // A material of its own, so that fading this object in does not fade every other that shares the first one.
+    if (const Ref<MeshRenderer> renderer = Find<MeshRenderer>()) {
+        renderer->UniqueMaterial();
+        material = renderer->SharedMaterial;
+    }
     if (!material) return;
     color = material->BaseColor;
     color.A = 0;
@@ -44,6 +49,8 @@ void MaterialAlphaControl::OnEnable() {
 void MaterialAlphaControl::OnFrame() {
     if (isFade || !material) return;
     color.A += (1 - color.A) * std::clamp(Time::Delta() * 10, 0.0f, 1.0f);
+    // The easing alone stalls a hair short of full in floating point, which would leave it blended and shadowless.
+    if (color.A > 0.999f) color.A = 1;
     material->BaseColor = color;
 }
 

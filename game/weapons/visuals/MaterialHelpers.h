@@ -10,7 +10,8 @@ class Material;
 
 namespace Game {
 
-/// Offsets its renderer's texture by one step's worth of its speeds, anew each step: a shimmer, not a scroll.
+/// Scrolls its renderer's texture steadily by its speeds, on a material of its own, so that what shares the first
+/// material stands still.
 class New_UVScroller final : public Component {
 public:
     float speedy = 0.5f, speedx = 0;  ///< Texture widths a second.
@@ -40,8 +41,8 @@ private:
     void OnPhysicsStep() override;
 };
 
-/// Fades its renderer's material in from clear over its first moments after being switched on, and leaves the alpha
-/// where it is after 3 s.
+/// Fades its renderer's material (made its own) in from clear over its first moments after being switched on, and
+/// leaves the alpha where it is after 3 s.
 class MaterialAlphaControl final : public Component {
 public:
     static constexpr float FadeTime = 3;  ///< Seconds before the fade stops.

@@ -71,9 +71,37 @@ TEST_F(VisualHelpers, AMaterialFadesInFromClearAndStaysWhereItIsAfterThreeSecond
     AdvanceSeconds(3.2);
     const float settled = renderer.SharedMaterial->BaseColor.A;
     EXPECT_GT(settled, 0.99f);
+    EXPECT_FLOAT_EQ(settled, 1) << "fully solid, not blended for ever a hair short of it";
     renderer.SharedMaterial->BaseColor.A = 0.5f;
     AdvanceSeconds(1);
     EXPECT_FLOAT_EQ(renderer.SharedMaterial->BaseColor.A, 0.5f) << "left alone once the fade is over";
+
+    SceneObject& twin = SceneObject::Create("Twin");
+    const auto shared = Material::Make(Colors::White, "Shared");
+    twin.Add<MeshRenderer>().SharedMaterial = shared;
+    SceneObject& beside = SceneObject::Create("Beside");
+    beside.Add<MeshRenderer>().SharedMaterial = shared;
+    twin.Add<MaterialAlphaControl>();
+    AdvanceFrames(1);
+    EXPECT_LT(twin.Find<MeshRenderer>()->SharedMaterial->BaseColor.A, 0.3f);
+    EXPECT_FLOAT_EQ(shared->BaseColor.A, 1) << "what shared its first material does not fade with it";
+}
+
+TEST_F(VisualHelpers, AScrollerMovesItsTextureSteadilyOnAMaterialOfItsOwn) {
+    const auto shared = Material::Make(Colors::White, "Water");
+    SceneObject& water = SceneObject::Create("Water");
+    MeshRenderer& renderer = water.Add<MeshRenderer>();
+    renderer.SharedMaterial = shared;
+    New_UVScroller& scroller = water.Add<New_UVScroller>();
+    scroller.speedx = 0.1f;
+    scroller.speedy = 0.5f;
+    AdvanceSeconds(1);
+    const Vec2 first = renderer.SharedMaterial->TextureOffset;
+    AdvanceSeconds(1);
+    const Vec2 moved = glm::fract(renderer.SharedMaterial->TextureOffset - first + Vec2(1));
+    EXPECT_NEAR(moved.x, 0.1f, 0.01f);
+    EXPECT_NEAR(moved.y, 0.5f, 0.01f) << "half a repeat a second, every second";
+    EXPECT_EQ(shared->TextureOffset, Vec2(0)) << "the material it started from stays put";
 }
 
 TEST_F(VisualHelpers, AShineSweepsItsImageInRealTimeAndSwitchesItselfOffWithoutAnImageOrAShader) {
