@@ -11,11 +11,13 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/core/EnumNames.h"
 #include "game/core/quality/QualityButton.h"
+#include "game/core/quality/QualityManager.h"
 #include "game/core/quality/QualitySlider.h"
 #include "game/core/sound/LocalSoundManager.h"
 #include "game/core/sound/SoundButtonToggle.h"
 #include "game/core/sound/SoundSliderController.h"
 #include "game/ui/hud/UIGame.h"
+#include "game/vehicles/traffic/TrafficSlider.h"
 #include "game/weapons/aiming/TargetManager.h"
 
 namespace Content::Panels {
@@ -36,8 +38,9 @@ constexpr char32_t MusicOffIcon = 0xE440;
 constexpr char32_t AimIcon = 0xE1B3;
 constexpr char32_t AimOffIcon = 0xE1B5;
 constexpr char32_t DistanceIcon = 0xE55B;  // a map
+constexpr char32_t TrafficIcon = 0xE531;   // a car
 
-constexpr Vec2 CardSize{1040, 960};  ///< Canvas units of a screen 1080 high: most of a phone's height.
+constexpr Vec2 CardSize{1040, 1000};  ///< Canvas units of a screen 1080 high: most of a phone's height.
 constexpr float RowWidth = 860;
 constexpr Vec2 SwitchSize{220, 84};  ///< A switch's track; its knob travels 72 units either way of the middle.
 constexpr float KnobTravel = Game::SoundButtonToggle::KnobTravel;
@@ -143,6 +146,22 @@ void DistanceRow(SceneObject& card, float y) {
     slider.ValueChanged.Add([shown = Ref(distance)](float value) { shown->ChangeValue(value); });
 }
 
+/// How busy the streets are, 3 to 10 cars, with people to match; the traffic takes it at once.
+void TrafficRow(SceneObject& card, float y) {
+    RowIcon(card, TrafficSliderName, y, TrafficIcon);
+    constexpr float captionWidth = 280, sliderLeft = -RowWidth / 2 + 120 + captionWidth;
+    Widgets::Text(card, "TrafficCaption", "Traffic", {0.5f, 1}, {-RowWidth / 2 + 120 + captionWidth / 2, y + 40},
+                  {captionWidth, 80}, Skin::Size::Text, TextAlign::MiddleLeft, true);
+    constexpr float sliderWidth = RowWidth / 2 - 20 - sliderLeft;
+    Slider& slider =
+        Widgets::ValueSlider(card, TrafficSliderName, {0.5f, 1}, {sliderLeft + sliderWidth / 2, y}, {sliderWidth, 28});
+    slider.SetMinValue(static_cast<float>(Game::QualityManager::MinCountVehicles));
+    slider.SetMaxValue(static_cast<float>(Game::QualityManager::MaxCountVehicles));
+    slider.SetWholeNumbers(true);
+    auto& density = slider.GetObject().Add<Game::Traffic::TrafficSlider>();
+    slider.ValueChanged.Add([shown = Ref(density)](float value) { shown->ChangeDensity(value); });
+}
+
 /// The auto-aim switch, which the aiming service reads and stores.
 void AutoAimRow(SceneObject& card, float y) {
     RowIcon(card, AutoAimSwitchName, y, AimIcon);
@@ -187,14 +206,15 @@ SceneObject& Panel(SceneObject& canvas) {
     SceneObject& card = Widgets::Card(dim.GetObject(), "Card", {0.5f, 0.5f}, {}, CardSize).GetObject();
     Widgets::Text(card, "Title", "Paused", {0.5f, 1}, {0, -40}, {RowWidth, 100}, Skin::Size::Title,
                   TextAlign::MiddleCenter, true);
-    VolumeRow(card, SoundSliderName, -190, SoundIcon, SoundOffIcon, Game::SoundType::Sound);
-    VolumeRow(card, MusicSliderName, -290, MusicIcon, MusicOffIcon, Game::SoundType::Music);
-    DistanceRow(card, -390);
-    AutoAimRow(card, -490);
-    Label& caption = Widgets::Text(card, "QualityCaption", "Graphics", {0.5f, 1}, {0, -555}, {RowWidth, 50},
+    VolumeRow(card, SoundSliderName, -180, SoundIcon, SoundOffIcon, Game::SoundType::Sound);
+    VolumeRow(card, MusicSliderName, -270, MusicIcon, MusicOffIcon, Game::SoundType::Music);
+    DistanceRow(card, -360);
+    TrafficRow(card, -450);
+    AutoAimRow(card, -540);
+    Label& caption = Widgets::Text(card, "QualityCaption", "Graphics", {0.5f, 1}, {0, -605}, {RowWidth, 50},
                                    Skin::Size::SmallText, TextAlign::MiddleCenter);
     caption.SetColor(Palette::QuietInk);
-    QualityRow(card, -650);
+    QualityRow(card, -695);
     return dim.GetObject();
 }
 

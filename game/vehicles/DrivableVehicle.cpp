@@ -22,6 +22,7 @@
 #include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/VehicleEvents.h"
 #include "game/vehicles/controllers/VehicleController.h"
+#include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/status/VehicleStatus.h"
@@ -194,28 +195,34 @@ void DrivableVehicle::Drive(Player& driver) {
     controller->Init(*this);
     if (SimpleModel) SimpleModel->SetActive(false);
     ReleaseLaneDriver();
+    // A police car taken from its crew is the player's to drive: its chasing brain lets go of it too.
+    for (const Ref<Autopilot>& chaser : FindAllInChildren<Autopilot>(Inactive::Include)) {
+        if (PoolManager::Instance().PrefabOf(&chaser->GetObject()))
+            PoolManager::Instance().ReturnToPool(chaser->GetObject());
+    }
     Raise(GetIntoVehicleEvent(this));
     AnimateGetInOut = true;
 }
 
 void DrivableVehicle::GetOut() {
     CurrentDriver = nullptr;
+    if (controller) {
+        const Ref<VehicleController> leaving = controller;
+        oldController = leaving;
+        controller = nullptr;
+        // The controller may finish late, after a door animation; by then somebody may drive the vehicle again, and
+        // then it stays on its wheels.
+        leaving->DeInit([this, leaving] {
+            if (!controller) ChangeSubstrate(true);
+            if (leaving) PoolManager::Instance().ReturnToPool(leaving->GetObject());
+            if (oldController == leaving) oldController = nullptr;
+            Raise(GetOutVehicleEvent(this));
+        });
+    }
     if (const Ref<VehicleStatus> health = GetVehicleStatus()) {
         health->RemoveCameraIgnoreCollision();
         health->Faction = Factions::Faction::NoneFaction;
     }
-    if (!controller) return;
-    const Ref<VehicleController> leaving = controller;
-    oldController = leaving;
-    controller = nullptr;
-    // The controller may finish late, after a door animation; by then somebody may drive the vehicle again, and
-    // then it stays on its wheels.
-    leaving->DeInit([this, leaving] {
-        if (!controller) ChangeSubstrate(true);
-        if (leaving) PoolManager::Instance().ReturnToPool(leaving->GetObject());
-        if (oldController == leaving) oldController = nullptr;
-        Raise(GetOutVehicleEvent(this));
-    });
 }
 
 bool DrivableVehicle::AddObstacle() {
@@ -247,8 +254,9 @@ void DrivableVehicle::StopVehicle() {
 
 Vec3 DrivableVehicle::GetExitPosition(bool toLeft) const {
     const std::vector<Ref<Transform>>& entries = VehiclePoints.EnterFromPositions;
-    // The left door's point comes first among the entry points.
-    const std::size_t index = toLeft ? 0 : 1;
+    // `toLeft` comes from `PointOnTheLeft`, which is true on the body's right: the right door's point is the second
+    // entry, the driver's door on the left the first.
+    const std::size_t index = toLeft ? 1 : 0;
     if (entries.size() <= index || !entries[index]) return GetTransform().Position();
     return entries[index]->Position();
 }

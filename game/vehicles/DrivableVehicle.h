@@ -129,6 +129,7 @@ public:
     void DeInit() override;
 
     virtual bool IsAbleToEnter() const;
+    /// True when the point is nearer the body's right side than its left.
     virtual bool PointOnTheLeft(Vec3 pointPosition) const;
     virtual void ConstraintsSetup(bool /*isin*/) {}
     /// Makes the player the driver: wheels on, a controller from the pool, the controls, camera and engine.
@@ -144,6 +145,7 @@ public:
     virtual void doorClosedRotation();
     /// What a kind of vehicle adds to a hard contact.
     virtual void OnCollisionSpecific(const Contact& /*collision*/) {}
+    /// Where a driver stands after getting out: the right door's point when `toLeft`, else the left door's.
     virtual Vec3 GetExitPosition(bool toLeft) const;
     /// Whether the door on the driver's side is blocked; fills `offset` with where the driver can get out instead.
     virtual bool IsDoorBlockedOffset(LayerMask blockedLayerMask, const Transform& driver, Vec3& offset,

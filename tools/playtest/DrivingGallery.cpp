@@ -89,6 +89,19 @@ void BrakeLights(Harness::Stage& stage) {
     stage.AdvanceFrames(1);
 }
 
+/// Stopped at the kerb, he climbs out by the driver's door.
+void SteppingOut(Harness::Stage& stage) {
+    thumb->Release(1);
+    stage.AdvanceSeconds(3);
+    BackToTheGameCamera();
+    Game::PlayerInteractionsManager::Instance()->GetOutFromVehicle(false);
+    stage.AdvanceSeconds(0.3);
+    const Transform& car = ParkedCar().GetTransform();
+    LookFrom(car.Position() - car.Right() * 6.0f + car.Forward() * 2.0f + Vec3(0, 1.6f, 0),
+             car.Position() - car.Right() * 1.0f + Vec3(0, 0.9f, 0), 45);
+    stage.AdvanceFrames(1);
+}
+
 const bool added = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"driving-walking-up-to-the-parked-car", WalkingUpToTheCar},
@@ -96,7 +109,8 @@ const bool added = AddToGallery(GallerySet{
                  {"driving-at-the-wheel", AtTheWheel},
                  {"driving-the-driver-in-his-seat", TheDriverInHisSeat},
                  {"driving-down-the-street", DrivingDownTheStreet},
-                 {"driving-brake-lights", BrakeLights}},
+                 {"driving-brake-lights", BrakeLights},
+                 {"driving-stepping-out", SteppingOut}},
 });
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/npc/registry/EntityManager.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/panels/MenuPanelManager.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 
 namespace Game {
 
@@ -176,6 +177,10 @@ void PlayerDieManager::RessurectPlayer() {
     const auto [point, fee] = RespawnPoint(*player);
     if (point) MovePlayerTo(*player, *point);
     player->Resurrect();
+    // Back on his feet, he gets a whole cooldown before the next transforming car comes for him.
+    if (const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance()) {
+        traffic->ResetTransformersSpawnTime();
+    }
     if (!player->IsTransformer) ChargeFee(fee);
     if (PlayerResurrectEvent) PlayerResurrectEvent(Time::Now());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/input/panels/Controls.h"
 #include "game/camera/modes/CameraMode.h"
@@ -14,15 +15,18 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/character/sensors/WaterSensor.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/core/sound/radio/RadioManager.h"
 #include "game/economy/pickups/PickUp.h"
 #include "game/missions/quests/GameEventManager.h"
+#include "game/missions/story/StoryModeController.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/vehicles/DrivableCar.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/controllers/VehicleController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
@@ -39,6 +43,7 @@ namespace {
 
 constexpr float SlowUpdatePeriod = 0.1f;  ///< Seconds of physics time between choices of the near vehicle.
 constexpr float SlideArrived = 0.1f;      ///< Square metres from the entry point at which the slide ends.
+constexpr float TweakTimeOut = 3;         ///< Seconds a driver's pose settles after a car or two-wheeler get-in.
 
 }  // namespace
 
@@ -87,6 +92,26 @@ void PlayerInteractionsManager::SlowUpdate() {
 void PlayerInteractionsManager::OnFrame() {
     if (MovePlayerToVehicle) SlideOntoEntryPoint();
     time += Time::Delta();
+}
+
+// The pose copied from a car's driver rig settles for a while with the animator off; a motorbike settles none.
+void PlayerInteractionsManager::OnAfterFrame() {
+    Game::Player* player = ThePlayer();
+    const Ref<AnimationController> motor = player ? player->Motor() : nullptr;
+    if (!motor || !LastDrivableVehicle) return;
+    if (motor->tweakStart && LastDrivableVehicle.As<Vehicle::DrivableCar>()) {
+        if (motor->MainAnimator) motor->MainAnimator->SetEnabled(false);
+        if (tweakTimer > tweakTimeOut) {
+            motor->tweakStart = false;
+            tweakTimer = 0;
+        } else {
+            tweakTimer += Time::Delta();
+        }
+        TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
+    } else if (LastDrivableVehicle->GetVehicleType() == VehicleType::Motorbike) {
+        motor->tweakStart = false;
+        tweakTimer = 0;
+    }
 }
 
 void PlayerInteractionsManager::NewNearestVehicle(DrivableVehicle& vehicle) {
@@ -156,7 +181,7 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
             }
         }
     }
-    if (wait || outFromCar) {
+    if (wait || outFromCar || Skating()) {
         StartRoutine(ShowButtonsLater(vehicleOut));
         return;
     }
@@ -181,9 +206,15 @@ void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType kind, bool
     if (GetInAdBadge) GetInAdBadge->SetActive(watchAd);
 }
 
+// A rider on a prop is offered no vehicle until he steps off it.
+bool PlayerInteractionsManager::Skating() {
+    const Ref<CharacterPropsController> props = CharacterPropsController::instance;
+    return props && props->isSkating;
+}
+
 Routine PlayerInteractionsManager::ShowButtonsLater(bool vehicleOut) {
     co_await Seconds(waitingTimeForVehicleButtons);
-    if (GetInVehicleButton) GetInVehicleButton->SetActive(currentStateForGetInButton);
+    if (GetInVehicleButton && !Skating()) GetInVehicleButton->SetActive(currentStateForGetInButton);
     if (GetOutVehicleButton) GetOutVehicleButton->SetActive(vehicleOut);
     outFromCar = false;
 }
@@ -280,6 +311,7 @@ void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll) {
             body->SetVelocity(Vec3(0));
         }
         WalkToDoor(bike, bike.PointOnTheLeft(player->GetTransform().Position()) ? 0 : 1);
+        tweakTimeOut = TweakTimeOut;
         return;
     }
     if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("Motor Bike Out");
@@ -297,6 +329,7 @@ void PlayerInteractionsManager::GetInOutBike(bool isIn) {
         bike.GetTransform().SetEulerAngles({angles.x, angles.y, 0});
         if (const Ref<RigidBody> body = bike.MainRigidbody()) body->SetFrozen(Freeze::RotationZ);
         WalkToDoor(bike, 0);
+        tweakTimeOut = TweakTimeOut;
         return;
     }
     player->GetInOutVehicle(false, false, bike, false);
@@ -362,6 +395,8 @@ void PlayerInteractionsManager::GetInOutCar(bool isIn) {
     if (!player || !LastDrivableVehicle) return;
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     if (isIn) {
+        skeletonOfCharacter = player->GetMetarig();
+        tweakTimeOut = TweakTimeOut;
         WalkToDoor(vehicle, 0);
         return;
     }
@@ -430,6 +465,7 @@ void PlayerInteractionsManager::RecordSkeletons(DrivableVehicle& vehicle) {
 }
 
 void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bool isTransformer) {
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("here it is");
     Game::Player* player = ThePlayer();
     if (!player) return;
     LastDrivableVehicle = &vehicle;
@@ -550,7 +586,9 @@ void PlayerInteractionsManager::SlideOntoEntryPoint() {
 bool PlayerInteractionsManager::IsPossibleGetOut() const {
     const Game::Player* player = ThePlayer();
     const Ref<AnimationController> motor = player ? player->Motor() : nullptr;
-    const bool settling = motor && motor->tweakStart;
+    // A rider on a motorbike is never settled into a seat and may leave at once.
+    const bool settling = motor && motor->tweakStart && LastDrivableVehicle &&
+                          LastDrivableVehicle->GetVehicleType() != VehicleType::Motorbike;
     return LastDrivableVehicle && !settling && inVehicle && !MovePlayerToVehicle;
 }
 
@@ -560,8 +598,10 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     DrivableVehicle& vehicle = *LastDrivableVehicle;
     CancelCalls("TakeTheSeat");
     draggingDriver = false;
+    characterHips = skeletonOfCharacter;
     if (vehicle.DeepInWater) {
         player->GetTransform().SetParent(nullptr, Keep::WorldPose);
+        ShowRootModel(true);
         player->GetInOutVehicle(false, false, vehicle, true);
         const Vec3 facing = player->GetTransform().EulerAngles();
         player->GetTransform().SetEulerAngles({0, facing.y, 0});
@@ -604,9 +644,16 @@ void PlayerInteractionsManager::DieInCar() {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
     }
+    if (StoryModeController::isStoryMode) Scenes::Load("Gameplay");
     MovePlayerToVehicle = false;
     StopTweakingSkeleton();
     Game::Player* player = ThePlayer();
+    // A robot in its car form unfolds where it is.
+    if (player && player->IsTransformer) {
+        InstantExitVehicle(false);
+        if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
+        return;
+    }
     const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
     GetOutFromVehicle(false);
     // The dead camera comes after the exit, which would otherwise put the walking camera back.
@@ -614,6 +661,7 @@ void PlayerInteractionsManager::DieInCar() {
     if (!player || !vehicle) return;
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car:
+            characterHips = skeletonOfCharacter;
             player->JumpOutFromVehicle(false, vehicle->HasExitAnimation() ? JumpOutFromCarAnimationLenght : 0, true,
                                        false, false, false, vehicle.Get());
             break;

@@ -44,6 +44,7 @@ public:
     float MovePlayerToVehicleSpeed = 10;                ///< Rate of the slide onto the entry point, a second.
     float RotatePlayerToVehicleSpeed = 1;               ///< Share of the turn towards the entry point taken each frame.
     bool MovePlayerToVehicle = false;                   ///< The slide onto the entry point runs.
+    float TweakingTic = 0.2f;  ///< Share of the pose blended each frame while a car take-over settles.
     Ref<SceneObject> GetInVehicleButton;
     Ref<SceneObject> GetOutVehicleButton;
     Ref<SceneObject> GetInPropsButton;  ///< Shown while a ride prop lies in reach.
@@ -133,6 +134,8 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnFirstFrame() override { defoultTic = TweakingTic; }
+    void OnAfterFrame() override;
     void SlowUpdate();
     bool InteractionsAllowed() const;
     Game::Player* ThePlayer() const;
@@ -148,6 +151,7 @@ private:
     /// The last steps of every way in: the stand-in, the buttons, the feed, the map.
     void FinishTakeOver(Vehicle::DrivableVehicle& vehicle, float driverStatusDelay,
                         const Ref<Vehicle::DummyDriver>& driver);
+    static bool Skating();
     Routine ShowButtonsLater(bool vehicleOut);
 
     Routine Teleport(Vec3 position, Quat rotation);
@@ -163,6 +167,9 @@ private:
     bool currentStateForGetInButton = false;
     float time = 0;               ///< Seconds since the vehicle-near sound last played.
     bool draggingDriver = false;  ///< Beside the door while the driver is pulled out; the seat comes after.
+    float defoultTic = 0.2f;      ///< `TweakingTic` as the scene set it.
+    float tweakTimer = 0;         ///< Seconds the pose has been settling in a car.
+    float tweakTimeOut = 0;       ///< Seconds after which the settling ends; set by the car and two-wheeler get-ins.
     Ref<Transform> skeletonOfCharacter, characterHips;  ///< The body's "metarig", and the one exits hand back.
     Ref<Transform> skeletonInVehicle, driverHips;       ///< The vehicle's driver rig, when it has one.
 };

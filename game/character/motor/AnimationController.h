@@ -27,6 +27,10 @@ class Rope;
 }
 class ClimbingSensors;
 class Player;
+class ShootinIKHandler;
+namespace Vehicle {
+class DrivableVehicle;
+}
 class SurfaceSensor;
 namespace Weapons {
 class WeaponController;
@@ -271,6 +275,18 @@ public:
     void ExitAnimStart();
     void ExitAnimEnd();
     void ExitAnimEndDelay(float delay);
+    /// Settled in the seat: on a motorbike the hands take the handlebars.
+    void GetPlayerDuplicate();
+    /// The exit's "out" is over; the helicopter's own exit flag follows for a while.
+    void DelayGetoutFalse();
+    void DelayGetOutHeliFalse();
+    /// The helicopter's seating animation puts the body on the driver's seat.
+    void HeliCopterSittingPos();
+    /// A vehicle without rider animations hides the body's object while the rider is on.
+    static void NotAnimatedGetInOutVehicle(bool on, const Ref<SceneObject>& hidden);
+    Routine OpenDoor(bool open, int door);
+    /// The vehicle the body last got into.
+    Ref<Vehicle::DrivableVehicle> LastDrivableVehicle;
     bool CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
     bool CanShootInCurrentState() const;
     bool NeedSpeedCheckInCurrentState() const;
@@ -471,7 +487,8 @@ private:
     RopeShootState ropeState = RopeShootState::Default;
     bool _hasWall = false;
     bool isGetinOutState = false;
-    bool rootMotionBeforeVehicle = false;  ///< The animator's own root motion, switched off in a vehicle.
+    bool rootMotionBeforeVehicle = false;      ///< The animator's own root motion, switched off in a vehicle.
+    Ref<ShootinIKHandler> playerIkHandAdjust;  ///< Found on the body on first use.
     bool flyNearWalls = false;
     Vec3 collisionNormal;
     Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera/input/InputFilter.h"
 #include "game/character/body/Human.h"
 #include "game/character/stats/StatsManager.h"
 
@@ -165,6 +166,8 @@ private:
     void SelectCameraConfig(MoveState previous);
     void ClearAttackWhenBusy();
     void DriveMotor();
+    /// The walk's direction across the ground, averaged over its last steps so that the path's corners do not jerk it.
+    Vec3 SmoothVelocityVector(Vec3 v);
     void WalkToCar(Vec2 moveInput);
     void SwitchBodyForVehicle(bool inside);
     Routine JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
@@ -187,6 +190,7 @@ private:
     bool isShooting = false;
     bool aim = false;
     float MoveToCarTimer = 0;
+    InputFilter velocityFilter{10, 1};  ///< Smooths the walk to a vehicle's door.
     bool FlyingSound = false;
     bool staminaFillPopup = false;  ///< The free stamina offer was shown in this low-stamina episode.
 };

@@ -1,14 +1,18 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
+#include "game/character/attack/ShootinIKHandler.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/CharacterSensor.h"
 #include "game/character/sensors/VehicleSensor.h"
+#include "game/core/components/DontGoThroughThings.h"
+#include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/npc/status/DriverStatus.h"
@@ -71,7 +75,13 @@ void Player::WalkToCar(Vec2 moveInput) {
         if (agent->HasPath()) steering = agent->SteeringTarget();
     }
     const float pace = std::clamp(Length(Flat(toDoor)) / SlowDownNearDoor, SlowestWalk, 1.0f);
-    move = Normalized(Flat(steering - at)) * pace;
+    move = SmoothVelocityVector(Normalized(Flat(steering - at))) * pace;
+}
+
+Vec3 Player::SmoothVelocityVector(Vec3 v) {
+    velocityFilter.AddSample({v.x, v.z});
+    const Vec2 value = velocityFilter.GetValue();
+    return Normalized(Vec3(value.x, 0, value.y));
 }
 
 void Player::SwitchBodyForVehicle(bool inside) {
@@ -83,6 +93,8 @@ void Player::SwitchBodyForVehicle(bool inside) {
         // A seated body is carried by the seat alone; left in the world, its body would hold it where it sat down.
         rigidbody->SetEnabled(!inside);
     }
+    // A seated body moves with the vehicle; only on foot may a fast fall be caught short of a wall.
+    if (const Ref<DontGoThroughThings> guard = Find<DontGoThroughThings>()) guard->SetEnabled(!inside);
     if (CharacterSensor) CharacterSensor->GetObject().SetActive(!inside);
     if (const Ref<VehicleSensor> reach = FindInChildren<VehicleSensor>(Inactive::Include)) {
         reach->GetObject().SetActive(!inside);
@@ -91,6 +103,7 @@ void Player::SwitchBodyForVehicle(bool inside) {
 
 void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash) {
     (void)force;
+    if (const Ref<ShootinIKHandler> hands = Find<ShootinIKHandler>()) hands->isOnBike = false;
     SwitchBodyForVehicle(isInOut);
     if (animController) animController->GetInOutVehicle(static_cast<int>(vehicle.GetVehicleType()), isInOut);
     if (isInOut) {
@@ -115,7 +128,8 @@ void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle&
             SetEnabled(true);
         }
         vehicle.ResetDriver();
-        if (weaponController) weaponController->ShowWeapon();
+        // Climbing out, the hands are busy until the motor hands the body back; a crash throws him out armed.
+        if (weaponController && (crash || !vehicle.HasExitAnimation())) weaponController->ShowWeapon();
     }
     if (weaponController) weaponController->CheckReloadOnWakeUp();
     PlayerGetInOutVehicleEvent.Raise(isInOut);
@@ -126,6 +140,11 @@ void Player::ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicl
     vehicle.AnimateGetInOut = false;
     SetEnabled(true);
     GetTransform().SetPosition(vehicle.GetTransform().Position() + offset);
+    // Put out beside the vehicle, he has his body back at once.
+    if (animController) {
+        animController->ExitAnimStart();
+        animController->ExitAnimEnd();
+    }
 }
 
 }  // namespace Game
@@ -133,6 +152,7 @@ void Player::ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicl
 namespace Game {
 
 void Player::EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle) {
+    if (EnableDisableDebugsLogs::EnableDebugLogs()) Log::Info("sd");
     vehicle.AnimateGetInOut = false;
     const std::vector<Ref<Transform>>& entries = vehicle.VehiclePoints.EnterFromPositions;
     if (!IsTransformer && !entries.empty() && entries.front()) {
@@ -240,7 +260,11 @@ void Player::ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGetti
 }
 
 void Player::DelayedDriverStatusActivator() {
-    if (initiatedDriverStatusGO) initiatedDriverStatusGO->SetActive(true);
+    const bool debug = EnableDisableDebugsLogs::EnableDebugLogs();
+    if (debug) Log::Info("Status 6");
+    if (!initiatedDriverStatusGO) return;
+    if (debug) Log::Info("Status 7");
+    initiatedDriverStatusGO->SetActive(true);
 }
 
 void Player::ApplyOffset(Vec3 offset) {

@@ -31,10 +31,14 @@ constexpr float KmhPerMetrePerSecond = 3.6f;
 constexpr float SlowUpdatePeriod = 0.5f;  ///< Seconds.
 constexpr float PathRequestPeriod = 1;    ///< Seconds between destinations sent to the path finder.
 constexpr float TankTurnFactor = 2000;
-constexpr float RoadPointReached = 8;      ///< Metres from a road point of the route at which the next one leads.
-constexpr float RouteCornerDistance = 25;  ///< Metres before a corner of the route where the car slows for it.
+constexpr float RollingLock = 40;      ///< Degrees of wheel steer beyond which a standing car no longer rolls.
+constexpr float RoadPointReached = 8;  ///< Metres from a road point of the route at which the next one leads.
+constexpr float CornerTurnIn = 12;     ///< Metres from a corner's point at which the car turns into the next street.
+constexpr float CornerExit = 8;        ///< Metres into the next street that a turning car heads for.
 constexpr float RouteCornerCosine = 0.7f;  ///< Of the turn at a road point that counts as a corner (45 degrees).
-constexpr float RouteCornerSpeed = 35;     ///< Kilometres an hour through a corner.
+constexpr float RouteCornerSpeed = 25;     ///< Kilometres an hour through a corner: tight enough to stay in the street.
+constexpr float RouteBraking = 6;          ///< Metres a second squared the car surely manages when slowing for one.
+constexpr float TurnRoundBrakingFactor = 2;  ///< Of the turning-round speed above which a car brakes before it turns.
 
 float Sign(float value) {
     return value >= 0 ? 1.0f : -1.0f;
@@ -295,7 +299,10 @@ void Autopilot::SteeringFixedUpdate(float steer, float dt) {
     if (!steeringWheels || !drivableVehicle) return;
     const float angle =
         steer * SteerMaxAngle * (1 - std::abs(speed) / (1.2f * drivableVehicle->MaxSpeed / KmhPerMetrePerSecond));
-    for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
+    // At a standstill the full lock holds the car where it stands instead of turning it; it turns round, or backs out
+    // of a corner, on a lock it can still roll at.
+    const float wheelAngle = Clamp(angle, -RollingLock, RollingLock);
+    for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = wheelAngle;
 }
 
 Ref<RigidBody> Autopilot::ChaseTarget() const {
@@ -323,18 +330,50 @@ Vec3 Autopilot::RoadRouteDirection(Vec3 aim) {
         PlanRoadRoute(aim);
     }
     const Vec3 at = rootBody->Position();
-    while (!roadRoute.empty() && Length(Flat(roadRoute.front() - at)) < RoadPointReached) {
-        roadRoute.erase(roadRoute.begin());
+    const auto corner = [&] {
+        return roadRoute.size() > 1 && Dot(Normalized(Flat(roadRoute.front() - at)),
+                                           Normalized(Flat(roadRoute[1] - roadRoute.front()))) < RouteCornerCosine;
+    };
+    for (std::size_t guard = roadRoute.size() + 2; guard > 0 && !roadRoute.empty(); --guard) {
+        const float reach = Length(Flat(roadRoute.front() - at));
+        if (corner() && reach < CornerTurnIn) {
+            // Through a crossroad the car heads a little way into the next street, not at its far end, which would
+            // take it across the corner's pavement.
+            roadRoute.front() += Normalized(Flat(roadRoute[1] - roadRoute.front())) * CornerExit;
+        } else if (reach < RoadPointReached) {
+            roadRoute.erase(roadRoute.begin());
+        } else {
+            break;
+        }
     }
     routeSpeedCap = SpeedLimit;
     if (roadRoute.empty()) return Vec3(0);
     const Vec3 toNext = Flat(roadRoute.front() - at);
-    // A corner of the route ahead is taken at a corner's speed.
-    if (roadRoute.size() > 1 && Length(toNext) < RouteCornerDistance &&
-        Dot(Normalized(toNext), Normalized(Flat(roadRoute[1] - roadRoute.front()))) < RouteCornerCosine) {
-        routeSpeedCap = RouteCornerSpeed;
+    // A corner ahead is taken at a corner's speed, and the car starts slowing for it as far ahead as its speed needs.
+    if (corner()) {
+        const float cornerSpeed = RouteCornerSpeed / KmhPerMetrePerSecond;
+        const float braking = std::max(speed * speed - cornerSpeed * cornerSpeed, 0.0f) / (2 * RouteBraking);
+        if (Length(toNext) < CornerTurnIn + braking) routeSpeedCap = RouteCornerSpeed;
     }
     return toNext;
+}
+
+Vec3 Autopilot::ClosestOnStreets(const Traffic::RoadPoint& point, Vec3 aim) {
+    Vec3 closest = point.Point;
+    float nearest = Length(Flat(aim - closest));
+    for (const Traffic::RoadLink& link : point.RoadLinks) {
+        if (!link.Link) continue;
+        const Vec3 along = link.Link->Point - point.Point;
+        const float length = LengthSquared(Flat(along));
+        if (length <= 0) continue;
+        const Vec3 onStreet = point.Point + along * Clamp01(Dot(Flat(aim - point.Point), Flat(along)) / length);
+        const float distance = Length(Flat(aim - onStreet));
+        if (distance < nearest) {
+            nearest = distance;
+            closest = onStreet;
+        }
+    }
+    return closest;
 }
 
 // The fewest segments from the road point nearest the car to the one nearest the aim.
@@ -344,7 +383,14 @@ void Autopilot::PlanRoadRoute(Vec3 aim) {
     if (!traffic) return;
     const Ref<Traffic::RoadPoint> start = traffic->FindClosestRoadPointFullSearch(rootBody->Position());
     const Ref<Traffic::RoadPoint> goal = traffic->FindClosestRoadPointFullSearch(aim);
-    if (!start || !goal || start == goal) return;
+    if (!start || !goal) return;
+    // The route ends where the street passes closest to the aim, so that a target standing between two crossroads is
+    // reached along the street rather than straight through the block.
+    const Vec3 kerbside = ClosestOnStreets(*goal, aim);
+    if (start == goal) {
+        roadRoute.push_back(kerbside);
+        return;
+    }
     std::unordered_map<const Traffic::RoadPoint*, const Traffic::RoadPoint*> cameFrom{{start.Get(), nullptr}};
     std::deque<const Traffic::RoadPoint*> open{start.Get()};
     while (!open.empty() && !cameFrom.contains(goal.Get())) {
@@ -355,11 +401,22 @@ void Autopilot::PlanRoadRoute(Vec3 aim) {
         }
     }
     if (!cameFrom.contains(goal.Get())) return;
-    for (const Traffic::RoadPoint* point = goal.Get(); point; point = cameFrom[point])
-        roadRoute.push_back(point->Point);
-    std::reverse(roadRoute.begin(), roadRoute.end());
-    // The car is at the first point already; it heads on along the street to the second.
-    if (roadRoute.size() > 1) roadRoute.erase(roadRoute.begin());
+    std::vector<const Traffic::RoadPoint*> path;
+    for (const Traffic::RoadPoint* point = goal.Get(); point; point = cameFrom[point]) path.push_back(point);
+    std::reverse(path.begin(), path.end());
+    // A car already on the street to the second point, past the nearest, heads on along it; one short of the nearest,
+    // say in its lane before a crossroad, still drives up to it first: being a lane aside of the centre line is not
+    // being past a crossroad whose next street leads off to that side.
+    if (path.size() > 1) {
+        const Vec3 from = Flat(rootBody->Position() - path[0]->Point);
+        const Vec3 along = Normalized(Flat(path[1]->Point - path[0]->Point));
+        const float into = Dot(from, along);
+        const float halfWidth = traffic->CalculateSpacerLineWidth(*path[0], *path[1]) +
+                                traffic->RoadLineSize * static_cast<float>(std::max(path[0]->LineCount, 1));
+        if (into > 0 && Length(from - along * into) < halfWidth) path.erase(path.begin());
+    }
+    for (const Traffic::RoadPoint* point : path) roadRoute.push_back(point->Point);
+    if (Length(Flat(kerbside - goal->Point)) > RoadPointReached) roadRoute.push_back(kerbside);
 }
 
 bool Autopilot::CanDropHere() const {
@@ -403,6 +460,13 @@ void Autopilot::ChaseStep(float dt) {
             // Turning round, a wall on the nearer side sends the car round the other way rather than straight on.
             if (flags[static_cast<int>(steer > 0 ? Sensor::RightBlocking : Sensor::LeftBlocking)]) steer = -steer;
             wantedSpeed /= 10;
+            // A car still much faster than that brakes straight along the street first: locked at speed, it would
+            // slide across the pavement instead of turning.
+            if (speed * KmhPerMetrePerSecond > TurnRoundBrakingFactor * wantedSpeed) steer = 0;
+        } else if (d > NavigatorToUseDistance && local.z < RouteCornerCosine) {
+            // Until it heads along its way again, as out of a turn round, the car keeps to a corner's speed: speeding
+            // up while still turning swings it wide onto the pavement.
+            wantedSpeed = std::min(wantedSpeed, RouteCornerSpeed);
         }
         if (Length(Flat(aim - body.Position())) < CheckChaseDistance) wantedSpeed = 0;
         ProceedSensors(wantedSpeed, throttle, steer);
@@ -432,6 +496,8 @@ void Autopilot::TourStep(float dt) {
 }
 
 void Autopilot::DropPassangers() {
+    // The crew gets out once; a driver killed at the wheel afterwards lets out nobody more.
+    if (DriverExit) return;
     isWorking = false;
     DriverExit = true;
     if (rootBody) {
@@ -467,6 +533,13 @@ void Autopilot::DropPassangers() {
                     PoolManager::Instance().ReturnToPool(crew->GetObject());
                 }
             });
+        }
+    }
+    // Nobody got out alive to hold the car's police slot, and the autopilot's return frees none after a crew exit:
+    // a car whose driver was already thrown out frees it here.
+    if (!DriverWasKilled && !instanceDriver) {
+        if (const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance()) {
+            traffic->FreeCopVehicleSlot();
         }
     }
     BrakeAll();

@@ -18,6 +18,9 @@ class WheelCollider;
 namespace Game::Enemy {
 class BaseNPC;
 }
+namespace Game::Traffic {
+class RoadPoint;
+}
 
 namespace Game::Vehicle {
 
@@ -138,6 +141,8 @@ protected:
     Vec3 PathDirection(Vec3 aim);
     Vec3 RoadRouteDirection(Vec3 aim);
     void PlanRoadRoute(Vec3 aim);
+    /// The point of the streets leaving `point` that lies nearest the aim.
+    static Vec3 ClosestOnStreets(const Traffic::RoadPoint& point, Vec3 aim);
     Ref<RigidBody> ChaseTarget() const;
 
     std::vector<Ref<Transform>> waypoints;

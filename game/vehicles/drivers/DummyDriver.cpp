@@ -281,10 +281,10 @@ void DummyDriver::ReleaseExitingNpc() {
     if (!exitingNpc) return;
     const Ref<Enemy::BaseNPC> npc = exitingNpc;
     exitingNpc = nullptr;
-    // One that went back to its pool with the car, as a police crew does, stays there.
-    if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
     // One destroyed along with the car is gone with it.
     if (!npc || npc->GetObject().IsBeingDestroyed()) return;
+    // One that went back to its pool with the car, as a police crew does, stays there.
+    if (localDrivableVehicle && !npc->GetTransform().IsWithin(localDrivableVehicle->GetTransform())) return;
     HoldInSeat(*npc, false);
 }
 
@@ -328,6 +328,12 @@ void DummyDriver::DropRagdoll(const Ref<HitEntity>& disturber, Vec3 direction, b
         status->ReplaceOnRagdoll(canWakeUp, DamageType::Bullet);
         if (const Ref<Transform> hips = status->GetRagdollHips()) {
             if (const Ref<RigidBody> body = hips->Find<RigidBody>()) body->AddForce(direction * DropForce);
+        }
+    }
+    // A police car whose driver was thrown out drives on no further.
+    if (localDrivableVehicle) {
+        if (const Ref<Autopilot> autopilot = localDrivableVehicle->FindInChildren<Autopilot>()) {
+            autopilot->DropPassangers();
         }
     }
     Leave();

@@ -32,12 +32,16 @@ void TrafficManager::OnPhysicsStep() {
 
 bool TrafficManager::LoadGraphs() {
     try {
-        if (!SerializedMapForVehicle.empty() && AllowTraffic) {
+        if (useRoadPoints) {
+            AddPoints(roadPointList, listRoadPoints, sectorToRoadPoints);
+        } else if (!SerializedMapForVehicle.empty() && AllowTraffic) {
             AddRoadGraph(ReadRoadGraph(SerializedMapForVehicle));
         } else {
             Log::Error("Missing SerializedMapForVehicle");
         }
-        if (!SerializedMapForPedestrian.empty() && AllowCivilians) {
+        if (usePedestrainPoints) {
+            AddPoints(pedestrainsPointList, listPointsSidewalk, sectorToSidewalkPoints);
+        } else if (!SerializedMapForPedestrian.empty() && AllowCivilians) {
             AddSidewalkGraph(ReadRoadGraph(SerializedMapForPedestrian));
         } else {
             Log::Error("Missing SerializedMapForPedestrian");
@@ -55,19 +59,21 @@ void TrafficManager::OnDestroy() {
 
 void TrafficManager::AddRoadGraph(RoadGraph graph) {
     auto kept = std::make_shared<const RoadGraph>(std::move(graph));
-    AddPoints(*kept, listRoadPoints, sectorToRoadPoints);
+    AddPoints(kept->Points(), listRoadPoints, sectorToRoadPoints);
     graphs.push_back(std::move(kept));
 }
 
 void TrafficManager::AddSidewalkGraph(RoadGraph graph) {
     auto kept = std::make_shared<const RoadGraph>(std::move(graph));
-    AddPoints(*kept, listPointsSidewalk, sectorToSidewalkPoints);
+    AddPoints(kept->Points(), listPointsSidewalk, sectorToSidewalkPoints);
     graphs.push_back(std::move(kept));
 }
 
-void TrafficManager::AddPoints(const RoadGraph& graph, std::vector<Ref<RoadPoint>>& all, SectorPoints& bySector) {
+void TrafficManager::AddPoints(const std::vector<Ref<RoadPoint>>& points, std::vector<Ref<RoadPoint>>& all,
+                               SectorPoints& bySector) {
     const Ref<SectorManager> sectors = SectorManager::Instance();
-    for (const Ref<RoadPoint>& point : graph.Points()) {
+    for (const Ref<RoadPoint>& point : points) {
+        if (!point) continue;
         all.push_back(point);
         bySector[sectors->GetSector(point->Point)].push_back(point);
     }

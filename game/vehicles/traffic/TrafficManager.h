@@ -21,6 +21,7 @@ class DrivableVehicle;
 
 namespace Game::Traffic {
 
+class CivilianWeightObject;
 class TrafficDriver;
 class VehicleDriversWeight;
 
@@ -39,6 +40,11 @@ public:
     std::string SerializedMapForPedestrian;
     bool AllowTraffic = true;    ///< Read the road graph.
     bool AllowCivilians = true;  ///< Read the sidewalk graph.
+    /// Points placed in the scene, taken in place of a graph text when switched on.
+    bool useRoadPoints = false;
+    std::vector<Ref<RoadPoint>> roadPointList;
+    bool usePedestrainPoints = false;
+    std::vector<Ref<RoadPoint>> pedestrainsPointList;
 
     // Density, which the graphics quality sets.
     int MaxCountVehicles = 5;     ///< Traffic vehicles kept alive around the camera.
@@ -48,6 +54,7 @@ public:
     static constexpr float MinSpawnDistance = 45;   ///< Metres from the camera; nearer points are never used.
     static constexpr float MaxSpawnDistance = 120;  ///< Metres; farther points are never used.
     Ref<SceneObject> CiviliansWeightPoints;         ///< Its descendants carry the pedestrian mixes.
+    bool DebugShowLines = false;                    ///< Log each sector's mix as it is worked out.
     LayerMask CollisionDetectionLayes;              ///< What keeps a spawn lane's start busy.
 
     // What drives on the roads.
@@ -154,9 +161,9 @@ public:
     int SpawnPedestrtianAtPoint(const Ref<RoadPoint>& point);
     int CurrentPedestrianCount() const { return currentPedestrianCount; }
     const std::vector<Ref<Enemy::BaseNPC>>& SpawnedNpcs() const { return spawnedNpcs; }
-    /// The mix of pedestrian templates that walk the sidewalks.
-    const PrefabDistribution& PedestrianDistribution() const { return pedestrianDistribution; }
-    /// Reads the mixes of the weight markers again and prepares the pools of their templates.
+    /// The mix of pedestrian templates that walk the sidewalks of a sector, or none for a sector without sidewalks.
+    const PrefabDistribution* SectorMix(int sector) const;
+    /// Works out every sidewalk sector's mix again from the weight markers and prepares the pools of their templates.
     void InitDistribution();
     /// Prepares the pools of the cars and their brains and drivers, so that the first cars cost no more than later
     /// ones.
@@ -174,6 +181,7 @@ private:
     using SpawnAtPoint = int (TrafficManager::*)(const Ref<RoadPoint>&);
     int SpawnTraffic(int countToSpawn, const std::map<int, std::vector<Ref<RoadPoint>>>& sectorToPoints,
                      SpawnAtPoint spawnAtPoint);
+    void PreparePools(const CivilianWeightObject& weights);
     void StartPedestrian(Enemy::BaseNPC& npc, const Ref<RoadPoint>& point, const Ref<RoadPoint>& to, int line);
     /// The car template, its brain's template and whether it is a police car, for the next vehicle.
     struct VehicleChoice {
@@ -188,7 +196,8 @@ private:
     void SeatDriver(SceneObject& car, const Ref<SceneObject>& carTemplate);
 
     /// Appends the points to the full list and to the lists of their sectors; -1 holds those outside the grid.
-    static void AddPoints(const RoadGraph& graph, std::vector<Ref<RoadPoint>>& all, SectorPoints& bySector);
+    static void AddPoints(const std::vector<Ref<RoadPoint>>& points, std::vector<Ref<RoadPoint>>& all,
+                          SectorPoints& bySector);
     static Ref<RoadPoint> Closest(const std::vector<Ref<RoadPoint>>& points, Vec3 pos);
 
     std::vector<std::shared_ptr<const RoadGraph>> graphs;  ///< Owners of the points read from graph texts.
@@ -199,7 +208,8 @@ private:
 
     bool awaked = false;
     SlowUpdateProc slowUpdateProc;
-    PrefabDistribution pedestrianDistribution;
+    std::map<int, PrefabDistribution> sectorToPedestrianDestribution;
+    std::vector<Ref<CivilianWeightObject>> civilianWeightObjects;
     int currentPedestrianCount = 0;
     std::vector<Ref<Enemy::BaseNPC>> spawnedNpcs;
     std::vector<int> currentActiveSectors;  ///< Reused by every spawn walk.

@@ -20,22 +20,65 @@ namespace Game::Traffic {
 using Enemy::BaseNPC;
 using Enemy::NPCControllerType;
 
-// Every mix in the city is blended into one that all sidewalks share; each template gets its pool ready.
+// Each sidewalk sector gets the mix of the weight markers around it: those within a sector of it blended evenly,
+// else the nearest ones weighted by their distance. Every template of a mix gets its pool ready.
 void TrafficManager::InitDistribution() {
-    if (!CiviliansWeightPoints) return;
-    std::vector<PrefabDistribution> mixes;
-    for (const Ref<CivilianWeightObject>& weights :
-         CiviliansWeightPoints->GetTransform().FindAllInChildren<CivilianWeightObject>(Inactive::Include)) {
-        for (const PrefabDistribution::Chance& chance : weights->Distribution.Chances) {
-            if (!chance.Prefab || !chance.Prefab->Find<BaseNPC>()) {
-                Log::Error("{}: {} is no NPC", weights->Name(), chance.Prefab ? chance.Prefab->Name() : "none");
-                continue;
+    sectorToPedestrianDestribution.clear();
+    civilianWeightObjects.clear();
+    const Ref<SectorManager> sectors = SectorManager::Instance();
+    if (!CiviliansWeightPoints || !sectors) return;
+    civilianWeightObjects =
+        CiviliansWeightPoints->GetTransform().FindAllInChildren<CivilianWeightObject>(Inactive::Include);
+    for (const Ref<CivilianWeightObject>& weights : civilianWeightObjects) {
+        PreparePools(*weights);
+        for (const int around : sectors->GetAroundSectors(sectors->GetSector(weights->GetTransform().Position()))) {
+            if (!sectorToSidewalkPoints.contains(around)) continue;
+            const auto mix = sectorToPedestrianDestribution.find(around);
+            if (mix == sectorToPedestrianDestribution.end()) {
+                sectorToPedestrianDestribution.emplace(around, weights->Distribution);
+            } else {
+                mix->second = PrefabDistribution::AverageDistribution({mix->second, weights->Distribution});
             }
-            PoolManager::Instance().InitPoolingPrefab(*chance.Prefab, 2);
         }
-        mixes.push_back(weights->Distribution);
     }
-    pedestrianDistribution = PrefabDistribution::AverageDistribution(mixes);
+    if (civilianWeightObjects.empty()) return;
+    for (const auto& [sector, points] : sectorToSidewalkPoints) {
+        if (sector < 0 || sectorToPedestrianDestribution.contains(sector)) continue;
+        std::vector<std::pair<PrefabDistribution, float>> nearby;
+        std::vector<float> distances;
+        for (const Ref<CivilianWeightObject>& weights : civilianWeightObjects) {
+            const int home = sectors->GetSector(weights->GetTransform().Position());
+            distances.push_back(sectors->DistanceInSectors(sector, home));
+            nearby.emplace_back(weights->Distribution, distances.back());
+        }
+        // With more than two markers only the three nearest count, and those as near as the third.
+        float cutOff = Infinity;
+        if (distances.size() > 2) {
+            std::vector<float> sorted = distances;
+            std::nth_element(sorted.begin(), sorted.begin() + 2, sorted.end());
+            cutOff = sorted[2];
+        }
+        std::erase_if(nearby, [&](const auto& entry) { return entry.second > cutOff; });
+        const PrefabDistribution& mix =
+            sectorToPedestrianDestribution.emplace(sector, PrefabDistribution::AverageDistanceDistribution(nearby))
+                .first->second;
+        if (DebugShowLines) Log::Info("Sector #{}\n{}", sector, mix.GetStatusForLog());
+    }
+}
+
+void TrafficManager::PreparePools(const CivilianWeightObject& weights) {
+    for (const PrefabDistribution::Chance& chance : weights.Distribution.Chances) {
+        if (!chance.Prefab || !chance.Prefab->Find<BaseNPC>()) {
+            Log::Error("{}: {} is no NPC", weights.Name(), chance.Prefab ? chance.Prefab->Name() : "none");
+            continue;
+        }
+        PoolManager::Instance().InitPoolingPrefab(*chance.Prefab, 2);
+    }
+}
+
+const PrefabDistribution* TrafficManager::SectorMix(int sector) const {
+    const auto mix = sectorToPedestrianDestribution.find(sector);
+    return mix == sectorToPedestrianDestribution.end() ? nullptr : &mix->second;
 }
 
 void TrafficManager::SlowUpdate() {
@@ -85,12 +128,13 @@ int TrafficManager::SpawnPedestrtianAtPoint(const Ref<RoadPoint>& point) {
     if (!point || point->RoadLinks.empty() || point->LineCount <= 0) return 0;
     const Ref<RoadPoint> to = BestDestinationPoint(*point);
     if (!to) return 0;
+    const PrefabDistribution* mix = SectorMix(SectorManager::Instance()->GetSector(point->Point));
     int line = Random().Range(0, point->LineCount);
     for (int attempt = 0; attempt < point->LineCount; ++attempt) {
         line = line + 1;
         Vec3 start, end;
         CalcTargetSidewalkPoint(*point, *to, line, start, end);
-        const Ref<SceneObject> prefab = pedestrianDistribution.GetRandomPrefab();
+        const Ref<SceneObject> prefab = mix ? mix->GetRandomPrefab() : nullptr;
         if (prefab && Physics::OverlapSphere(start, 2, CollisionDetectionLayes).empty()) {
             SceneObject& placed = PoolManager::Instance().GetFromPool(*prefab, start, NoRotation);
             const Ref<BaseNPC> npc = placed.Find<BaseNPC>();

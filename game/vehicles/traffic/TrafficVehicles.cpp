@@ -6,10 +6,12 @@
 #include "game/npc/factions/FactionsManager.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/BaseStatusNPC.h"
+#include "game/npc/status/DriverStatus.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/FastSpawnArea.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -106,7 +108,12 @@ std::pair<SceneObject*, SceneObject*> TrafficManager::PlaceVehicle(const Vehicle
     SeatDriver(car, choice.Car);
     const Ref<SceneObject> carBrain = brain;
     pools.AddBeforeReturnEvent(car, [carBrain, vehicle](SceneObject&) {
-        if (carBrain && vehicle && carBrain->GetTransform().IsWithin(vehicle->GetTransform())) {
+        if (!vehicle) return;
+        if (!vehicle->CurrentDriver) {
+            if (const Ref<Vehicle::VehicleStatus> health = vehicle->GetVehicleStatus())
+                health->Faction = Factions::Faction::NoneFaction;
+        }
+        if (carBrain && carBrain->GetTransform().IsWithin(vehicle->GetTransform())) {
             PoolManager::Instance().ReturnToPool(carBrain);
         }
     });
@@ -150,6 +157,9 @@ void TrafficManager::SeatDriver(SceneObject& car, const Ref<SceneObject>& carTem
     seated.GetTransform().SetParent(&car.GetTransform(), Keep::WorldPose);
     // The car takes a driver still seated back to its pool with it.
     driver->InitDriver(*vehicle);
+    // The car is on the side of whoever drives it.
+    const Ref<Vehicle::VehicleStatus> health = vehicle->GetVehicleStatus();
+    if (health && driver->DriverStatus) health->Faction = driver->DriverStatus->Faction;
 }
 
 void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle, TrafficDriver& /*trafficDriver*/) {

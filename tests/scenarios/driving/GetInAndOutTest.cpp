@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSource.h"
+#include "game/character/motor/AnimationController.h"
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/vehicles/traffic/TrafficManager.h"
+#include "game/weapons/controller/WeaponController.h"
+#include "game/weapons/model/Weapon.h"
 #include "tests/scenarios/driving/DrivingScene.h"
 
 namespace Game::Scenarios {
@@ -42,6 +45,37 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
         return false;
     });
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
+}
+
+TEST_F(GetInAndOut, WithTheDriversDoorFreeTheHeroGetsOutOnTheDriversSideAndHasHisGunBackOnceHeIsOut) {
+    WalkUpAndGetIn();
+    const Ref<SceneObject> gun = player->WeaponHolder()->CurrentWeapon()->GetObject();
+    EXPECT_FALSE(gun->IsActive()) << "put away at the wheel";
+    fingers.Tap(VehicleButton());
+    AdvanceFrames(3);
+    ASSERT_FALSE(interactions->inVehicle);
+    EXPECT_TRUE(player->Motor()->IsGettingInOrOut()) << "he is still climbing out";
+    EXPECT_FALSE(gun->IsActive());
+    AdvanceSeconds(1);
+    EXPECT_FALSE(player->Motor()->IsGettingInOrOut());
+    EXPECT_TRUE(gun->IsActive()) << "out of the car, he has his gun in hand again";
+    const Transform& body = car->GetTransform();
+    const Vec3 fromCar = player->GetTransform().Position() - body.Position();
+    EXPECT_LT(Dot(fromCar, body.Right()), -0.5f) << "beside the left door, where he sat";
+    EXPECT_LT(Distance(player->GetTransform().Position(), car->VehiclePoints.EnterFromPositions.front()->Position()),
+              0.5f);
+}
+
+TEST_F(GetInAndOut, WhileHisPoseSettlesInTheSeatTheHeroStaysInTheCarForAtMostThreeSeconds) {
+    WalkUpAndGetIn();
+    AnimationController& motor = *player->Motor();
+    motor.StartTweak();
+    AdvanceSeconds(1.1);
+    ASSERT_TRUE(motor.tweakStart);
+    EXPECT_FALSE(interactions->IsPossibleGetOut()) << "no getting out halfway into the seat";
+    EXPECT_FALSE(motor.MainAnimator->IsEnabled()) << "the animator leaves the copied pose alone";
+    ASSERT_TRUE(AdvanceUntil([&] { return !motor.tweakStart; }, 3.5)) << "the settling ends by itself";
+    EXPECT_TRUE(interactions->IsPossibleGetOut());
 }
 
 TEST_F(GetInAndOut, ACarOfferedBehindAVideoWaitsForTheVideoBeforeTheHeroWalksToIt) {

@@ -20,6 +20,7 @@
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/police/PoliceSiren.h"
+#include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
@@ -360,6 +361,29 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     EXPECT_FALSE(siren->IsPlaying()) << "and its siren silent";
 }
 
+TEST_F(StreetTraffic, PoliceCarsFollowTheStreetsRoundTheCornersUntilTheyAreCloseToTheHero) {
+    auto& factions = Factions::FactionsManager::Instance();
+    Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 2;
+    int far = 0, offRoad = 0;
+    for (int look = 0; look < 240; ++look) {
+        // The hero keeps breaking the law, so that the police keep coming.
+        if (look % 20 == 0) {
+            factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+            factions.CommitedACrime();
+        }
+        AdvanceSeconds(0.5);
+        for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+            const Ref<Autopilot> brain = PoliceBrain(*car);
+            if (!brain || !brain->IsWorking()) continue;
+            if (Distance(car->GetTransform().Position(), player->GetTransform().Position()) < 35) continue;
+            ++far;
+            if (FromRoad(car->GetTransform().Position()) > 6.5f) ++offRoad;
+        }
+    }
+    ASSERT_GT(far, 50) << "police cars come from afar";
+    EXPECT_LT(offRoad, far / 20) << "and keep off the pavements on the way";
+}
+
 TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrNotAtAll) {
     auto& factions = Factions::FactionsManager::Instance();
     factions.ChangePlayerRelations(Factions::Faction::Police, -3);
@@ -423,6 +447,15 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     pools.ReturnToPool(shot->Vehicle()->GetObject());
     EXPECT_EQ(copsOut(), 0) << "and only once";
 
+    Ref<Autopilot> emptied = nextPoliceCar();
+    ASSERT_TRUE(emptied);
+    ASSERT_EQ(copsOut(), 1);
+    emptied->Vehicle()->DummyDriver->DropRagdoll(nullptr, Vec3(0), true, false, 0);
+    emptied->DropPassangers();
+    EXPECT_EQ(copsOut(), 0) << "a car whose driver was thrown out has nobody to hold its slot";
+    pools.ReturnToPool(emptied->Vehicle()->GetObject());
+    EXPECT_EQ(copsOut(), 0) << "and its return frees nothing more";
+
     Ref<Autopilot> leaving = nextPoliceCar();
     ASSERT_TRUE(leaving);
     ASSERT_EQ(copsOut(), 1);
@@ -433,6 +466,44 @@ TEST_F(StreetTraffic, APoliceSlotIsFreedOnceWhetherTheOfficerGetsOutAliveDeadOrN
     EXPECT_FALSE(climbing->GetObject().IsActive()) << "an officer still climbing out goes back with the car";
     EXPECT_EQ(copsOut(), 0) << "and frees the slot once";
     EXPECT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(Manager().SpawnedVehicles().size()));
+}
+
+TEST_F(StreetTraffic, APoliceCarTakenFromItsCrewIsTheHerosToDriveAndOneThrownFromItStops) {
+    auto& factions = Factions::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Factions::Faction::Police, -3);
+    factions.CommitedACrime();
+    const auto nextPoliceCar = [&]() -> Ref<DrivableVehicle> {
+        Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 1;
+        Ref<DrivableVehicle> found;
+        const bool came = AdvanceUntil(
+            [&] {
+                for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                    if (PoliceBrain(*car) && car->DummyDriver && MetresPerSecond(*car) > 3) found = car;
+                }
+                return bool(found);
+            },
+            20);
+        Manager().MaxCountVehicles = 0;
+        return came ? found : nullptr;
+    };
+
+    const Ref<DrivableVehicle> thrown = nextPoliceCar();
+    ASSERT_TRUE(thrown);
+    thrown->DummyDriver->DropRagdoll(nullptr, Vec3(0), true, false, 0);
+    EXPECT_FALSE(PoliceBrain(*thrown)->IsWorking()) << "nobody at the wheel, the chase is over";
+    EXPECT_EQ(Manager().CurrentCopsVehicleCount(), 0);
+    AdvanceSeconds(3);
+    EXPECT_LT(MetresPerSecond(*thrown), 1) << "and the car stops";
+
+    const Ref<DrivableVehicle> taken = nextPoliceCar();
+    ASSERT_TRUE(taken);
+    taken->MainRigidbody()->SetVelocity(Vec3(0));
+    interactions->LastDrivableVehicle = taken;
+    interactions->InteractionWithVehicle();
+    AdvanceSeconds(1);
+    EXPECT_TRUE(interactions->IsDrivingAVehicle());
+    EXPECT_FALSE(PoliceBrain(*taken)) << "its chasing brain lets go of the car he drives";
+    EXPECT_EQ(Manager().CurrentCopsVehicleCount(), 0) << "and frees its slot";
 }
 
 TEST_F(StreetTraffic, CalmingDownSendsThePoliceCarsAwayAndFreesEachSlotOnce) {
@@ -480,6 +551,11 @@ TEST_F(StreetTraffic, ATrafficDriverKilledAtTheWheelLeavesHisCarToBrakeAndOneWho
         30))
         << "traffic drives with a driver health at every wheel";
     Manager().MaxCountVehicles = 0;
+    for (const Ref<DrivableVehicle>& car : driven) {
+        EXPECT_EQ(car->GetVehicleStatus()->Faction, car->DummyDriver->DriverStatus->Faction)
+            << "a car is on its driver's side";
+        EXPECT_NE(car->GetVehicleStatus()->Faction, Factions::Faction::NoneFaction);
+    }
 
     const Ref<DrivableVehicle> shot = driven[0];
     const Ref<Vehicle::DummyDriver> dead = shot->DummyDriver;

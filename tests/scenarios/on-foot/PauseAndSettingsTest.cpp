@@ -12,6 +12,7 @@
 #include "game/core/sound/BackgroundMusic.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 #include "tools/harness/Picture.h"
@@ -116,6 +117,20 @@ TEST_F(PauseAndSettings, PauseFreezesTheWorldAndAVolumeAndAQualityLevelSurviveAR
     ASSERT_TRUE(high);
     EXPECT_TRUE(high->IsActive()) << "the panel shows the level chosen before";
     EXPECT_FALSE(FindObject(std::string(QualityButtonPrefix) + "Low/Current", Inactive::Include)->IsActive());
+}
+
+TEST_F(PauseAndSettings, TheTrafficSliderSetsHowManyCarsAndPeopleFillTheStreets) {
+    Play();
+    fingers->Tap(Spot(PauseButtonName));
+    ASSERT_TRUE(Shown(TrafficSliderName));
+    // Eight of three to ten: eight cars, and thirteen people, of whom the street keeps five more on top.
+    fingers->Tap(Spot(TrafficSliderName, 5.0f / 7));
+    const Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
+    EXPECT_EQ(traffic.MaxCountVehicles, 8);
+    EXPECT_EQ(traffic.MaxCountPedestrians, 18);
+    fingers->Tap(Spot(TrafficSliderName, 3.0f / 7));
+    EXPECT_EQ(traffic.MaxCountVehicles, 6);
+    EXPECT_EQ(traffic.MaxCountPedestrians, 6) << "below seven, as many people as cars";
 }
 
 }  // namespace

@@ -55,5 +55,22 @@ TEST_F(GraphLoading, ABrokenRoadTextStopsTheStartBeforeTheSidewalks) {
     EXPECT_TRUE(manager.SidewalkPoints().empty());
 }
 
+TEST_F(GraphLoading, PointsPlacedInTheSceneStandInForTheRoadText) {
+    SceneObject& object = SceneObject::Create("TrafficManager");
+    object.SetActive(false);
+    TrafficManager& manager = object.Add<TrafficManager>();
+    RoadPoint& placed = object.AddChild("Crossroad").Add<RoadPoint>();
+    placed.Point = {20, 0, 20};
+    manager.useRoadPoints = true;
+    manager.roadPointList = {placed};
+    manager.SerializedMapForVehicle = "not read";
+    manager.SerializedMapForPedestrian = text;
+    object.SetActive(true);
+    AdvanceFrames(1);
+    EXPECT_TRUE(manager.Awaked());
+    EXPECT_THAT(manager.RoadPoints(), ElementsAre(Ref<RoadPoint>(placed)));
+    EXPECT_EQ(manager.SidewalkPoints().size(), 2u) << "the sidewalks still come from their text";
+}
+
 }  // namespace
 }  // namespace Game::Traffic
