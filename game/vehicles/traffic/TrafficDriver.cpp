@@ -11,6 +11,7 @@
 #include "game/core/sectors/SectorManager.h"
 #include "game/core/sound/PointSoundManager.h"
 #include "game/vehicles/DrivableVehicle.h"
+#include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 
@@ -170,6 +171,7 @@ bool TrafficDriver::Senses(const Collider& other) const {
 void TrafficDriver::OnTriggerStay(Collider& other) {
     if (!IsControlled || !Senses(other)) return;
     const Ref<Vehicle::DrivableVehicle> vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    if (vehicle && vehicle == passing) return;
     if (vehicle) {
         blockingVehicle = vehicle;
         Remember(vehicle);
@@ -210,6 +212,10 @@ void TrafficDriver::Forget(bool all) {
     stuckFor = 0;
     makingRoom = false;
     madeRoomFor = 0;
+    passing = nullptr;
+    behindAbandoned = 0;
+    passingFor = 0;
+    backingOff = false;
 }
 
 bool TrafficDriver::Sees(const Vehicle::DrivableVehicle& car) const {
@@ -283,7 +289,11 @@ bool TrafficDriver::MakeRoom(float dt) {
     makingRoom = wanted && ClearBehind();
     if (!makingRoom) return false;
     madeRoomFor += dt;
+    Reverse(dt);
+    return true;
+}
 
+void TrafficDriver::Reverse(float dt) {
     RigidBody& body = *RootBody;
     speed = Dot(body.Velocity(), body.GetTransform().Forward());
     const float throttle = speed > -MakeRoomSpeed ? -1.0f : 0.0f;
@@ -299,7 +309,88 @@ bool TrafficDriver::MakeRoom(float dt) {
     }
     ShowBrakeLights(false);
     drivableVehicle->ApplyStabilization(dt * StabilizationForce);
-    return true;
+}
+
+bool TrafficDriver::Abandoned(const Vehicle::DrivableVehicle& car) {
+    if (car.Controller() || car.FindInChildren<TrafficDriver>() || car.FindInChildren<Vehicle::Autopilot>())
+        return false;
+    return std::abs(car.Speed()) < StandingSpeed * KmhPerMetrePerSecond;
+}
+
+// A car that stands in the lane with nobody at its wheel will not move off, as a driver shot dead there or a car left
+// across the street: after a short wait the car behind moves over to the next lane of its way, once that is clear,
+// and goes on past it; on a street of one lane each way it waits.
+bool TrafficDriver::GetRound(float dt) {
+    RigidBody& body = *RootBody;
+    const float length = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxLength : 4;
+    if (passing) {
+        passingFor += dt;
+        const float theirs = passing->VehicleSpecificPrefab ? passing->VehicleSpecificPrefab->MaxLength : 4;
+        const float ahead = Dot(Flat(passing->GetTransform().Position() - body.Position()), Flat(Normalized(target - startLine)));
+        if (!passing->GetObject().IsActive() || ahead < -(length + theirs) * 0.5f ||
+            passingFor > PassTimeout) {
+            passing = nullptr;
+            passingFor = 0;
+            backingOff = false;
+            return false;
+        }
+        backingOff = backingOff && ahead < (length + theirs) * 0.5f + PassGap && ClearBehind();
+        if (backingOff) Reverse(dt);
+        return backingOff;
+    }
+    if (!roadBlocked || !blockingVehicle || !Abandoned(*blockingVehicle)) {
+        behindAbandoned = 0;
+        return false;
+    }
+    behindAbandoned += dt;
+    if (behindAbandoned < PassAfter) return false;
+    const int other = ClearLaneBeside(*blockingVehicle);
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (other == 0 || !traffic) return false;
+    passing = blockingVehicle;
+    passingFor = 0;
+    behindAbandoned = 0;
+    backingOff = true;
+    line = other;
+    traffic->CalcTargetPoint(*fromPoint, *toPoint, line, startLine, target);
+    blockingVehicle = nullptr;
+    roadBlocked = false;
+    stayTimeout = 0;
+    return false;
+}
+
+int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (!traffic || !fromPoint || !toPoint) return 0;
+    const int lanes = std::min(fromPoint->LineCount, toPoint->LineCount);
+    const Transform& frame = RootBody->GetTransform();
+    const float theirs = ahead.VehicleSpecificPrefab ? ahead.VehicleSpecificPrefab->MaxLength : 4;
+    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
+    // The width this car sweeps along a lane's line, with a hand's breadth to spare.
+    const float reach = width * 0.5f + 0.15f;
+    constexpr float LookBack = 10, LookPast = 4, Step = 1.5f, BodyHeight = 0.3f;
+    // Its own lane first: a car that stands half across the next lane may leave room enough to squeeze by.
+    for (const int other : {line, line + 1, line - 1}) {
+        if (other < 1 || other > lanes) continue;
+        Vec3 from, to;
+        traffic->CalcTargetPoint(*fromPoint, *toPoint, other, from, to);
+        const Vec3 along = Normalized(to - from);
+        const float mine = Dot(frame.Position() - from, along);
+        const float past = Dot(ahead.GetTransform().Position() - from, along) + theirs * 0.5f + LookPast;
+        if (past > Distance(from, to)) continue;  // Round it would be over the crossroad.
+        bool clear = true;
+        for (float at = mine - LookBack; clear && at <= past; at += Step) {
+            for (const Ref<Collider>& collider :
+                 Physics::OverlapSphere(from + along * at + Axis::Up * BodyHeight, reach, SensedLayers)) {
+                if (collider->IsTrigger() || collider->GetObject().Layer() == Layer::Terrain) continue;
+                if (collider->GetTransform().IsWithin(frame)) continue;
+                clear = false;
+                break;
+            }
+        }
+        if (clear) return other;
+    }
+    return 0;
 }
 
 bool TrafficDriver::ClearBehind() const {
@@ -384,6 +475,14 @@ void TrafficDriver::Drive(float dt) {
         alignment *= 0.5f;
     }
 
+    if (passing && !backingOff && !beforeLane) {
+        // Pulling out round the standing car: a short way down the other lane, so that it swings out before it
+        // reaches the other's tail.
+        const Vec3 onLane = startLine + laneDir * (Dot(body.Position() - startLine, laneDir) + PassAimAhead);
+        aim = Normalized(Flat(onLane - body.Position()));
+        alignment = Dot(aim, frame.Forward());
+    }
+    if (GetRound(dt)) return;
     if (roadBlocked && MakeRoom(dt)) return;
     speed = Dot(body.Velocity(), frame.Forward());
     const float wanted = CalcCurrentCruiseVel();

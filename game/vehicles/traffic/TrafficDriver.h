@@ -57,6 +57,10 @@ public:
     /// Seconds a car seen in the sensing box counts as seen, so that a loop of waiting cars holds while the boxes of
     /// standing cars flicker on the edge of a bonnet.
     static constexpr float LoopMemory = 1;
+    static constexpr float PassAfter = 3;     ///< Seconds behind a car nobody drives before pulling round it.
+    static constexpr float PassGap = 3;       ///< Metres from its tail that a car backs off to before pulling out.
+    static constexpr float PassAimAhead = 6;  ///< Metres down the other lane that a car aims while pulling out.
+    static constexpr float PassTimeout = 12;  ///< Seconds at most that getting round one car takes.
 
     Ref<RigidBody> RootBody;
     Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
@@ -86,6 +90,8 @@ public:
     float StuckFor() const { return stuckFor; }
     /// Backing away to let a stuck car by.
     bool MakingRoom() const { return makingRoom; }
+    /// The car that stands in this one's lane with nobody at its wheel and that it is getting round, if any.
+    const Ref<Vehicle::DrivableVehicle>& Passing() const { return passing; }
     float CruiseVel() const { return cruiseVel; }  ///< Kilometres an hour.
     const Ref<RoadPoint>& FromPoint() const { return fromPoint; }
     const Ref<RoadPoint>& ToPoint() const { return toPoint; }
@@ -121,6 +127,15 @@ private:
     /// clear; answers whether it does.
     bool MakeRoom(float dt);
     bool ClearBehind() const;
+    /// Rolls straight back at `MakeRoomSpeed`.
+    void Reverse(float dt);
+    /// Nobody drives the car and it stands: a driver killed at the wheel, or a car left in the street.
+    static bool Abandoned(const Vehicle::DrivableVehicle& car);
+    /// Behind a car that stands for good, goes by it on its own lane or the next of the same way once that is clear,
+    /// backing off first when too close to swing out; answers whether it is backing off.
+    bool GetRound(float dt);
+    /// The lane of this way, its own or the next, whose stretch beside `ahead` and back past this car is clear, or 0.
+    int ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const;
 
     void UpdateLoop();
 
@@ -161,6 +176,10 @@ private:
     float stuckFor = 0;
     bool makingRoom = false;
     float madeRoomFor = 0;        ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    Ref<Vehicle::DrivableVehicle> passing;
+    float behindAbandoned = 0;  ///< Seconds blocked by a car that nobody drives.
+    float passingFor = 0;
+    bool backingOff = false;  ///< Rolling back from the car it is about to get round.
     Ref<SceneObject> tailLights;  ///< The car's brake lamps, lit while it brakes or waits.
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;

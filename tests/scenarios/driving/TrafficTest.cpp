@@ -151,9 +151,8 @@ protected:
 /// The seeds that the long watch runs on: a small table, or those in TRAFFIC_SEEDS ("3,8" or "1-22").
 std::vector<std::uint64_t> WatchedSeeds() {
     const char* asked = std::getenv("TRAFFIC_SEEDS");
-    // Seed 7 is left out until lane cars can pass a car standing in their lane: on it a gangster that a car runs
-    // into shoots its driver dead at the wheel, and the car behind waits for ever behind the driverless one.
-    if (!asked || !*asked) return {1, 9, 11, 12};
+    // On seed 7 a gangster that a car runs into shoots its driver dead at the wheel, and the cars behind get round it.
+    if (!asked || !*asked) return {1, 7, 9, 11, 12};
     std::vector<std::uint64_t> seeds;
     std::stringstream list(asked);
     std::string item;
@@ -203,9 +202,17 @@ TEST_P(SeededStreetTraffic, InTenMinutesAtTheHighestDensityTrafficKeepsItsSideSt
         ASSERT_LE(static_cast<int>(cars.size()), carCap) << "the cap holds";
         ASSERT_EQ(Manager().CurrentVehicleCount(), static_cast<int>(cars.size())) << "each slot is counted once";
         for (const Ref<DrivableVehicle>& car : cars) {
+            const Vec3 at = car->GetTransform().Position();
+            if (car->DummyDriver && car->DummyDriver->DriverDead) {
+                // Killed at the wheel: the car is no longer traffic but stands where it stopped until it goes back to
+                // its pool, and the lane cars behind it get round it.
+                Snap("driver-dead-at-the-wheel", at);
+                EXPECT_FALSE(LaneDriver(*car)) << "nobody drives a dead man's car";
+                continue;
+            }
             const Ref<TrafficDriver> driver = LaneDriver(*car);
             ASSERT_TRUE(driver) << "a citizen's car has its lane driver";
-            const Vec3 at = car->GetTransform().Position();
+            if (driver->Passing()) Snap("car-gets-round-a-standing-one", at);
             if (fresh.contains(car.Get())) {
                 ++spawned;
                 standing.erase(car.Get());
