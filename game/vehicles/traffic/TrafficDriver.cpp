@@ -326,9 +326,9 @@ bool TrafficDriver::GetRound(float dt) {
     if (passing) {
         passingFor += dt;
         const float theirs = passing->VehicleSpecificPrefab ? passing->VehicleSpecificPrefab->MaxLength : 4;
-        const float ahead = Dot(Flat(passing->GetTransform().Position() - body.Position()), Flat(Normalized(target - startLine)));
-        if (!passing->GetObject().IsActive() || ahead < -(length + theirs) * 0.5f ||
-            passingFor > PassTimeout) {
+        const float ahead =
+            Dot(Flat(passing->GetTransform().Position() - body.Position()), Flat(Normalized(target - startLine)));
+        if (!passing->GetObject().IsActive() || ahead < -(length + theirs) * 0.5f || passingFor > PassTimeout) {
             passing = nullptr;
             passingFor = 0;
             backingOff = false;

@@ -175,11 +175,11 @@ private:
     bool goesFirst = false;                ///< This one goes on past the others of its loop.
     float stuckFor = 0;
     bool makingRoom = false;
-    float madeRoomFor = 0;        ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    float madeRoomFor = 0;  ///< Seconds backed away in this wait, up to `MakeRoomTime`.
     Ref<Vehicle::DrivableVehicle> passing;
     float behindAbandoned = 0;  ///< Seconds blocked by a car that nobody drives.
     float passingFor = 0;
-    bool backingOff = false;  ///< Rolling back from the car it is about to get round.
+    bool backingOff = false;      ///< Rolling back from the car it is about to get round.
     Ref<SceneObject> tailLights;  ///< The car's brake lamps, lit while it brakes or waits.
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
