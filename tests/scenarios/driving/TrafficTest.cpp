@@ -594,6 +594,51 @@ TEST_F(StreetTraffic, ATrafficDriverKilledAtTheWheelLeavesHisCarToBrakeAndOneWho
     EXPECT_EQ(Manager().CurrentPedestrianCount(), walkers) << "and frees it once when he goes";
 }
 
+TEST_F(StreetTraffic, CarsQueuedBehindADriverKilledAtARedLightGetRoundHimWithoutShovingHisCar) {
+    // Shot dead while he waits at a red light, with a car come up behind him.
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    Ref<DrivableVehicle> shot;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                const Ref<TrafficDriver> driver = LaneDriver(*car);
+                if (!driver || !car->DummyDriver || !driver->RoadBlocked() || !RedAhead(*car)) continue;
+                if (MetresPerSecond(*car) > 0.3f) continue;
+                for (const Ref<DrivableVehicle>& other : Manager().SpawnedVehicles()) {
+                    const Ref<TrafficDriver> behind = other != car ? LaneDriver(*other) : nullptr;
+                    if (behind && behind->RoadBlocked() && behind->BlockingVehicle() == car) shot = car;
+                }
+            }
+            return bool(shot);
+        },
+        120));
+    shot->DummyDriver->DriverStatus->Die();
+    const Vec3 stood = shot->GetTransform().Position();
+    Ref<TrafficDriver> round;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                const Ref<TrafficDriver> driver = LaneDriver(*car);
+                if (driver && driver->Passing() == shot) round = driver;
+            }
+            return bool(round);
+        },
+        60))
+        << "once the light is green the car behind pulls round him";
+    const Ref<DrivableVehicle> passer = round->FindInParents<DrivableVehicle>();
+    ASSERT_TRUE(passer);
+    // Past him it drives on its way, straight on or round a corner.
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+            return round->Passing() != shot &&
+                   Distance(Flat(passer->GetTransform().Position()), Flat(shot->GetTransform().Position())) > 10;
+        },
+        25))
+        << "and goes on past him";
+    EXPECT_LT(Distance(Flat(shot->GetTransform().Position()), Flat(stood)), 0.5f) << "without shoving his car aside";
+    Snap("car-got-round-a-dead-driver", shot->GetTransform().Position());
+}
+
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
     Manager().MaxCountVehicles = 0;
     // This time the parked car is one of the pooled saloons that traffic drives.
