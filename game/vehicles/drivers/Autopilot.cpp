@@ -519,7 +519,8 @@ void Autopilot::TurnRound(float& steer, float& wantedSpeed) {
         turnRoundReversing = false;
     }
     const float nose = BeyondKerb(at + forward * reach), tail = BeyondKerb(at - forward * reach);
-    if (!turnRoundReversing && nose > 0) {
+    // A car already across a kerb at both ends, as after a knock, drives on out rather than rocking where it is.
+    if (!turnRoundReversing && nose > 0 && tail < 0) {
         turnRoundReversing = true;
     } else if (turnRoundReversing && (tail > 0 || nose < -2 * TurnRoundKerbMargin)) {
         turnRoundReversing = false;
