@@ -34,6 +34,11 @@ constexpr float PauseButtonRoom = 132 + 24;  ///< The pause button's width and a
 constexpr float LeftRoom = 510;
 constexpr float BadgesRoom = Margin + PauseButtonRoom + 320 + 150;  ///< The level badge's left edge, from the right.
 constexpr float LaneGap = 24;
+/// The feed's band starts this far up, clear of the top of the move stick's ring (468) and low enough that three lines
+/// end clear of the lowest power buttons (620).
+constexpr float FeedBottom = 481;
+constexpr float FeedLineHeight = 42;
+constexpr float FeedWidth = 640;
 constexpr float LaneWidest = 640;
 
 SceneObject& MakeCanvas() {
@@ -105,29 +110,36 @@ void Badges(SceneObject& hud) {
     StandingGauge(hud, {right, -Margin - 84});
 }
 
-/// The line template: bold text that rises and fades, anchored as the start position is.
+/// The line template: bold text that fades in, steps up as newer lines come under it and fades out, anchored as the
+/// start position is.
 Label& FeedLine() {
     SceneObject& line = Template("FeedLine", [](SceneObject& root) {
-        root.Add<CanvasRect>().PinTo({0, 0}, {}, {640, 44});
+        root.Add<CanvasRect>().PinTo({0, 0}, {}, {FeedWidth, FeedLineHeight});
         Label& text = root.Add<Label>();
         text.TextFont = Skin::BoldFont();
         text.FontSize = Skin::Size::Text;
         text.Alignment = TextAlign::MiddleLeft;
         text.Wrap = false;
         text.AcceptsPointers = false;
-        root.Add<GlobalComponent::FeedLineMotion>();
+        root.Add<GlobalComponent::FeedLineMotion>().Step = FeedLineHeight;
     });
     return *line.Find<Label>();
 }
 
+/// The feed's lines stack up on the left, above the move stick's ring and below the lowest row of power buttons, so
+/// they run under no control on foot or in a vehicle, at any width: the band holds as many lines as the feed keeps on
+/// screen, the newest at the bottom.
 Ref<GlobalComponent::InGameLogManager> Feed(SceneObject& hud) {
-    Image& shade = Element(hud, "InGameLogShade", {0, 0.5f}, {0, 170}, {820, 420}).GetObject().Add<Image>();
+    GlobalComponent::InGameLogManager& feed = hud.Add<GlobalComponent::InGameLogManager>();
+    const Vec2 band(FeedWidth, float(feed.MaxMessageCount - 1) * FeedLineHeight);
+    const float middle = FeedBottom + band.y / 2;
+    Image& shade =
+        Element(hud, "InGameLogShade", {0, 0}, {0, middle - 90}, {FeedWidth + 180, 180}).GetObject().Add<Image>();
     shade.Sprite = Skin::EdgeShade();
     shade.AcceptsPointers = false;
     shade.SetAlpha(0);
-    SceneObject& panel = Element(hud, "InGameLog", {0, 0.5f}, {Margin, 170}, {640, 300}).GetObject();
-    CanvasRect& start = Element(panel, "Start", {0, 0}, {}, {640, 44});
-    GlobalComponent::InGameLogManager& feed = hud.Add<GlobalComponent::InGameLogManager>();
+    SceneObject& panel = Element(hud, "InGameLog", {0, 0}, {Margin, FeedBottom}, band).GetObject();
+    CanvasRect& start = Element(panel, "Start", {0, 0}, {}, {FeedWidth, FeedLineHeight});
     GlobalComponent::FeedBackdrop& backdrop = hud.Add<GlobalComponent::FeedBackdrop>();
     backdrop.Backdrop = shade;
     backdrop.Feed = feed;

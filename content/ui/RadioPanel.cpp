@@ -17,9 +17,10 @@ namespace Palette = Skin::Palette;
 
 constexpr char32_t PreviousIcon = 0xe045;  // skip back
 constexpr char32_t NextIcon = 0xe044;      // skip forward
-constexpr Vec2 PanelSize{560, 92};
-/// Under the health and stamina bars, clear of the badges at the top right and of the feed below.
-constexpr Vec2 PanelAt{Skin::Size::Margin, -124};
+/// As wide as the bars' column, whose right edge (510 units in) the messages at the top keep clear of.
+constexpr Vec2 PanelSize{462, 92};
+/// Under the health and stamina bars and the stamina bar's icon, clear of the feed below.
+constexpr Vec2 PanelAt{Skin::Size::Margin, -150};
 constexpr float StepButton = 78;
 
 /// A button that holds the radio's axis at `direction` while a finger is on it.
@@ -41,11 +42,17 @@ SceneObject& Panel(SceneObject& hud, RadioManager& radio) {
     axis.AxisName = "Radio";
     StepButtonOf(panel, axis, "Previous", PreviousIcon, {0, 0.5f}, {PanelSize.y / 2, 0}, -1);
     StepButtonOf(panel, axis, "Next", NextIcon, {1, 0.5f}, {-PanelSize.y / 2, 0}, 1);
-    Image& logo = Round(panel, "Logo", Skin::Disc(), {0, 0.5f}, {PanelSize.y + 44, 0}, 74, Colors::White);
+    Image& logo = Round(panel, "Logo", Skin::Disc(), {0, 0.5f}, {PanelSize.y + 40, 0}, 74, Colors::White);
     logo.AcceptsPointers = false;
     radio.RadioLogoImage = logo;
-    radio.RadioNameText = Text(panel, "Station", "", {0, 0.5f}, {PanelSize.y + 92, 0}, {260, PanelSize.y},
-                               Skin::Size::Text, TextAlign::MiddleLeft, true);
+    // Between the logo and the forward button; a long name shrinks to fit.
+    constexpr float nameAt = PanelSize.y + 86;
+    radio.RadioNameText =
+        Text(panel, "Station", "", {0, 0.5f}, {nameAt, 0}, {PanelSize.x - PanelSize.y - nameAt, PanelSize.y},
+             Skin::Size::Text, TextAlign::MiddleLeft, true);
+    radio.RadioNameText->BestFit = true;
+    radio.RadioNameText->MinSize = 22;
+    radio.RadioNameText->MaxSize = Skin::Size::Text;
     panel.SetActive(false);
     return panel;
 }

@@ -4,13 +4,19 @@
 
 #include "content/Content.h"
 #include "content/powers/AbilityButtons.h"
+#include "content/ui/ControlPanels.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/RenderSystem.h"
+#include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/character/player/Player.h"
+#include "game/core/sound/radio/RadioManager.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/hud/DangerIndicator.h"
+#include "game/vehicles/DrivableVehicle.h"
 #include "game/weapons/combos/ComboManager.h"
 #include "tests/support/WorldTest.h"
+#include "tools/harness/Fingers.h"
 #include "tools/harness/PanelFit.h"
 #include "tools/harness/Picture.h"
 
@@ -35,6 +41,9 @@ protected:
         EXPECT_TRUE(object) << path;
         return object ? CanvasRect::Of(*object)->ScreenRect() : Rect{};
     }
+
+    void FillTheFeed();
+    void CheckEveryWidth(std::string_view situation, std::string_view stick);
 };
 
 TEST_F(HudLayout, EveryPictureFromTheFirstFrameShowsTheControlsInTheirPlacesForItsOwnSize) {
@@ -65,35 +74,66 @@ void ShowTheMessages() {
     UI::DangerIndicator::Instance()->Activate("You are drowning.");
 }
 
-TEST_F(HudLayout, TheMessagesAtTheTopOverlapNeitherTheFeedNorThePowerButtonsAt4By3And16By9) {
-    AdvanceSeconds(0.5);
-    for (const bool powers : {false, true}) {
-        SCOPED_TRACE(powers ? "with every power's button up" : "with the feed's lines up");
-        if (powers) {
-            // The column of their buttons under the bars reaches furthest right.
-            for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
-                const Ref<SceneObject> shown = FindObject(
-                    "Controls/Character/OnGroundControls/Abilities/" + std::string(button.Name), Inactive::Include);
-                ASSERT_TRUE(shown) << button.Name;
-                shown->SetActive(true);
-            }
-        } else {
-            for (const char* amount : {"250", "40", "1200"}) {
-                GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::Money,
-                                                                                 amount);
-            }
-            AdvanceSeconds(1);
+/// Three lines in the feed, a long one among them, all up and done rising, and none fading yet.
+void HudLayout::FillTheFeed() {
+    auto& feed = GlobalComponent::InGameLogManager::Instance();
+    feed.RegisterNewMessage(GlobalComponent::MessageType::QuestStart, "Harbour run at midnight");
+    feed.RegisterNewMessage(GlobalComponent::MessageType::Money, "250");
+    feed.RegisterNewMessage(GlobalComponent::MessageType::AddQuestTime, "30");
+    AdvanceSeconds(1.4);
+    ASSERT_EQ(feed.Shown().size(), 3u);
+}
+
+/// Draws the screen at 4:3, 16:9 and 21:9 with the messages and the feed up, and checks that nothing runs under
+/// anything, the feed's lines clear of the move stick's ring too, which the layout check leaves out as it is no
+/// control.
+void HudLayout::CheckEveryWidth(std::string_view situation, std::string_view stick) {
+    for (const int width : {1440, 1920, 2520}) {
+        SCOPED_TRACE(width);
+        Harness::DrawToPng(fmt::format("pictures/HudLayout.{}.{}.png", situation, width), width, 1080);
+        EXPECT_THAT(Harness::LayoutFaults(*FindObject("UI/Canvas/Game")), IsEmpty());
+        const Ref<SceneObject> ring = FindObject("UI/Canvas/Game/" + std::string(stick) + "/MoveStick/Base");
+        ASSERT_TRUE(ring);
+        const Rect stickRect = CanvasRect::Of(*ring)->ScreenRect();
+        for (const Ref<Label>& line : GlobalComponent::InGameLogManager::Instance().Shown()) {
+            const Rect lineRect = CanvasRect::Of(line->GetObject())->ScreenRect();
+            EXPECT_FALSE(lineRect.Overlaps(stickRect)) << line->Text();
+            EXPECT_LT(lineRect.Max.x, width * 0.5f) << line->Text() << " keeps to the left";
         }
-        ShowTheMessages();
-        for (const int width : {1440, 1920}) {
-            SCOPED_TRACE(width);
-            Harness::DrawToPng(fmt::format("pictures/HudLayout.Messages.{}.{}.png", powers ? "Powers" : "Feed", width),
-                               width, 1080);
-            EXPECT_THAT(Harness::LayoutFaults(Screen()), IsEmpty());
-        }
-        // The feed's lines are gone before the buttons come up.
-        AdvanceSeconds(8);
     }
+}
+
+TEST_F(HudLayout, OnFootTheMessagesTheFeedAndEveryPowersButtonOverlapNothingFrom4By3To21By9) {
+    AdvanceSeconds(0.5);
+    // The column of their buttons under the bars reaches furthest right, and the throws' countdowns lie between its
+    // rows.
+    for (const Content::Powers::AbilityButton& button : Content::Powers::AbilityButtons) {
+        const Ref<SceneObject> shown =
+            FindObject("Controls/Character/OnGroundControls/Abilities/" + std::string(button.Name), Inactive::Include);
+        ASSERT_TRUE(shown) << button.Name;
+        shown->SetActive(true);
+    }
+    FillTheFeed();
+    ShowTheMessages();
+    CheckEveryWidth("OnFoot", "Controls/Character/OnGroundControls");
+}
+
+TEST_F(HudLayout, InACarTheRadioTheMessagesAndTheFeedOverlapNothingFrom4By3To21By9) {
+    AdvanceSeconds(0.5);
+    // The hero steps up to the parked car's door and the thumb takes the get-in button.
+    const auto& car = *FindObject("ParkedCar")->Find<Vehicle::DrivableVehicle>();
+    FindInScene<Player>()->GetTransform().SetPosition(car.VehiclePoints.EnterFromPositions.front()->Position() +
+                                                      Vec3(0, 0.05f, 0));
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    ASSERT_TRUE(AdvanceUntil([&] { return interactions->GetInVehicleButton->IsActive(); }, 3));
+    Harness::Fingers fingers{*this};
+    fingers.Tap(Vec2(1920, 0) + Content::Interface::VehicleButtonCentre);
+    ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsDrivingAVehicle(); }, 12));
+    ASSERT_TRUE(AdvanceUntil([&] { return RadioManager::Instance()->RadioPanel->IsActive(); }, 8));
+    AdvanceSeconds(4);  // the car's name and the station are gone from the feed
+    FillTheFeed();
+    ShowTheMessages();
+    CheckEveryWidth("InACar", "Controls/Car");
 }
 
 }  // namespace
