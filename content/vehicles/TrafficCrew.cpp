@@ -74,9 +74,10 @@ const SceneObject& PoliceAutopilotTemplate() {
         }
         autopilot.DropPassengersBlockingLayer = {Layer::SimpleStaticObject, Layer::ComplexStaticObject,
                                                  Layer::BigDynamic};
-        // Walls, poles, cars and people; never the road it drives on.
-        autopilot.SensedLayers = {Layer::Default, Layer::SimpleStaticObject, Layer::ComplexStaticObject,
-                                  Layer::BigDynamic, Layer::Character};
+        // Walls, cars and people; never the road it drives on, nor the lamp posts and trees along the kerb, which a
+        // car cutting a corner passes close by: braking or holding the wheel straight for them would take it across
+        // the pavement.
+        autopilot.SensedLayers = {Layer::Default, Layer::SimpleStaticObject, Layer::BigDynamic, Layer::Character};
     });
 }
 

@@ -39,6 +39,7 @@ constexpr float RouteCornerCosine = 0.7f;  ///< Of the turn at a road point that
 constexpr float RouteCornerSpeed = 25;     ///< Kilometres an hour through a corner: tight enough to stay in the street.
 constexpr float RouteBraking = 6;          ///< Metres a second squared the car surely manages when slowing for one.
 constexpr float TurnRoundBrakingFactor = 2;  ///< Of the turning-round speed above which a car brakes before it turns.
+constexpr float TurnRoundKerbMargin = 1.5f;  ///< Metres short of a kerb at which a car turning round changes direction.
 
 float Sign(float value) {
     return value >= 0 ? 1.0f : -1.0f;
@@ -96,6 +97,8 @@ void Autopilot::InitTactic(Tactic kind, RigidBody& body) {
     stackTimer = 0;
     lastPathTime = -1000;
     roadRoute.clear();
+    turnRoundSide = 0;
+    turnRoundReversing = false;
     isWorking = true;
 }
 
@@ -133,6 +136,8 @@ void Autopilot::DeInit() {
     }
     speed = stackTimer = exitBlockTime = stackSteerSign = 0;
     isStacked = false;
+    turnRoundSide = 0;
+    turnRoundReversing = false;
     if (engineAudioSource) {
         engineAudioSource->Stop();
         engineAudioSource->SetClip({});
@@ -457,17 +462,20 @@ void Autopilot::ChaseStep(float dt) {
         float wantedSpeed = d > NavigatorToUseDistance ? std::min(cruiseVel, routeSpeedCap) : cruiseVel;
         if (local.z < 0) {
             steer = Sign(steer);
-            // Turning round, a wall on the nearer side sends the car round the other way rather than straight on.
-            if (flags[static_cast<int>(steer > 0 ? Sensor::RightBlocking : Sensor::LeftBlocking)]) steer = -steer;
             wantedSpeed /= 10;
             // A car still much faster than that brakes straight along the street first: locked at speed, it would
             // slide across the pavement instead of turning.
-            if (speed * KmhPerMetrePerSecond > TurnRoundBrakingFactor * wantedSpeed) steer = 0;
+            if (speed * KmhPerMetrePerSecond > TurnRoundBrakingFactor * wantedSpeed) {
+                steer = 0;
+            } else {
+                TurnRound(steer, wantedSpeed);
+            }
         } else if (d > NavigatorToUseDistance && local.z < RouteCornerCosine) {
             // Until it heads along its way again, as out of a turn round, the car keeps to a corner's speed: speeding
             // up while still turning swings it wide onto the pavement.
             wantedSpeed = std::min(wantedSpeed, RouteCornerSpeed);
         }
+        if (local.z >= 0) turnRoundSide = 0, turnRoundReversing = false;
         if (Length(Flat(aim - body.Position())) < CheckChaseDistance) wantedSpeed = 0;
         ProceedSensors(wantedSpeed, throttle, steer);
         ProceedStack(dt, throttle, steer);
@@ -475,6 +483,51 @@ void Autopilot::ChaseStep(float dt) {
     ThrottleFixedUpdate(throttle, dt);
     SteeringFixedUpdate(steer, dt);
     if (exitBlockTime > 0) exitBlockTime -= dt;
+}
+
+float Autopilot::BeyondKerb(Vec3 at) const {
+    const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance();
+    const Ref<Traffic::RoadPoint> point = traffic ? traffic->FindClosestRoadPointFullSearch(at) : nullptr;
+    if (!point) return -Infinity;
+    float beyond = Infinity;
+    for (const Traffic::RoadLink& link : point->RoadLinks) {
+        if (!link.Link) continue;
+        const Vec3 along = Flat(link.Link->Point - point->Point);
+        const float length = Length(along);
+        if (length <= 0) continue;
+        const float halfWidth = traffic->CalculateSpacerLineWidth(*point, *link.Link) +
+                                traffic->RoadLineSize * static_cast<float>(std::max(point->LineCount, 1));
+        const Vec3 from = Flat(at - point->Point);
+        const float into = Dot(from, along / length);
+        // The street's ground runs on past each end by its half width, filling a crossroad's square.
+        if (into < -halfWidth || into > length + halfWidth) continue;
+        beyond = std::min(beyond, Length(from - along / length * into) - halfWidth);
+    }
+    return beyond == Infinity ? -Infinity : beyond;
+}
+
+void Autopilot::TurnRound(float& steer, float& wantedSpeed) {
+    const Transform& frame = rootBody->GetTransform();
+    const Vec3 at = rootBody->Position(), forward = Flat(frame.Forward()), right = Flat(frame.Right());
+    const Ref<const VehicleSpecific> tuning = drivableVehicle ? drivableVehicle->VehicleSpecificPrefab : nullptr;
+    const float reach = (tuning ? tuning->MaxLength : 4.5f) / 2 + TurnRoundKerbMargin;
+    if (turnRoundSide == 0) {
+        // Round towards the side with the more room: across the street rather than into the kerb beside it.
+        const float leftRoom = -BeyondKerb(at + (forward - right) * reach);
+        const float rightRoom = -BeyondKerb(at + (forward + right) * reach);
+        turnRoundSide = leftRoom == rightRoom ? steer : (rightRoom > leftRoom ? 1.0f : -1.0f);
+        turnRoundReversing = false;
+    }
+    const float nose = BeyondKerb(at + forward * reach), tail = BeyondKerb(at - forward * reach);
+    // A car already across a kerb at both ends, as after a knock, drives on out rather than rocking where it is.
+    if (!turnRoundReversing && nose > 0 && tail < 0) {
+        turnRoundReversing = true;
+    } else if (turnRoundReversing && (tail > 0 || nose < -2 * TurnRoundKerbMargin)) {
+        turnRoundReversing = false;
+    }
+    // Backing up, the opposite lock keeps the car turning the same way round.
+    steer = turnRoundReversing ? -turnRoundSide : turnRoundSide;
+    if (turnRoundReversing) wantedSpeed = -wantedSpeed;
 }
 
 void Autopilot::TourStep(float dt) {

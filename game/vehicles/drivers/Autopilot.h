@@ -144,6 +144,11 @@ protected:
     /// The point of the streets leaving `point` that lies nearest the aim.
     static Vec3 ClosestOnStreets(const Traffic::RoadPoint& point, Vec3 aim);
     Ref<RigidBody> ChaseTarget() const;
+    /// Metres by which `at` lies beyond the kerb of the street nearest to it; negative inside the street.
+    float BeyondKerb(Vec3 at) const;
+    /// Turning round where the street is narrower than the car's turning circle: forward on one lock until the nose
+    /// nears a kerb, back on the other until the tail does, as often as it takes.
+    void TurnRound(float& steer, float& wantedSpeed);
 
     std::vector<Ref<Transform>> waypoints;
     int waypointIndex = 0;
@@ -170,6 +175,8 @@ protected:
     std::vector<Vec3> roadRoute;       ///< Road points still ahead on the way to the aim, nearest first.
     float routeSpeedCap = SpeedLimit;  ///< Kilometres an hour the road route allows just now.
     std::size_t deathHandler = 0;
+    float turnRoundSide = 0;          ///< The lock a car turning round turns on going forward; 0 while it is not.
+    bool turnRoundReversing = false;  ///< A car turning round is backing up.
 };
 
 }  // namespace Game::Vehicle

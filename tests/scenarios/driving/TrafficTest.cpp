@@ -368,11 +368,7 @@ TEST_F(StreetTraffic, WithALowStandingAPoliceCarComesWithItsSirenAndAnOfficerGet
     EXPECT_FALSE(siren->IsPlaying()) << "and its siren silent";
 }
 
-// Off until police cars keep to the streets on any course of the city: they still leave the road in one sample of
-// eight to ten on most runs, turning round at a crawl against their 40 degree lock, swerving from the kerb's lamp
-// posts and trees mid-turn, and starting many chases facing away from the hero. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(StreetTraffic, DISABLED_PoliceCarsFollowTheStreetsRoundTheCornersUntilTheyAreCloseToTheHero) {
+TEST_F(StreetTraffic, PoliceCarsFollowTheStreetsRoundTheCornersUntilTheyAreCloseToTheHero) {
     auto& factions = Factions::FactionsManager::Instance();
     Manager().MaxCountVehicles = Manager().CurrentVehicleCount() + 2;
     int far = 0, offRoad = 0;
