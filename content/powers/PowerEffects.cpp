@@ -218,22 +218,29 @@ void ThrownBody(SceneObject& root, float radius) {
     mover.Offset = {0, 1, 0};
 }
 
+/// One puff of small bits flung every way at once, fading out as they fall, with its sound.
+ParticleSystem& Spray(SceneObject& on, int count, Vec2 lifetime, Vec2 speed, Vec2 size, float gravity, Color color,
+                      const AudioClip& sound) {
+    ParticleSystem& bits = on.Add<ParticleSystem>();
+    bits.Looping = false;
+    bits.Rate = 0;
+    bits.Duration = 0.2f;
+    bits.Bursts = {{0, count}};
+    bits.Lifetime = lifetime;
+    bits.Speed = speed;
+    bits.Size = size;
+    bits.ConeAngle = 180;
+    bits.GravityScale = gravity;
+    bits.StartColor = color;
+    bits.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
+    Voice(on, sound, false);
+    return bits;
+}
+
 /// Bits of a throw bursting against a wall, with its sound.
 const SceneObject& BreakTemplate(const char* name, Color color, const AudioClip& sound) {
     return Template(name, [&](SceneObject& root) {
-        ParticleSystem& bits = root.Add<ParticleSystem>();
-        bits.Looping = false;
-        bits.Rate = 0;
-        bits.Duration = 0.2f;
-        bits.Bursts = {{0, 30}};
-        bits.Lifetime = {0.3f, 0.7f};
-        bits.Speed = {1.5f, 4};
-        bits.Size = {0.05f, 0.12f};
-        bits.ConeAngle = 180;
-        bits.GravityScale = 0.5f;
-        bits.StartColor = color;
-        bits.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
-        Voice(root, sound, false);
+        Spray(root, 30, {0.3f, 0.7f}, {1.5f, 4}, {0.05f, 0.12f}, 0.5f, color, sound);
     });
 }
 
@@ -307,19 +314,8 @@ SceneObject& Rising(SceneObject& marks, std::string name, Vec3 at, float metresP
 
 ParticleSystem& Burst(SceneObject& marks) {
     SceneObject& holder = marks.AddChild("Burst");
-    ParticleSystem& drops = holder.Add<ParticleSystem>();
-    drops.Looping = false;
-    drops.Rate = 0;
-    drops.Duration = 0.2f;
-    drops.Bursts = {{0, 40}};
-    drops.Lifetime = {0.3f, 0.6f};
-    drops.Speed = {1.5f, 3.5f};
-    drops.Size = {0.06f, 0.12f};
-    drops.ConeAngle = 180;
-    drops.GravityScale = 0.4f;
-    drops.StartColor = Tone::Bubble;
-    drops.ColorOverLife = {{0, Colors::White}, {1, Color{1, 1, 1, 0}}};
-    Voice(holder, Sounds().Pop, false);
+    ParticleSystem& drops =
+        Spray(holder, 40, {0.3f, 0.6f}, {1.5f, 3.5f}, {0.06f, 0.12f}, 0.4f, Tone::Bubble, Sounds().Pop);
     holder.SetActive(false);
     return drops;
 }
