@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/StepWorld.h"
 #include "engine/scene/Hooks.h"
 
 namespace Engine {
@@ -84,6 +85,11 @@ bool ChildrenMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
     return current->LayersTouch(first->Layer, second->Layer);
 }
 
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    const btMatrix3x3 &p = a.getBasis(), &q = b.getBasis();
+    return a.getOrigin() == b.getOrigin() && p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+}
+
 btTransform PoseOf(const Transform& transform) {
     return ToBullet(transform.Position(), transform.Rotation());
 }
@@ -132,14 +138,16 @@ PhysicsWorld::PhysicsWorld()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get())),
+      world(std::make_unique<StepWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())),
       filter(std::make_unique<Filter>(*this)) {
     current = this;
     layerMasks.fill(~0u);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     // Statics sleep and are refreshed only when moved.
     world->setForceUpdateAllAabbs(false);
+    // The tree of what stands still is tidied a little in every step; the library's share, a hundredth of its
+    // leaves, would make a step's cost grow with the size of the city.
+    static_cast<btDbvtBroadphase&>(*broadphase).m_fupdates = 0;
     world->setGravity(ToBullet(gravity));
     gContactAddedCallback = OnContactAdded;
     gCompoundChildShapePairCallback = ChildrenMayTouch;
@@ -372,7 +380,9 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
     if (ownObject) {
         if (!record.Object) {
             AddObject(record);
-        } else {
+        } else if (!SameTransform(record.Object->getWorldTransform(), pose)) {
+            // A body drawn between two steps is put back where the step left it, and what rides on it is marked as
+            // moved both times.
             record.Object->setWorldTransform(pose);
             record.Object->setInterpolationWorldTransform(pose);
             world->updateSingleAabb(record.Object.get());
@@ -403,10 +413,12 @@ void PhysicsWorld::AddObject(ColliderRecord& record) {
         // Triggers stay awake so that they notice sleeping bodies.
         object->forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        flags |= btCollisionObject::CF_STATIC_OBJECT;
         object->forceActivationState(ISLAND_SLEEPING);
     }
     object->setCollisionFlags(flags);
+    // Static to the library, triggers that ride on bodies included: it never moves an object of our own, which is
+    // placed whenever its collider moves.
+    MarkOwnObject(*object);
     object->setFriction(record.Owner->Material().Friction);
     object->setRestitution(record.Owner->Material().Bounciness);
     world->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);

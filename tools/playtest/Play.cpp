@@ -24,7 +24,11 @@ void EnterGamePlay(Harness::Stage& stage, int qualityLevel) {
 }
 
 Ref<Game::Player> FindHero() {
-    return FindInScene<Game::Player>();
+    // The legs ask every frame, and a search of the scene walks the whole city: the hero found last is kept while he
+    // lasts and is switched on, which is what a new search would find.
+    static Ref<Game::Player> found;
+    if (!found || !found->GetObject().IsSwitchedOn()) found = FindInScene<Game::Player>();
+    return found;
 }
 
 Traffic CountTraffic() {
