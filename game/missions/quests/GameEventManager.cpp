@@ -7,7 +7,8 @@ namespace Game {
 BuyItemEvent::BuyItemEvent(Items::GameItem& item) : Item(item) {}
 
 Ref<GameEventManager> GameEventManager::Instance() {
-    if (!instance) instance = FindInScene<GameEventManager>();
+    // No search of the scene: events come in bursts of fights and crashes, and a scene without a hub would be walked
+    // whole for each.
     return instance;
 }
 

@@ -9,7 +9,7 @@ class Qwest;
 /// The quest hub: every game event passes through it to the quests and achievements that listen.
 class GameEventManager final : public Component {
 public:
-    /// The stored hub, else the one in the scene; none when the scene has none. Never made by a look-up.
+    /// The hub of the scene, which each one makes itself as it is created; none when the scene has none.
     static Ref<GameEventManager> Instance();
 
     /// Hands the event to every listener, in the order they subscribed.

@@ -3,7 +3,8 @@
 namespace Game::GlobalComponent::HelpfulAds {
 
 Ref<HelpfullAdsManager> HelpfullAdsManager::Instance() {
-    if (!instance) instance = FindInScene<HelpfullAdsManager>();
+    // No search of the scene: the hero asks in every step while he is hurt, and a scene without a manager would be
+    // walked whole each time.
     return instance;
 }
 

@@ -17,7 +17,7 @@ public:
     /// Raised when an offer is put to the player; the interface shows it.
     Signal<HelpfullAdsType> OfferShown;
 
-    /// The stored manager, else the one in the scene; none when the scene has none.
+    /// The manager of the scene, which each one makes itself as it is created; none when the scene has none.
     static Ref<HelpfullAdsManager> Instance();
 
     /// Puts the offer to the player unless one is open or the last answer is too recent.
