@@ -80,6 +80,31 @@ TEST_F(TouchTest, TwoTriggersAndASleepingBodyStillMeet) {
     EXPECT_THAT(zoneLog.Kinds(true), testing::UnorderedElementsAre("trigger stay Crate", "trigger stay Sensor"));
 }
 
+// A trigger's bounds move only as its collider is placed again, in the step that follows the body's move: nothing
+// else refreshes them. It still meets a sleeping body and a standing trigger on its way, and leaves both.
+TEST_F(TouchTest, ATriggerRidingOnAMovingBodyMeetsAndLeavesWhatItPasses) {
+    Floor(-1.5f);
+    RigidBody& crate = Crate("Crate", {0, -1, 0});
+    SceneObject& zone = StaticBox("Zone", {3, 1, 0}, {1, 1, 1});
+    zone.Find<Collider>()->SetTrigger(true);
+    RigidBody& carrier = Ball("Carrier", {-4, 1, 0});
+    carrier.SetUsesGravity(false);
+    SceneObject& sensor = carrier.GetObject().AddChild("Sensor", {0, -1, 0});
+    BoxCollider& reach = sensor.Add<BoxCollider>();
+    reach.SetSize({1, 2, 1});
+    reach.SetTrigger(true);
+    auto& sensorLog = sensor.Add<TouchLog>();
+    Steps(200);
+    ASSERT_TRUE(crate.IsSleeping());
+    ASSERT_TRUE(sensorLog.Entries.empty());
+    carrier.SetVelocity({4, 0, 0});
+    Steps(140);
+    EXPECT_GT(carrier.GetTransform().Position().x, 6);
+    EXPECT_THAT(sensorLog.Kinds(), testing::ElementsAre("trigger enter Crate", "trigger exit Crate",
+                                                        "trigger enter Zone", "trigger exit Zone"));
+    EXPECT_TRUE(crate.IsSleeping()) << "a trigger wakes nothing";
+}
+
 TEST_F(TouchTest, SwitchingATriggerOnReportsWhatItOverlapsAndOffReportsNoExit) {
     Physics::SetGravity({});
     RigidBody& ball = Ball("Ball", {0, 0, 0});
