@@ -145,9 +145,6 @@ PhysicsWorld::PhysicsWorld()
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     // Statics sleep and are refreshed only when moved.
     world->setForceUpdateAllAabbs(false);
-    // The tree of what stands still is tidied a little in every step; the library's share, a hundredth of its
-    // leaves, would make a step's cost grow with the size of the city.
-    static_cast<btDbvtBroadphase&>(*broadphase).m_fupdates = 0;
     world->setGravity(ToBullet(gravity));
     gContactAddedCallback = OnContactAdded;
     gCompoundChildShapePairCallback = ChildrenMayTouch;
