@@ -85,11 +85,6 @@ bool ChildrenMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
     return current->LayersTouch(first->Layer, second->Layer);
 }
 
-bool SameTransform(const btTransform& a, const btTransform& b) {
-    const btMatrix3x3 &p = a.getBasis(), &q = b.getBasis();
-    return a.getOrigin() == b.getOrigin() && p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
-}
-
 btTransform PoseOf(const Transform& transform) {
     return ToBullet(transform.Position(), transform.Rotation());
 }
@@ -162,6 +157,10 @@ PhysicsWorld::~PhysicsWorld() {
     gCompoundChildShapePairCallback = nullptr;
     gCompoundCompoundChildShapePairCallback = nullptr;
     if (current == this) current = nullptr;
+}
+
+StepWorld& PhysicsWorld::Steps() {
+    return static_cast<StepWorld&>(*world);
 }
 
 // ---- Registration ----
@@ -377,12 +376,11 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
     if (ownObject) {
         if (!record.Object) {
             AddObject(record);
-        } else if (!SameTransform(record.Object->getWorldTransform(), pose)) {
-            // A body drawn between two steps is put back where the step left it, and what rides on it is marked as
-            // moved both times.
+        } else {
             record.Object->setWorldTransform(pose);
             record.Object->setInterpolationWorldTransform(pose);
             world->updateSingleAabb(record.Object.get());
+            if (record.OwnProxy.Trigger) Steps().BoundsRefreshed(record.Object.get());
         }
         return;
     }
@@ -419,11 +417,13 @@ void PhysicsWorld::AddObject(ColliderRecord& record) {
     object->setFriction(record.Owner->Material().Friction);
     object->setRestitution(record.Owner->Material().Bounciness);
     world->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (record.OwnProxy.Trigger) Steps().AddAwake(object.get());
     record.Object = std::move(object);
 }
 
 void PhysicsWorld::RemoveObject(ColliderRecord& record) {
     if (!record.Object) return;
+    Steps().RemoveAwake(record.Object.get());
     world->removeCollisionObject(record.Object.get());
     record.Object.reset();
 }

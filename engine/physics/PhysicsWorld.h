@@ -22,6 +22,7 @@ struct btTriangleInfoMap;
 namespace Engine {
 
 class Joint;
+class StepWorld;
 struct BodyRecord;
 struct Grip;
 
@@ -228,6 +229,7 @@ private:
     void ReportTouches();
 
     void DropJoints(BodyRecord& record);
+    StepWorld& Steps();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;

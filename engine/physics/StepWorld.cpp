@@ -87,14 +87,44 @@ void StepWorld::removeCollisionObject(btCollisionObject* object) {
     bodiesInOrder = false;
 }
 
+void StepWorld::AddAwake(btCollisionObject* object) {
+    awake.push_back(object);
+    fresh.push_back(object);
+}
+
+void StepWorld::RemoveAwake(btCollisionObject* object) {
+    std::erase(awake, object);
+    std::erase(fresh, object);
+}
+
+// The library refreshes the bounds of every object awake, in the order of its list. Those of the bodies and of the
+// triggers just added are worked out again, in that order, since what a body finds as it moves depends on it; the
+// other triggers have not moved since the physics placed them, and are handed the bounds they have, which keeps them
+// among the broad phase's objects that move, as the library's own refresh does.
 void StepWorld::updateAabbs() {
     if (m_forceUpdateAllAabbs) {
         btDiscreteDynamicsWorld::updateAabbs();
         return;
     }
+    refreshed.clear();
     for (btRigidBody* body : Bodies()) {
-        if (body->isActive()) updateSingleAabb(body);
+        if (body->isActive()) refreshed.push_back(body);
     }
+    if (!fresh.empty()) {
+        for (btCollisionObject* object : fresh) {
+            if (object->isActive()) refreshed.push_back(object);
+        }
+        std::sort(refreshed.begin(), refreshed.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+    }
+    for (btCollisionObject* object : refreshed) updateSingleAabb(object);
+    for (btCollisionObject* object : awake) {
+        if (!object->isActive() || std::find(fresh.begin(), fresh.end(), object) != fresh.end()) continue;
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        m_broadphasePairCache->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, m_dispatcher1);
+    }
+    fresh.clear();
 }
 
 void StepWorld::saveKinematicState(btScalar timeStep) {

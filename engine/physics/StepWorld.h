@@ -28,7 +28,8 @@ private:
 /// A dynamics world whose every collision object that is not a rigid body is marked static (colliders of their own:
 /// static geometry and triggers, which the physics places itself when they move). Then what the library does for each
 /// object in every step (refreshing bounds, saving kinematic poses, numbering islands) is needed only for the rigid
-/// bodies, and a step costs what moves, not the size of the city.
+/// bodies and the triggers, and a step costs what moves, not the size of the city. The step does the same as the
+/// library's own, in the same order, so that the same inputs give the same pairs, contacts and poses.
 class StepWorld final : public btDiscreteDynamicsWorld {
 public:
     StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -38,6 +39,13 @@ public:
     /// The rigid bodies, in the order of the world's list of collision objects, which is the order in which the
     /// library numbers them: islands and the pairs found while refreshing bounds stay as they were.
     const std::vector<btRigidBody*>& Bodies();
+
+    /// An object of our own that stays awake (a trigger), so that the library would refresh its bounds in every
+    /// step, and one that leaves. Its bounds are refreshed whole once, as the library would in the first step after
+    /// it was added; later they change only when the physics places it again, which tells `BoundsRefreshed`.
+    void AddAwake(btCollisionObject* object);
+    void RemoveAwake(btCollisionObject* object);
+    void BoundsRefreshed(btCollisionObject* object) { std::erase(fresh, object); }
 
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
@@ -54,6 +62,7 @@ private:
     /// its own list of the bodies that move.
     std::vector<btRigidBody*> bodies;
     bool bodiesInOrder = true;
+    std::vector<btCollisionObject*> awake, fresh, refreshed;
 };
 
 /// Marks a collision object that is not a rigid body as the world above expects; call before adding it.
