@@ -397,7 +397,7 @@ void DrivableVehicle::Effects(const Contact& collision) {
     if (layer == Layer::Terrain) return;
     const Vec3 at = collision.Points.front().Point;
     const float speed = std::abs(Dot(collision.RelativeVelocity, collision.Points.front().Normal));
-    const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>();
+    const Ref<PointSoundManager> sounds = PointSoundManager::Find();
     const auto play = [&](TypeOfSound kind) {
         if (sounds) sounds->PlaySoundAtPoint(at, kind);
     };

@@ -172,7 +172,7 @@ void PlayerInteractionsManager::SwitchInOutVehicleButtons(bool vehicleIn, bool v
         // Now and then a vehicle close by makes itself heard.
         if (time > waitingTimeForVehicleButtons) {
             time = 0;
-            const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>();
+            const Ref<PointSoundManager> sounds = PointSoundManager::Find();
             const VehicleType kind = LastDrivableVehicle->GetVehicleType();
             if (sounds && LastDrivableVehicle->playNearSound &&
                 (kind == VehicleType::Car || kind == VehicleType::Copter)) {

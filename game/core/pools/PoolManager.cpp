@@ -44,6 +44,11 @@ private:
 
 }  // namespace
 
+Ref<PoolManager> PoolManager::Find() {
+    if (!instance) instance = FindInScene<PoolManager>();
+    return instance;
+}
+
 PoolManager& PoolManager::Instance() {
     if (!instance) instance = FindInScene<PoolManager>();
     if (!instance) throw std::logic_error("PoolManager is not initialized");

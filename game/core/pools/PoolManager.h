@@ -48,6 +48,9 @@ public:
 
     /// The manager in the scene. Throws when there is none.
     static PoolManager& Instance();
+    /// The same, or none when the scene has none, for what does without pools. Kept once found: things taken and
+    /// given back ask at every turn, and a search walks the whole city.
+    static Ref<PoolManager> Find();
 
     /// Makes the template's pool with this many objects, unless a pool of its name exists.
     void InitPoolingPrefab(const SceneObject& prefab, int initialCount);

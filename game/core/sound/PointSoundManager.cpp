@@ -13,6 +13,10 @@ Ref<PointSoundManager> PointSoundManager::Instance() {
     return instance;
 }
 
+Ref<PointSoundManager> PointSoundManager::Find() {
+    return instance ? instance : FindInScene<PointSoundManager>();
+}
+
 // The first one wins; later ones still play when called directly.
 void PointSoundManager::OnCreate() {
     if (!instance) instance = this;

@@ -29,6 +29,9 @@ public:
 
     /// The registered service; without one it logs an error and answers none.
     static Ref<PointSoundManager> Instance();
+    /// The registered service, else one in the scene, else none, without a word: for the sounds that a scene may do
+    /// without, asked at each hit and shot.
+    static Ref<PointSoundManager> Find();
 
     /// A random configured clip of the kind; "Wrong type" is logged when none is configured.
     void PlaySoundAtPoint(Vec3 position, TypeOfSound kind);

@@ -144,7 +144,7 @@ void CarController::Particles(const Contact& contact) {
 }
 
 void CarController::OnHit(Vec3 point) {
-    if (const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>()) sounds->PlaySoundAtPoint(point, "Hit");
+    if (const Ref<PointSoundManager> sounds = PointSoundManager::Find()) sounds->PlaySoundAtPoint(point, "Hit");
     if (const Ref<Weapons::SparksHitEffect> sparks = Weapons::SparksHitEffect::Instance()) sparks->Emit(point);
 }
 
@@ -300,7 +300,7 @@ void CarController::ProceedEngineSound(int id) {
     const AudioClip& clip = vehicleSound->EngineSounds[static_cast<std::size_t>(std::clamp(id, 0, last))];
     AudioSource& engine = *EngineAudioSource;
     if (engine.Clip() != clip) {
-        const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>();
+        const Ref<PointSoundManager> sounds = PointSoundManager::Find();
         if (vehicleSound->GearShiftSound && sounds) {
             // The shift clicks once at the car while the new gear's loop takes over.
             sounds->PlaySoundAtPoint(GetTransform().Position(), vehicleSound->GearShiftSound, 1);

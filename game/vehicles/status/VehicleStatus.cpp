@@ -42,7 +42,7 @@ void VehicleStatus::OnFirstFrame() {
 void VehicleStatus::OnEnable() {
     if (!rootObject && RootVehicle()) rootObject = &rootDrivableVehicle->GetObject();
     // Only a vehicle taken from a pool has a return to prepare for.
-    const Ref<PoolManager> pools = rootObject ? FindInScene<PoolManager>() : nullptr;
+    const Ref<PoolManager> pools = rootObject ? PoolManager::Find() : nullptr;
     if (!pools) return;
     const Ref<VehicleStatus> self = this;
     pools->AddBeforeReturnEvent(rootObject, [self](SceneObject&) {
@@ -224,7 +224,7 @@ void VehicleStatus::OnDieAction(bool notDie) {
     }
     HitEntity::OnDie(DamageType::Energy);
     // The wreck and the blast come from pools; without them the vehicle dies where it stands.
-    if (!DestroyReplace || !Explosion || !rootObject || !FindInScene<PoolManager>()) return;
+    if (!DestroyReplace || !Explosion || !rootObject || !PoolManager::Find()) return;
     const Transform& root = rootObject->GetTransform();
     rootObject->SetActive(false);
     // A vehicle of a pool comes back through its pool, whole; only one placed in the scene waits to stand again.

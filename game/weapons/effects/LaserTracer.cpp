@@ -60,7 +60,7 @@ void LaserTracer::ClearLine(Ref<LineRenderer>& line, bool giveBack) const {
     line->Positions.clear();
     if (!giveBack) return;
     // At the end of the frame, which a scene that is going never reaches.
-    const Ref<PoolManager> pools = FindInScene<PoolManager>();
+    const Ref<PoolManager> pools = PoolManager::Find();
     if (pools && pools->IsRunning()) pools->ReturnToPoolWithDelay(line->GetObject(), 0);
     line = nullptr;
 }

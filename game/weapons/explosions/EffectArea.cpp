@@ -190,7 +190,7 @@ void DamageOverTimeArea::AddEntity(HitEntity& entity) {
     // A body given back to its pool leaves no trigger behind it, and must not be hurt wherever it is taken next.
     const Ref<HitEntity> victim = entity;
     const Ref<DamageOverTimeArea> area = this;
-    if (const Ref<PoolManager> pools = FindInScene<PoolManager>()) {
+    if (const Ref<PoolManager> pools = PoolManager::Find()) {
         pools->AddBeforeReturnEvent(entity, [area, victim](SceneObject&) {
             if (area) std::erase(area->affectedHitEntities, victim);
         });

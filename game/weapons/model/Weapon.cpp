@@ -37,7 +37,7 @@ void Weapon::PlaySound(AudioSource* source, const AudioClip& clip) {
 
 void Weapon::PlayHitSound(Vec3 position) const {
     if (!SoundHit) return;
-    if (const Ref<PointSoundManager> sounds = FindInScene<PointSoundManager>()) {
+    if (const Ref<PointSoundManager> sounds = PointSoundManager::Find()) {
         sounds->Play3DSoundOnPoint(position, SoundHit);
     }
 }
