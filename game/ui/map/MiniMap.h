@@ -11,11 +11,9 @@ public:
     Ref<SceneObject> UserMark;
     Ref<SceneObject> PlayerObject;  ///< What `ResetTarget` follows again.
 
-    /// The stored map, else the one in the scene; none when there is none.
-    static Ref<MiniMap> Instance() {
-        if (!instance) instance = FindInScene<MiniMap>();
-        return instance;
-    }
+    /// The map of the scene, which each one makes itself as it is created; none when there is none. Getting in and
+    /// out of cars asks, and a search would walk the whole city in a scene without a map.
+    static Ref<MiniMap> Instance() { return instance; }
 
     void ResetTarget() { Target = PlayerObject; }
 
