@@ -159,6 +159,8 @@ void AddCloak(SceneObject& hero) {
     static const auto material = Material::Make(Colors::White, "Cloak");
     Game::Cloak& cloth = cloak.Add<Game::Cloak>();
     cloth.Colliders = CloakColliders(hero.GetTransform());
+    // The ground and the buildings; a pole or a bench is too thin to be taken for a plane.
+    cloth.Surfaces = {Layer::Terrain, Layer::SimpleStaticObject};
     cloak.Add<MeshRenderer>(cloth.Shape(), material);
     cloak.Add<Game::CloakResetter>().cloak = cloth;
 }

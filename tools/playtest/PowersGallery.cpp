@@ -110,6 +110,36 @@ void OverTheTop(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::W);
 }
 
+/// With the pistol he starts with, set down in the air against a wall, so that he takes hold of it without the rope.
+void ClingingWithAGun(Harness::Stage& stage) {
+    GrantMoves(stage);
+    stage.AdvanceSeconds(1);
+    WallAhead(0.3f, 6);
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 1.5f, 0));
+    Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.IsWallClimbing() && motor.hasWall(); }, 2);
+    stage.AdvanceSeconds(0.8);
+}
+
+/// Half way up that wall.
+void ClimbingWithAGun(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(0.7);
+    fingers.ReleaseKey(Key::W);
+}
+
+/// Over the top of that wall, standing with the gun in hand again.
+void OverTheTopWithAGun(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return !motor.IsWallClimbing() && motor.AnimOnGround; }, 12);
+    fingers.ReleaseKey(Key::W);
+    stage.AdvanceSeconds(0.6);
+}
+
 /// Taken off and set hovering above the rooftops, facing down the street.
 void TakingOff(Harness::Stage& stage) {
     GrantMoves(stage);
@@ -255,6 +285,13 @@ const bool climbing = AddToGallery(GallerySet{
                  {"powers-clinging", Clinging},
                  {"powers-climbing", Climbing},
                  {"powers-over-the-top", OverTheTop}},
+});
+
+const bool climbingArmed = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"powers-clinging-with-a-gun", ClingingWithAGun},
+                 {"powers-climbing-with-a-gun", ClimbingWithAGun},
+                 {"powers-over-the-top-with-a-gun", OverTheTopWithAGun}},
 });
 
 const bool flying = AddToGallery(GallerySet{
