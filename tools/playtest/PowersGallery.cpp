@@ -205,28 +205,35 @@ void RidingTheBoard(Harness::Stage& stage) {
 
 // ---- The cape in each way he moves, from the game's camera and from his side.
 
-/// Up close from his left, level with his chest, when `side`; otherwise the game's own camera stays.
-void Look(bool side) {
-    if (!side) return;
+/// Where the pictures of the cape and the wings look from: the game's own camera, or up close from his left, from
+/// behind him or from in front, level with his chest.
+enum class View { Game, Side, Behind, Front };
+
+void Look(View view) {
+    if (view == View::Game) return;
     const Transform& hero = Hero().GetTransform();
     const Vec3 chest = hero.Position() + hero.Up() * 1.1f;
-    const Vec3 left = Normalized(Cross(Flat(hero.Forward()) + Vec3(0, 1e-4f, 0), Axis::Up));
-    LookFrom(chest + left * 3.6f + Normalized(Flat(hero.Forward())) * 0.4f + Axis::Up * 0.3f, chest, 45);
+    const Vec3 ahead = Normalized(Flat(hero.Forward()) + Vec3(0, 0, 1e-4f));
+    const Vec3 left = Normalized(Cross(ahead, Axis::Up));
+    const Vec3 from = view == View::Side     ? left * 3.6f + ahead * 0.4f + Axis::Up * 0.3f
+                      : view == View::Behind ? -ahead * 3.2f + left * 0.3f + Axis::Up * 1.4f
+                                             : ahead * 3.4f + left * 0.3f + Axis::Up * 0.4f;
+    LookFrom(chest + from, chest, 45);
 }
 
-void CloakStanding(Harness::Stage& stage, bool side) {
+void CloakStanding(Harness::Stage& stage, View view) {
     stage.AdvanceSeconds(2);
-    Look(side);
+    Look(view);
 }
 
-void CloakRunning(Harness::Stage& stage, bool side) {
+void CloakRunning(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
     stage.AdvanceSeconds(1.6);
-    Look(side);
+    Look(view);
 }
 
-void CloakHovering(Harness::Stage& stage, bool side) {
+void CloakHovering(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.ReleaseKey(Key::W);
     GrantMoves(stage);
@@ -235,24 +242,24 @@ void CloakHovering(Harness::Stage& stage, bool side) {
     Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 12, 0));
     Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
     stage.AdvanceSeconds(2.5);
-    Look(side);
+    Look(view);
 }
 
-void CloakFlying(Harness::Stage& stage, bool side) {
+void CloakFlying(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
     stage.AdvanceSeconds(1.5);
-    Look(side);
+    Look(view);
 }
 
-void CloakSprintFlying(Harness::Stage& stage, bool side) {
+void CloakSprintFlying(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::LeftShift);
     stage.AdvanceSeconds(1.5);
-    Look(side);
+    Look(view);
 }
 
-void CloakGliding(Harness::Stage& stage, bool side) {
+void CloakGliding(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.ReleaseKey(Key::LeftShift);
     fingers.ReleaseKey(Key::W);
@@ -261,14 +268,17 @@ void CloakGliding(Harness::Stage& stage, bool side) {
     const Game::AnimationController& motor = Motor();
     (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
     stage.AdvanceSeconds(0.6);
-    Look(side);
+    Look(view);
 }
 
-GallerySet CloakSet(bool side) {
-    const std::string view = side ? "-side" : "";
-    const auto picture = [&](const char* name, void (*arrange)(Harness::Stage&, bool)) {
-        return GalleryPicture{std::string("cloak-") + name + view,
-                              [arrange, side](Harness::Stage& stage) { arrange(stage, side); }};
+GallerySet CloakSet(View view) {
+    const std::string suffix = view == View::Side     ? "-side"
+                               : view == View::Behind ? "-behind"
+                               : view == View::Front  ? "-front"
+                                                      : "";
+    const auto picture = [&](const char* name, void (*arrange)(Harness::Stage&, View)) {
+        return GalleryPicture{std::string("cloak-") + name + suffix,
+                              [arrange, view](Harness::Stage& stage) { arrange(stage, view); }};
     };
     return {.Scene = "GamePlay",
             .Pictures = {picture("standing", CloakStanding), picture("running", CloakRunning),
@@ -276,8 +286,10 @@ GallerySet CloakSet(bool side) {
                          picture("sprint-flying", CloakSprintFlying), picture("gliding", CloakGliding)}};
 }
 
-const bool cloak = AddToGallery(CloakSet(false));
-const bool cloakFromTheSide = AddToGallery(CloakSet(true));
+const bool cloak = AddToGallery(CloakSet(View::Game));
+const bool cloakFromTheSide = AddToGallery(CloakSet(View::Side));
+const bool cloakFromBehind = AddToGallery(CloakSet(View::Behind));
+const bool cloakFromTheFront = AddToGallery(CloakSet(View::Front));
 
 const bool climbing = AddToGallery(GallerySet{
     .Scene = "GamePlay",

@@ -22,9 +22,10 @@ constexpr float FoldPush = 0.1f;
 constexpr float BackSlack = 0.03f;
 /// The lining sits this far inside the outside, so that the hem shows an edge.
 constexpr float Thickness = 0.004f;
-/// Metres a second that the cloth may move apart from the shoulders: when they stop short, as at the end of a climb
-/// over a ledge, the cape swings on a little instead of whipping up over his head.
-constexpr float MaxSlip = 3.5f;
+/// Per second: how much harder the air holds back cloth that rises through it, which crumples against the air rather
+/// than slicing through it edge on. When the shoulders stop short after a fast lift, as at the end of a climb over a
+/// ledge, the cape swings on a little instead of whipping up over his head.
+constexpr float RiseDrag = 10;
 /// How far off the ground and walls the cloth is held, and the share of its sliding along them that each step keeps.
 constexpr float SurfaceGap = 0.025f;
 constexpr float SurfaceGrip = 0.6f;
@@ -129,7 +130,8 @@ void Cloak::OnAfterFrame() {
         Settle();
         return;
     }
-    pinVelocity = (pinsNow[Columns / 2] - pinsBefore[Columns / 2]) / dt;
+    const int steps = std::clamp(int(std::ceil(dt / MaxStep)), 1, MaxSteps);
+    const float step = dt / float(steps);
     back = {shoulders.Position(), shoulders.Forward()};
     FindSurfaces();
     rods.clear();
@@ -138,8 +140,6 @@ void Cloak::OnAfterFrame() {
         rods.push_back({collider.From->PointToWorld(collider.FromOffset), collider.To->PointToWorld(collider.ToOffset),
                         collider.Radius});
     }
-    const int steps = std::clamp(int(std::ceil(dt / MaxStep)), 1, MaxSteps);
-    const float step = dt / float(steps);
     for (int i = 0; i < steps; ++i) {
         Step(step, lastStep > 0 ? lastStep : step, float(i + 1) / float(steps));
         lastStep = step;
@@ -153,9 +153,7 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
     const float now = Time::Now();
     const float scale = seconds / previousSeconds;
     for (int i = Columns; i < count; ++i) {
-        Vec3 motion = (points[i] - previous[i]) * (Keep * scale);
-        const Vec3 slip = motion / seconds - pinVelocity;
-        if (Dot(slip, slip) > MaxSlip * MaxSlip) motion = (pinVelocity + slip * (MaxSlip / Length(slip))) * seconds;
+        const Vec3 motion = (points[i] - previous[i]) * (Keep * scale);
         const Vec3 velocity = motion / seconds;
         // The air goes past at the difference of its drift and the cloth's own motion: some of its pull is plain drag,
         // the most pushes against the face, and it ripples the cloth as it goes past, more the faster it goes.
@@ -166,8 +164,8 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
         const float ripple = std::sin(now * 11 + float(row) * 0.9f + float(column) * 0.7f) +
                              0.5f * std::sin(now * 5.3f + float(row) * 1.7f);
         const float rowShare = float(row) / float(Rows - 1);
-        const Vec3 pull = Vec3(0, -Gravity, 0) - air * (Drag * (1 - FaceDrag)) - face * (across * Drag * FaceDrag) +
-                          face * (Length(air) * Flutter * rowShare * ripple);
+        const Vec3 pull = Vec3(0, -Gravity - std::max(air.y, 0.0f) * RiseDrag, 0) - air * (Drag * (1 - FaceDrag)) -
+                          face * (across * Drag * FaceDrag) + face * (Length(air) * Flutter * rowShare * ripple);
         previous[i] = points[i];
         points[i] += motion + pull * (seconds * seconds);
     }

@@ -86,7 +86,6 @@ private:
         Vec3 Point, Normal;
     };
     std::vector<Plane> surfaces;                    ///< At most the ground and one wall.
-    Vec3 pinVelocity;                               ///< Of the middle of the shoulders, this frame.
     Transient<std::shared_ptr<Engine::Mesh>> mesh;  ///< Each copy of the cape draws its own.
     float lastStep = 0;
     bool settled = false;
