@@ -212,7 +212,9 @@ enum class View { Game, Side, Behind, Front };
 void Look(View view) {
     if (view == View::Game) return;
     const Transform& hero = Hero().GetTransform();
-    const Vec3 chest = hero.Position() + hero.Up() * 1.1f;
+    // A body knocked down lies where its ragdoll's hips are.
+    const Ref<Transform> hips = Hero().GetRagdollHips();
+    const Vec3 chest = hips ? hips->Position() + Axis::Up * 0.3f : hero.Position() + hero.Up() * 1.1f;
     const Vec3 ahead = Normalized(Flat(hero.Forward()) + Vec3(0, 0, 1e-4f));
     const Vec3 left = Normalized(Cross(ahead, Axis::Up));
     const Vec3 from = view == View::Side     ? left * 3.6f + ahead * 0.4f + Axis::Up * 0.3f
@@ -224,6 +226,15 @@ void Look(View view) {
 void CloakStanding(Harness::Stage& stage, View view) {
     stage.AdvanceSeconds(2);
     Look(view);
+}
+
+void CloakCrouching(Harness::Stage& stage, View view) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::C);
+    stage.AdvanceSeconds(1.5);
+    Look(view);
+    fingers.ReleaseKey(Key::C);
+    stage.AdvanceFrames(1);
 }
 
 void CloakRunning(Harness::Stage& stage, View view) {
@@ -271,6 +282,16 @@ void CloakGliding(Harness::Stage& stage, View view) {
     Look(view);
 }
 
+/// Down on the ground after the glide, knocked over: the limp body wears the cape too.
+void CloakKnockedDown(Harness::Stage& stage, View view) {
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.AnimOnGround; }, 10);
+    stage.AdvanceSeconds(0.5);
+    Hero().ReplaceOnRagdoll(true);
+    stage.AdvanceSeconds(1.5);
+    Look(view);
+}
+
 GallerySet CloakSet(View view) {
     const std::string suffix = view == View::Side     ? "-side"
                                : view == View::Behind ? "-behind"
@@ -281,9 +302,10 @@ GallerySet CloakSet(View view) {
                               [arrange, view](Harness::Stage& stage) { arrange(stage, view); }};
     };
     return {.Scene = "GamePlay",
-            .Pictures = {picture("standing", CloakStanding), picture("running", CloakRunning),
-                         picture("hovering", CloakHovering), picture("flying", CloakFlying),
-                         picture("sprint-flying", CloakSprintFlying), picture("gliding", CloakGliding)}};
+            .Pictures = {picture("standing", CloakStanding), picture("crouching", CloakCrouching),
+                         picture("running", CloakRunning), picture("hovering", CloakHovering),
+                         picture("flying", CloakFlying), picture("sprint-flying", CloakSprintFlying),
+                         picture("gliding", CloakGliding), picture("knocked-down", CloakKnockedDown)}};
 }
 
 const bool cloak = AddToGallery(CloakSet(View::Game));
