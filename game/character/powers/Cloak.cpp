@@ -130,8 +130,6 @@ void Cloak::OnAfterFrame() {
         Settle();
         return;
     }
-    const int steps = std::clamp(int(std::ceil(dt / MaxStep)), 1, MaxSteps);
-    const float step = dt / float(steps);
     back = {shoulders.Position(), shoulders.Forward()};
     FindSurfaces();
     rods.clear();
@@ -140,6 +138,8 @@ void Cloak::OnAfterFrame() {
         rods.push_back({collider.From->PointToWorld(collider.FromOffset), collider.To->PointToWorld(collider.ToOffset),
                         collider.Radius});
     }
+    const int steps = std::clamp(int(std::ceil(dt / MaxStep)), 1, MaxSteps);
+    const float step = dt / float(steps);
     for (int i = 0; i < steps; ++i) {
         Step(step, lastStep > 0 ? lastStep : step, float(i + 1) / float(steps));
         lastStep = step;

@@ -16,9 +16,9 @@ struct CloakCollider {
 };
 
 /// A cape of cloth: a grid of points hung from its top row, which rides on the object across the shoulders. Gravity
-/// and the air pull the points, rods of the body push them out, the ground below and the nearest wall behind keep it on
-/// their side, and links between neighbours keep the weave's shape, so the cape hangs still when he stands, swings as
-/// he runs, streams out behind him in flight, billows up in a fall and lies on the ground under him. The cloth is
+/// and the air pull the points, rods of the body push them out, the ground below and the wall it swings towards keep it
+/// on their side, and links between neighbours keep the weave's shape, so the cape hangs still when he stands, swings
+/// as he runs, streams out behind him in flight, billows up in a fall and lies on the ground under him. The cloth is
 /// drawn as one smooth mesh through its points, an outside and a lining, from the object's own renderer. The same
 /// frames give the same cloth.
 class Cloak final : public Component {
@@ -66,6 +66,7 @@ private:
     /// Moves the cloth on by `seconds`, the last step having taken `previousSeconds`, with the top row carried to
     /// the share `to` of the way from where the shoulders were last frame to where they are now.
     void Step(float seconds, float previousSeconds, float to);
+    /// Puts points that went through the ground, a wall, the body's rods or the line of his shoulders back out.
     void KeepOutOfTheBody();
     /// The ground under the cape and the wall it hangs or streams towards, as planes for this frame.
     void FindSurfaces();
