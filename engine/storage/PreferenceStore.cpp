@@ -336,6 +336,11 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
+    if (groups > 0) {
+        saveDue = true;
+        return true;
+    }
+    saveDue = false;
     if (!HasUnsavedChanges()) return true;
     if (!database) return false;
     try {

@@ -144,8 +144,8 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
 }
 
 // The start reads the cash, and the shop the gems, from these plain keys, so they follow every change, a loss as
-// much as a gain: a key left behind would hand back spent gems or take away earned cash. They reach the disk with
-// the store's next flush.
+// much as a gain: a key left behind would hand back spent gems or take away earned cash. They reach the disk at the
+// end of the frame at the latest.
 void PlayerInfoManager::MirrorCurrency(PlayerInfoType infoType, int value) {
     if (infoType == PlayerInfoType::Money) Preferences::Store().SetInt("Money", value);
     if (infoType == PlayerInfoType::Gems) Preferences::Store().SetInt("Gems", value);
@@ -165,6 +165,7 @@ void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
 // otherwise a gain since the last pause would be lost on the way through them.
 void PlayerInfoManager::SaveAllInfoValues() {
     if (instance != this) return;
+    const BaseProfile::SaveGroup together;
     for (const auto& [type, item] : InfoItems) BaseProfile::StoreValue(item.Value(), KeyOf(type));
     PreferenceStore& preferences = Preferences::Store();
     preferences.SetInt("Money", GetInfoValue(PlayerInfoType::Money));
@@ -173,6 +174,7 @@ void PlayerInfoManager::SaveAllInfoValues() {
 }
 
 void PlayerInfoManager::ClearPlayerInfo() {
+    const BaseProfile::SaveGroup together;
     for (const auto& [type, name] : MembersOf<PlayerInfoType>()) {
         if (std::ranges::find(NotClearedInfo, type) == NotClearedInfo.end()) BaseProfile::ClearValue(KeyOf(type));
     }

@@ -145,6 +145,7 @@ void ShopManager::DeleteFromBI(int ID, bool fromGems) {
 }
 
 void ShopManager::SaveBI() {
+    const BaseProfile::SaveGroup together;
     SaveTable(BoughtItemsCoins(), BIKeysArrayName, BIValuesArrayName);
     SaveTable(BoughtItemsGems(), GemsKey(BIKeysArrayName), GemsKey(BIValuesArrayName));
 }
@@ -203,6 +204,7 @@ void ShopManager::OfferVideo(const GameItem& item) {
         [dialog, inGems, amount] {
             Ads::Controller::RewardedVideo([dialog, inGems, amount](bool earned) {
                 if (!earned) return;
+                const BaseProfile::SaveGroup together;
                 const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
                 profile->ChangeInfoValue(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, amount, false);
                 if (!inGems) profile->AddSpendMoney(amount);
@@ -228,6 +230,9 @@ bool ShopManager::Buy(GameItem& item) {
         OfferVideo(item);
         return false;
     }
+    // The price and the item are saved together: a run killed halfway neither takes the money for nothing nor
+    // gives the item for free.
+    const BaseProfile::SaveGroup together;
     const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
     profile->ChangeInfoValue(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, -price, false);
     if (!inGems) profile->AddSpendMoney(-price);
@@ -262,6 +267,7 @@ void ShopManager::SavePlayerInfo() {
 }
 
 void ShopManager::UnLockItemOnVideo(GameItem& item) {
+    const BaseProfile::SaveGroup together;
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) {
         events->Event(GetShopEvent());
         events->Event(BuyItemEvent(item));
