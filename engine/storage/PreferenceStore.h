@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -38,6 +39,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
     std::size_t Count() const { return values.size(); }
+    /// Every key, in order.
+    std::vector<std::string> Keys() const;
 
     /// Writes the changes since the last save. False when they could not be written: they are then kept for the next
     /// save, and the first failure after a success is logged as an error. Inside a `SaveGroup` it only notes that a

@@ -37,8 +37,11 @@ void LoadTable(ShopManager::BoughtTable& table, std::string_view keysName, std::
     const std::optional<std::vector<int>> keys = BaseProfile::ResolveArray<int>(keysName);
     if (!keys) return;
     const std::vector<int> values = BaseProfile::ResolveArray<int>(valuesName).value_or(std::vector<int>());
-    // A value array shorter than its keys gives the missing counts as 0.
-    for (std::size_t i = 0; i < keys->size(); ++i) table[(*keys)[i]] = i < values.size() ? values[i] : 0;
+    // A value array shorter than its keys gives the missing counts as 0. A key that could not be read comes back as 0,
+    // which is no item's ID: it is left out rather than owned.
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        if ((*keys)[i] != 0) table[(*keys)[i]] = i < values.size() ? values[i] : 0;
+    }
 }
 
 void SaveTable(const ShopManager::BoughtTable& table, std::string_view keysName, std::string_view valuesName) {
