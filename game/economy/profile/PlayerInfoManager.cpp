@@ -103,7 +103,8 @@ void PlayerInfoManager::InitInfoDictionary() {
         const InfoItem defaults = preset != ItemDefaultValues().end() ? preset->second : InfoItem();
         InfoItem& item = InfoItems.insert_or_assign(type, InfoItem(defaults)).first->second;
         const int stored = BaseProfile::ResolveValue(KeyOf(type), defaults.Value());
-        item.ChangeCurrentValue(stored - item.Value(), false);
+        // In 64 bits: an absurd stored value, such as the lowest whole number, lies farther from the start than 32 do.
+        item.ChangeCurrentValue(static_cast<long long>(stored) - item.Value(), false);
         // Counted as saved at the start value, so the first gain after loading saves once it reaches the step.
         item.lastSavedValue = defaults.Value();
     }
