@@ -34,6 +34,8 @@ void AppendMemberNames(std::vector<std::string>& names) {
 
 }  // namespace
 
+BaseProfile::SaveGroup::SaveGroup() : group(Store()) {}
+
 bool BaseProfile::IsPrimitive(const Engine::JsonValue& json) {
     const auto isScalar = [](const Engine::JsonValue& value) {
         return value.IsBool() || value.IsNumber() || value.IsText();
@@ -57,12 +59,17 @@ void BaseProfile::LogUnreadable(std::string_view name) {
     Engine::Log::Error("BaseProfile: Error loading value with key = {}", Key(name));
 }
 
+void BaseProfile::LogUnreadable(std::string_view name, std::string_view reason) {
+    Engine::Log::Error("BaseProfile: Error loading value with key = {}: {}", Key(name), reason);
+}
+
 int BaseProfile::StoredCount(std::string_view name) {
-    const int count = ResolveValue(LengthKey(name), 0);
+    const int count = LoadValue(LengthKey(name), 0);
     return std::clamp(count, 0, static_cast<int>(Store().Count()));
 }
 
 void BaseProfile::ClearArray(std::string_view name) {
+    const SaveGroup together;
     const int count = StoredCount(name);
     if (count == 0) return;
     for (int i = 0; i < count; ++i) Store().Delete(Key(ElementKey(name, i)));
@@ -99,16 +106,18 @@ void BaseProfile::DeleteProgress() {
 }
 
 void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
+    const SaveGroup together;
     DeleteProgress();
     Character::PlayerInfoManager::ClearPlayerInfo();
 }
 
 void BaseProfile::ClearBaseDataAtlastLevel() {
+    const SaveGroup together;
     DeleteProgress();
 }
 
 float BaseProfile::SoundVolume() {
-    return static_cast<float>(ResolveValue(NameOf(SystemSettingsList::SoundVolume), 1.0));
+    return static_cast<float>(LoadValue(NameOf(SystemSettingsList::SoundVolume), 1.0));
 }
 
 void BaseProfile::SetSoundVolume(float volume) {
@@ -116,7 +125,7 @@ void BaseProfile::SetSoundVolume(float volume) {
 }
 
 float BaseProfile::MusicVolume() {
-    return ResolveValue(NameOf(SystemSettingsList::MusicVolume), 1.0f);
+    return LoadValue(NameOf(SystemSettingsList::MusicVolume), 1.0f);
 }
 
 void BaseProfile::SetMusicVolume(float volume) {
@@ -124,7 +133,7 @@ void BaseProfile::SetMusicVolume(float volume) {
 }
 
 bool BaseProfile::SkipTraining() {
-    return ResolveValue(SkipTrainingKey, false);
+    return LoadValue(SkipTrainingKey, false);
 }
 
 void BaseProfile::SetSkipTraining(bool skip) {

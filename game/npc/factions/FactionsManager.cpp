@@ -121,18 +121,19 @@ void FactionsManager::SavePlayerRelations() const {
     std::vector<int> factions;
     std::vector<float> values;
     m_RelationManager->SavePlayerRelations(factions, values);
+    const BaseProfile::SaveGroup together;
     BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
     BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
 }
 
 void FactionsManager::LoadPlayerRelations() {
-    const auto factions = BaseProfile::ResolveArray<int>(PlayerRelationsFactionsArrayName);
+    const auto factions = BaseProfile::LoadArray<int>(PlayerRelationsFactionsArrayName);
     if (!factions || factions->empty()) {
         m_RelationManager->LoadDefaultPlayerRelationValues();
         return;
     }
     const std::vector<float> values =
-        BaseProfile::ResolveArray<float>(PlayerRelationsValuesArrayName).value_or(std::vector<float>{});
+        BaseProfile::LoadArray<float>(PlayerRelationsValuesArrayName).value_or(std::vector<float>{});
     m_RelationManager->LoadPlayerRalationVariables(*factions, values);
 }
 
