@@ -368,6 +368,31 @@ TEST_F(KnockDown, AManKnockedDownInTheWaterFloatsOnOneFloatWhenHeDrowns) {
     EXPECT_NEAR(hips->Position().y, pond.y + Depth - 0.3f, 0.5f) << "afloat just under the surface";
 }
 
+TEST_F(KnockDown, AManWhoWadesInOverHisHeadDrownsAndFloatsJustUnderTheSurface) {
+    const Vec3 pond = WithY(HeroAt() + Ahead() * 8.0f, HeroAt().y);
+    for (const float depth : {1.2f, 2.5f}) {
+        SCOPED_TRACE(depth);
+        const Vec3 at = pond + Cross(Axis::Up, Ahead()) * (depth - 2) * 8.0f;
+        SceneObject& water = SceneObject::Create("Pond");
+        water.GetTransform().SetPosition(at + Vec3(0, depth, 0));
+        water.SetLayer(Layer::Water);
+        BoxCollider& volume = water.Add<BoxCollider>();
+        volume.SetTrigger(true);
+        volume.SetCenter({0, -depth / 2, 0});
+        volume.SetSize({6, depth, 6});
+        Enemy::HumanoidStatusNPC& man = Townsman(at);
+        Ref<SceneObject> ragdoll;
+        man.DiedEvent.Add([&] { ragdoll = man.CurrentRagdoll(); });
+        const bool deep = depth > 1.6f;
+        EXPECT_EQ(AdvanceUntil([&] { return man.Dead; }, 4), deep) << "only water over his head drowns him";
+        if (!deep) continue;
+        ASSERT_TRUE(ragdoll);
+        AdvanceSeconds(3);
+        const Ref<Transform> hips = ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+        EXPECT_NEAR(hips->Position().y, at.y + depth - 0.3f, 0.5f) << "afloat, not on the bed";
+    }
+}
+
 TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {
     Weapons::TargetManager& aiming = *Weapons::TargetManager::Instance();
     const Weapons::RangedWeapon& gun = *player->WeaponHolder()->CurrentWeapon().As<Weapons::RangedWeapon>();
