@@ -12,12 +12,17 @@ struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
                float radius)
         : ClosestConvexResultCallback(from, to), physics(physics), own(own), shallow(radius / 2) {}
 
-    /// Bodies joined without collision, such as the limbs of a ragdoll, do not block each other either.
+    /// Bodies joined without collision, such as the limbs of a ragdoll, do not block each other either. A lighter
+    /// body that moves is pushed by the solver, not a wall: a car is not stopped dead by a man it runs down.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const Proxy* other = PhysicsWorld::ProxyOf(object);
-        return other && !other->Trigger && physics.ProxiesMayTouch(own.OwnProxy, *other) &&
-               own.Body->checkCollideWith(object);
+        if (!other || other->Trigger || !physics.ProxiesMayTouch(own.OwnProxy, *other)) return false;
+        if (const BodyRecord* body = other->Body;
+            body && body != &own && !body->Owner->IsKinematic() && body->Owner->Mass() < own.Owner->Mass()) {
+            return false;
+        }
+        return own.Body->checkCollideWith(object);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {

@@ -38,9 +38,9 @@ private:
 
     SlowUpdateProc slowUpdateProc;
     Ref<Traffic::RoadPoint> currentFromPoint, currentToPoint;
-    int currentLine = 1;    ///< Lane number, from 1.
-    float stayingTime = 0;  ///< Seconds standing since it last moved.
-    int timeoutsStanding = 0;  ///< Waits run out since it last moved.
+    int currentLine = 1;         ///< Lane number, from 1.
+    float stayingTime = 0;       ///< Seconds standing since it last moved.
+    int timeoutsStanding = 0;    ///< Waits run out since it last moved.
     bool steppingAside = false;  ///< The move point is a step round the way's blocker, not a lane's end.
 };
 
