@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
@@ -214,20 +215,26 @@ TEST_F(KnockDown, TheHeroGetsUpWithHisOwnClipFromWhereHeLayAndHeedsTheStickOnlyO
         const Animator& animator = *player->Motor()->MainAnimator;
         const std::string_view clip = onBack ? "GetUpFromBack" : "GetUpFromChest";
         const Vec3 start = HeroAt();
+        const CameraManager& camera = *CameraManager::Instance();
+        const Ref<Transform> risingHips = model.FindDescendant(Bone::Hips);
         float worstTurn = 0;
-        bool played = false;
+        bool played = false, watched = true;
         for (int i = 0; i < 60; ++i) {
             AdvanceFrames(1);
             played = played || animator.CurrentState(0).Name == clip;
+            if (player->GettingUp()) watched = watched && camera.CameraTarget == risingHips;
             const Pose now = PoseOf(model);
             worstTurn = std::max(worstTurn, Jump(previous, now).first);
             previous = now;
         }
         EXPECT_TRUE(played) << "plays " << clip;
+        EXPECT_TRUE(watched) << "the camera stays on his body while he gets up";
         EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
         EXPECT_LT(Length(Flat(HeroAt() - start)), 0.3f) << "the stick does not move him while he gets up";
         Snap(onBack ? "HeroUpFromBack" : "HeroUpFromChest");
         AdvanceSeconds(Content::People::GetUp().FromBack->Length);
+        EXPECT_EQ(camera.CameraTarget, Ref<Transform>(player->GetTransform()))
+            << "on his feet, the camera is his again";
         EXPECT_GT(Length(Flat(HeroAt() - start)), 1) << "on his feet, he walks";
     }
 }
