@@ -86,6 +86,7 @@ void PedestrianHumanoidController::SlowUpdate() {
         steppingAside = false;
         RecalcMovePoint();
     } else if (arrived && WayIsClear()) {
+        asideSign = 0;
         TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
     }
@@ -114,7 +115,9 @@ void PedestrianHumanoidController::StepAside() {
     Vec3 toBlocker = Flat(ObstacleSensor->BlockerPosition() - at);
     if (LengthSquared(toBlocker) < 1e-6f) toBlocker = Flat(CurrentControlledNpc->GetTransform().Forward());
     Vec3 aside = Normalized(Cross(Axis::Up, toBlocker));
-    if (Dot(aside, Flat(MovePoint - at)) < 0) aside = -aside;
+    // Once round one side, on round the same side, rather than back and forth in front of it.
+    if (asideSign == 0) asideSign = Dot(aside, Flat(MovePoint - at)) < 0 ? -1.0f : 1.0f;
+    aside *= asideSign;
     MovePoint = at + aside * SideStep;
     steppingAside = true;
     stayingTime = 0;
@@ -123,6 +126,7 @@ void PedestrianHumanoidController::StepAside() {
 void PedestrianHumanoidController::DeInit() {
     timeoutsStanding = 0;
     steppingAside = false;
+    asideSign = 0;
     currentFromPoint = nullptr;
     currentToPoint = nullptr;
     SimpleHumanoidController::DeInit();

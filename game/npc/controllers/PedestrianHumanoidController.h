@@ -42,6 +42,7 @@ private:
     float stayingTime = 0;       ///< Seconds standing since it last moved.
     int timeoutsStanding = 0;    ///< Waits run out since it last moved.
     bool steppingAside = false;  ///< The move point is a step round the way's blocker, not a lane's end.
+    float asideSign = 0;         ///< The side he steps round to, kept until he reaches a lane's end; 0 before any.
 };
 
 }  // namespace Game::Enemy

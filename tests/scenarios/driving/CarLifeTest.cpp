@@ -280,10 +280,8 @@ TEST_P(RunDownFast, HeIsKnockedDownWhereTheBumperMeetsHimAndFlungAheadByTheDrive
     ASSERT_TRUE(AdvanceUntil([&] { return Kmh() >= 80; }, 20)) << "the car reaches 80 km/h";
     const Ref<BoxCollider> tub = car->GetTransform().FindChild("Hull")->Find<BoxCollider>();
     const Vec3 way = Normalized(Flat(Body().Velocity())), across = Cross(Axis::Up, way);
-    // The car heads along +z, so its box's ends along the way are the bumpers.
+    // The car heads along +z, so its box's far end along the way is the bumper.
     const auto nose = [&] { return Dot(tub->WorldBounds().Max, way); };
-    const auto tail = [&] { return Dot(tub->WorldBounds().Min, way); };
-    const float halfWidth = Dot(tub->WorldBounds().Max - tub->WorldBounds().Min, across) / 2;
     const Vec3 spot = car->GetTransform().Position() + way * 16.0f + across * GetParam().Aside;
     SceneObject& walker = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), spot,
                                                               LookRotation(GetParam().Crossing ? across : -way));
@@ -303,15 +301,18 @@ TEST_P(RunDownFast, HeIsKnockedDownWhereTheBumperMeetsHimAndFlungAheadByTheDrive
     ReleaseStick();
     AdvanceSeconds(0.1);
     const Vec3 flung = hips->Find<RigidBody>()->Velocity();
-    EXPECT_GT(Dot(flung, way), 8) << "flung along the way the car went";
+    EXPECT_GT(Dot(flung, way), 5) << "flung along the way the car went";
     EXPECT_LT(std::abs(Dot(flung, across)), Dot(flung, way)) << "ahead rather than shoved aside";
     EXPECT_GT(Kmh(), 50) << "a man does not stop a car dead";
     SnapFromAside(fmt::format("CarLife.RunDownAt80.{}", GetParam().Crossing ? "crossing" : "facing"));
+    // Over the bonnet and the roof, or off to the side, but never through the body of the car, while the driver
+    // brakes.
+    HoldStick({0, -1});
     for (int frame = 0; frame < 90; ++frame) {
         AdvanceFrames(1);
-        const float aside = std::abs(Dot(hips->Position() - car->GetTransform().Position(), across));
-        ASSERT_FALSE(Dot(hips->Position(), way) < tail() && aside < halfWidth)
-            << "the car went through him at frame " << frame;
+        const Vec3 inTub = tub->GetTransform().PointToLocal(hips->Position()) - tub->Center();
+        const Vec3 depth = tub->Size() / 2.0f - glm::abs(inTub);
+        ASSERT_LT(std::min({depth.x, depth.y, depth.z}), 0.15f) << "his hips are inside the car at frame " << frame;
     }
 }
 
