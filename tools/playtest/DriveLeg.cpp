@@ -152,11 +152,13 @@ public:
         // Killed on the way or at the wheel, he takes the nearest car again once he is up at the hospital.
         if (!hero || hero->IsDead()) {
             hands.LetGo();
+            if (planned || target) ++deaths;
             StartAgain();
             return false;
         }
         if (!Seated()) return GetIn(hands, *hero, seconds);
         if (!car) car = Interactions()->LastDrivableVehicle;
+        if (car) carName = car->GetObject().Name();
         if (!car) return true;
         if (!planned) Plan();
         Observe();
@@ -168,11 +170,14 @@ public:
     std::string Summary() const override {
         return fmt::format(
             "in {} after {:.1f} s; {:.0f} m driven, {} of {} corners, top speed {:.0f} km/h, {} times "
-            "backed out of a jam",
-            car ? car->GetObject().Name() : "no car", seatedAt, driven, next, corners.size(), topKmh, reversals);
+            "backed out of a jam{}",
+            carName.empty() ? "no car" : carName, seatedAt, driven, next, corners.size(), topKmh, reversals,
+            deaths == 0   ? ""
+            : deaths == 1 ? "; killed once on the way"
+                          : fmt::format("; killed {} times on the way", deaths));
     }
 
-    bool Succeeded() const override { return car && driven >= LeastDrivenMetres; }
+    bool Succeeded() const override { return driven >= LeastDrivenMetres; }
 
 private:
     void StartAgain() {
@@ -288,6 +293,8 @@ private:
     float driven = 0, topKmh = 0;
     double stuckFor = 0, reverseUntil = 0;
     int reversals = 0;
+    int deaths = 0;
+    std::string carName;  ///< The car he drove last.
 };
 
 }  // namespace
