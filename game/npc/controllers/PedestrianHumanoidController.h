@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/npc/controllers/SimpleHumanoidController.h"
 
@@ -33,11 +35,14 @@ private:
     void RecalcMovePoint();
     void SlowUpdate();
     void MountRide();
+    void Dismount();
 
     SlowUpdateProc slowUpdateProc;
     Ref<Traffic::RoadPoint> currentFromPoint, currentToPoint;
     int currentLine = 1;    ///< Lane number, from 1.
     float stayingTime = 0;  ///< Seconds standing since it last moved.
+    /// The body's capsule centre before the ride raised it; none while he walks.
+    std::optional<Vec3> walkingCapsuleCentre;
 };
 
 }  // namespace Game::Enemy
