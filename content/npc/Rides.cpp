@@ -15,7 +15,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
-#include "game/npc/controllers/DummyNPCSensor.h"
+#include "game/npc/controllers/DroppedRide.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/controllers/RideWheels.h"
 
@@ -439,6 +439,7 @@ const SceneObject& LooseRideTemplate(HumanoidBehaiviour ride) {
         BuildRide(root, ride, false, unused);
         RigidBody& body = root.Add<RigidBody>();
         BoxCollider& box = root.Add<BoxCollider>();
+        root.Add<Game::Enemy::DroppedRide>();
         // The box spans the ride down to the ground it stood on. A bicycle or a gyro has nobody to hold it up: its
         // weight lies off its narrow footing, so it topples as it is let go.
         switch (ride) {
