@@ -5,6 +5,7 @@
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/npc/controllers/DroppedRide.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/shell/BaseNPC.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
@@ -92,7 +93,7 @@ void RidersOnTheSidewalk(Harness::Stage& stage) {
     LookFrom(ClearView(target, {ahead + last.Right() * 4.0f, ahead - last.Right() * 4.0f}), target, 45);
 }
 
-/// Shot off his board: it lies where it fell, and he runs for it.
+/// Knocked off his bicycle: it lies where it fell, and he runs for it.
 void RiderKnockedOff(Harness::Stage& stage) {
     const Lane lane = NearestLane();
     if (!lane.To) return;
@@ -103,11 +104,19 @@ void RiderKnockedOff(Harness::Stage& stage) {
     const Vec3 facing = rider->GetTransform().Forward();
     Game::Player& hero = *FindInScene<Game::Player>();
     rider->StatusNpc->OnHit(Game::DamageType::MeleeHit, hero, 10, at + Vec3(0, 1.2f, 0), facing);
-    stage.AdvanceSeconds(1.2);
-    const Vec3 target = at + facing * 1.5f;
-    const Vec3 behind = at - facing * 3.5f + Vec3(0, 2.2f, 0);
-    const Vec3 side = rider->GetTransform().Right() * 3.0f;
-    LookFrom(ClearView(target, {behind + side, behind - side, behind}), target, 45);
+    stage.AdvanceSeconds(1.4);
+    // The bicycle lying in the street, and the man a few strides off as he runs.
+    Vec3 target = at;
+    for (const Ref<Game::Enemy::DroppedRide>& loose : FindAllInScene<Game::Enemy::DroppedRide>()) {
+        // The riders of the earlier pictures heard his cry and lost theirs too, farther off.
+        if (Distance(loose->GetTransform().Position(), at) < Distance(target, at) || target == at) {
+            target = loose->GetTransform().Position();
+        }
+    }
+    target += Vec3(0, 0.4f, 0);
+    const Vec3 side = Normalized(Cross(Vec3(0, 1, 0), facing));
+    const Vec3 back = target - facing * 3.5f + Vec3(0, 2.0f, 0);
+    LookFrom(ClearView(target, {back + side * 3.0f, back - side * 3.0f, back}), target, 50);
 }
 
 const bool added = AddToGallery(GallerySet{
