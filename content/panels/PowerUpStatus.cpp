@@ -15,6 +15,7 @@ namespace {
 
 using namespace Interface;
 using Widgets::Element;
+using Widgets::StatusColumn;
 namespace Palette = Skin::Palette;
 
 constexpr float Badge = 96;  ///< Canvas units across a badge.
@@ -69,10 +70,8 @@ void AddDescriptor(SceneObject& hud) {
 
 void AddPowerUpStatus(SceneObject& hud) {
     AddDescriptor(hud);
-    // Under the stamina bar, which ends 52 + 32 units below the top margin.
-    CanvasRect& panelRect =
-        Element(hud, PowerUpStatusName, {0, 1}, {Skin::Size::Margin - Padding, -Skin::Size::Margin - 100},
-                {Badge + 2 * Padding, Badge + 2 * Padding});
+    CanvasRect& panelRect = Element(StatusColumn(hud).GetObject(), PowerUpStatusName, {0, 1}, {},
+                                    {Badge + 2 * Padding, Badge + 2 * Padding});
     Image& back = panelRect.GetObject().Add<Image>();
     back.Sprite = Skin::Pill(Badge + 2 * Padding);
     back.Kind = ImageKind::Sliced;

@@ -19,8 +19,6 @@ constexpr char32_t PreviousIcon = 0xe045;  // skip back
 constexpr char32_t NextIcon = 0xe044;      // skip forward
 /// As wide as the bars' column, whose right edge (510 units in) the messages at the top keep clear of.
 constexpr Vec2 PanelSize{462, 92};
-/// Under the health and stamina bars and the stamina bar's icon, clear of the feed below.
-constexpr Vec2 PanelAt{Skin::Size::Margin, -150};
 constexpr float StepButton = 78;
 
 /// A button that holds the radio's axis at `direction` while a finger is on it.
@@ -33,7 +31,10 @@ void StepButtonOf(SceneObject& panel, ControlButtonManager& axis, std::string na
 }
 
 SceneObject& Panel(SceneObject& hud, RadioManager& radio) {
-    Image& back = Element(hud, "RadioPanel", {0, 1}, PanelAt, PanelSize).GetObject().Add<Image>();
+    // At the head of the column under the bars, above the power-ups' badges: it shows only in a car.
+    CanvasRect& rect = Element(StatusColumn(hud).GetObject(), "RadioPanel", {0, 1}, {}, PanelSize);
+    rect.GetObject().GetTransform().SetSiblingIndex(0);
+    Image& back = rect.GetObject().Add<Image>();
     back.Sprite = Skin::Pill(PanelSize.y);
     back.Kind = ImageKind::Sliced;
     back.SetColor(Palette::PanelFill);

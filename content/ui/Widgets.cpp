@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/Slider.h"
 #include "game/camera/input/sticks/TouchButton.h"
 
@@ -32,6 +33,17 @@ CanvasRect& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pos
     CanvasRect& rect = parent.AddChild(std::move(name)).Add<CanvasRect>();
     rect.PinTo(anchor, position, size);
     return rect;
+}
+
+CanvasRect& StatusColumn(SceneObject& hud) {
+    constexpr const char* name = "StatusColumn";
+    if (const Ref<Transform> made = hud.GetTransform().FindChild(name)) return *CanvasRect::Of(made->GetObject());
+    // Under the stamina bar, which ends 52 + 32 units below the top margin.
+    CanvasRect& column = Element(hud, name, {0, 1}, {Skin::Size::Margin - 8, -Skin::Size::Margin - 100}, {600, 0});
+    VerticalLayout& layout = column.GetObject().Add<VerticalLayout>();
+    layout.Spacing = 8;
+    layout.FitToChildren = true;
+    return column;
 }
 
 void SpanAcross(CanvasRect& rect, float inset) {

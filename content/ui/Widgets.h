@@ -19,6 +19,9 @@ class Slider;
 namespace Content::Interface::Widgets {
 
 CanvasRect& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+/// The column under the bars at the top left of the game screen, made on first use: what it holds stands one under
+/// the next, the first child at the top, and one switched off leaves no gap.
+CanvasRect& StatusColumn(SceneObject& hud);
 /// An element that covers its parent.
 /// Makes the element as wide as its parent less `inset` at each side, keeping its height and its place up and down.
 void SpanAcross(CanvasRect& rect, float inset = 0);

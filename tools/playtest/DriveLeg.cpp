@@ -149,7 +149,12 @@ public:
 
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
-        if (!hero || hero->IsDead()) return true;
+        // Killed on the way or at the wheel, he takes the nearest car again once he is up at the hospital.
+        if (!hero || hero->IsDead()) {
+            hands.LetGo();
+            StartAgain();
+            return false;
+        }
         if (!Seated()) return GetIn(hands, *hero, seconds);
         if (!car) car = Interactions()->LastDrivableVehicle;
         if (!car) return true;
@@ -170,6 +175,15 @@ public:
     bool Succeeded() const override { return car && driven >= LeastDrivenMetres; }
 
 private:
+    void StartAgain() {
+        planned = false;
+        car = nullptr;
+        target = walkingTo = nullptr;
+        unreachable.clear();
+        corners.clear();
+        next = 0;
+    }
+
     bool GetIn(Hands& hands, const Game::Player& hero, double seconds) {
         if (planned) return true;  // out of the car again: the drive is over
         const Vec3 at = hero.GetTransform().Position();

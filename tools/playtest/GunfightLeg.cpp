@@ -58,7 +58,12 @@ public:
 
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
-        if (!hero || hero->IsDead()) return true;
+        // Killed, by a gang before any police came say, he fights on once he is up at the hospital.
+        if (!hero || hero->IsDead()) {
+            hands.LetGo();
+            target = nullptr;
+            return false;
+        }
         healthAtEnd = hero->Health.Current;
         if (!policeCame && PoliceHaveArrived(hero->GetTransform().Position())) {
             policeCame = true;
@@ -70,7 +75,7 @@ public:
             target = nullptr;
         }
         if (Over(*hero, seconds)) return true;
-        Choose(hero->GetTransform().Position());
+        Choose(*hero);
         Fight(hands, *hero, seconds);
         return false;
     }
@@ -87,10 +92,16 @@ public:
     bool Succeeded() const override { return kills > 0 && (policeCame || policeKills > 0); }
 
 private:
-    /// Keeps the target while it lives, unless an officer comes into sight: the police are fought first.
-    void Choose(Vec3 from) {
-        if (target && !target->IsDead() && (IsPolice(*target) || !AnyPoliceNear(from))) return;
-        target = nullptr;
+    /// Keeps the target while it lives, unless an officer comes into sight: the police are fought first, then
+    /// whoever last hurt him, then the nearest man.
+    void Choose(const Game::Player& hero) {
+        const Vec3 from = hero.GetTransform().Position();
+        const bool policeNear = AnyPoliceNear(from);
+        if (target && !target->IsDead() && (IsPolice(*target) || !policeNear)) {
+            if (IsPolice(*target) || !Attacker(hero) || target == Attacker(hero)) return;
+        }
+        target = policeNear ? nullptr : Attacker(hero);
+        if (target) return;
         float best = SightMetres;
         bool bestIsPolice = false;
         for (const Ref<BaseStatusNPC>& man : FindAllInScene<BaseStatusNPC>()) {
@@ -106,6 +117,13 @@ private:
         }
     }
 
+    /// The man who last hurt him, while he lives and is in sight.
+    static Ref<BaseStatusNPC> Attacker(const Game::Player& hero) {
+        const Ref<BaseStatusNPC> man = hero.LastHitOwner.As<BaseStatusNPC>();
+        if (!man || man->IsDead() || !man->GetObject().IsSwitchedOn()) return nullptr;
+        return Distance(man->GetTransform().Position(), hero.GetTransform().Position()) < SightMetres ? man : nullptr;
+    }
+
     /// The police came and he fought them, or he is hurt or out of rounds: he leaves for a car, as a player would.
     bool Over(const Game::Player& hero, double seconds) {
         const bool policeNear = AnyPoliceNear(hero.GetTransform().Position());
@@ -116,7 +134,7 @@ private:
             ending = "out of rounds";
             return true;
         }
-        if (hero.Health.Current < FleeHealth) {
+        if (policeCame && hero.Health.Current < FleeHealth) {
             ending = "hurt";
             return true;
         }

@@ -11,6 +11,9 @@
 #include "game/character/interactions/PlayerInteractionsManager.h"
 #include "game/character/player/Player.h"
 #include "game/core/sound/radio/RadioManager.h"
+#include "game/economy/items/GameItemPowerUp.h"
+#include "game/economy/items/ItemsManager.h"
+#include "game/economy/shop/ShopManager.h"
 #include "game/ui/feed/InGameLogManager.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "game/vehicles/DrivableVehicle.h"
@@ -24,6 +27,8 @@ namespace Game::Scenarios {
 namespace {
 
 using testing::IsEmpty;
+
+constexpr int Adrenaline = 901;  ///< A power-up of the catalogue.
 
 /// The game screen of the real gameplay scene, from its first frame.
 class HudLayout : public Harness::WorldTest {
@@ -130,7 +135,12 @@ TEST_F(HudLayout, InACarTheRadioTheMessagesAndTheFeedOverlapNothingFrom4By3To21B
     fingers.Tap(Vec2(1920, 0) + Content::Interface::VehicleButtonCentre);
     ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsDrivingAVehicle(); }, 12));
     ASSERT_TRUE(AdvanceUntil([&] { return RadioManager::Instance()->RadioPanel->IsActive(); }, 8));
-    AdvanceSeconds(4);  // the car's name and the station are gone from the feed
+    // A power-up runs, so that its badge stands under the radio.
+    auto& powerUp = dynamic_cast<Items::GameItemPowerUp&>(*Items::ItemsManager::Instance()->GetItem(Adrenaline));
+    Shop::ShopManager::Instance()->Give(powerUp, true);
+    Shop::ShopManager::Instance()->Equip(powerUp, false);
+    ASSERT_TRUE(powerUp.isActive);
+    AdvanceSeconds(4);  // the car's name and the station are gone from the feed, and the badge is up
     FillTheFeed();
     ShowTheMessages();
     CheckEveryWidth("InACar", "Controls/Car");

@@ -14,7 +14,9 @@ class PowerUps : public LoadoutScene {
 protected:
     Items::GameItemPowerUp& PowerUp() { return dynamic_cast<Items::GameItemPowerUp&>(Item(Adrenaline)); }
     static int Entries() {
-        return FindObject("UI/Canvas/Game/HUD/PowerUps")->Find<UI::PowerUpTimeStatusPanel>()->TrackedCount();
+        return FindObject("UI/Canvas/Game/HUD/StatusColumn/PowerUps")
+            ->Find<UI::PowerUpTimeStatusPanel>()
+            ->TrackedCount();
     }
     static std::string Countdown() {
         const Ref<SceneObject> shown = FindObject("PowerUpStatus(Clone)/Timer/Text");
