@@ -19,7 +19,6 @@ void RideWheels::OnFrame() {
     }
     started = true;
     lastPosition = at;
-    // Kept within one turn of every wheel and the crank together, so that long rides lose no precision.
     constexpr float Degrees = 180 / std::numbers::pi_v<float>;
     for (const Wheel& wheel : Wheels) {
         if (wheel.Hub && wheel.Radius > 0) {
