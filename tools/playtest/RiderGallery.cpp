@@ -115,8 +115,9 @@ void RiderKnockedOff(Harness::Stage& stage) {
     }
     target += Vec3(0, 0.4f, 0);
     const Vec3 side = Normalized(Cross(Vec3(0, 1, 0), facing));
-    const Vec3 back = target - facing * 3.5f + Vec3(0, 2.0f, 0);
-    LookFrom(ClearView(target, {back + side * 3.0f, back - side * 3.0f, back}), target, 50);
+    // From high over the far side of the lane, so that the man running off does not stand in front of it.
+    const Vec3 back = target - facing * 4.0f + Vec3(0, 3.4f, 0);
+    LookFrom(ClearView(target, {back - side * 3.5f, back + side * 3.5f, back}), target, 50);
 }
 
 const bool added = AddToGallery(GallerySet{
