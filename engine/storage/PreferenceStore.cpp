@@ -318,6 +318,13 @@ std::string PreferenceStore::GetText(std::string_view key, std::string_view fall
     return value ? *value : std::string(fallback);
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
 bool PreferenceStore::Has(std::string_view key) const {
     return values.contains(key);
 }
@@ -336,6 +343,11 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
+    if (groups > 0) {
+        saveDue = true;
+        return true;
+    }
+    saveDue = false;
     if (!HasUnsavedChanges()) return true;
     if (!database) return false;
     try {

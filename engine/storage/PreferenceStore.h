@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -38,11 +39,32 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
     std::size_t Count() const { return values.size(); }
+    /// Every key, in order.
+    std::vector<std::string> Keys() const;
 
     /// Writes the changes since the last save. False when they could not be written: they are then kept for the next
-    /// save, and the first failure after a success is logged as an error.
+    /// save, and the first failure after a success is logged as an error. Inside a `SaveGroup` it only notes that a
+    /// save is due.
     bool Save();
+
+    /// Changes that belong together, such as a price paid and the item it bought: while a group lives, saves wait,
+    /// and the end of the outermost group writes everything in one transaction, so that a program killed meanwhile
+    /// leaves all of them or none.
+    class SaveGroup {
+    public:
+        explicit SaveGroup(PreferenceStore& store) : store(store) { ++store.groups; }
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+        ~SaveGroup() {
+            if (--store.groups == 0 && store.saveDue) store.Save();
+        }
+
+    private:
+        PreferenceStore& store;
+    };
     bool HasUnsavedChanges() const { return deleteAll || !changed.empty(); }
+    /// The last save could not be written.
+    bool IsFailing() const { return failing; }
 
     /// False when the store lives in memory only, because its folder or file cannot be used.
     bool IsKept() const { return database != nullptr; }
@@ -66,6 +88,8 @@ private:
     std::set<std::string, std::less<>> changed;  ///< Keys set or deleted since the last save.
     bool deleteAll = false;  ///< Whether the saved keys are to be dropped before `changed` is written.
     bool failing = false;    ///< The last save failed, and that has been logged.
+    int groups = 0;          ///< Save groups alive.
+    bool saveDue = false;    ///< A save was asked for inside a group.
 };
 
 }  // namespace Engine

@@ -15,6 +15,11 @@ PreferenceStore& Preferences::Store() {
     return World::Get<Preferences>().store;
 }
 
+// A store that could not be written waits for the next save that is asked for, rather than trying again every frame.
+void Preferences::EndFrame() {
+    if (store.IsKept() && !store.IsFailing() && store.HasUnsavedChanges()) store.Save();
+}
+
 void Preferences::OnPause(bool paused) {
     if (paused) store.Save();
 }

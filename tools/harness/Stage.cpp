@@ -25,9 +25,17 @@ Stage::Stage(std::uint64_t seed) {
     world.emplace(options);
 }
 
+Stage::Stage(std::uint64_t seed, std::filesystem::path dataFolder) : ownsDataFolder(false) {
+    options.Seed = seed;
+    options.DataFolder = std::move(dataFolder);
+    WallClock::SetSource([this] { return WallClockMilliseconds; });
+    world.emplace(options);
+}
+
 Stage::~Stage() {
     world.reset();
     WallClock::SetSource({});
+    if (!ownsDataFolder) return;
     std::error_code ignored;
     std::filesystem::remove_all(options.DataFolder, ignored);
 }

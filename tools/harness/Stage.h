@@ -20,6 +20,8 @@ public:
     std::int64_t WallClockMilliseconds = 1'780'315'200'000;
 
     explicit Stage(std::uint64_t seed = 1);
+    /// On a data folder of the caller's, which is kept, as a program run again on the same folder finds it.
+    Stage(std::uint64_t seed, std::filesystem::path dataFolder);
     Stage(const Stage&) = delete;
     ~Stage();
 
@@ -43,6 +45,7 @@ public:
 
 private:
     WorldOptions options;
+    bool ownsDataFolder = true;
     std::optional<World> world;
     /// Milliseconds of frames that the wall clock has not shown yet, in -0.5..0.5, so that frames of a fractional
     /// length add up without drift.

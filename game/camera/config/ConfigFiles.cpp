@@ -74,7 +74,10 @@ void Config::Deserialize(const std::filesystem::path& path) {
         Log::Error("The camera parameters {} are not JSON text, so the defaults stay: {}", source, error.what());
         return;
     }
-    if (!document.IsObject()) return;
+    if (!document.IsObject()) {
+        Log::Error("The camera parameters {} hold no object of modes, so the defaults stay", source);
+        return;
+    }
     for (const auto& [name, value] : document.AsObject()) {
         if (name == "$type" || !value.IsObject()) continue;
         if (name == "Transitions") {

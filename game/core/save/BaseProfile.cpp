@@ -34,6 +34,8 @@ void AppendMemberNames(std::vector<std::string>& names) {
 
 }  // namespace
 
+BaseProfile::SaveGroup::SaveGroup() : group(Store()) {}
+
 bool BaseProfile::IsPrimitive(const Engine::JsonValue& json) {
     const auto isScalar = [](const Engine::JsonValue& value) {
         return value.IsBool() || value.IsNumber() || value.IsText();
@@ -63,6 +65,7 @@ int BaseProfile::StoredCount(std::string_view name) {
 }
 
 void BaseProfile::ClearArray(std::string_view name) {
+    const SaveGroup together;
     const int count = StoredCount(name);
     if (count == 0) return;
     for (int i = 0; i < count; ++i) Store().Delete(Key(ElementKey(name, i)));
@@ -99,11 +102,13 @@ void BaseProfile::DeleteProgress() {
 }
 
 void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
+    const SaveGroup together;
     DeleteProgress();
     Character::PlayerInfoManager::ClearPlayerInfo();
 }
 
 void BaseProfile::ClearBaseDataAtlastLevel() {
+    const SaveGroup together;
     DeleteProgress();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/PreferenceStore.h"
 #include "game/core/save/MerrovanSerializier.h"
 
 namespace Game {
@@ -21,6 +22,17 @@ public:
 
     /// A value that `GetValue` needs is absent, unreadable or null.
     class NullValueStoredExeption : public std::exception {};
+
+    /// Values that belong together, such as a price paid and the item it bought, or an array's count and elements:
+    /// the stores made while a group lives are saved together when the outermost group ends, so that a program
+    /// killed in between keeps all of them or none.
+    class SaveGroup {
+    public:
+        SaveGroup();
+
+    private:
+        Engine::PreferenceStore::SaveGroup group;
+    };
 
     template <Save::Storable T>
     static void StoreValue(const T& value, std::string_view name) {
@@ -65,16 +77,18 @@ public:
         throw NullValueStoredExeption();
     }
 
-    /// The count, then each element, every one saved as it is stored. Elements beyond the count that a longer array
-    /// left behind stay in the store.
+    /// The count, then each element, saved together. Elements beyond the count that a longer array left behind stay in
+    /// the store.
     template <Save::Storable T>
     static void StoreArray(const std::vector<T>& values, std::string_view name) {
+        const SaveGroup together;
         StoreValue(static_cast<int>(values.size()), LengthKey(name));
         for (std::size_t i = 0; i < values.size(); ++i) StoreValue(T(values[i]), ElementKey(name, i));
     }
 
     template <Save::Storable T>
     static void StoreLastElementOfArray(const T& value, std::string_view name) {
+        const SaveGroup together;
         const int count = StoredCount(name);
         StoreValue(count + 1, LengthKey(name));
         StoreValue(value, ElementKey(name, count));

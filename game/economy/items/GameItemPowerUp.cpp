@@ -41,6 +41,7 @@ bool GameItemPowerUp::CanBeEquiped() const {
 }
 
 void GameItemPowerUp::StoreTimes() const {
+    const BaseProfile::SaveGroup together;
     BaseProfile::StoreValue(cdStartTime, CooldownKey());
     BaseProfile::StoreValue(remainingDuration, DurationKey());
 }

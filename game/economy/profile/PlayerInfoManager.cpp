@@ -103,7 +103,8 @@ void PlayerInfoManager::InitInfoDictionary() {
         const InfoItem defaults = preset != ItemDefaultValues().end() ? preset->second : InfoItem();
         InfoItem& item = InfoItems.insert_or_assign(type, InfoItem(defaults)).first->second;
         const int stored = BaseProfile::ResolveValue(KeyOf(type), defaults.Value());
-        item.ChangeCurrentValue(stored - item.Value(), false);
+        // In 64 bits: an absurd stored value, such as the lowest whole number, lies farther from the start than 32 do.
+        item.ChangeCurrentValue(static_cast<long long>(stored) - item.Value(), false);
         // Counted as saved at the start value, so the first gain after loading saves once it reaches the step.
         item.lastSavedValue = defaults.Value();
     }
@@ -144,8 +145,8 @@ void PlayerInfoManager::CallChangeEvents(PlayerInfoType infoType) {
 }
 
 // The start reads the cash, and the shop the gems, from these plain keys, so they follow every change, a loss as
-// much as a gain: a key left behind would hand back spent gems or take away earned cash. They reach the disk with
-// the store's next flush.
+// much as a gain: a key left behind would hand back spent gems or take away earned cash. They reach the disk at the
+// end of the frame at the latest.
 void PlayerInfoManager::MirrorCurrency(PlayerInfoType infoType, int value) {
     if (infoType == PlayerInfoType::Money) Preferences::Store().SetInt("Money", value);
     if (infoType == PlayerInfoType::Gems) Preferences::Store().SetInt("Gems", value);
@@ -165,6 +166,7 @@ void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
 // otherwise a gain since the last pause would be lost on the way through them.
 void PlayerInfoManager::SaveAllInfoValues() {
     if (instance != this) return;
+    const BaseProfile::SaveGroup together;
     for (const auto& [type, item] : InfoItems) BaseProfile::StoreValue(item.Value(), KeyOf(type));
     PreferenceStore& preferences = Preferences::Store();
     preferences.SetInt("Money", GetInfoValue(PlayerInfoType::Money));
@@ -173,6 +175,7 @@ void PlayerInfoManager::SaveAllInfoValues() {
 }
 
 void PlayerInfoManager::ClearPlayerInfo() {
+    const BaseProfile::SaveGroup together;
     for (const auto& [type, name] : MembersOf<PlayerInfoType>()) {
         if (std::ranges::find(NotClearedInfo, type) == NotClearedInfo.end()) BaseProfile::ClearValue(KeyOf(type));
     }

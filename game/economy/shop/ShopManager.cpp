@@ -37,8 +37,11 @@ void LoadTable(ShopManager::BoughtTable& table, std::string_view keysName, std::
     const std::optional<std::vector<int>> keys = BaseProfile::ResolveArray<int>(keysName);
     if (!keys) return;
     const std::vector<int> values = BaseProfile::ResolveArray<int>(valuesName).value_or(std::vector<int>());
-    // A value array shorter than its keys gives the missing counts as 0.
-    for (std::size_t i = 0; i < keys->size(); ++i) table[(*keys)[i]] = i < values.size() ? values[i] : 0;
+    // A value array shorter than its keys gives the missing counts as 0. A key that could not be read comes back as 0,
+    // which is no item's ID: it is left out rather than owned.
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        if ((*keys)[i] != 0) table[(*keys)[i]] = i < values.size() ? values[i] : 0;
+    }
 }
 
 void SaveTable(const ShopManager::BoughtTable& table, std::string_view keysName, std::string_view valuesName) {
@@ -145,6 +148,7 @@ void ShopManager::DeleteFromBI(int ID, bool fromGems) {
 }
 
 void ShopManager::SaveBI() {
+    const BaseProfile::SaveGroup together;
     SaveTable(BoughtItemsCoins(), BIKeysArrayName, BIValuesArrayName);
     SaveTable(BoughtItemsGems(), GemsKey(BIKeysArrayName), GemsKey(BIValuesArrayName));
 }
@@ -203,6 +207,7 @@ void ShopManager::OfferVideo(const GameItem& item) {
         [dialog, inGems, amount] {
             Ads::Controller::RewardedVideo([dialog, inGems, amount](bool earned) {
                 if (!earned) return;
+                const BaseProfile::SaveGroup together;
                 const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
                 profile->ChangeInfoValue(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, amount, false);
                 if (!inGems) profile->AddSpendMoney(amount);
@@ -228,6 +233,9 @@ bool ShopManager::Buy(GameItem& item) {
         OfferVideo(item);
         return false;
     }
+    // The price and the item are saved together: a run killed halfway neither takes the money for nothing nor
+    // gives the item for free.
+    const BaseProfile::SaveGroup together;
     const Ref<PlayerInfoManager> profile = PlayerInfoManager::Instance();
     profile->ChangeInfoValue(inGems ? PlayerInfoType::Gems : PlayerInfoType::Money, -price, false);
     if (!inGems) profile->AddSpendMoney(-price);
@@ -262,6 +270,7 @@ void ShopManager::SavePlayerInfo() {
 }
 
 void ShopManager::UnLockItemOnVideo(GameItem& item) {
+    const BaseProfile::SaveGroup together;
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) {
         events->Event(GetShopEvent());
         events->Event(BuyItemEvent(item));

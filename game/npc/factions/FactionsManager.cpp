@@ -121,6 +121,7 @@ void FactionsManager::SavePlayerRelations() const {
     std::vector<int> factions;
     std::vector<float> values;
     m_RelationManager->SavePlayerRelations(factions, values);
+    const BaseProfile::SaveGroup together;
     BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
     BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
 }

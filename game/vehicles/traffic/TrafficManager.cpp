@@ -31,6 +31,8 @@ void TrafficManager::OnPhysicsStep() {
 }
 
 bool TrafficManager::LoadGraphs() {
+    // The text being read, so that the error names the one that is damaged.
+    std::string_view reading = "SerializedMapForVehicle";
     try {
         if (useRoadPoints) {
             AddPoints(roadPointList, listRoadPoints, sectorToRoadPoints);
@@ -39,6 +41,7 @@ bool TrafficManager::LoadGraphs() {
         } else {
             Log::Error("Missing SerializedMapForVehicle");
         }
+        reading = "SerializedMapForPedestrian";
         if (usePedestrainPoints) {
             AddPoints(pedestrainsPointList, listPointsSidewalk, sectorToSidewalkPoints);
         } else if (!SerializedMapForPedestrian.empty() && AllowCivilians) {
@@ -47,7 +50,7 @@ bool TrafficManager::LoadGraphs() {
             Log::Error("Missing SerializedMapForPedestrian");
         }
     } catch (const std::exception& failure) {
-        Log::Error("{}: a graph text cannot be read: {}", Path(), failure.what());
+        Log::Error("{}: a graph text cannot be read, {}: {}", Path(), reading, failure.what());
         return false;
     }
     return true;

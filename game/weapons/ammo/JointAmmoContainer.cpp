@@ -1,5 +1,7 @@
 #include "game/weapons/ammo/JointAmmoContainer.h"
 
+#include <algorithm>
+
 #include "game/character/player/Player.h"
 #include "game/character/player/PlayerManager.h"
 #include "game/economy/items/GameItemAmmo.h"
@@ -9,17 +11,32 @@
 
 namespace Game::Weapons {
 
+namespace {
+
+/// The player's current gun when it draws on `container`.
+Ref<RangedWeapon> GunDrawingOn(const JointAmmoContainer& container) {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<WeaponController> holder = players ? players->WeaponController : nullptr;
+    const Ref<RangedWeapon> gun = holder ? holder->CurrentWeapon().As<RangedWeapon>() : nullptr;
+    return gun && gun->AmmoContainer == &container ? gun : nullptr;
+}
+
+}  // namespace
+
+int JointAmmoContainer::Loaded() const {
+    const Ref<RangedWeapon> gun = GunDrawingOn(*this);
+    return gun && gun->IsFiniteAmmo ? std::max(0, gun->ammoInCartridgeCount) : 0;
+}
+
 void JointAmmoContainer::SaveAmmo() const {
-    if (GameItemAmmo) Shop::ShopManager::SetBIValue(GameItemAmmo->ID, GetAmmoCount());
+    if (GameItemAmmo) Shop::ShopManager::SetBIValue(GameItemAmmo->ID, GetAmmoCount() + Loaded());
 }
 
 void JointAmmoContainer::UpdateAmmo() {
     if (!GameItemAmmo) return;
-    ammoCount = Shop::ShopManager::GetBIValue(GameItemAmmo->ID, 0);
+    ammoCount = std::max(0, Shop::ShopManager::GetBIValue(GameItemAmmo->ID, 0) - Loaded());
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    const Ref<WeaponController> holder = players ? players->WeaponController : nullptr;
-    const Ref<RangedWeapon> gun = holder ? holder->CurrentWeapon().As<RangedWeapon>() : nullptr;
-    if (gun && gun->AmmoContainer == this) holder->UpdateAmmoText(*gun);
+    if (const Ref<RangedWeapon> gun = GunDrawingOn(*this)) players->WeaponController->UpdateAmmoText(*gun);
 }
 
 void EnergyAmmoContainer::OnCreate() {

@@ -22,10 +22,16 @@ public:
     void SetAmmoCount(int count) { ammoCount = count; }
     virtual int GetAmmoCount() const { return ammoCount; }
 
-    /// Stores the count as the item's owned count.
+    /// Stores the rounds the player owns of this kind as the item's owned count: the reserve and what the gun in his
+    /// hand has loaded from it, so that a run that ends without putting the gun away loses none of them.
     void SaveAmmo() const;
-    /// Reads the count back, and shows it when the player's gun draws on this container.
+    /// Reads the owned count back, less what the gun in his hand holds, and shows it when that gun draws on this
+    /// container.
     void UpdateAmmo();
+
+private:
+    /// The rounds in the cartridge of the player's current gun, when it draws on this container.
+    int Loaded() const;
 };
 
 /// A reserve that is the player's stamina, for energy guns.

@@ -212,11 +212,12 @@ void RangedWeapon::RechargeFinish() {
 void RangedWeapon::Discharge() {
     // A reload cut short by putting the gun away never finishes.
     IsRecharging = false;
+    const int loaded = ammoInCartridgeCount;
+    ammoInCartridgeCount = 0;
     if (IsFiniteAmmo) {
-        AddToReserve(ammoInCartridgeCount);
+        AddToReserve(loaded);
         SaveContainer();
     }
-    ammoInCartridgeCount = 0;
 }
 
 float RangedWeapon::GetRechargeStatus() const {

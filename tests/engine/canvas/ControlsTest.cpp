@@ -71,6 +71,39 @@ TEST_F(Controls, AToggleNotifiesOnRealChangesAndATapFlipsIt) {
     EXPECT_TRUE(toggle.IsOn());
 }
 
+// Two buttons that share a key and show one at a time, as getting in and getting out do: a tap of the key, however
+// short, works the one shown once, and the one it brings up waits for the next tap.
+TEST_F(Controls, AKeyTapWorksTheButtonShownExactlyOnceHoweverShortItIs) {
+    Image& inFace = AddImage(root, "GetIn", {0.5f, 0.5f}, {}, {100, 100});
+    Image& outFace = AddImage(root, "GetOut", {0.5f, 0.5f}, {}, {100, 100});
+    CanvasButton& in = inFace.GetObject().Add<CanvasButton>();
+    CanvasButton& out = outFace.GetObject().Add<CanvasButton>();
+    in.Shortcut = out.Shortcut = Key::Return;
+    std::vector<std::string> heard;
+    in.Clicked.Add([&] {
+        heard.emplace_back("in");
+        in.GetObject().SetActive(false);
+        out.GetObject().SetActive(true);
+    });
+    out.Clicked.Add([&] {
+        heard.emplace_back("out");
+        out.GetObject().SetActive(false);
+        in.GetObject().SetActive(true);
+    });
+    out.GetObject().SetActive(false);
+    AdvanceFrames(1);
+
+    fingers.PressKey(Key::Return);
+    fingers.ReleaseKey(Key::Return);  // within one frame
+    AdvanceFrames(3);
+    EXPECT_THAT(heard, testing::ElementsAre("in"));
+    fingers.PressKey(Key::Return);  // held over several frames
+    AdvanceFrames(4);
+    fingers.ReleaseKey(Key::Return);
+    AdvanceFrames(2);
+    EXPECT_THAT(heard, testing::ElementsAre("in", "out"));
+}
+
 class ScrollList : public CanvasTest {
 protected:
     ScrollList() {

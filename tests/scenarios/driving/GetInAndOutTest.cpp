@@ -47,6 +47,33 @@ TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBeg
     EXPECT_EQ(controllers, 0) << "every controller went back to its pool";
 }
 
+// The key goes down and up again before the next frame, at frame rates with two physics steps to a frame, one, and
+// frames without a step: the tap still seats him, once, and the next one lets him out.
+TEST_F(GetInAndOut, AReturnTapShorterThanAFrameSeatsHimAndTheNextLetsHimOut) {
+    const auto tapReturn = [&] {
+        fingers.PressKey(Key::Return);
+        fingers.ReleaseKey(Key::Return);
+    };
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        SCOPED_TRACE(rate);
+        FramesPerSecond = rate;
+        const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+        ASSERT_TRUE(WalkTowards(
+            door, [&] { return GetInShown(); }, 8));
+        AdvanceSeconds(0.3);
+        tapReturn();
+        ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsDrivingAVehicle(); }, 12)) << "the tap seated him";
+        ASSERT_TRUE(AdvanceUntil([&] { return GetOutShown(); }, 8));
+        AdvanceSeconds(0.5);
+        EXPECT_TRUE(interactions->inVehicle) << "one tap, one change";
+        tapReturn();
+        ASSERT_TRUE(AdvanceUntil([&] { return !interactions->inVehicle; }, 4)) << "the next tap let him out";
+        AdvanceSeconds(0.5);
+        EXPECT_FALSE(interactions->inVehicle);
+        ASSERT_TRUE(AdvanceUntil([&] { return GetInShown(); }, 8));
+    }
+}
+
 TEST_F(GetInAndOut, WithTheDriversDoorFreeTheHeroGetsOutOnTheDriversSideAndHasHisGunBackOnceHeIsOut) {
     WalkUpAndGetIn();
     const Ref<SceneObject> gun = player->WeaponHolder()->CurrentWeapon()->GetObject();

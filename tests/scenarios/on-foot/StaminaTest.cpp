@@ -73,6 +73,23 @@ TEST_F(Stamina, AJumpCostsFiveStaminaAndNoHealth) {
     EXPECT_FALSE(player->Dead);
 }
 
+// Down and up again before the next frame, with two physics steps to a frame, one, or frames without a step: the
+// tap is one jump, neither lost nor counted twice.
+TEST_F(Stamina, AJumpKeyTapShorterThanAFrameJumpsOnceAtAnyFrameRate) {
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        SCOPED_TRACE(rate);
+        FramesPerSecond = rate;
+        ASSERT_TRUE(AdvanceUntil([&] { return StaminaLeft() >= player->stats.stamina.Max; }, 10));
+        AdvanceSeconds(0.5);  // on his feet again
+        const float before = StaminaLeft();
+        fingers.PressKey(Key::Space);
+        fingers.ReleaseKey(Key::Space);
+        ASSERT_TRUE(AdvanceUntil([&] { return StaminaLeft() < before; }, 1)) << "the tap was lost";
+        AdvanceSeconds(0.3);
+        EXPECT_FLOAT_EQ(before - StaminaLeft(), 5);
+    }
+}
+
 TEST_F(Stamina, SprintingDrainsStaminaWhichThenRefills) {
     const float rested = StaminaLeft();
     fingers.PressKey(Key::W);

@@ -33,11 +33,6 @@ constexpr ButtonSource Buttons[] = {
     {InputType::Bubblethrow, ThirdPersonInput::BubblethrowName, Key::M},
 };
 
-bool IsHeld(const ButtonSource& source) {
-    // The key is only asked when the touch button is not held.
-    return Controls::GetButton(source.Name) || (source.Key != Key::None && PlatformInput::IsKeyHeld(source.Key));
-}
-
 }  // namespace
 
 void ThirdPersonInput::UpdateInput(std::span<Input> inputs) {
@@ -61,8 +56,26 @@ void ThirdPersonInput::WriteMove(std::span<Input> inputs) {
     SetInput(inputs, InputType::Move, padFilter.GetValue());
 }
 
+void ThirdPersonInput::OnDisable() {
+    keys.clear();  // each registration lets go as it is removed
+}
+
 void ThirdPersonInput::WriteButtons(std::span<Input> inputs) {
-    for (const ButtonSource& source : Buttons) SetInput(inputs, source.Slot, IsHeld(source));
+    if (keys.empty()) {
+        keys.resize(std::size(Buttons));
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (Buttons[i].Key != Key::None) keys[i].Register(Buttons[i].Name);
+        }
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].IsRegistered()) continue;
+        if (PlatformInput::IsKeyHeld(Buttons[i].Key)) {
+            keys[i].Press();
+        } else {
+            keys[i].Release();
+        }
+    }
+    for (const ButtonSource& source : Buttons) SetInput(inputs, source.Slot, Controls::GetButton(source.Name));
 }
 
 }  // namespace Game

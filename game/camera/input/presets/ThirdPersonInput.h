@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/input/VirtualInput.h"
 #include "game/camera/input/GameInput.h"
 
 namespace Game {
 
-/// The game's preset: the on-screen controls, with the keyboard as a second source for the stick and the buttons.
+/// The game's preset: the on-screen controls, with the keyboard as a second source for the stick and the buttons. A
+/// key holds the virtual button of its name as a finger on the glass does, so a tap shorter than a frame or a physics
+/// step reaches the steps that read the slot, once.
 class ThirdPersonInput final : public GameInput {
 public:
     static constexpr std::string_view ResetName = "Reset";
@@ -35,9 +40,14 @@ public:
     void UpdateInput(std::span<Input> inputs) override;
 
 private:
+    void OnDisable() override;
+
     void WriteLook(std::span<Input> inputs) const;
     void WriteMove(std::span<Input> inputs);
-    static void WriteButtons(std::span<Input> inputs);
+    void WriteButtons(std::span<Input> inputs);
+
+    /// The keys' registrations, one for each button that has a key, in the order of the table of buttons.
+    std::vector<Engine::VirtualButton> keys;
 };
 
 }  // namespace Game

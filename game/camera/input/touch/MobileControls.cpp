@@ -143,7 +143,11 @@ bool MobileControls::LoadLayout(Layout layout) {
     if (!text) return false;
     try {
         const JsonValue document = ParseJson(*text);
-        if (!document.IsObject() || document.AsObject().empty()) return false;
+        if (!document.IsObject()) {
+            Log::Error("The touch layout {} cannot be read: it holds no object of controls", resource);
+            return false;
+        }
+        if (document.AsObject().empty()) return false;
         Deserialize(document.AsObject());
         return true;
     } catch (const JsonError& error) {

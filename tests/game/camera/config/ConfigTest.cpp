@@ -202,6 +202,18 @@ TEST_F(ParameterSet, TextThatIsNoJsonLeavesTheDefaults) {
     EXPECT_EQ(set.GetFloat("FOV"), 60);
 }
 
+// Cut short, of the wrong type or empty: one error that names the resource, and the defaults stand.
+TEST_F(ParameterSet, ADamagedResourceIsNamedInOneErrorAndTheDefaultsStay) {
+    for (const char* text : {"{\"Default\": {\"FOV\": [\"Range\", 70", "[1, 2]", "42", "\"Default\"", ""}) {
+        Ship("ThirdPersonConfig", text);
+        auto& set = Make<ThirdPersonConfig>();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Config/ThirdPersonConfig"))) << text;
+        EXPECT_EQ(set.GetFloat("FOV"), 60) << text;
+        Destroy(set.GetObject());
+        AdvanceFrames(1);
+    }
+}
+
 TEST_F(ParameterSet, TheSKeyWritesTheDeveloperFileInsideTheDataFolderOfDevelopmentBuildsOnly) {
     auto& set = Make<CarConfig>();
     set.SetFloat("Default", "Distance", 6);

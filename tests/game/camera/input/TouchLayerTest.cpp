@@ -221,6 +221,22 @@ TEST_F(TouchLayer, AnUnreadableOrEmptyLayoutLeavesTheControlsAlone) {
     EXPECT_TRUE(layer->TryGetControl("Fire"));
 }
 
+// Cut short, of the wrong type, or a control of the wrong shape: one error that names the layout, and the controls
+// stay as they were.
+TEST_F(TouchLayer, ADamagedLayoutIsNamedInOneErrorAndTheControlsStay) {
+    layer->CreateButton("Fire");
+    AdvanceFrames(1);
+    for (const char* text : {R"({"0": {"Type": 3, "PositionX": 0,)", "[]", "7", R"({"0": "a button"})",
+                             R"({"0": {"Type": "round", "PositionX": 0, "PositionY": 0, "SizeX": 1, "SizeY": 1}})"}) {
+        Ship(MobileControls::Layout::Orbit, text);
+        EXPECT_FALSE(layer->LoadLayout(MobileControls::Layout::Orbit)) << text;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Orbit"))) << text;
+        AdvanceFrames(1);
+        ASSERT_EQ(layer->GetControls().size(), 1u) << text;
+        EXPECT_TRUE(layer->TryGetControl("Fire"));
+    }
+}
+
 TEST_F(TouchLayer, ATouchIndexOutsideTheTrackerIsNoClaim) {
     auto& stick = static_cast<Kit::Stick&>(layer->CreateMasterControl(ControlType::Stick, ControlSide::Arbitrary));
     stick.InputKey0 = "Horizontal";

@@ -237,7 +237,9 @@ TEST_F(BaseProfileTest, ANewGameKeepsTheSystemSettingsAndTheLifetimeTotals) {
     }
     EXPECT_EQ(BaseProfile::ResolveValue("GemsPlayerInfo", 0), 40);
     EXPECT_EQ(BaseProfile::ResolveValue("BoughtItemsKeysLength", -1), 0);
-    EXPECT_EQ(Engine::PreferenceStore(DataFolder()).GetInt("Money"), 500);
+    // The plain cash key, which the next start reads, follows the reset onto the disk: left at 500 it would hand the
+    // old cash back.
+    EXPECT_EQ(Engine::PreferenceStore(DataFolder()).GetInt("Money", -1), 0);
     EXPECT_EQ(BaseProfile::SoundVolume(), 0.5f);
 }
 

@@ -72,6 +72,16 @@ TEST_F(Profile, ValuesStayWithinTheirBoundsWhateverIsAddedOrSet) {
     EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), 1'000'000);
 }
 
+// The lowest whole number lies farther below a level's start than a whole number reaches: it is the lowest level,
+// not a wrap to the highest.
+TEST_F(Profile, AnAbsurdStoredValueIsHeldToItsBoundsWhenRead) {
+    BaseProfile::StoreValue(std::numeric_limits<int>::min(), PlayerInfoManager::KeyOf(Type::LvL));
+    BaseProfile::StoreValue(std::numeric_limits<int>::max(), PlayerInfoManager::KeyOf(Type::Money));
+    Manager().InitInfoDictionary();
+    EXPECT_EQ(PlayerInfoManager::Level(), 1);
+    EXPECT_EQ(PlayerInfoManager::Money(), 2'147'000'000);
+}
+
 TEST_F(Profile, CashIsWrittenOnceAThousandIsGainedAndALossOnlyByTheNextFullSave) {
     Manager().ChangeInfoValue(Type::Money, 999, false);
     EXPECT_EQ(Stored(Type::Money), 0) << "999 is short of the step";

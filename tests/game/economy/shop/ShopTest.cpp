@@ -1,3 +1,5 @@
+#include "engine/storage/Preferences.h"
+#include "game/core/save/BaseProfile.h"
 #include "game/weapons/ammo/JointAmmoContainer.h"
 #include "tests/game/economy/EconomyBench.h"
 
@@ -53,6 +55,18 @@ TEST_F(Shopping, GemItemsArePaidInGemsAndKeptInTheirOwnTableAcrossARestart) {
     EXPECT_EQ(ShopManager::GetBIValue(21, true), 1);
     EXPECT_EQ(ShopManager::GetBIValue(21, false), 0);
     EXPECT_EQ(ShopManager::GetBIValue(22, false), 1);
+}
+
+// An owned item whose ID cannot be read is lost, but it does not become an item of ID 0, nor take the others along.
+TEST_F(Shopping, AnUnreadableOwnedItemIsLeftOutAndTheOthersStay) {
+    BaseProfile::StoreArray(std::vector<int>{22, 23, 24}, ShopManager::BIKeysArrayName);
+    BaseProfile::StoreArray(std::vector<int>{1, 2, 3}, ShopManager::BIValuesArrayName);
+    Preferences::Store().SetText(BaseProfile::Key("BoughtItemsKeys1"), "{\"$content\":2");
+    ShopManager::LoadBI();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("v1_3_BoughtItemsKeys1")));
+    EXPECT_FALSE(ShopManager::BoughtItemsCoins().contains(0));
+    EXPECT_EQ(ShopManager::GetBIValue(22, false), 1);
+    EXPECT_EQ(ShopManager::GetBIValue(24, false), 3);
 }
 
 TEST_F(Shopping, AmmunitionSellsByTheStackUpToItsMaximum) {

@@ -55,6 +55,24 @@ TEST_F(GraphLoading, ABrokenRoadTextStopsTheStartBeforeTheSidewalks) {
     EXPECT_TRUE(manager.SidewalkPoints().empty());
 }
 
+// Cut short, of the wrong type or not a graph at all: the error names the text that is damaged, and play goes on.
+TEST_F(GraphLoading, ADamagedTextIsNamedInItsError) {
+    struct Damage {
+        bool Roads;
+        std::string Text;
+    };
+    for (const Damage& damage : {Damage{true, text.substr(0, text.size() / 2)}, Damage{false, text.substr(0, 7)},
+                                 Damage{false, R"({"$content":5,"$type":"System.Int32"})"},
+                                 Damage{true, R"({"$content":"roads","$type":"System.String"})"}}) {
+        TrafficManager& manager = damage.Roads ? Manager(damage.Text, text) : Manager(text, damage.Text);
+        const std::string name = damage.Roads ? "SerializedMapForVehicle" : "SerializedMapForPedestrian";
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name))) << damage.Text;
+        EXPECT_FALSE(manager.Awaked());
+        Destroy(manager.GetObject());
+        AdvanceFrames(1);
+    }
+}
+
 TEST_F(GraphLoading, PointsPlacedInTheSceneStandInForTheRoadText) {
     SceneObject& object = SceneObject::Create("TrafficManager");
     object.SetActive(false);
