@@ -222,6 +222,7 @@ void TrafficDriver::Forget(bool all) {
     goesFirst = false;
     stuckFor = 0;
     makingRoom = false;
+    roomWanted = false;
     madeRoomFor = 0;
     passing = nullptr;
     behindAbandoned = 0;
@@ -296,7 +297,15 @@ bool TrafficDriver::MakeRoom(float dt) {
             wanted =
                 driver && driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
         }
+        // The car ahead would back off but for this one close behind it, as the second of a queue that has met a
+        // car with the way over it nose to nose: this one backs off first.
+        for (const Sighting& seen : sightings) {
+            if (wanted) break;
+            const TrafficDriver* driver = seen.Driver.Get();
+            wanted = driver && driver->IsControlled && driver->roomWanted && !driver->makingRoom && Sees(*seen.Car);
+        }
     }
+    roomWanted = wanted;
     makingRoom = wanted && ClearBehind();
     if (!makingRoom) return false;
     madeRoomFor += dt;
@@ -566,6 +575,7 @@ void TrafficDriver::Drive(float dt) {
         }
     }
     if (GetRound(dt, backOffSteer)) return;
+    if (!roadBlocked) roomWanted = false;
     if (roadBlocked && MakeRoom(dt)) return;
     speed = Dot(body.Velocity(), frame.Forward());
     const float wanted = CalcCurrentCruiseVel();

@@ -184,7 +184,8 @@ private:
     bool goesFirst = false;                ///< This one goes on past the others of its loop.
     float stuckFor = 0;
     bool makingRoom = false;
-    float madeRoomFor = 0;  ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    bool roomWanted = false;  ///< It would back away, whether or not the way behind it is clear.
+    float madeRoomFor = 0;    ///< Seconds backed away in this wait, up to `MakeRoomTime`.
     Ref<Vehicle::DrivableVehicle> passing;
     float behindAbandoned = 0;  ///< Seconds blocked by a car that nobody drives.
     float passingFor = 0;
