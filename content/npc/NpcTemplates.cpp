@@ -129,6 +129,14 @@ void AddBody(SceneObject& root, Enemy::HumanoidNPC& shell) {
     animator.SetGraph(NpcGraph());
     shell.NPCRigidbody = body;
     shell.NPCAnimator = animator;
+    // At the chest: a man who wades in deeper than his head drowns, and his body floats just under the surface.
+    SceneObject& sensor = root.AddChild("WaterSensor", {0, 1.3f, 0});
+    sensor.SetLayer(Layer::CollisionSensor);
+    SphereCollider& ball = sensor.Add<SphereCollider>();
+    ball.SetRadius(0.15f);
+    ball.SetTrigger(true);
+    shell.WaterSensor = sensor.Add<CharacterWaterSensor>();
+    static_cast<CharacterWaterSensor&>(*shell.WaterSensor).DepthForDrowning = 0.3f;
 }
 
 void AddVoice(SceneObject& root, const Person& person, Enemy::HumanoidNPC& shell) {

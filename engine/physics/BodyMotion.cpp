@@ -6,18 +6,27 @@ namespace Engine {
 
 namespace {
 
+/// The largest share of a fast body's mass that a moving body may have and still be pushed out of its way.
+constexpr float PushedShare = 0.25f;
+
 /// The first solid thing that a fast body's inner sphere meets on its way, ignoring what it moves away from.
 struct SweepBlock final : btCollisionWorld::ClosestConvexResultCallback {
     SweepBlock(const PhysicsWorld& physics, const BodyRecord& own, const btVector3& from, const btVector3& to,
                float radius)
         : ClosestConvexResultCallback(from, to), physics(physics), own(own), shallow(radius / 2) {}
 
-    /// Bodies joined without collision, such as the limbs of a ragdoll, do not block each other either.
+    /// Bodies joined without collision, such as the limbs of a ragdoll, do not block each other either. A body that
+    /// moves and weighs a small share of this one is pushed aside by the solver, not a wall: a car is not stopped dead
+    /// by a man it runs down.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const Proxy* other = PhysicsWorld::ProxyOf(object);
-        return other && !other->Trigger && physics.ProxiesMayTouch(own.OwnProxy, *other) &&
-               own.Body->checkCollideWith(object);
+        if (!other || other->Trigger || !physics.ProxiesMayTouch(own.OwnProxy, *other)) return false;
+        if (const BodyRecord* body = other->Body; body && body != &own && !body->Owner->IsKinematic() &&
+                                                  body->Owner->Mass() < own.Owner->Mass() * PushedShare) {
+            return false;
+        }
+        return own.Body->checkCollideWith(object);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {

@@ -35,6 +35,8 @@ namespace {
 constexpr float WaterCheckPeriod = 0.5f;  ///< Seconds.
 constexpr float SectorCheckPeriod = 10;   ///< Seconds.
 constexpr float KmhPerMetrePerSecond = 3.6f;
+/// Metres a second above which a step's travel is a large share of a man's width, and a blow is dealt ahead.
+constexpr float StrikeAheadSpeed = 8;
 
 void Raise(const IEvent& event) {
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) events->Event(event);
@@ -66,6 +68,9 @@ void DrivableVehicle::OnCreate() {
     verySlowUpdateProc = SlowUpdateProc([this] { VerySlowUpdate(); }, SectorCheckPeriod);
     if (DoWatchAdToPlay && mainRigidbody) mainRigidbody->SetKinematic(true);
     if (!WaterSensor) WaterSensor = FindInChildren<Game::WaterSensor>(Inactive::Include);
+    for (const Ref<BoxCollider>& box : FindAllInChildren<BoxCollider>(Inactive::Include)) {
+        if (!box->IsTrigger()) bodywork.push_back(box);
+    }
 }
 
 void DrivableVehicle::OnEnable() {
@@ -348,6 +353,42 @@ void DrivableVehicle::OnPhysicsStep() {
     }
     DrowningDummyDriver();
     CheckLocationOnGround();
+    StrikeAhead();
+}
+
+// The solver meets a fast car only once it is deep inside a man, and then shoves him aside rather than knocks him
+// down. So each box of the body, stretched over the coming step's travel, is searched for people, and each is
+// struck now, where the bumper meets him, at the speed the car comes with, as the contact would have struck him.
+void DrivableVehicle::StrikeAhead() {
+    const Ref<RigidBody> body = MainRigidbody();
+    if (!body || body->IsKinematic()) return;
+    const Vec3 velocity = body->Velocity();
+    if (LengthSquared(velocity) < StrikeAheadSpeed * StrikeAheadSpeed) return;
+    for (const Ref<BoxCollider>& box : bodywork) {
+        if (!box || !box->IsEnabled() || !box->GetObject().IsActive() || box->AttachedBody() != body) continue;
+        const Transform& frame = box->GetTransform();
+        const Vec3 scale = frame.Scale();
+        const Vec3 travel = frame.DirectionToLocal(velocity * Time::PhysicsStep) / scale;
+        const Vec3 centre = frame.PointToWorld(box->Center() + travel / 2.0f);
+        const Vec3 half = (box->Size() + glm::abs(travel)) * scale / 2.0f;
+        const Vec3 middle = frame.PointToWorld(box->Center());
+        for (const Ref<Collider>& met : Physics::OverlapBox(centre, half, frame.Rotation(), {Layer::Character})) {
+            if (!met || met->IsTrigger() || met->GetTransform().IsWithin(GetTransform())) continue;
+            const Ref<HitEntity> person = met->FindInParents<HitEntity>();
+            if (!person || person->Dead) continue;
+            const Ref<RigidBody> theirs = met->AttachedBody();
+            const Vec3 relative = velocity - (theirs ? theirs->Velocity() : Vec3(0));
+            if (LengthSquared(relative) < 1e-6f) continue;
+            const Bounds bounds = met->WorldBounds();
+            const ContactPoint point{.Point = glm::clamp(middle, bounds.Min, bounds.Max),
+                                     .Normal = Normalized(relative),
+                                     .Separation = 0,
+                                     .This = met,
+                                     .Other = box};
+            person->StrikeAhead(
+                {.This = met, .Other = box, .Points = {&point, 1}, .Impulse = {}, .RelativeVelocity = relative});
+        }
+    }
 }
 
 void DrivableVehicle::DrowningDummyDriver() {

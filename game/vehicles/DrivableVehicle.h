@@ -188,6 +188,8 @@ protected:
     /// A seated NPC driver deep in water is thrown out as a ragdoll that does not get up.
     void DrowningDummyDriver();
     void DamageFromContact(const Contact& collision, float impact);
+    /// At speed, whoever the bodywork is about to meet in the coming physics step is struck now.
+    void StrikeAhead();
     void VerySlowUpdate();
     void ReturnController();
 
@@ -205,6 +207,7 @@ private:
     static inline std::vector<Ref<DrivableVehicle>> active;
     mutable Ref<RigidBody> mainRigidbody;
     mutable Ref<VehicleStatus> vehStatus;
+    std::vector<Ref<BoxCollider>> bodywork;  ///< The solid boxes of the body, found at creation.
 };
 
 }  // namespace Game::Vehicle

@@ -305,7 +305,9 @@ void Human::OnContactEnter(const Contact& collision) {
 }
 
 void Human::HumanContact(const Contact& collision) {
-    if (!RagdollWakeUper || IsInWater || collision.Points.empty() || !collision.Other) return;
+    if (!RagdollWakeUper || IsInWater || collision.Points.empty() || !collision.Other || StruckAheadBy(collision)) {
+        return;
+    }
     const ContactPoint& first = collision.Points.front();
     float impact = Dot(collision.RelativeVelocity, first.Normal);
     if (collision.Other->GetObject().Layer() == Layer::BigDynamic && !IsPlayerBody()) {

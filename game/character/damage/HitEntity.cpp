@@ -1,6 +1,9 @@
 #include "game/character/damage/HitEntity.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/missions/quests/GameEventManager.h"
 #include "game/npc/registry/EntityManager.h"
@@ -98,6 +101,21 @@ void HitEntity::OnDie(DamageType /*damageType*/) {
     if (const Ref<GameEventManager> events = GameEventManager::Instance()) {
         events->Event(NpcKilledEvent(GetTransform().Position(), Faction, this, LastHitOwner));
     }
+}
+
+void HitEntity::StrikeAhead(const Contact& blow) {
+    if (!blow.Other || StruckAheadBy(blow)) return;
+    const float health = Health.Current;
+    OnContactEnter(blow);
+    // A blow too light to count leaves the real touch to be judged as it comes.
+    if (Health.Current == health && GetObject().IsActive()) return;
+    struckAheadBy = blow.Other->AttachedBody();
+    struckAheadAt = Time::Now();
+}
+
+bool HitEntity::StruckAheadBy(const Contact& contact) const {
+    return contact.Other && struckAheadBy && contact.Other->AttachedBody() == struckAheadBy &&
+           Time::Now() - struckAheadAt < StrikeAheadMemory;
 }
 
 }  // namespace Game

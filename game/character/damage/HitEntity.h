@@ -9,7 +9,9 @@
 
 namespace Engine {
 class Collider;
-}
+class RigidBody;
+struct Contact;
+}  // namespace Engine
 
 namespace Game {
 
@@ -65,11 +67,25 @@ public:
     virtual void OnDieEventCaller();
     virtual void OnDie(DamageType damageType = DamageType::Energy);
 
+    /// The blow of a body that would be inside this one by the end of the coming physics step, dealt now as the
+    /// contact it is about to make: what the solver finds of a fast body is already deep, and it shoves rather than
+    /// strikes. Whatever the blow did, that body's next touches within a moment are the same blow.
+    void StrikeAhead(const Contact& blow);
+
 protected:
     HitEntity() = default;
     HitEntity(const HitEntity&) = default;
 
     void OnCreate() override;
+    void OnContactEnter(const Contact& /*collision*/) override {}
+    /// This contact is with the body whose blow was dealt ahead of it.
+    bool StruckAheadBy(const Contact& contact) const;
+
+private:
+    static constexpr float StrikeAheadMemory = 0.5f;  ///< Seconds.
+
+    Ref<RigidBody> struckAheadBy;
+    float struckAheadAt = -1e9f;  ///< Game time.
 };
 
 }  // namespace Game

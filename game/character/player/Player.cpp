@@ -275,7 +275,21 @@ void Player::ResetRagdoll() {
     if (wakeUper) wakeUper->DeInitRagdoll(Dead, false, true);
 }
 
+void Player::FollowGetUp() {
+    if (const Ref<Transform> hips = GetHips()) CameraLink::SetCameraTarget(*hips);
+    cameraOnGetUp = true;
+}
+
+void Player::TakeBackCamera() {
+    cameraOnGetUp = false;
+    if (Dead || CurrentRagdoll()) return;
+    CameraLink::ResetCameraMode();
+    CameraLink::SetCameraTarget(GetTransform());
+    CameraLink::SetConfigMode("Default");
+}
+
 void Player::Resurrect() {
+    cameraOnGetUp = false;
     HitEntity::Resurrect();
     ClearCurrentRagdoll();
     StopRoutines();

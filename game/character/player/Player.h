@@ -114,6 +114,11 @@ public:
     void OnDieSpecific() override;
     void ResetRagdoll();
     void Resurrect() override;
+    /// Up from a knock-down: the camera stays on the rising body, as it stayed on the ragdoll, and comes back behind
+    /// the player only once the get-up has ended and he heeds the controls again.
+    void FollowGetUp();
+    /// The camera is behind the player again, with its default parameters.
+    void TakeBackCamera();
 
     // ---- Helpers for other parts of the game.
     void AddHealth(float amount);
@@ -193,6 +198,7 @@ private:
     InputFilter velocityFilter{10, 1};  ///< Smooths the walk to a vehicle's door.
     bool FlyingSound = false;
     bool staminaFillPopup = false;  ///< The free stamina offer was shown in this low-stamina episode.
+    bool cameraOnGetUp = false;     ///< The camera follows the get-up and comes back once it ends.
 };
 
 }  // namespace Game

@@ -30,8 +30,9 @@ void Player::OnPhysicsStep() {
     if (Remote()) return;
 
     ReadInputs();
-    // Getting up off the ground, the body heeds no stick or button until it stands.
+    // Getting up off the ground, the body heeds no stick or button until it stands, and then has the camera back.
     if (GettingUp()) inputs = {};
+    if (cameraOnGetUp && !GettingUp()) TakeBackCamera();
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);

@@ -11,6 +11,8 @@ class DummyNPCSensor final : public Component {
 public:
     /// The way has been clear for a second.
     bool CanMove() const { return counter <= 0; }
+    /// Where the middle of the last thing that stood in the way was.
+    Vec3 BlockerPosition() const { return blockerPosition; }
 
 private:
     /// Other sensors and the NPC's own body do not block it.
@@ -20,6 +22,7 @@ private:
     }
 
     float counter = 0;  ///< Seconds left before the way counts as clear.
+    Vec3 blockerPosition{0};
 };
 
 inline void DummyNPCSensor::OnTriggerStay(Collider& other) {
@@ -27,6 +30,8 @@ inline void DummyNPCSensor::OnTriggerStay(Collider& other) {
     const Ref<Transform> owner = GetTransform().Parent() ? GetTransform().Parent()->Parent() : nullptr;
     if (owner && other.GetTransform().IsWithin(*owner)) return;
     counter = 1;
+    const Bounds box = other.WorldBounds();
+    blockerPosition = (box.Min + box.Max) / 2.0f;
 }
 
 }  // namespace Game::Enemy

@@ -89,6 +89,7 @@ void PedestrianHumanoidController::RecalcMovePoint() {
         MovePoint = end;
     }
     stayingTime = 0;
+    steppingAside = false;
     // Judged at once, so that the next decision, which may come before the next frame, sees a fresh lane ahead.
     if (CurrentControlledNpc) {
         isMoving = Length(Flat(MovePoint - CurrentControlledNpc->GetTransform().Position())) > StoppingDistance &&
@@ -103,22 +104,51 @@ void PedestrianHumanoidController::SlowUpdate() {
     // over the street.
     const bool arrived = CurrentControlledNpc &&
                          Length(Flat(MovePoint - CurrentControlledNpc->GetTransform().Position())) <= StoppingDistance;
-    if (arrived && WayIsClear()) {
+    if (arrived && steppingAside) {
+        steppingAside = false;
+        RecalcMovePoint();
+    } else if (arrived && WayIsClear()) {
+        asideSign = 0;
         TrafficManager::GetNextRoute(currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
     }
     if (stayingTime > StayTimeout) {
-        std::swap(currentFromPoint, currentToPoint);
-        RecalcMovePoint();
+        // Turning back frees a walker on his lane; one out in the street, with both ends of his lane beyond a car
+        // that waits for him, faces the car again either way, so the next wait sends him round it.
+        if (++timeoutsStanding % 2 == 1) {
+            std::swap(currentFromPoint, currentToPoint);
+            RecalcMovePoint();
+        } else {
+            StepAside();
+        }
     }
     if (isMoving) {
         stayingTime = 0;
+        timeoutsStanding = 0;
     } else {
         stayingTime += slowUpdateProc.DeltaTime();
     }
 }
 
+// Across the line to what blocks him, on the side nearer his way on.
+void PedestrianHumanoidController::StepAside() {
+    if (!CurrentControlledNpc || !ObstacleSensor) return;
+    const Vec3 at = CurrentControlledNpc->GetTransform().Position();
+    Vec3 toBlocker = Flat(ObstacleSensor->BlockerPosition() - at);
+    if (LengthSquared(toBlocker) < 1e-6f) toBlocker = Flat(CurrentControlledNpc->GetTransform().Forward());
+    Vec3 aside = Normalized(Cross(Axis::Up, toBlocker));
+    // Once round one side, on round the same side, rather than back and forth in front of it.
+    if (asideSign == 0) asideSign = Dot(aside, Flat(MovePoint - at)) < 0 ? -1.0f : 1.0f;
+    aside *= asideSign;
+    MovePoint = at + aside * SideStep;
+    steppingAside = true;
+    stayingTime = 0;
+}
+
 void PedestrianHumanoidController::DeInit() {
+    timeoutsStanding = 0;
+    steppingAside = false;
+    asideSign = 0;
     currentFromPoint = nullptr;
     currentToPoint = nullptr;
     SimpleHumanoidController::DeInit();

@@ -221,7 +221,8 @@ void RagdollWakeUper::BlendFrom(const SceneObject& ragdoll, const Ref<SceneObjec
 
 // A player who lay at rest takes his ragdoll's place lying as it lay and plays his get-up, heeding no orders until it
 // ends; one stood up at once (`getUpFromBack` unset) stands where the hips lie, facing the way they face. Either way
-// the body keeps what the blows on the ragdoll left of its health, and takes back the camera.
+// the body keeps what the blows on the ragdoll left of its health, and the camera, which followed the ragdoll, follows
+// the body until it stands.
 void RagdollWakeUper::WakeUp(std::optional<bool> getUpFromBack) {
     state = RagdollState::Animated;
     if (!origin) return;
@@ -247,12 +248,14 @@ void RagdollWakeUper::WakeUp(std::optional<bool> getUpFromBack) {
     }
     // Put away only now: the blend has taken the pose it lay in.
     if (human) human->ClearCurrentRagdoll();
-    if (body.Find<Player>()) {
-        CameraLink::ResetCameraMode();
-        CameraLink::SetCameraTarget(body.GetTransform());
-        CameraLink::SetConfigMode("Default");
-        if (const Ref<AnimationController> motor = human ? human->Motor() : nullptr) motor->ResetCollisionNormal();
-        if (human) human->CheckReloadOnWakeUp();
+    if (const Ref<Player> player = body.Find<Player>()) {
+        if (getUpFromBack) {
+            player->FollowGetUp();
+        } else {
+            player->TakeBackCamera();
+        }
+        if (const Ref<AnimationController> motor = player->Motor()) motor->ResetCollisionNormal();
+        player->CheckReloadOnWakeUp();
     }
 }
 

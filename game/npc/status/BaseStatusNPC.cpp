@@ -85,7 +85,7 @@ void BaseStatusNPC::DropPickup() {
 }
 
 void BaseStatusNPC::OnContactEnter(const Contact& collision) {
-    if (collision.Points.empty() || !collision.Other || Dead) return;
+    if (collision.Points.empty() || !collision.Other || Dead || StruckAheadBy(collision)) return;
     const ContactPoint& first = collision.Points.front();
     float impact = Dot(collision.RelativeVelocity, first.Normal);
     if (collision.Other->GetObject().Layer() == Layer::BigDynamic) impact *= OnBigDynamicCollisionForceCounter;

@@ -85,6 +85,21 @@ TEST_F(Sidewalk, APedestrianBlockedForMoreThanFourSecondsTurnsBack) {
     EXPECT_EQ(walker.FromPoint(), second);
 }
 
+// As a walker back from a fight out in the street, with a car waiting for him just ahead: both ends of his lane lie
+// beyond it, so turning back leaves him facing it again.
+TEST_F(Sidewalk, AWalkerWhomTurningBackDoesNotFreeStepsRoundWhatStandsInHisWay) {
+    HumanoidStatusNPC& npc = Spawn(Citizen(), {10, 0, -8});
+    PedestrianHumanoidController& walker = Walker(npc);
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetLayer(Layer::SimpleStaticObject);
+    car.GetTransform().SetPosition({10, 0.75f, -5.35f});
+    car.Add<BoxCollider>().SetSize({1.8f, 1.5f, 4.4f});  // nose on, half a metre off
+    AdvanceSeconds(6);
+    EXPECT_LT(npc.GetTransform().Position().z, -7.5f) << "held in front of it";
+    EXPECT_EQ(walker.ToPoint(), first) << "and turned back in vain";
+    EXPECT_TRUE(AdvanceUntil([&] { return npc.GetTransform().Position().z > -5; }, 20)) << "round it, on his way";
+}
+
 TEST_F(Sidewalk, ABoardARiderDropsLiesWhereItFellUntilItsSectorIsSwitchedOff) {
     SceneObject::Create("Viewer").Add<Camera>().GetObject().SetTag("MainCamera");
     SceneObject::Create("Sectors").Add<SectorManager>();

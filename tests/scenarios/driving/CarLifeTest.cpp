@@ -1,8 +1,15 @@
+#include <filesystem>
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "content/npc/NpcTemplates.h"
 #include "content/people/Rig.h"
 #include "content/vehicles/CarDrivers.h"
 #include "engine/canvas/Label.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
@@ -17,6 +24,7 @@
 #include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
+#include "tools/harness/Picture.h"
 
 namespace Game::Scenarios {
 namespace {
@@ -62,6 +70,25 @@ protected:
             }
         }
         return lines;
+    }
+
+    /// Draws the car from 9 m off its left side into pictures/`name`.png; the game's cameras draw on afterwards.
+    void SnapFromAside(const std::string& name) {
+        std::vector<Ref<Camera>> running;
+        for (const Ref<Camera>& camera : FindAllInScene<Camera>()) {
+            if (camera->IsEnabled()) running.push_back(camera);
+        }
+        SceneObject& eye = SceneObject::Create("SideCamera");
+        const Vec3 at = car->GetTransform().Position() + car->GetTransform().Forward() * 3.0f;
+        const Vec3 from = at - car->GetTransform().Right() * 9.0f + Vec3(0, 1.5f, 0);
+        eye.GetTransform().SetPose(from, LookRotation(at - from));
+        Camera& view = eye.Add<Camera>();
+        view.FieldOfView = 50;
+        view.Clear = ClearMode::Sky;
+        for (const Ref<Camera>& camera : running) camera->SetEnabled(false);
+        Harness::DrawToPng(std::filesystem::current_path() / "pictures" / (name + ".png"), 960, 540);
+        DestroyNow(&eye);
+        for (const Ref<Camera>& camera : running) camera->SetEnabled(true);
     }
 
     static constexpr Vec3 PadCentre{-400, 0.3f, -400};
@@ -231,6 +258,66 @@ TEST_P(RunOver, APedestrianFallsClearOfTheCarAndGetsUpOnceAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(AheadOfTheCar, RunOver,
                          testing::Values(Standing{14, 0}, Standing{17, 0.7f}, Standing{20, 0.35f}));
+
+/// A man in the way of a car at 80 km/h, which goes more than his width into him within one physics step: off the
+/// middle of its bonnet by `Aside` metres, facing it or crossing its way.
+struct InTheWay {
+    float Aside;
+    bool Crossing;
+};
+
+void PrintTo(const InTheWay& man, std::ostream* out) {
+    *out << man.Aside << " m aside, " << (man.Crossing ? "crossing" : "facing the car");
+}
+
+class RunDownFast : public CarLife, public testing::WithParamInterface<InTheWay> {};
+
+TEST_P(RunDownFast, HeIsKnockedDownWhereTheBumperMeetsHimAndFlungAheadByTheDriverWithoutTheCarPassingThroughHim) {
+    DriveOnOpenGround();
+    car->GetTransform().SetPose(PadCentre + Vec3(0, 0.05f, -PadSize / 2 + 10), NoRotation);
+    AdvanceSeconds(0.5);
+    HoldStick({0, 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return Kmh() >= 80; }, 20)) << "the car reaches 80 km/h";
+    const Ref<BoxCollider> tub = car->GetTransform().FindChild("Hull")->Find<BoxCollider>();
+    const Vec3 way = Normalized(Flat(Body().Velocity())), across = Cross(Axis::Up, way);
+    // The car heads along +z, so its box's far end along the way is the bumper.
+    const auto nose = [&] { return Dot(tub->WorldBounds().Max, way); };
+    const Vec3 spot = car->GetTransform().Position() + way * 16.0f + across * GetParam().Aside;
+    SceneObject& walker = PoolManager::Instance().GetFromPool(Content::Npc::CitizenTemplate(), spot,
+                                                              LookRotation(GetParam().Crossing ? across : -way));
+    const Ref<Enemy::HumanoidStatusNPC> status = walker.Find<Enemy::HumanoidStatusNPC>();
+    std::optional<float> bumperAt;  // metres past his middle when the blow landed
+    status->OnHitEvent.Add([&](const Ref<HitEntity>&) {
+        if (!bumperAt) bumperAt = nose() - Dot(spot, way);
+    });
+    ASSERT_TRUE(AdvanceUntil([&] { return bool(status->CurrentRagdoll()) || nose() > Dot(spot, way) + 3; }, 3));
+    ASSERT_TRUE(status->CurrentRagdoll()) << "he falls as a ragdoll";
+    ASSERT_TRUE(bumperAt) << "the knock hurts";
+    EXPECT_LT(*bumperAt, 0) << "the blow lands as the bumper meets him, not once it is deep inside him";
+    EXPECT_EQ(status->LastDamageType, DamageType::Collision);
+    EXPECT_EQ(status->LastHitOwner, car->CurrentDriver) << "the knock is the driver's doing";
+    const Ref<Transform> hips = status->CurrentRagdoll()->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+    ASSERT_TRUE(hips);
+    ReleaseStick();
+    AdvanceSeconds(0.1);
+    const Vec3 flung = hips->Find<RigidBody>()->Velocity();
+    EXPECT_GT(Dot(flung, way), 5) << "flung along the way the car went";
+    EXPECT_LT(std::abs(Dot(flung, across)), Dot(flung, way)) << "ahead rather than shoved aside";
+    EXPECT_GT(Kmh(), 50) << "a man does not stop a car dead";
+    SnapFromAside(fmt::format("CarLife.RunDownAt80.{}", GetParam().Crossing ? "crossing" : "facing"));
+    // Over the bonnet and the roof, or off to the side, but never through the body of the car, while the driver
+    // brakes.
+    HoldStick({0, -1});
+    for (int frame = 0; frame < 90; ++frame) {
+        AdvanceFrames(1);
+        const Vec3 inTub = tub->GetTransform().PointToLocal(hips->Position()) - tub->Center();
+        const Vec3 depth = tub->Size() / 2.0f - glm::abs(inTub);
+        ASSERT_LT(std::min({depth.x, depth.y, depth.z}), 0.15f) << "his hips are inside the car at frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(At80Kmh, RunDownFast,
+                         testing::Values(InTheWay{0, false}, InTheWay{0.5f, true}, InTheWay{0, true}));
 
 TEST_F(CarLife, JumpingOutAtSpeedMakesTheHeroARagdollThrownWithTheCar) {
     DriveOnOpenGround();

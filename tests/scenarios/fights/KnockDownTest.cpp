@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
 #include "game/character/motor/AnimationController.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/ragdoll/RagdollDrowning.h"
@@ -214,20 +215,26 @@ TEST_F(KnockDown, TheHeroGetsUpWithHisOwnClipFromWhereHeLayAndHeedsTheStickOnlyO
         const Animator& animator = *player->Motor()->MainAnimator;
         const std::string_view clip = onBack ? "GetUpFromBack" : "GetUpFromChest";
         const Vec3 start = HeroAt();
+        const CameraManager& camera = *CameraManager::Instance();
+        const Ref<Transform> risingHips = model.FindDescendant(Bone::Hips);
         float worstTurn = 0;
-        bool played = false;
+        bool played = false, watched = true;
         for (int i = 0; i < 60; ++i) {
             AdvanceFrames(1);
             played = played || animator.CurrentState(0).Name == clip;
+            if (player->GettingUp()) watched = watched && camera.CameraTarget == risingHips;
             const Pose now = PoseOf(model);
             worstTurn = std::max(worstTurn, Jump(previous, now).first);
             previous = now;
         }
         EXPECT_TRUE(played) << "plays " << clip;
+        EXPECT_TRUE(watched) << "the camera stays on his body while he gets up";
         EXPECT_LT(worstTurn, 12) << "no bone turns by more than a smooth frame's worth while he gets up";
         EXPECT_LT(Length(Flat(HeroAt() - start)), 0.3f) << "the stick does not move him while he gets up";
         Snap(onBack ? "HeroUpFromBack" : "HeroUpFromChest");
         AdvanceSeconds(Content::People::GetUp().FromBack->Length);
+        EXPECT_EQ(camera.CameraTarget, Ref<Transform>(player->GetTransform()))
+            << "on his feet, the camera is his again";
         EXPECT_GT(Length(Flat(HeroAt() - start)), 1) << "on his feet, he walks";
     }
 }
@@ -366,6 +373,31 @@ TEST_F(KnockDown, AManKnockedDownInTheWaterFloatsOnOneFloatWhenHeDrowns) {
                                     ? man.GetRagdollHips()
                                     : ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
     EXPECT_NEAR(hips->Position().y, pond.y + Depth - 0.3f, 0.5f) << "afloat just under the surface";
+}
+
+TEST_F(KnockDown, AManWhoWadesInOverHisHeadDrownsAndFloatsJustUnderTheSurface) {
+    const Vec3 pond = WithY(HeroAt() + Ahead() * 8.0f, HeroAt().y);
+    for (const float depth : {1.2f, 2.5f}) {
+        SCOPED_TRACE(depth);
+        const Vec3 at = pond + Cross(Axis::Up, Ahead()) * (depth - 2) * 8.0f;
+        SceneObject& water = SceneObject::Create("Pond");
+        water.GetTransform().SetPosition(at + Vec3(0, depth, 0));
+        water.SetLayer(Layer::Water);
+        BoxCollider& volume = water.Add<BoxCollider>();
+        volume.SetTrigger(true);
+        volume.SetCenter({0, -depth / 2, 0});
+        volume.SetSize({6, depth, 6});
+        Enemy::HumanoidStatusNPC& man = Townsman(at);
+        Ref<SceneObject> ragdoll;
+        man.DiedEvent.Add([&] { ragdoll = man.CurrentRagdoll(); });
+        const bool deep = depth > 1.6f;
+        EXPECT_EQ(AdvanceUntil([&] { return man.Dead; }, 4), deep) << "only water over his head drowns him";
+        if (!deep) continue;
+        ASSERT_TRUE(ragdoll);
+        AdvanceSeconds(3);
+        const Ref<Transform> hips = ragdoll->GetTransform().FindChild(Enemy::HumanoidStatusNPC::HipsPath);
+        EXPECT_NEAR(hips->Position().y, at.y + depth - 0.3f, 0.5f) << "afloat, not on the bed";
+    }
 }
 
 TEST_F(KnockDown, AHeadshotKillsWhereABodyShotDoesNot) {
