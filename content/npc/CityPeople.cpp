@@ -108,6 +108,11 @@ void AddPedestrians(Traffic::TrafficManager& traffic) {
     mix.Distribution.Chances.push_back({&const_cast<SceneObject&>(CitizenTemplate()), 40});
     mix.Distribution.Chances.push_back({&const_cast<SceneObject&>(PoliceTemplate()), 8});
     for (const Ref<SceneObject>& gangster : GangTemplates()) mix.Distribution.Chances.push_back({gangster, 3});
+    // One in ten goes by on a ride: the skateboards and bicycles twice as often as the hover-boards and gyros.
+    const std::vector<Ref<SceneObject>> riders = StreetRiderTemplates();
+    for (std::size_t k = 0; k < riders.size(); ++k) {
+        mix.Distribution.Chances.push_back({riders[k], k == 0 || k + 1 == riders.size() ? 2.0f : 1.0f});
+    }
     mix.Distribution.Normalize();
     traffic.CiviliansWeightPoints = points;
     traffic.CollisionDetectionLayes = {Layer::Character, Layer::BigDynamic};

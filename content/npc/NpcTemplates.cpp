@@ -3,6 +3,7 @@
 #include "content/npc/NpcGraph.h"
 #include "content/npc/NpcVoice.h"
 #include "content/npc/NpcWeapons.h"
+#include "content/npc/Rides.h"
 #include "content/people/Hero.h"
 #include "content/people/HeroRagdoll.h"
 #include "content/people/Outfits.h"
@@ -53,6 +54,8 @@ struct Person {
     bool Armed = false;      ///< Carries a pistol besides the fists.
     /// Who else the same body may be: each taking from the pool dresses it as one of them, drawn at random.
     std::vector<Person> Wardrobe;
+    /// The controller he takes on the sidewalk: a walker's, or a rider's with his board or bicycle.
+    const SceneObject* Pedestrian = nullptr;
 };
 
 /// Rides on a ragdoll's chest: a body whose chest lies this deep in water drowns and floats there.
@@ -75,17 +78,6 @@ const SceneObject& PersonRagdoll() {
         Powers::AddPowerMarks(root);
         root.Add<Enemy::RagdollStatus>().BoneSource = &RagdollWaterSensor();
     });
-}
-
-/// A trigger box in front of a quiet walker, at body height so that the ground never fills it.
-void AddObstacleSensor(SceneObject& controller, Enemy::SimpleHumanoidController& walker) {
-    SceneObject& sensor = controller.AddChild("ObstacleSensor");
-    sensor.SetLayer(Layer::CollisionSensor);
-    BoxCollider& box = sensor.Add<BoxCollider>();
-    box.SetTrigger(true);
-    box.SetSize({0.5f, 1, 0.6f});
-    box.SetCenter({0, 1.1f, 0.75f});
-    walker.ObstacleSensor = sensor.Add<Enemy::DummyNPCSensor>();
 }
 
 /// A shot to the head hurts five times as much as one to the body.
@@ -188,7 +180,8 @@ const SceneObject& NpcTemplate(const Person& person) {
         shell.Controllers = {
             {NPCControllerType::Simple, SimpleControllerTemplate().Find<Enemy::BaseControllerNPC>()},
             {NPCControllerType::Smart, SmartControllerTemplate().Find<Enemy::BaseControllerNPC>()},
-            {NPCControllerType::Pedestrian, PedestrianControllerTemplate().Find<Enemy::BaseControllerNPC>()},
+            {NPCControllerType::Pedestrian, (person.Pedestrian ? *person.Pedestrian : PedestrianControllerTemplate())
+                                                .Find<Enemy::BaseControllerNPC>()},
         };
         AddModel(root, person, shell, status);
         AddBody(root, shell);
@@ -205,6 +198,16 @@ std::vector<Ref<SceneObject>> MakeAll(const std::vector<Person>& people) {
 }
 
 }  // namespace
+
+void AddObstacleSensor(SceneObject& controller, Enemy::SimpleHumanoidController& walker, float depth) {
+    SceneObject& sensor = controller.AddChild("ObstacleSensor");
+    sensor.SetLayer(Layer::CollisionSensor);
+    BoxCollider& box = sensor.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({0.5f, 1, depth});
+    box.SetCenter({0, 1.1f, 0.45f + depth / 2});
+    walker.ObstacleSensor = sensor.Add<Enemy::DummyNPCSensor>();
+}
 
 const SceneObject& SimpleControllerTemplate() {
     return Template("SimpleController", [](SceneObject& root) {
@@ -269,23 +272,44 @@ const SceneObject& SmartControllerTemplate() {
     });
 }
 
+namespace {
+
+/// Anyone of the crowd, in any of the civilian outfits with its voice and temper.
+Person Townsfolk(std::string name) {
+    const std::vector<Outfit>& outfits = People::CivilianOutfits();
+    Person everyone{.Name = std::move(name), .Look = outfits.front()};
+    for (std::size_t i = 0; i < outfits.size(); ++i) {
+        // Long hair goes with the higher voices of the crowd.
+        const bool high = outfits[i].Style == People::HairStyle::Long;
+        everyone.Wardrobe.push_back({.Look = outfits[i],
+                                     .Temper = i % 3 == 2 ? ActionType::Neutral : ActionType::Coward,
+                                     .VoicePitch = high ? 200.0f + 6 * float(i) : 108.0f + 4 * float(i)});
+    }
+    everyone.Temper = everyone.Wardrobe.front().Temper;
+    everyone.VoicePitch = everyone.Wardrobe.front().VoicePitch;
+    return everyone;
+}
+
+}  // namespace
+
 // One body for all the townspeople, dressed anew at each taking: the crowd's variety costs no pools of its own.
 const SceneObject& CitizenTemplate() {
-    static const Person citizen = [] {
-        const std::vector<Outfit>& outfits = People::CivilianOutfits();
-        Person everyone{.Name = "Citizen", .Look = outfits.front()};
-        for (std::size_t i = 0; i < outfits.size(); ++i) {
-            // Long hair goes with the higher voices of the crowd.
-            const bool high = outfits[i].Style == People::HairStyle::Long;
-            everyone.Wardrobe.push_back({.Look = outfits[i],
-                                         .Temper = i % 3 == 2 ? ActionType::Neutral : ActionType::Coward,
-                                         .VoicePitch = high ? 200.0f + 6 * float(i) : 108.0f + 4 * float(i)});
-        }
-        everyone.Temper = everyone.Wardrobe.front().Temper;
-        everyone.VoicePitch = everyone.Wardrobe.front().VoicePitch;
-        return everyone;
-    }();
+    static const Person citizen = Townsfolk("Citizen");
     return NpcTemplate(citizen);
+}
+
+std::vector<Ref<SceneObject>> StreetRiderTemplates() {
+    using Enemy::HumanoidBehaiviour;
+    std::vector<Person> riders;
+    for (const auto& [name, ride] :
+         {std::pair{"Skater", HumanoidBehaiviour::SkateBoard},
+          std::pair{"HoverBoarder", HumanoidBehaiviour::HoverBoard}, std::pair{"GyroRider", HumanoidBehaiviour::Gyro},
+          std::pair{"Cyclist", HumanoidBehaiviour::SmallBicycle}}) {
+        Person rider = Townsfolk(name);
+        rider.Pedestrian = &RideControllerTemplate(ride);
+        riders.push_back(std::move(rider));
+    }
+    return MakeAll(riders);
 }
 
 std::vector<Ref<SceneObject>> RiderTemplates() {

@@ -18,6 +18,7 @@ inline constexpr int BigDynamic = 14;    ///< Vehicles.
 inline constexpr int ThrownPowers = 15;  ///< The net, balloon and bubble in flight.
 inline constexpr int TrafficPseudoObstacles = 16;
 inline constexpr int AmbiantSound = 17;
+inline constexpr int DroppingProp = 18;  ///< A loose prop just let go, which passes through people for a moment.
 inline constexpr int MiniMap = 21;
 }  // namespace Layer
 

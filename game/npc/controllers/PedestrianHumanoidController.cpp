@@ -42,13 +42,35 @@ void PedestrianHumanoidController::MountRide() {
     const auto ride = static_cast<HumanoidBehaiviour>(behaiviour);
     if (ride == HumanoidBehaiviour::Walk || ride == HumanoidBehaiviour::Idel) return;
     const Ref<CapsuleCollider> capsule = npc->RootModel ? npc->RootModel->Find<CapsuleCollider>() : nullptr;
-    if (capsule) capsule->SetCenter({0, ride == HumanoidBehaiviour::SkateBoard ? 0.67f : 0.7f, 0});
+    if (capsule) {
+        if (!walkingCapsuleCentre) walkingCapsuleCentre = capsule->Center();
+        capsule->SetCenter({0, ride == HumanoidBehaiviour::SkateBoard ? 0.67f : 0.7f, 0});
+    }
     if (ride == HumanoidBehaiviour::SkateBoard && npc->RootModel) {
         npc->RootModel->GetTransform().SetLocalEulerAngles({0, 90, 0});
     }
     if (behvObject) behvObject->SetActive(true);
     if (ride == HumanoidBehaiviour::SmallBicycle && npc->NPCAnimator) npc->NPCAnimator->SetBool("BiCycle", true);
     isIK = ride == HumanoidBehaiviour::Gyro || ride == HumanoidBehaiviour::SmallBicycle;
+}
+
+// The body is pooled and may walk, fight or ride something else next: it stands as it did before he got on.
+void PedestrianHumanoidController::Dismount() {
+    const auto ride = static_cast<HumanoidBehaiviour>(behaiviour);
+    isIK = false;
+    if (ride == HumanoidBehaiviour::Walk || ride == HumanoidBehaiviour::Idel) return;
+    if (behvObject) behvObject->SetActive(false);
+    const Ref<HumanoidNPC> npc = FindInParents<HumanoidNPC>();
+    if (!npc) return;
+    if (npc->RootModel) {
+        if (const Ref<CapsuleCollider> capsule = npc->RootModel->Find<CapsuleCollider>();
+            capsule && walkingCapsuleCentre) {
+            capsule->SetCenter(*walkingCapsuleCentre);
+        }
+        npc->RootModel->GetTransform().SetLocalRotation(NoRotation);
+    }
+    walkingCapsuleCentre.reset();
+    if (npc->NPCAnimator) npc->NPCAnimator->SetBool("BiCycle", false);
 }
 
 void PedestrianHumanoidController::InitPedestrianPath(const Ref<RoadPoint>& fromPoint, const Ref<RoadPoint>& toPoint,
@@ -130,12 +152,13 @@ void PedestrianHumanoidController::DeInit() {
     currentFromPoint = nullptr;
     currentToPoint = nullptr;
     SimpleHumanoidController::DeInit();
-    if (dummyPropObject && behvObject) {
+    if (dummyPropObject && behvObject && behvObject->IsActive()) {
         const Transform& ride = behvObject->GetTransform();
         SceneObject& dropped =
             Instantiate(*dummyPropObject, {.Position = ride.Position(), .Rotation = ride.Rotation()});
         if (!dropped.Find<DroppedRide>()) dropped.Add<DroppedRide>();
     }
+    Dismount();
 }
 
 }  // namespace Game::Enemy

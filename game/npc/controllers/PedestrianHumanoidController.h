@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/timing/SlowUpdateProc.h"
 #include "game/npc/controllers/SimpleHumanoidController.h"
 
@@ -34,6 +36,7 @@ private:
     void RecalcMovePoint();
     void SlowUpdate();
     void MountRide();
+    void Dismount();
     void StepAside();
 
     SlowUpdateProc slowUpdateProc;
@@ -43,6 +46,8 @@ private:
     int timeoutsStanding = 0;    ///< Waits run out since it last moved.
     bool steppingAside = false;  ///< The move point is a step round the way's blocker, not a lane's end.
     float asideSign = 0;         ///< The side he steps round to, kept until he reaches a lane's end; 0 before any.
+    /// The body's capsule centre before the ride raised it; none while he walks.
+    std::optional<Vec3> walkingCapsuleCentre;
 };
 
 }  // namespace Game::Enemy

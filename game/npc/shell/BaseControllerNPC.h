@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "game/Game.h"
 
 namespace Engine {
 class Animator;
-}
+class AnimatorGraph;
+}  // namespace Engine
 
 namespace Game::Enemy {
 
@@ -30,6 +33,10 @@ protected:
     BaseControllerNPC(const BaseControllerNPC&) = default;
 
     bool isInited = false;
+
+private:
+    /// The NPC's own graph, put back when a controller that replaced it lets go.
+    std::shared_ptr<const AnimatorGraph> replacedGraph;
 };
 
 }  // namespace Game::Enemy

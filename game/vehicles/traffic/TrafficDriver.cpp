@@ -27,6 +27,17 @@ float MoveTowards(float value, float goal, float share) {
     return value + (goal - value) * Clamp01(share);
 }
 
+/// Metres of road past `laneEnd`, the end of a lane from `from` to `to` running `along`, before the lanes of the
+/// crossing street: lanes stop short of a crossroad, leaving the stop line and the crossing for the people on foot.
+/// None where the lane ends at its point, as at a bend.
+float RoomPastLaneEnd(const TrafficManager& traffic, const RoadPoint& from, const RoadPoint& to, Vec3 laneEnd,
+                      Vec3 along) {
+    if (!to.IsCrossroad()) return 0;
+    const float crossing =
+        TrafficManager::CalculateSpacerLineWidth(from, to) + traffic.RoadLineSize * static_cast<float>(to.LineCount);
+    return std::max(Dot(Flat(to.Point - laneEnd), Flat(along)) - crossing, 0.0f);
+}
+
 }  // namespace
 
 void TrafficDriver::Init(RigidBody& rootBody, const Ref<Transform>& initialPoint, const Ref<RoadPoint>& from,
@@ -211,6 +222,7 @@ void TrafficDriver::Forget(bool all) {
     goesFirst = false;
     stuckFor = 0;
     makingRoom = false;
+    roomWanted = false;
     madeRoomFor = 0;
     passing = nullptr;
     behindAbandoned = 0;
@@ -285,7 +297,15 @@ bool TrafficDriver::MakeRoom(float dt) {
             wanted =
                 driver && driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
         }
+        // The car ahead would back off but for this one close behind it, as the second of a queue that has met a
+        // car with the way over it nose to nose: this one backs off first.
+        for (const Sighting& seen : sightings) {
+            if (wanted) break;
+            const TrafficDriver* driver = seen.Driver.Get();
+            wanted = driver && driver->IsControlled && driver->roomWanted && !driver->makingRoom && Sees(*seen.Car);
+        }
     }
+    roomWanted = wanted;
     makingRoom = wanted && ClearBehind();
     if (!makingRoom) return false;
     madeRoomFor += dt;
@@ -293,7 +313,7 @@ bool TrafficDriver::MakeRoom(float dt) {
     return true;
 }
 
-void TrafficDriver::Reverse(float dt) {
+void TrafficDriver::Reverse(float dt, float steering) {
     RigidBody& body = *RootBody;
     speed = Dot(body.Velocity(), body.GetTransform().Forward());
     const float throttle = speed > -MakeRoomSpeed ? -1.0f : 0.0f;
@@ -302,10 +322,12 @@ void TrafficDriver::Reverse(float dt) {
         const float torque = dt * throttle * static_cast<float>(engineTorque) / static_cast<float>(wheels.size());
         for (const Ref<WheelCollider>& wheel : wheels) wheel->MotorTorque = torque;
     }
-    steer = 0;
+    steer = Clamp(steering, -1.0f, 1.0f);
+    if (speed < 0) body.AddRelativeTorque(Axis::Up * (-steer * static_cast<float>(rotateForce) * dt));
     if (steeringWheels) {
-        drivableVehicle->SteerStabilization(0);
-        for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = 0;
+        const float angle = steer * static_cast<float>(steerMaxAngle);
+        drivableVehicle->SteerStabilization(angle);
+        for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) wheel->SteerAngle = angle;
     }
     ShowBrakeLights(false);
     drivableVehicle->ApplyStabilization(dt * StabilizationForce);
@@ -320,7 +342,7 @@ bool TrafficDriver::Abandoned(const Vehicle::DrivableVehicle& car) {
 // A car that stands in the lane with nobody at its wheel will not move off, as a driver shot dead there or a car left
 // across the street: after a short wait the car behind moves over to the next lane of its way, once that is clear,
 // and goes on past it; on a street of one lane each way it waits.
-bool TrafficDriver::GetRound(float dt) {
+bool TrafficDriver::GetRound(float dt, float backOffSteer) {
     RigidBody& body = *RootBody;
     const float length = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxLength : 4;
     if (passing) {
@@ -334,8 +356,12 @@ bool TrafficDriver::GetRound(float dt) {
             backingOff = false;
             return false;
         }
+        // Swinging out from close behind, the car may not yet be clear of the other's corner: it backs off again and
+        // comes out at a sharper angle, as a driver would, rather than shoulder the other car aside.
+        if (!backingOff && !ClearOf(*passing, std::max(std::abs(speed) * PassLookAhead, MinTriggerSize * 0.5f)))
+            backingOff = true;
         backingOff = backingOff && ahead < (length + theirs) * 0.5f + PassGap && ClearBehind();
-        if (backingOff) Reverse(dt);
+        if (backingOff) Reverse(dt, backOffSteer);
         return backingOff;
     }
     if (!roadBlocked || !blockingVehicle || !Abandoned(*blockingVehicle)) {
@@ -377,7 +403,9 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
         const Vec3 along = Normalized(to - from);
         const float mine = Dot(frame.Position() - from, along);
         const float past = Dot(ahead.GetTransform().Position() - from, along) + theirs * 0.5f + LookPast;
-        if (past > Distance(from, to)) continue;  // Round it would be over the crossroad.
+        // A car standing at the end of its lane, as at a stop line, is got round on the stretch before the
+        // crossing street's lanes; any further round it would be over the crossroad.
+        if (past > Distance(from, to) + RoomPastLaneEnd(*traffic, *fromPoint, *toPoint, to, along)) continue;
         bool clear = true;
         for (float at = mine - LookBack; clear && at <= past; at += Step) {
             for (const Ref<Collider>& collider :
@@ -391,6 +419,64 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
         if (clear) return other;
     }
     return 0;
+}
+
+// Pulling out round the standing car, the car heads a short way down the other lane, so that it swings out before it
+// reaches the other's tail; from close behind, as wide as it must for its body to clear the other's corner.
+Vec3 TrafficDriver::PassAim(Vec3 laneDir) const {
+    const Vec3 at = Flat(RootBody->Position()), from = Flat(startLine), along = Normalized(Flat(laneDir));
+    const Vec3 onLane = from + along * (Dot(at - from, along) + PassAimAhead);
+    const Vec3 toLane = onLane - at;
+    const Transform& theirs = passing->GetTransform();
+    const Vec3 middle = Flat(theirs.Position());
+    Vec3 side = from + along * Dot(middle - from, along) - middle;  // From its middle out to the lane's line.
+    if (Length(side) < NegligibleLength) return Normalized(toLane);
+    side = Normalized(side);
+    const Ref<const Vehicle::VehicleSpecific> tuning = passing->VehicleSpecificPrefab;
+    const Vec2 half = Vec2(tuning ? tuning->MaxWidth : 2, tuning ? tuning->MaxLength : 4) * 0.5f;
+    float tail = Infinity, wide = -Infinity;
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            const Vec3 corner =
+                Flat(theirs.Position() + theirs.Right() * (x * half.x) + theirs.Forward() * (z * half.y));
+            tail = std::min(tail, Dot(corner - at, along));
+            wide = std::max(wide, Dot(corner - at, side));
+        }
+    }
+    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
+    tail -= PassMargin;
+    wide += width * 0.5f + PassMargin;
+    float slope = Dot(toLane, side) / Dot(toLane, along);
+    if (tail > 0 && wide > 0) slope = std::max(slope, std::min(wide / tail, PassMaxSlope));
+    return Normalized(along + side * slope);
+}
+
+bool TrafficDriver::ClearOf(const Vehicle::DrivableVehicle& other, float ahead) const {
+    const auto footprint = [](const Vehicle::DrivableVehicle& car) {
+        const Ref<const Vehicle::VehicleSpecific> tuning = car.VehicleSpecificPrefab;
+        return Vec2(tuning ? tuning->MaxWidth : 2, tuning ? tuning->MaxLength : 4) * 0.5f + Vec2(TouchMargin);
+    };
+    const Transform& mine = RootBody->GetTransform();
+    const Transform& theirs = other.GetTransform();
+    const Vec2 myHalf = footprint(*drivableVehicle), theirHalf = footprint(other);
+    // Either box has a corner inside the other when they overlap side by side or at an angle; this car's is taken
+    // `ahead` metres on along its heading.
+    const Vec3 on = Flat(mine.Forward()) * ahead;
+    const auto inside = [](const Transform& frame, Vec2 half, Vec3 at) {
+        const Vec3 local = frame.PointToLocal(at);
+        return std::abs(local.x) < half.x && std::abs(local.z) < half.y;
+    };
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            const Vec3 myCorner =
+                mine.Position() + on + mine.Right() * (x * myHalf.x) + mine.Forward() * (z * myHalf.y);
+            if (inside(theirs, theirHalf, Vec3(myCorner.x, theirs.Position().y, myCorner.z))) return false;
+            const Vec3 theirCorner =
+                theirs.Position() - on + theirs.Right() * (x * theirHalf.x) + theirs.Forward() * (z * theirHalf.y);
+            if (inside(mine, myHalf, Vec3(theirCorner.x, mine.Position().y, theirCorner.z))) return false;
+        }
+    }
+    return true;
 }
 
 bool TrafficDriver::ClearBehind() const {
@@ -449,7 +535,10 @@ void TrafficDriver::Drive(float dt) {
     RigidBody& body = *RootBody;
     const Transform& frame = body.GetTransform();
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
-    if (traffic && Distance(body.Position(), target) < TargetReachedDistance) {
+    // A car getting round another keeps to the line of its lane until it is by, though that takes it past the
+    // lane's end; then it takes its next lane from there.
+    const bool overEnd = Dot(body.Position() - target, target - startLine) > 0;
+    if (traffic && !passing && (overEnd || Distance(body.Position(), target) < TargetReachedDistance)) {
         TrafficManager::GetNextRoute(fromPoint, toPoint, line);
         traffic->CalcTargetPoint(*fromPoint, *toPoint, line, startLine, target);
     }
@@ -475,14 +564,18 @@ void TrafficDriver::Drive(float dt) {
         alignment *= 0.5f;
     }
 
-    if (passing && !backingOff && !beforeLane) {
-        // Pulling out round the standing car: a short way down the other lane, so that it swings out before it
-        // reaches the other's tail.
-        const Vec3 onLane = startLine + laneDir * (Dot(body.Position() - startLine, laneDir) + PassAimAhead);
-        aim = Normalized(Flat(onLane - body.Position()));
-        alignment = Dot(aim, frame.Forward());
+    // Backing off before it pulls out round a standing car, the car turns its nose the way it will go.
+    float backOffSteer = 0;
+    if (passing && !beforeLane) {
+        const Vec3 out = PassAim(laneDir);
+        backOffSteer = -Normalized(frame.DirectionToLocal(out)).x;
+        if (!backingOff) {
+            aim = out;
+            alignment = Dot(aim, frame.Forward());
+        }
     }
-    if (GetRound(dt)) return;
+    if (GetRound(dt, backOffSteer)) return;
+    if (!roadBlocked) roomWanted = false;
     if (roadBlocked && MakeRoom(dt)) return;
     speed = Dot(body.Velocity(), frame.Forward());
     const float wanted = CalcCurrentCruiseVel();

@@ -57,10 +57,14 @@ public:
     /// Seconds a car seen in the sensing box counts as seen, so that a loop of waiting cars holds while the boxes of
     /// standing cars flicker on the edge of a bonnet.
     static constexpr float LoopMemory = 1;
-    static constexpr float PassAfter = 3;     ///< Seconds behind a car nobody drives before pulling round it.
-    static constexpr float PassGap = 3;       ///< Metres from its tail that a car backs off to before pulling out.
-    static constexpr float PassAimAhead = 6;  ///< Metres down the other lane that a car aims while pulling out.
-    static constexpr float PassTimeout = 12;  ///< Seconds at most that getting round one car takes.
+    static constexpr float PassAfter = 3;         ///< Seconds behind a car nobody drives before pulling round it.
+    static constexpr float PassGap = 3;           ///< Metres from its tail that a car backs off to before pulling out.
+    static constexpr float PassAimAhead = 6;      ///< Metres down the other lane that a car aims while pulling out.
+    static constexpr float PassTimeout = 12;      ///< Seconds at most that getting round one car takes.
+    static constexpr float PassMargin = 0.5f;     ///< Metres the way round a standing car keeps clear of it.
+    static constexpr float PassMaxSlope = 1;      ///< Metres out for each metre on, at most, pulling out round it.
+    static constexpr float TouchMargin = 0.1f;    ///< Metres round each car's footprint that counts as touching.
+    static constexpr float PassLookAhead = 0.6f;  ///< Seconds of travel checked clear of it while pulling out.
 
     Ref<RigidBody> RootBody;
     Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
@@ -127,13 +131,18 @@ private:
     /// clear; answers whether it does.
     bool MakeRoom(float dt);
     bool ClearBehind() const;
-    /// Rolls straight back at `MakeRoomSpeed`.
-    void Reverse(float dt);
+    /// Where a car getting round `passing` heads for, as a unit direction across the ground.
+    Vec3 PassAim(Vec3 laneDir) const;
+    /// Neither car's footprint, this one's taken `ahead` metres on along its heading, reaches into the other's.
+    bool ClearOf(const Vehicle::DrivableVehicle& other, float ahead) const;
+    /// Rolls back at `MakeRoomSpeed`, straight or with the wheels at `steering` (-1..1).
+    void Reverse(float dt, float steering = 0);
     /// Nobody drives the car and it stands: a driver killed at the wheel, or a car left in the street.
     static bool Abandoned(const Vehicle::DrivableVehicle& car);
     /// Behind a car that stands for good, goes by it on its own lane or the next of the same way once that is clear,
     /// backing off first when too close to swing out; answers whether it is backing off.
-    bool GetRound(float dt);
+    /// `backOffSteer` is the steering that turns its nose out while it backs off.
+    bool GetRound(float dt, float backOffSteer);
     /// The lane of this way, its own or the next, whose stretch beside `ahead` and back past this car is clear, or 0.
     int ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const;
 
@@ -175,7 +184,8 @@ private:
     bool goesFirst = false;                ///< This one goes on past the others of its loop.
     float stuckFor = 0;
     bool makingRoom = false;
-    float madeRoomFor = 0;  ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    bool roomWanted = false;  ///< It would back away, whether or not the way behind it is clear.
+    float madeRoomFor = 0;    ///< Seconds backed away in this wait, up to `MakeRoomTime`.
     Ref<Vehicle::DrivableVehicle> passing;
     float behindAbandoned = 0;  ///< Seconds blocked by a car that nobody drives.
     float passingFor = 0;

@@ -52,8 +52,8 @@ protected:
     }
 
     /// A pooled NPC from the template, standing at `at`.
-    HumanoidStatusNPC& Spawn(const SceneObject& prefab, Vec3 at = Vec3(0)) {
-        SceneObject& npc = PoolManager::Instance().GetFromPool(prefab, at, NoRotation);
+    HumanoidStatusNPC& Spawn(const SceneObject& prefab, Vec3 at = Vec3(0), Quat facing = NoRotation) {
+        SceneObject& npc = PoolManager::Instance().GetFromPool(prefab, at, facing);
         return *npc.Find<HumanoidStatusNPC>();
     }
     static const SceneObject& Citizen() { return Content::Npc::CitizenTemplate(); }

@@ -1,7 +1,13 @@
+#include "content/npc/NpcGraph.h"
+#include "content/npc/Rides.h"
+#include "content/people/Rig.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/npc/controllers/DroppedRide.h"
+#include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/PedestrianHumanoidController.h"
 #include "game/npc/voice/TalkingObject.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -113,6 +119,129 @@ TEST_F(Sidewalk, ABoardARiderDropsLiesWhereItFellUntilItsSectorIsSwitchedOff) {
     dropped[0]->GetTransform().SetPosition({350, 0, 350});
     AdvanceSeconds(2.1);
     EXPECT_FALSE(dropped[0]) << "cleared away with its sector";
+}
+
+/// The four rides, in the order of their templates.
+constexpr HumanoidBehaiviour Rides[] = {HumanoidBehaiviour::SkateBoard, HumanoidBehaiviour::HoverBoard,
+                                        HumanoidBehaiviour::Gyro, HumanoidBehaiviour::SmallBicycle};
+
+const SceneObject& RiderOf(std::size_t kind) {
+    return *Content::Npc::StreetRiderTemplates().at(kind);
+}
+
+/// Sends a rider home, and clears away the ride that he leaves as he goes, so that the next one has the lane.
+void SendHome(HumanoidStatusNPC& npc) {
+    PoolManager::Instance().ReturnToPool(npc.GetObject());
+    for (const Ref<DroppedRide>& loose : FindAllInScene<DroppedRide>()) Destroy(loose->GetObject());
+}
+
+TEST_F(Sidewalk, EveryRiderRidesHisLaneFasterThanAWalkerRaisedOnHisRide) {
+    HumanoidStatusNPC& walker = Spawn(Citizen(), {0, 0, 0});
+    Walker(walker);
+    AdvanceSeconds(3);
+    const float walked = walker.GetTransform().Position().x;
+    PoolManager::Instance().ReturnToPool(walker.GetObject());
+    for (std::size_t kind = 0; kind < std::size(Rides); ++kind) {
+        SCOPED_TRACE(NameOf(Rides[kind]));
+        HumanoidStatusNPC& rider = Spawn(RiderOf(kind), {0, 0, 0});
+        PedestrianHumanoidController& controller = Walker(rider);
+        ASSERT_TRUE(controller.behvObject && controller.behvObject->IsActive()) << "on his ride";
+        AdvanceSeconds(3);
+        const Vec3 at = rider.GetTransform().Position();
+        // He sets off facing across the lane and turns into it as he goes.
+        EXPECT_GT(at.x, walked + 2);
+        EXPECT_NEAR(at.x, Content::Npc::RidingSpeed(Rides[kind]) * 3, 1.5f) << "speed x time along the lane";
+        EXPECT_LT(std::abs(at.z), 1.5f) << "on the lane";
+        EXPECT_GT(Dot(rider.GetTransform().Forward(), Vec3(1, 0, 0)), 0.98f) << "facing along it";
+        EXPECT_GT(at.y, 0.1f) << "stood on the ride, not in the street";
+        EXPECT_LT(at.y, 0.25f);
+        SendHome(rider);
+    }
+}
+
+TEST_F(Sidewalk, EveryRiderStopsShortOfSomeoneStandingInHisLane) {
+    for (std::size_t kind = 0; kind < std::size(Rides); ++kind) {
+        SCOPED_TRACE(NameOf(Rides[kind]));
+        Vec3 start, end;
+        traffic->CalcTargetSidewalkPoint(*first, *second, 1, start, end);
+        HumanoidStatusNPC& bystander = Spawn(Citizen(), start + Vec3(9, 0, 0));
+        HumanoidStatusNPC& rider = Spawn(RiderOf(kind), start, LookRotation({1, 0, 0}));
+        PedestrianHumanoidController& controller = Walker(rider);
+        AdvanceSeconds(4);
+        EXPECT_FALSE(controller.IsMoving()) << "waiting behind him";
+        // His front wheel or the nose of his board never reaches the man's body.
+        EXPECT_GT(Distance(Flat(rider.GetTransform().Position()), Flat(bystander.GetTransform().Position())), 0.95f);
+        EXPECT_GT(rider.GetTransform().Position().x, 5) << "yet he rode up to him";
+        SendHome(rider);
+        SendHome(bystander);
+    }
+}
+
+TEST_F(Sidewalk, AKnockedOffRiderLeavesHisRideLyingWhereItWasAndStandsAsAWalkerDoes) {
+    for (std::size_t kind = 0; kind < std::size(Rides); ++kind) {
+        SCOPED_TRACE(NameOf(Rides[kind]));
+        HumanoidStatusNPC& rider = Spawn(RiderOf(kind), {0, 0, 0}, LookRotation({1, 0, 0}));
+        PedestrianHumanoidController& controller = Walker(rider);
+        AdvanceSeconds(1.5);
+        const Vec3 rideAt = controller.behvObject->GetTransform().Position();
+        rider.OnHit(DamageType::MeleeHit, player, 5, rider.GetTransform().Position() + Vec3(0, 1, 0), Vec3(0, 0, 1));
+        EXPECT_EQ(rider.BaseNPC->CurrentControllerType(), NPCControllerType::Smart) << "he turns to fight or flee";
+
+        const std::vector<Ref<DroppedRide>> dropped = FindAllInScene<DroppedRide>();
+        ASSERT_EQ(dropped.size(), 1u);
+        const Ref<RigidBody> body = dropped[0]->GetObject().Find<RigidBody>();
+        ASSERT_TRUE(body) << "a loose body of its own";
+        EXPECT_LT(Distance(dropped[0]->GetTransform().Position(), rideAt), 0.05f) << "let go where it was";
+        AdvanceSeconds(2.5);
+        EXPECT_LT(Length(body->Velocity()), 0.1f) << "and come to rest";
+        EXPECT_EQ(dropped[0]->GetObject().Layer(), Layer::SmallDynamic) << "solid to people again";
+        EXPECT_LT(Distance(Flat(dropped[0]->GetTransform().Position()), Flat(rideAt)), 1.5f) << "near where it fell";
+        const float lowest = dropped[0]->GetObject().Find<BoxCollider>()->WorldBounds().Min.y;
+        EXPECT_NEAR(lowest, 0, 0.05f) << "lying on the ground";
+
+        // The body he walks in now is a walker's: the next controller finds it as if he had never ridden.
+        const Ref<CapsuleCollider> capsule = rider.BaseNPC->RootModel->Find<CapsuleCollider>();
+        EXPECT_EQ(capsule->Center(), Vec3(0, 0.85f, 0));
+        EXPECT_EQ(rider.BaseNPC->RootModel->GetTransform().LocalRotation(), NoRotation);
+        EXPECT_EQ(rider.BaseNPC->NPCAnimator->Graph(), Content::Npc::NpcGraph()) << "on his own graph again";
+        EXPECT_FALSE(rider.BaseNPC->NPCAnimator->Bool("BiCycle"));
+        EXPECT_FALSE(controller.IsInited());
+        EXPECT_FALSE(controller.behvObject->IsActive()) << "the pooled controller's ride is put away";
+        SendHome(rider);
+        AdvanceFrames(1);
+    }
+}
+
+TEST_F(Sidewalk, APooledRideControllerMountsTheNextRiderAfresh) {
+    HumanoidStatusNPC& first = Spawn(RiderOf(0), {0, 0, 0});
+    PedestrianHumanoidController& board = Walker(first);
+    const Ref<SceneObject> ride = board.behvObject;
+    first.BaseNPC->ChangeController(NPCControllerType::Smart);
+    SendHome(first);
+
+    HumanoidStatusNPC& second = Spawn(RiderOf(0), {0, 0, 4});
+    PedestrianHumanoidController& again = Walker(second);
+    EXPECT_EQ(&again, &board) << "the same controller, from its pool";
+    EXPECT_TRUE(ride->IsActive()) << "his board shows again";
+    EXPECT_EQ(second.BaseNPC->RootModel->Find<CapsuleCollider>()->Center(), Vec3(0, 0.67f, 0));
+    EXPECT_NEAR(Dot(second.BaseNPC->RootModel->GetTransform().Forward(), second.GetTransform().Right()), 1, 1e-4f)
+        << "side-on to the way he rides";
+    EXPECT_EQ(second.BaseNPC->NPCAnimator->Graph(), board.AnimatorWithController->Graph());
+
+    // The bicycle's flag sets the pedalling going, and the feet ride pedals that turn as the wheels roll.
+    HumanoidStatusNPC& cyclist = Spawn(RiderOf(3), {0, 0, -4}, LookRotation({1, 0, 0}));
+    PedestrianHumanoidController& bicycle = Walker(cyclist);
+    EXPECT_TRUE(bicycle.isIK);
+    AdvanceSeconds(0.5);
+    EXPECT_TRUE(cyclist.BaseNPC->NPCAnimator->Bool("BiCycle"));
+    EXPECT_EQ(cyclist.BaseNPC->NPCAnimator->CurrentState(0).Name, "Pedal");
+    const Vec3 pedal = bicycle.leftFoot->Position() - cyclist.GetTransform().Position();
+    AdvanceSeconds(0.4);
+    EXPECT_GT(Distance(bicycle.leftFoot->Position() - cyclist.GetTransform().Position(), pedal), 0.05f)
+        << "the pedals go round";
+    const Ref<Transform> ankle =
+        cyclist.BaseNPC->RootModel->GetTransform().FindDescendant(Content::People::Bone::LeftFoot);
+    EXPECT_LT(Distance(ankle->Position(), bicycle.leftFoot->Position()), 0.03f) << "with his foot on them";
 }
 
 TEST_F(Sidewalk, APhraseWhoseChanceFailsStillBlocksTalkForTheClipsLengthAndOneSaidForTwice) {

@@ -26,8 +26,8 @@ protected:
 
     Ray Crosshair() const { return Weapons::TargetManager::instance->GetCameraScreenPointToRay(); }
 
-    /// Stands the car on the ground `metres` along the crosshair's line, its left side to the hero, with the
-    /// driver's head on that line.
+    /// Stands the car on the ground `metres` along the crosshair's line, or as much farther as the line takes to come
+    /// down to the height of a seated driver's head, its left side to the hero, with the driver's head on that line.
     void ParkAcrossTheView(float metres, float along = 0) {
         const Ray aim = Crosshair();
         const Vec3 across = Normalized(Flat(Cross(aim.Direction, Axis::Up)));
@@ -35,7 +35,16 @@ protected:
         body.SetPose(Vec3(0, -100, 0), LookRotation(across));
         AdvanceFrames(1);
         const Vec3 head = driver->DriverStatus->GetTransform().Position();
-        const Vec3 wanted = aim.Origin + aim.Direction * metres;
+        const float seated = head.y - body.Position().y;  // how high the head sits over the ground under the car
+        // The car stands on the ground: the view meets the head only where it has come down to the head's height.
+        float distance = metres;
+        for (int refine = 0; refine < 4; ++refine) {
+            const Vec3 point = aim.Origin + aim.Direction * distance;
+            const auto ground = Physics::Raycast(WithY(point, point.y + 20), Axis::Down, 40, {Layer::Terrain});
+            if (!ground || aim.Direction.y >= 0) break;
+            distance = std::max(metres, (aim.Origin.y - ground->Point.y - seated) / -aim.Direction.y);
+        }
+        const Vec3 wanted = aim.Origin + aim.Direction * distance;
         Vec3 at = Vec3(0, -100, 0) + wanted - head;
         const auto ground = Physics::Raycast(WithY(at, at.y + 20), Axis::Down, 40, {Layer::Terrain});
         if (ground) at.y = ground->Point.y;
