@@ -1,7 +1,7 @@
 #include "content/powers/HeroPowers.h"
 
-#include "content/makers/MeshMaker.h"
 #include "content/people/Rig.h"
+#include "content/powers/Wings.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/character/motor/AnimationController.h"
@@ -65,80 +65,6 @@ std::vector<Game::CloakCollider> CloakColliders(const Transform& hero) {
     return rods;
 }
 
-/// Folded, the wings shrink away into the back of his sweater; in flight they spread and beat slowly; sprinting, they
-/// fold back along his body towards his feet.
-std::shared_ptr<const AnimatorGraph> WingsGraph() {
-    static const std::shared_ptr<const AnimatorGraph> graph = [] {
-        const auto pose = [](std::string name, float length, std::initializer_list<std::pair<float, Vec3>> keys) {
-            auto clip = std::make_shared<AnimationClip>();
-            clip->Name = std::move(name);
-            clip->Length = length;
-            clip->Loop = true;
-            for (const auto& [side, bone] : {std::pair{-1.0f, "LeftWing"}, std::pair{1.0f, "RightWing"}}) {
-                BoneCurves& curves = clip->Curves(bone);
-                for (const auto& [time, angles] : keys) {
-                    // x sweeps back, y beats up and down; a folded wing has no size.
-                    const float size = angles.z;
-                    curves.Rotation.push_back({time, FromEuler(0, angles.x * side, angles.y * side)});
-                    curves.Scale.push_back({time, Vec3(size)});
-                }
-            }
-            return clip;
-        };
-        auto wings = std::make_shared<AnimatorGraph>();
-        wings->AddParameter("Flying", ParameterKind::Bool);
-        wings->AddParameter("Sprint", ParameterKind::Bool);
-        AnimatorLayer& layer = wings->AddLayer("Base Layer");
-        layer.DefaultState = "Folded";
-        layer.AddState("Folded", pose("Folded", 1, {{0, {60, 0, 0.01f}}, {1, {60, 0, 0.01f}}}))
-            .AddTransition("Spread")
-            .When("Flying")
-            .Duration = 0.35f;
-        AnimatorState& spread = layer.AddState(
-            "Spread", pose("Spread", 1.6f, {{0, {5, -12, 1}}, {0.8f, {10, 18, 1}}, {1.6f, {5, -12, 1}}}));
-        spread.AddTransition("Swept").When("Sprint").Duration = 0.25f;
-        spread.AddTransition("Folded").When("Flying", Condition::Test::IsClear).Duration = 0.35f;
-        AnimatorState& swept = layer.AddState("Swept", pose("Swept", 1, {{0, {20, -55, 1}}, {1, {20, -55, 1}}}));
-        swept.AddTransition("Spread").When("Sprint", Condition::Test::IsClear).Duration = 0.25f;
-        swept.AddTransition("Folded").When("Flying", Condition::Test::IsClear).Duration = 0.35f;
-        return wings;
-    }();
-    return graph;
-}
-
-/// A pair of broad pale wings from between the shoulder blades, each a fan of three feathered vanes.
-void AddWings(SceneObject& hero) {
-    const Ref<Transform> chest = hero.GetTransform().FindDescendant(People::Bone::Chest);
-    if (!chest) return;
-    SceneObject& wings = chest->GetObject().AddChild("Wings");
-    wings.GetTransform().SetLocalPosition({0, 0.22f, -0.17f});
-    static const std::shared_ptr<Mesh> vanes = [] {
-        Makers::MeshMaker maker;
-        const Color tone[] = {Color(0.96f, 0.95f, 0.9f, 1), Color(0.88f, 0.87f, 0.84f, 1), Color(0.8f, 0.8f, 0.8f, 1)};
-        for (int i = 0; i < 3; ++i) {
-            const float drop = 0.14f * float(i), reach = 1.05f - 0.22f * float(i);
-            const std::array<Vec3, 4> corners{Vec3(0, -drop, 0), Vec3(reach, 0.12f - drop, -0.05f),
-                                              Vec3(reach * 0.92f, -0.1f - drop, -0.06f), Vec3(0, -0.16f - drop, 0)};
-            maker.Quad(corners, {0, 0, -1}, tone[i]);
-            maker.Quad({corners[3], corners[2], corners[1], corners[0]}, {0, 0, 1}, tone[i]);
-        }
-        return maker.Finish("Wing");
-    }();
-    static const auto material = Material::Make(Colors::White, "Wings");
-    for (const auto& [name, side] : {std::pair{"LeftWing", -1.0f}, std::pair{"RightWing", 1.0f}}) {
-        SceneObject& wing = wings.AddChild(name);
-        SceneObject& shape = wing.AddChild("Vanes");
-        shape.GetTransform().SetLocalScale(Vec3(side, 1, 1));
-        shape.Add<MeshRenderer>(vanes, material).CastShadows = true;
-        wing.GetTransform().SetLocalScale(Vec3(0.01f));
-    }
-    Animator& flap = wings.Add<Animator>();
-    flap.SetGraph(WingsGraph());
-    Game::WingsFly& fly = wings.Add<Game::WingsFly>();
-    fly.MainAnimator = hero.Find<Animator>();
-    fly.WingsAnimator = flap;
-}
-
 void TuneMotor(Game::AnimationController& motor, Game::RopeNamespace::Rope& rope) {
     motor.rope = rope;
     motor.WallsLayerMask = Walls;
@@ -159,6 +85,8 @@ void AddCloak(SceneObject& hero) {
     static const auto material = Material::Make(Colors::White, "Cloak");
     Game::Cloak& cloth = cloak.Add<Game::Cloak>();
     cloth.Colliders = CloakColliders(hero.GetTransform());
+    // The ground and the buildings; a pole or a bench is too thin to be taken for a plane.
+    cloth.Surfaces = {Layer::Terrain, Layer::SimpleStaticObject};
     cloak.Add<MeshRenderer>(cloth.Shape(), material);
     cloak.Add<Game::CloakResetter>().cloak = cloth;
 }

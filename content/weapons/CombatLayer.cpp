@@ -34,14 +34,14 @@ constexpr float OneHandedBelow = 1.5f;
 struct Assistants {
     BehaviourMaker Shooting = [] { return std::make_unique<ShootingAssistant>(); };
     BehaviourMaker Striking = [] { return std::make_unique<MeleeHitAssistant>(); };
-    /// The hero's graph: in the air moves whose arms are part of the pose (super-flight and its hover, gliding, the
-    /// pull along the rope) a gun held at rest is carried in that pose, and the layer takes the arms only while he
-    /// aims or fires ("Strafe" is set while he aims).
-    bool ArmsFreeInFlight = false;
+    /// The hero's graph: in the moves whose arms are part of the pose (super-flight and its hover, gliding, the pull
+    /// along the rope, clinging to and climbing a wall) a gun held at rest is carried in that pose or put away, and the
+    /// layer takes the arms only while he aims or fires ("Strafe" is set while he aims, which he cannot on a wall).
+    bool ArmsFreeInOwnPoses = false;
 };
 
-/// The hero's parameters of the air moves that keep their own arm poses.
-constexpr const char* FlightPoses[] = {"IsFlying", "Gliding", "Flying"};
+/// The hero's parameters of the moves that keep their own arm poses: flight, gliding, the rope's pull and the wall.
+constexpr const char* OwnArmPoses[] = {"IsFlying", "Gliding", "Flying", "NearWall"};
 
 void AddGunStates(AnimatorLayer& layer, const GunStates& gun, const Assistants& assistants) {
     const Test kind = gun.OneHanded ? Test::Below : Test::Above;
@@ -50,17 +50,17 @@ void AddGunStates(AnimatorLayer& layer, const GunStates& gun, const Assistants& 
         transition.When("RangedWeaponIdle").When("RangedWeaponType", kind, OneHandedBelow).Duration = 0.2f;
         return transition;
     };
-    if (!assistants.ArmsFreeInFlight) {
+    if (!assistants.ArmsFreeInOwnPoses) {
         take();
     } else {
         Transition& atRest = take();
-        for (const char* pose : FlightPoses) atRest.When(pose, Test::IsClear);
+        for (const char* pose : OwnArmPoses) atRest.When(pose, Test::IsClear);
         take().When("Strafe");
     }
 
     AnimatorState& aim = layer.AddState(gun.Aim, gun.AimClip);
-    if (assistants.ArmsFreeInFlight) {
-        for (const char* pose : FlightPoses)
+    if (assistants.ArmsFreeInOwnPoses) {
+        for (const char* pose : OwnArmPoses)
             aim.AddTransition("Empty").When(pose).When("Strafe", Test::IsClear).Duration = 0.25f;
     }
     aim.AddTransition(gun.Shoot).When("RangedWeaponShoot").Duration = 0.03f;
@@ -132,7 +132,7 @@ void AddAbilityLayer(AnimatorGraph& graph) {
 }  // namespace
 
 void AddCombatLayer(AnimatorGraph& graph) {
-    AddLayer(graph, {.ArmsFreeInFlight = true});
+    AddLayer(graph, {.ArmsFreeInOwnPoses = true});
     AddAbilityLayer(graph);
 }
 

@@ -6,7 +6,8 @@ namespace Content::Weapons {
 
 /// The upper body's layer of a person's graph: holding, shooting and reloading guns, and the blows of melee weapons.
 /// Its shooting states fire the weapon holder and its blows arm the weapon's triggers. This is the hero's: in flight,
-/// hovering, gliding and on the rope a gun at rest leaves the arms to the move's own pose until he aims or fires.
+/// hovering, gliding, on the rope and on a wall a gun at rest leaves the arms to the move's own pose until he aims or
+/// fires.
 void AddCombatLayer(Engine::AnimatorGraph& graph);
 
 /// The same layer for a body whose weapons another holder keeps: `shooting` goes on every shooting state and

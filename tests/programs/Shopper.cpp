@@ -24,6 +24,7 @@
 #include "game/economy/profile/PlayerInfoManager.h"
 #include "game/economy/shop/ShopManager.h"
 #include "tools/harness/Fingers.h"
+#include "tools/harness/PanelFit.h"
 #include "tools/harness/Stage.h"
 
 namespace {
@@ -135,12 +136,7 @@ private:
                 Tap(rect->ScreenRect().Center());
         }
         if (const Ref<SceneObject> lists = FindObject(fmt::format("{}/Body/Items/Lists", ShopPanelName))) {
-            std::vector<Ref<SceneObject>> items;
-            lists->SearchTree(Inactive::Skip, [&](SceneObject& node) {
-                if (node.GetTransform().Parent() && node.GetTransform().Parent()->GetObject().Name() == "Content")
-                    items.emplace_back(node);
-                return false;
-            });
+            const std::vector<Ref<SceneObject>> items = Harness::ShownListEntries(*lists);
             if (!items.empty()) {
                 const std::size_t item = std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random);
                 if (const CanvasRect* rect = CanvasRect::Of(*items[item])) Tap(rect->ScreenRect().Center());

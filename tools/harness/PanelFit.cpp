@@ -226,4 +226,14 @@ std::vector<std::string> ControlsOver(const SceneObject& root, const Rect& area,
     return faults;
 }
 
+std::vector<Ref<SceneObject>> ShownListEntries(SceneObject& lists) {
+    std::vector<Ref<SceneObject>> entries;
+    lists.SearchTree(Inactive::Skip, [&](SceneObject& node) {
+        if (node.GetTransform().Parent() && node.GetTransform().Parent()->GetObject().Name() == "Content")
+            entries.emplace_back(node);
+        return false;
+    });
+    return entries;
+}
+
 }  // namespace Harness

@@ -24,4 +24,7 @@ Rect CrosshairBand(const SceneObject& onCanvas);
 /// Each switched-on control under root whose shown rectangle covers the area, as a line naming it and what it covers.
 std::vector<std::string> ControlsOver(const SceneObject& root, const Rect& area, std::string_view what);
 
+/// The shown entries of the scrolled lists under `lists`: the children of each element named "Content".
+std::vector<Ref<SceneObject>> ShownListEntries(SceneObject& lists);
+
 }  // namespace Harness

@@ -110,6 +110,36 @@ void OverTheTop(Harness::Stage& stage) {
     fingers.ReleaseKey(Key::W);
 }
 
+/// With the pistol he starts with, set down in the air against a wall, so that he takes hold of it without the rope.
+void ClingingWithAGun(Harness::Stage& stage) {
+    GrantMoves(stage);
+    stage.AdvanceSeconds(1);
+    WallAhead(0.3f, 6);
+    Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 1.5f, 0));
+    Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.IsWallClimbing() && motor.hasWall(); }, 2);
+    stage.AdvanceSeconds(0.8);
+}
+
+/// Half way up that wall.
+void ClimbingWithAGun(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    stage.AdvanceSeconds(0.7);
+    fingers.ReleaseKey(Key::W);
+}
+
+/// Over the top of that wall, standing with the gun in hand again.
+void OverTheTopWithAGun(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return !motor.IsWallClimbing() && motor.AnimOnGround; }, 12);
+    fingers.ReleaseKey(Key::W);
+    stage.AdvanceSeconds(0.6);
+}
+
 /// Taken off and set hovering above the rooftops, facing down the street.
 void TakingOff(Harness::Stage& stage) {
     GrantMoves(stage);
@@ -175,28 +205,46 @@ void RidingTheBoard(Harness::Stage& stage) {
 
 // ---- The cape in each way he moves, from the game's camera and from his side.
 
-/// Up close from his left, level with his chest, when `side`; otherwise the game's own camera stays.
-void Look(bool side) {
-    if (!side) return;
+/// Where the pictures of the cape and the wings look from: the game's own camera, or up close from his left, from
+/// behind him or from in front, level with his chest.
+enum class View { Game, Side, Behind, Front };
+
+void Look(View view) {
+    if (view == View::Game) return;
     const Transform& hero = Hero().GetTransform();
-    const Vec3 chest = hero.Position() + hero.Up() * 1.1f;
-    const Vec3 left = Normalized(Cross(Flat(hero.Forward()) + Vec3(0, 1e-4f, 0), Axis::Up));
-    LookFrom(chest + left * 3.6f + Normalized(Flat(hero.Forward())) * 0.4f + Axis::Up * 0.3f, chest, 45);
+    // A body knocked down lies where its ragdoll's hips are.
+    const Ref<Transform> hips = Hero().GetRagdollHips();
+    const Vec3 chest = hips ? hips->Position() + Axis::Up * 0.3f : hero.Position() + hero.Up() * 1.1f;
+    const Vec3 ahead = Normalized(Flat(hero.Forward()) + Vec3(0, 0, 1e-4f));
+    const Vec3 left = Normalized(Cross(ahead, Axis::Up));
+    const Vec3 from = view == View::Side     ? left * 3.6f + ahead * 0.4f + Axis::Up * 0.3f
+                      : view == View::Behind ? -ahead * 3.2f + left * 0.3f + Axis::Up * 1.4f
+                                             : ahead * 3.4f + left * 0.3f + Axis::Up * 0.4f;
+    LookFrom(chest + from, chest, 45);
 }
 
-void CloakStanding(Harness::Stage& stage, bool side) {
+void CloakStanding(Harness::Stage& stage, View view) {
     stage.AdvanceSeconds(2);
-    Look(side);
+    Look(view);
 }
 
-void CloakRunning(Harness::Stage& stage, bool side) {
+void CloakCrouching(Harness::Stage& stage, View view) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::C);
+    stage.AdvanceSeconds(1.5);
+    Look(view);
+    fingers.ReleaseKey(Key::C);
+    stage.AdvanceFrames(1);
+}
+
+void CloakRunning(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
     stage.AdvanceSeconds(1.6);
-    Look(side);
+    Look(view);
 }
 
-void CloakHovering(Harness::Stage& stage, bool side) {
+void CloakHovering(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.ReleaseKey(Key::W);
     GrantMoves(stage);
@@ -205,24 +253,24 @@ void CloakHovering(Harness::Stage& stage, bool side) {
     Hero().GetTransform().SetPosition(HeroAt() + Vec3(0, 12, 0));
     Hero().GetObject().Find<RigidBody>()->SetVelocity(Vec3(0));
     stage.AdvanceSeconds(2.5);
-    Look(side);
+    Look(view);
 }
 
-void CloakFlying(Harness::Stage& stage, bool side) {
+void CloakFlying(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
     stage.AdvanceSeconds(1.5);
-    Look(side);
+    Look(view);
 }
 
-void CloakSprintFlying(Harness::Stage& stage, bool side) {
+void CloakSprintFlying(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::LeftShift);
     stage.AdvanceSeconds(1.5);
-    Look(side);
+    Look(view);
 }
 
-void CloakGliding(Harness::Stage& stage, bool side) {
+void CloakGliding(Harness::Stage& stage, View view) {
     Harness::Fingers fingers(stage);
     fingers.ReleaseKey(Key::LeftShift);
     fingers.ReleaseKey(Key::W);
@@ -231,23 +279,39 @@ void CloakGliding(Harness::Stage& stage, bool side) {
     const Game::AnimationController& motor = Motor();
     (void)stage.AdvanceUntil([&] { return motor.IsGliding(); }, 3);
     stage.AdvanceSeconds(0.6);
-    Look(side);
+    Look(view);
 }
 
-GallerySet CloakSet(bool side) {
-    const std::string view = side ? "-side" : "";
-    const auto picture = [&](const char* name, void (*arrange)(Harness::Stage&, bool)) {
-        return GalleryPicture{std::string("cloak-") + name + view,
-                              [arrange, side](Harness::Stage& stage) { arrange(stage, side); }};
+/// Down on the ground after the glide, knocked over: the limp body wears the cape too.
+void CloakKnockedDown(Harness::Stage& stage, View view) {
+    const Game::AnimationController& motor = Motor();
+    (void)stage.AdvanceUntil([&] { return motor.AnimOnGround; }, 10);
+    stage.AdvanceSeconds(0.5);
+    Hero().ReplaceOnRagdoll(true);
+    stage.AdvanceSeconds(1.5);
+    Look(view);
+}
+
+GallerySet CloakSet(View view) {
+    const std::string suffix = view == View::Side     ? "-side"
+                               : view == View::Behind ? "-behind"
+                               : view == View::Front  ? "-front"
+                                                      : "";
+    const auto picture = [&](const char* name, void (*arrange)(Harness::Stage&, View)) {
+        return GalleryPicture{std::string("cloak-") + name + suffix,
+                              [arrange, view](Harness::Stage& stage) { arrange(stage, view); }};
     };
     return {.Scene = "GamePlay",
-            .Pictures = {picture("standing", CloakStanding), picture("running", CloakRunning),
-                         picture("hovering", CloakHovering), picture("flying", CloakFlying),
-                         picture("sprint-flying", CloakSprintFlying), picture("gliding", CloakGliding)}};
+            .Pictures = {picture("standing", CloakStanding), picture("crouching", CloakCrouching),
+                         picture("running", CloakRunning), picture("hovering", CloakHovering),
+                         picture("flying", CloakFlying), picture("sprint-flying", CloakSprintFlying),
+                         picture("gliding", CloakGliding), picture("knocked-down", CloakKnockedDown)}};
 }
 
-const bool cloak = AddToGallery(CloakSet(false));
-const bool cloakFromTheSide = AddToGallery(CloakSet(true));
+const bool cloak = AddToGallery(CloakSet(View::Game));
+const bool cloakFromTheSide = AddToGallery(CloakSet(View::Side));
+const bool cloakFromBehind = AddToGallery(CloakSet(View::Behind));
+const bool cloakFromTheFront = AddToGallery(CloakSet(View::Front));
 
 const bool climbing = AddToGallery(GallerySet{
     .Scene = "GamePlay",
@@ -255,6 +319,13 @@ const bool climbing = AddToGallery(GallerySet{
                  {"powers-clinging", Clinging},
                  {"powers-climbing", Climbing},
                  {"powers-over-the-top", OverTheTop}},
+});
+
+const bool climbingArmed = AddToGallery(GallerySet{
+    .Scene = "GamePlay",
+    .Pictures = {{"powers-clinging-with-a-gun", ClingingWithAGun},
+                 {"powers-climbing-with-a-gun", ClimbingWithAGun},
+                 {"powers-over-the-top-with-a-gun", OverTheTopWithAGun}},
 });
 
 const bool flying = AddToGallery(GallerySet{

@@ -40,6 +40,7 @@
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/controllers/CarController.h"
 #include "game/vehicles/drivers/DummyDriver.h"
+#include "tools/harness/PanelFit.h"
 #include "tools/harness/Picture.h"
 #include "tools/playtest/Play.h"
 
@@ -565,12 +566,7 @@ void Shop(Soak& soak) {
     }
     const Ref<SceneObject> lists = FindObject(fmt::format("{}/Body/Items/Lists", Content::Shop::ShopPanelName));
     if (lists) {
-        std::vector<Ref<SceneObject>> items;
-        lists->SearchTree(Inactive::Skip, [&](SceneObject& node) {
-            if (node.GetTransform().Parent() && node.GetTransform().Parent()->GetObject().Name() == "Content")
-                items.emplace_back(node);
-            return false;
-        });
+        const std::vector<Ref<SceneObject>> items = Harness::ShownListEntries(*lists);
         if (!items.empty()) {
             const std::size_t item = std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(soak.random);
             if (const CanvasRect* rect = CanvasRect::Of(*items[item])) soak.Tap(rect->ScreenRect().Center());

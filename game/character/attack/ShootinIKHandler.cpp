@@ -7,13 +7,15 @@ namespace Game {
 namespace {
 
 const AnimatorKey StrafeKey("Strafe");
-const AnimatorKey FlightPoses[] = {AnimatorKey("IsFlying"), AnimatorKey("Gliding"), AnimatorKey("Flying")};
+const AnimatorKey OwnArmPoses[] = {AnimatorKey("IsFlying"), AnimatorKey("Gliding"), AnimatorKey("Flying"),
+                                   AnimatorKey("NearWall")};
 
-/// Flying, hovering, gliding and the pull along the rope carry a gun at rest in their own arm pose: the free hand
-/// comes to the grip only when he aims ("Strafe" is set while he does).
-bool ArmsInFlightPose(const Animator& animator) {
+/// Flying, hovering, gliding and the pull along the rope carry a gun at rest in their own arm pose, and on a wall both
+/// hands hold on while the gun is put away: the free hand comes to the grip only when he aims ("Strafe" is set while
+/// he does).
+bool ArmsInOwnPose(const Animator& animator) {
     if (animator.Bool(StrafeKey)) return false;
-    return std::ranges::any_of(FlightPoses, [&](AnimatorKey pose) { return animator.Bool(pose); });
+    return std::ranges::any_of(OwnArmPoses, [&](AnimatorKey pose) { return animator.Bool(pose); });
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ void ShootinIKHandler::OnCreate() {
 }
 
 void ShootinIKHandler::OnKinematicsPass(Animator& animator, int /*layer*/) {
-    if (!Human::CheckGunHold || ArmsInFlightPose(animator)) {
+    if (!Human::CheckGunHold || ArmsInOwnPose(animator)) {
         SetLeftHandGrip(animator, false);
     } else if (DoIKLeftAnimation) {
         SetLeftHandGrip(animator, true);

@@ -80,6 +80,7 @@ void AnimationController::Move(const Input& record) {
     }
     if (isPlayer) {
         if (EnableClimbWalls && !IsSuperFlying) WallClimbCheck();
+        StowWeaponOnTheWall();
         const bool ropeOn = useRope || (IsSuperFlying && UseRopeWhileFlying);
         if (ropeOn && !(animState == AnimState::Fly && input.sprint)) HandleRopeStage();
     }

@@ -336,6 +336,8 @@ private:
     void ClimbOverTheTop();
     void FaceWall(const Contact& contact);
     void ClimbingVelocity(Animator& animator);
+    /// Both hands hold the wall: the weapon in hand is put away while he is on it and comes back when he leaves it.
+    void StowWeaponOnTheWall();
     void TakeDownRope();
 
     // The rope (AnimationControllerRope.cpp).
@@ -492,9 +494,10 @@ private:
     bool flyNearWalls = false;
     Vec3 collisionNormal;
     Ref<ClimbingSensors> climbingSensors;  ///< Found among the children.
-    Vec3 WallNormal;           ///< Averaged normal of the climbable contacts of this step; zero without one.
-    bool tweening = false;     ///< A climb over a top edge is under way.
-    bool reverseTurn = false;  ///< The contacts disagree, as in an inner corner.
+    Vec3 WallNormal;            ///< Averaged normal of the climbable contacts of this step; zero without one.
+    bool tweening = false;      ///< A climb over a top edge is under way.
+    bool reverseTurn = false;   ///< The contacts disagree, as in an inner corner.
+    bool weaponStowed = false;  ///< Put away for the wall.
 
     // ---- State of the rope.
     RaycastHit target;        ///< What the rope holds; its point is lowered for a wall.

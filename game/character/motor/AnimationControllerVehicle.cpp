@@ -30,6 +30,8 @@ void AnimationController::GetInOutVehicle(int vehicleType, bool isInOut, bool fo
         // Seated, the body is the vehicle's until it is out again; an exit's late hand-back would pull it out.
         isGetinOutState = true;
         CancelCalls("ExitAnimEnd");
+        // The vehicle hides the weapon and gives it back itself.
+        weaponStowed = false;
     }
     if (!MainAnimator) return;
     Animator& animator = *MainAnimator;

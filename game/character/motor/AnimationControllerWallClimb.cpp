@@ -110,6 +110,18 @@ void AnimationController::JumpOffTheWall() {
     });
 }
 
+void AnimationController::StowWeaponOnTheWall() {
+    if (!weaponController) return;
+    if (_hasWall) {
+        // Every step, so that a weapon chosen from the panel meanwhile goes away too.
+        weaponController->HideWeapon();
+        weaponStowed = true;
+    } else if (weaponStowed) {
+        weaponStowed = false;
+        weaponController->ShowWeapon();
+    }
+}
+
 void AnimationController::TakeDownRope() {
     if (rope) rope->Disable();
 }

@@ -1,5 +1,7 @@
 #include "game/character/powers/Cloak.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Game {
@@ -20,6 +22,15 @@ constexpr float FoldPush = 0.1f;
 constexpr float BackSlack = 0.03f;
 /// The lining sits this far inside the outside, so that the hem shows an edge.
 constexpr float Thickness = 0.004f;
+/// Per second: how much harder the air holds back cloth that rises through it, which crumples against the air rather
+/// than slicing through it edge on. When the shoulders stop short after a fast lift, as at the end of a climb over a
+/// ledge, the cape swings on a little instead of whipping up over his head.
+constexpr float RiseDrag = 10;
+/// How far off the ground and walls the cloth is held, and the share of its sliding along them that each step keeps.
+constexpr float SurfaceGap = 0.025f;
+constexpr float SurfaceGrip = 0.6f;
+/// A wall is what a ray meets at least this steep.
+constexpr float WallSteepness = 0.6f;
 
 Vec3 ClosestOnSegment(Vec3 a, Vec3 b, Vec3 point) {
     const Vec3 ab = b - a;
@@ -120,6 +131,7 @@ void Cloak::OnAfterFrame() {
         return;
     }
     back = {shoulders.Position(), shoulders.Forward()};
+    FindSurfaces();
     rods.clear();
     for (const CloakCollider& collider : Colliders) {
         if (!collider.From || !collider.To) continue;
@@ -152,8 +164,8 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
         const float ripple = std::sin(now * 11 + float(row) * 0.9f + float(column) * 0.7f) +
                              0.5f * std::sin(now * 5.3f + float(row) * 1.7f);
         const float rowShare = float(row) / float(Rows - 1);
-        const Vec3 pull = Vec3(0, -Gravity, 0) - air * (Drag * (1 - FaceDrag)) - face * (across * Drag * FaceDrag) +
-                          face * (Length(air) * Flutter * rowShare * ripple);
+        const Vec3 pull = Vec3(0, -Gravity - std::max(air.y, 0.0f) * RiseDrag, 0) - air * (Drag * (1 - FaceDrag)) -
+                          face * (across * Drag * FaceDrag) + face * (Length(air) * Flutter * rowShare * ripple);
         previous[i] = points[i];
         points[i] += motion + pull * (seconds * seconds);
     }
@@ -181,6 +193,14 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
         }
         KeepOutOfTheBody();
     }
+    // What lies on the ground or against a wall neither bounces off it nor slides freely along it.
+    for (const Plane& plane : surfaces) {
+        for (int i = Columns; i < count; ++i) {
+            if (Dot(points[i] - plane.Point, plane.Normal) > SurfaceGap + 0.005f) continue;
+            const Vec3 moved = points[i] - previous[i];
+            previous[i] = points[i] - (moved - plane.Normal * Dot(moved, plane.Normal)) * SurfaceGrip;
+        }
+    }
     // However hard the air pulls, the cloth does not stretch far from the shoulders.
     for (int i = Columns; i < count; ++i) {
         const Vec3 top = points[i % Columns];
@@ -190,8 +210,41 @@ void Cloak::Step(float seconds, float previousSeconds, float to) {
     }
 }
 
+void Cloak::FindSurfaces() {
+    surfaces.clear();
+    if (Surfaces == LayerMask()) return;
+    const Vec3 top = pinsNow[Columns / 2];
+    const Vec3 hem = points[At(Columns / 2, Rows - 1)];
+    // The first thing a ray meets, when it is solid: the surfaces' layers hold few volumes that only sense.
+    const auto solid = [&](Vec3 from, Vec3 way, float reach) -> std::optional<RaycastHit> {
+        std::optional<RaycastHit> hit = Physics::Raycast(from, way, reach, Surfaces);
+        if (hit && hit->Collider->IsTrigger()) hit.reset();
+        return hit;
+    };
+    // The ground straight below the middle of the cape, from the shoulders' height.
+    const Vec3 middle = (top + hem) * 0.5f;
+    if (const auto ground = solid({middle.x, top.y, middle.z}, Axis::Down, 2 * Drop + 0.5f);
+        ground && ground->Normal.y > WallSteepness) {
+        surfaces.push_back({ground->Point, ground->Normal});
+    }
+    // The wall the cape swings towards: the way the hem hangs out from the shoulders, else behind him.
+    Vec3 out = Flat(hem - top);
+    if (LengthSquared(out) < 0.01f) out = Flat(-back.second);
+    if (LengthSquared(out) < 1e-6f) return;
+    if (const auto wall = solid(top, Normalized(out), Drop + 0.2f); wall && std::abs(wall->Normal.y) < WallSteepness) {
+        surfaces.push_back({wall->Point, wall->Normal});
+    }
+}
+
 void Cloak::KeepOutOfTheBody() {
     const int count = Columns * Rows;
+    // Ground and walls: a point that has gone through is put back on their face.
+    for (const Plane& plane : surfaces) {
+        for (int i = Columns; i < count; ++i) {
+            const float under = Dot(points[i] - plane.Point, plane.Normal) - SurfaceGap;
+            if (under < 0) points[i] -= plane.Normal * under;
+        }
+    }
     // Fixed at the shoulders, the cape cannot come round in front of them: at most its sides wrap a little forward.
     for (int i = Columns; i < count; ++i) {
         const float across = 2 * float(i % Columns) / float(Columns - 1) - 1;

@@ -16,10 +16,11 @@ struct CloakCollider {
 };
 
 /// A cape of cloth: a grid of points hung from its top row, which rides on the object across the shoulders. Gravity
-/// and the air pull the points, rods of the body push them out, and links between neighbours keep the weave's shape,
-/// so the cape hangs still when he stands, swings as he runs, streams out behind him in flight and billows up in a
-/// fall. The cloth is drawn as one smooth mesh through its points, an outside and a lining, from the object's own
-/// renderer. The same frames give the same cloth.
+/// and the air pull the points, rods of the body push them out, the ground below and the wall it swings towards keep it
+/// on their side, and links between neighbours keep the weave's shape, so the cape hangs still when he stands, swings
+/// as he runs, streams out behind him in flight, billows up in a fall and lies on the ground under him. The cloth is
+/// drawn as one smooth mesh through its points, an outside and a lining, from the object's own renderer. The same
+/// frames give the same cloth.
 class Cloak final : public Component {
 public:
     int Columns = 7;
@@ -35,6 +36,9 @@ public:
     float Gravity = 9.81f;
     int Iterations = 4;  ///< Passes over the links in each step.
     std::vector<CloakCollider> Colliders;
+    /// What the cloth lies on and falls against: the ground under the cape and the nearest wall it swings towards,
+    /// each taken as a plane found by one ray a frame. None by default.
+    LayerMask Surfaces;
     Color Outside = Color(0.16f, 0.22f, 0.5f, 1);
     Color Lining = Color(0.1f, 0.13f, 0.3f, 1);
 
@@ -62,7 +66,10 @@ private:
     /// Moves the cloth on by `seconds`, the last step having taken `previousSeconds`, with the top row carried to
     /// the share `to` of the way from where the shoulders were last frame to where they are now.
     void Step(float seconds, float previousSeconds, float to);
+    /// Puts points that went through the ground, a wall, the body's rods or the line of his shoulders back out.
     void KeepOutOfTheBody();
+    /// The ground under the cape and the wall it hangs or streams towards, as planes for this frame.
+    void FindSurfaces();
     void UpdateNormals();
     void UpdateMesh();
 
@@ -76,6 +83,10 @@ private:
     };
     std::vector<Rod> rods;
     std::pair<Vec3, Vec3> back;  ///< A point on the line of the shoulders and the way they face, this frame.
+    struct Plane {
+        Vec3 Point, Normal;
+    };
+    std::vector<Plane> surfaces;                    ///< At most the ground and one wall.
     Transient<std::shared_ptr<Engine::Mesh>> mesh;  ///< Each copy of the cape draws its own.
     float lastStep = 0;
     bool settled = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/player/Player.h"
 #include "game/core/Layers.h"
 
@@ -20,6 +21,14 @@ void WingsFly::OnFrame() {
     if (!MainAnimator || !WingsAnimator) return;
     WingsAnimator->SetBool(FlyingHash, MainAnimator->Bool(IsFlyingHash));
     WingsAnimator->SetBool(SprintHash, MainAnimator->Bool(SprintHash));
+}
+
+void WingsFly::OnAfterFrame() {
+    const bool out = std::ranges::any_of(
+        Wings, [](const Ref<Transform>& wing) { return wing && wing->LocalScale().x > FoldedSize; });
+    for (const Ref<MeshRenderer>& feathers : Feathers) {
+        if (feathers && feathers->IsEnabled() != out) feathers->SetEnabled(out);
+    }
 }
 
 void RagdollWingsHelper::OnFirstFrame() {

@@ -5,19 +5,27 @@
 
 namespace Engine {
 class Animator;
-}
+class MeshRenderer;
+}  // namespace Engine
 
 namespace Game {
 
 /// Spreads the wings while the body flies and sweeps them back while it sprints, by handing the body's flight
-/// parameters to the wings' own animator every frame.
+/// parameters to the wings' own animator every frame. Folded away, a wing shrinks to nothing, and its feathers are
+/// not drawn at all.
 class WingsFly final : public Component {
 public:
-    Ref<Animator> MainAnimator;   ///< The body's.
-    Ref<Animator> WingsAnimator;  ///< The wings'.
+    /// The size at or below which a wing counts as folded away.
+    static constexpr float FoldedSize = 0.02f;
+
+    Ref<Animator> MainAnimator;               ///< The body's.
+    Ref<Animator> WingsAnimator;              ///< The wings'.
+    std::vector<Ref<Transform>> Wings;        ///< The objects that the wings' animator grows and shrinks.
+    std::vector<Ref<MeshRenderer>> Feathers;  ///< What draws them.
 
 private:
     void OnFrame() override;
+    void OnAfterFrame() override;
 };
 
 /// Keeps a wing rigid on a ragdoll: the pose it had when the ragdoll started is put back after every frame.

@@ -12,7 +12,7 @@ void StatsManager::Init() {
 }
 
 int StatsManager::GetStat(StatsList stat) {
-    return BaseProfile::ResolveValue<int>(NameOf(stat), 0);
+    return BaseProfile::LoadValue<int>(NameOf(stat), 0);
 }
 
 void StatsManager::SaveStat(StatsList stat, int level) {

@@ -37,7 +37,7 @@ void GarageManager::SetVehicle(Items::GameItemVehicle& vehicle) {
 
 void GarageManager::ResetVehicle(bool checkGarageFree) {
     if (checkGarageFree && GarageSensor && !GarageSensor->CheckSpawnAvaible()) return;
-    const int id = BaseProfile::ResolveValue(VehicleKey, 0);
+    const int id = BaseProfile::LoadValue(VehicleKey, 0);
     const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance();
     const Ref<Items::GameItem> item = id && items ? items->GetItem(id) : nullptr;
     const auto* vehicle = item ? dynamic_cast<const Items::GameItemVehicle*>(&*item) : nullptr;

@@ -51,16 +51,20 @@ void QualityManager::OnFirstFrame() {
     SetQuality(QualityLevel(), FarClipPlane(), true);
 }
 
+// A stored level that is none of the four is played as the low one, as choosing it would be; left as it is, a start
+// would hand the traffic its own absurd densities.
 int QualityManager::QualityLevel() {
-    return BaseProfile::ResolveValue(QualityLevelKey, LowQualityLevelIndex);
+    const int level = BaseProfile::LoadValue(QualityLevelKey, LowQualityLevelIndex);
+    return level >= LowQualityLevelIndex && level <= UltraQualityLevelIndex ? level : LowQualityLevelIndex;
 }
 
 void QualityManager::SetQualityLevel(int level) {
     BaseProfile::StoreValue(level, QualityLevelKey);
 }
 
+// Held to the slider's range, so that an absurd stored distance cannot leave the camera drawing nothing.
 int QualityManager::FarClipPlane() {
-    return BaseProfile::ResolveValue(FarClipPlaneKey, 300);
+    return Clamp(BaseProfile::LoadValue(FarClipPlaneKey, 300), MinFarClipPlane, MaxFarClipPlane);
 }
 
 void QualityManager::SetFarClipPlane(int metres) {
@@ -68,7 +72,7 @@ void QualityManager::SetFarClipPlane(int metres) {
 }
 
 int QualityManager::CountVehicles() {
-    return BaseProfile::ResolveValue(CountVehiclesKey, 5);
+    return BaseProfile::LoadValue(CountVehiclesKey, 5);
 }
 
 void QualityManager::SetCountVehiclesStored(int count) {
@@ -76,7 +80,7 @@ void QualityManager::SetCountVehiclesStored(int count) {
 }
 
 int QualityManager::CountPedestrians() {
-    return BaseProfile::ResolveValue(CountPedestriansKey, 5);
+    return BaseProfile::LoadValue(CountPedestriansKey, 5);
 }
 
 void QualityManager::SetCountPedestriansStored(int count) {

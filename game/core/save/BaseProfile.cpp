@@ -59,8 +59,12 @@ void BaseProfile::LogUnreadable(std::string_view name) {
     Engine::Log::Error("BaseProfile: Error loading value with key = {}", Key(name));
 }
 
+void BaseProfile::LogUnreadable(std::string_view name, std::string_view reason) {
+    Engine::Log::Error("BaseProfile: Error loading value with key = {}: {}", Key(name), reason);
+}
+
 int BaseProfile::StoredCount(std::string_view name) {
-    const int count = ResolveValue(LengthKey(name), 0);
+    const int count = LoadValue(LengthKey(name), 0);
     return std::clamp(count, 0, static_cast<int>(Store().Count()));
 }
 
@@ -113,7 +117,7 @@ void BaseProfile::ClearBaseDataAtlastLevel() {
 }
 
 float BaseProfile::SoundVolume() {
-    return static_cast<float>(ResolveValue(NameOf(SystemSettingsList::SoundVolume), 1.0));
+    return static_cast<float>(LoadValue(NameOf(SystemSettingsList::SoundVolume), 1.0));
 }
 
 void BaseProfile::SetSoundVolume(float volume) {
@@ -121,7 +125,7 @@ void BaseProfile::SetSoundVolume(float volume) {
 }
 
 float BaseProfile::MusicVolume() {
-    return ResolveValue(NameOf(SystemSettingsList::MusicVolume), 1.0f);
+    return LoadValue(NameOf(SystemSettingsList::MusicVolume), 1.0f);
 }
 
 void BaseProfile::SetMusicVolume(float volume) {
@@ -129,7 +133,7 @@ void BaseProfile::SetMusicVolume(float volume) {
 }
 
 bool BaseProfile::SkipTraining() {
-    return ResolveValue(SkipTrainingKey, false);
+    return LoadValue(SkipTrainingKey, false);
 }
 
 void BaseProfile::SetSkipTraining(bool skip) {

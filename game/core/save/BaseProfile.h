@@ -77,6 +77,22 @@ public:
         throw NullValueStoredExeption();
     }
 
+    /// The game's own reads, which must start and play on any store: as `ResolveValue`, except that a stored value of
+    /// another type, which that passes to its caller, is replaced by the fallback too, and logged with its key.
+    template <Save::Storable T>
+    static T LoadValue(std::string_view name, const T& fallback) {
+        if (std::optional<T> value = ReadOrNone<T>(name, false)) return std::move(*value);
+        StoreValue(fallback, name);
+        return fallback;
+    }
+
+    /// The stored value without a default, storing nothing: none when it is absent, unreadable, null, does not convert
+    /// to T or is of another type; the last is logged with its key.
+    template <Save::Storable T>
+    static std::optional<T> LoadValue(std::string_view name) {
+        return ReadOrNone<T>(name, false);
+    }
+
     /// The count, then each element, saved together. Elements beyond the count that a longer array left behind stay in
     /// the store.
     template <Save::Storable T>
@@ -103,6 +119,18 @@ public:
         std::vector<T> values;
         values.reserve(count);
         for (int i = 0; i < count; ++i) values.push_back(ResolveValueWitoutDefault<T>(ElementKey(name, i)));
+        return values;
+    }
+
+    /// As `ResolveArray`, except that an element that does not convert to T or is of another type, which that passes
+    /// to its caller, is logged with its key and reads as the empty T too.
+    template <Save::Storable T>
+    static std::optional<std::vector<T>> LoadArray(std::string_view name) {
+        const int count = StoredCount(name);
+        if (count == 0) return std::nullopt;
+        std::vector<T> values;
+        values.reserve(count);
+        for (int i = 0; i < count; ++i) values.push_back(ReadOrNone<T>(ElementKey(name, i), true).value_or(T{}));
         return values;
     }
 
@@ -152,16 +180,34 @@ private:
         return MerrovanSerializier::Read<T>(json);
     }
 
+    /// `Read`, with none for a value that is absent, unreadable, does not convert to T or is of another type. A value
+    /// of another type is logged with its key and why; so are the others when `logUnreadable` is set.
+    template <Save::Storable T>
+    static std::optional<T> ReadOrNone(std::string_view name, bool logUnreadable) {
+        try {
+            return Read<T>(name);
+        } catch (const Engine::JsonError&) {
+            if (logUnreadable) LogUnreadable(name);
+        } catch (const Save::ConversionError& error) {
+            if (logUnreadable) LogUnreadable(name, error.what());
+        } catch (const Save::StoredTypeError& error) {
+            LogUnreadable(name, error.what());
+        }
+        return std::nullopt;
+    }
+
     static bool IsPrimitive(const Engine::JsonValue& json);
     static std::string ReadText(std::string_view name);
     /// Sets the preference and saves the store.
     static void WriteText(std::string_view name, const std::string& text);
     static void LogUnreadable(std::string_view name);
+    static void LogUnreadable(std::string_view name, std::string_view reason);
     static std::string LengthKey(std::string_view name) { return std::string(name) + std::string(ArrayLengthInteline); }
     static std::string ElementKey(std::string_view name, std::size_t index) {
         return std::string(name) + std::to_string(index);
     }
-    /// The stored count of an array, never below 0 and never above the number of preferences there are.
+    /// The stored count of an array, never below 0 and never above the number of preferences there are. A count of
+    /// another type reads as 0 as an unreadable one does: no caller of the array can mend the store's own count.
     static int StoredCount(std::string_view name);
     static void DeleteProgress();
 };

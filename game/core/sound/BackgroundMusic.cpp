@@ -79,7 +79,7 @@ void BackgroundMusic::PlayOther() {
 }
 
 bool BackgroundMusic::HasPlayClips() {
-    playClips = BaseProfile::ResolveValue(NameOf(SystemSettingsList::PerformanceDetected), false);
+    playClips = BaseProfile::LoadValue(NameOf(SystemSettingsList::PerformanceDetected), false);
     return playClips;
 }
 

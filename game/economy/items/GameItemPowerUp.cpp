@@ -60,8 +60,8 @@ void GameItemPowerUp::ResetDuration() {
 // Times that were never stored read as 0: no cooldown running and no time left.
 void GameItemPowerUp::UpdateItem() {
     if (!Shop::ShopManager::BoughtAlredy(*this)) return;
-    cdStartTime = BaseProfile::ResolveValue<std::int64_t>(CooldownKey(), 0);
-    remainingDuration = BaseProfile::ResolveValue<int>(DurationKey(), 0);
+    cdStartTime = BaseProfile::LoadValue<std::int64_t>(CooldownKey(), 0);
+    remainingDuration = BaseProfile::LoadValue<int>(DurationKey(), 0);
     remainingCooldawn = TimeManager::RemainingCooldawn(cdStartTime, Cooldawn);
     if (!isActive && !TimeManager::OnCoolDown(cdStartTime, Cooldawn)) ResetDuration();
 }

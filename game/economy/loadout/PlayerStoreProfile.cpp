@@ -6,13 +6,9 @@
 namespace Game {
 
 void PlayerStoreProfile::LoadLoadout() {
-    if (BaseProfile::HasKey(loadoutSavingKey)) {
-        try {
-            CurrentLoadout = BaseProfile::GetValue<Shop::Loadout>(loadoutSavingKey);
-            return;
-        } catch (const BaseProfile::NullValueStoredExeption&) {
-        } catch (const Save::ConversionError&) {
-        }
+    if (std::optional<Shop::Loadout> stored = BaseProfile::LoadValue<Shop::Loadout>(loadoutSavingKey)) {
+        CurrentLoadout = std::move(*stored);
+        return;
     }
     Engine::Log::Warning("Cant find saved loadout. Creating new one.");
     CurrentLoadout = Shop::Loadout();
@@ -27,7 +23,7 @@ void PlayerStoreProfile::ClearLoadout() {
 }
 
 bool PlayerStoreProfile::GetOldWeapon(std::string_view weaponName) {
-    return BaseProfile::ResolveValue(weaponName, false);
+    return BaseProfile::LoadValue(weaponName, false);
 }
 
 }  // namespace Game

@@ -102,7 +102,7 @@ void PlayerInfoManager::InitInfoDictionary() {
         const auto preset = ItemDefaultValues().find(type);
         const InfoItem defaults = preset != ItemDefaultValues().end() ? preset->second : InfoItem();
         InfoItem& item = InfoItems.insert_or_assign(type, InfoItem(defaults)).first->second;
-        const int stored = BaseProfile::ResolveValue(KeyOf(type), defaults.Value());
+        const int stored = BaseProfile::LoadValue(KeyOf(type), defaults.Value());
         // In 64 bits: an absurd stored value, such as the lowest whole number, lies farther from the start than 32 do.
         item.ChangeCurrentValue(static_cast<long long>(stored) - item.Value(), false);
         // Counted as saved at the start value, so the first gain after loading saves once it reaches the step.
@@ -179,7 +179,7 @@ void PlayerInfoManager::ClearPlayerInfo() {
     for (const auto& [type, name] : MembersOf<PlayerInfoType>()) {
         if (std::ranges::find(NotClearedInfo, type) == NotClearedInfo.end()) BaseProfile::ClearValue(KeyOf(type));
     }
-    const int receivedGems = BaseProfile::ResolveValue(KeyOf(PlayerInfoType::AllReceivedGems), 0);
+    const int receivedGems = BaseProfile::LoadValue(KeyOf(PlayerInfoType::AllReceivedGems), 0);
     BaseProfile::StoreValue(receivedGems, KeyOf(PlayerInfoType::Gems));
     if (instance) instance->InitInfoDictionary();
     // Left at the old amounts, the plain keys would bring the old cash and gems back at the next start.

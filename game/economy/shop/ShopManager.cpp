@@ -34,9 +34,9 @@ std::string GemsKey(std::string_view name) {
 
 void LoadTable(ShopManager::BoughtTable& table, std::string_view keysName, std::string_view valuesName) {
     table.clear();
-    const std::optional<std::vector<int>> keys = BaseProfile::ResolveArray<int>(keysName);
+    const std::optional<std::vector<int>> keys = BaseProfile::LoadArray<int>(keysName);
     if (!keys) return;
-    const std::vector<int> values = BaseProfile::ResolveArray<int>(valuesName).value_or(std::vector<int>());
+    const std::vector<int> values = BaseProfile::LoadArray<int>(valuesName).value_or(std::vector<int>());
     // A value array shorter than its keys gives the missing counts as 0. A key that could not be read comes back as 0,
     // which is no item's ID: it is left out rather than owned.
     for (std::size_t i = 0; i < keys->size(); ++i) {

@@ -127,13 +127,13 @@ void FactionsManager::SavePlayerRelations() const {
 }
 
 void FactionsManager::LoadPlayerRelations() {
-    const auto factions = BaseProfile::ResolveArray<int>(PlayerRelationsFactionsArrayName);
+    const auto factions = BaseProfile::LoadArray<int>(PlayerRelationsFactionsArrayName);
     if (!factions || factions->empty()) {
         m_RelationManager->LoadDefaultPlayerRelationValues();
         return;
     }
     const std::vector<float> values =
-        BaseProfile::ResolveArray<float>(PlayerRelationsValuesArrayName).value_or(std::vector<float>{});
+        BaseProfile::LoadArray<float>(PlayerRelationsValuesArrayName).value_or(std::vector<float>{});
     m_RelationManager->LoadPlayerRalationVariables(*factions, values);
 }
 

@@ -237,7 +237,7 @@ Ref<Enemy::ZombieHealth> TargetManager::AttackOnZombie(const Ray& ray, float max
 // ---- The stored setting
 
 void TargetManager::LoadAutoAim() {
-    UseAutoAim = BaseProfile::ResolveValue<bool>(AutoAimKey, true);
+    UseAutoAim = BaseProfile::LoadValue<bool>(AutoAimKey, true);
     if (AutoAimToggle) AutoAimToggle->SetIsOnWithoutNotify(UseAutoAim);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "game/character/powers/WingsFly.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/ui/hud/DangerIndicator.h"
 #include "tests/scenarios/powers/PowersScene.h"
@@ -129,6 +130,31 @@ TEST_F(Flight, AGunAtRestLeavesTheArmsToFlightAndGlidingUntilHeFires) {
     AdvanceSeconds(0.4);
     EXPECT_EQ(armsPlay(), "Empty") << "the glide spreads its arms";
     EXPECT_GT(handsApart(), 1.0f);
+}
+
+TEST_F(Flight, HisWingsSpreadInFlightAndFoldAwayUndrawnOnFoot) {
+    const Transform& hero = player->GetTransform();
+    const WingsFly& wings = *FindInScene<WingsFly>();
+    ASSERT_EQ(wings.Feathers.size(), 4u) << "an arm and a hand on each side";
+    const auto drawn = [&] {
+        return std::ranges::count_if(wings.Feathers, [](const Ref<MeshRenderer>& part) { return part->IsEnabled(); });
+    };
+    const auto span = [&] {
+        return Distance(hero.FindDescendant("LeftWingTip")->Position(),
+                        hero.FindDescendant("RightWingTip")->Position());
+    };
+    EXPECT_EQ(drawn(), 0) << "folded away on foot, nothing of them is drawn";
+
+    Tap(Key::V);
+    FlyToHeight(20);
+    AdvanceSeconds(1);
+    EXPECT_EQ(drawn(), 4);
+    EXPECT_GT(span(), 0.9f) << "both spread, wrist to wrist";
+
+    Tap(Key::V);
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->AnimOnGround; }, 10)) << "he comes down";
+    AdvanceSeconds(1);
+    EXPECT_EQ(drawn(), 0) << "and folds them away";
 }
 
 TEST_F(Flight, AnImmunityOfFlightTakenAwayInTheAirDoesNotOutlastTheFlight) {

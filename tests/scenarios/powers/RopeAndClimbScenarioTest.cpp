@@ -1,8 +1,10 @@
 #include "content/vehicles/CarDrivers.h"
+#include "engine/animation/Animator.h"
 #include "game/npc/status/HumanoidStatusNPC.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/motorcycle/DrivableMotorcycle.h"
 #include "game/weapons/aiming/TargetManager.h"
+#include "game/weapons/controller/WeaponController.h"
 #include "tests/scenarios/powers/PowersScene.h"
 
 namespace Game::Scenarios {
@@ -42,6 +44,38 @@ TEST_F(RopeAndClimb, HeRopesAWallIsPulledToItClimbsItAndGetsOverTheTop) {
     EXPECT_GT(Position().y, top - 0.2f);
     Snap("over-the-top");
     EXPECT_TRUE(AnswersTheStick());
+}
+
+TEST_F(RopeAndClimb, OnAWallBothHandsHoldOnAndTheGunIsPutAwayUntilHeIsOverTheTop) {
+    Animator& animator = *motor->MainAnimator;
+    const int arms = animator.LayerIndex("UpperBody");
+    ASSERT_GE(arms, 0);
+    const auto armsPlay = [&] { return std::string(animator.CurrentState(arms).Name); };
+    const Weapons::WeaponController& holder = *player->Find<Weapons::WeaponController>();
+    const Ref<Weapons::Weapon> pistol = holder.CurrentWeapon();
+    ASSERT_TRUE(pistol);
+    ASSERT_EQ(armsPlay(), "PistolAim") << "on foot he holds the pistol he starts with";
+
+    // Set down in the air right in front of a wall, he takes hold of it without a jump.
+    const SceneObject& wall = WallAhead(0.3f, 6);
+    const float top = wall.GetTransform().Position().y + 3;
+    player->GetTransform().SetPosition(Position() + Vec3(0, 1.5f, 0));
+    body->SetVelocity(Vec3(0));
+    ASSERT_TRUE(AdvanceUntil([&] { return motor->IsWallClimbing() && motor->hasWall(); }, 2)) << "he clings";
+    AdvanceSeconds(0.5);
+    EXPECT_EQ(armsPlay(), "Empty") << "the wall's own arms, hands on it";
+    EXPECT_FALSE(pistol->GetObject().IsActive()) << "the gun is put away";
+
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(0.6);
+    EXPECT_TRUE(motor->IsWallClimbing());
+    EXPECT_FALSE(pistol->GetObject().IsActive()) << "nor does it show while he climbs";
+    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > top - 0.2f && motor->AnimOnGround; }, 10))
+        << "over the top, at " << Position().y;
+    fingers.ReleaseKey(Key::W);
+    EXPECT_TRUE(AdvanceUntil([&] { return armsPlay() == "PistolAim"; }, 1.5)) << "standing, he holds it again";
+    EXPECT_EQ(holder.CurrentWeapon(), pistol);
+    EXPECT_TRUE(pistol->GetObject().IsActive());
 }
 
 TEST_F(RopeAndClimb, ASwimmerWhoMeetsAQuayWallClimbsItOutOfTheWater) {

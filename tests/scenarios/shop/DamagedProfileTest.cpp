@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/JsonText.h"
 #include "engine/storage/Preferences.h"
 #include "game/character/player/Player.h"
 #include "game/core/save/BaseProfile.h"
@@ -88,8 +89,20 @@ protected:
     int cash = 0;
 };
 
-TEST_F(DamagedProfile, EveryOtherValueMissingTruncatedOfTheWrongTypeOrAbsurdStillStartsAndKeepsTheRest) {
+/// The value of another kind that a damage puts in place of a member: a number for a text, a text for anything else,
+/// and an array of a text for an array.
+JsonValue OfAnotherKind(const JsonValue& value) {
+    if (value.IsText()) return 7;
+    if (value.IsArray()) return JsonArray{"seven"};
+    return "seven";
+}
+
+TEST_F(DamagedProfile, EveryValueMissingTruncatedOfTheWrongTypeOrAbsurdStillStartsAndKeepsTheRest) {
     ASSERT_LT(cash, 1000) << "the pistol was bought";
+    ASSERT_TRUE(profile.contains("v1_3_Loadout") && profile.contains("v1_3_CurrentSales"));
+    // Records and dictionaries of the profile itself, to put where a value of another type was.
+    const std::string loadout = profile.at("v1_3_Loadout");
+    const std::string sales = profile.at("v1_3_CurrentSales");
     struct Damage {
         const char* Name;
         std::function<void(PreferenceStore&, const std::string& key, const std::string& text)> Do;
@@ -98,13 +111,28 @@ TEST_F(DamagedProfile, EveryOtherValueMissingTruncatedOfTheWrongTypeOrAbsurdStil
         {"missing", [](PreferenceStore& store, const std::string& key, const std::string&) { store.Delete(key); }},
         {"truncated", [](PreferenceStore& store, const std::string& key,
                          const std::string& text) { store.SetText(key, text.substr(0, text.size() / 2)); }},
-        {"of the wrong type",
+        {"of another primitive type",
          [](PreferenceStore& store, const std::string& key, const std::string& text) {
              // A text that is no number where a number or a flag was, and a number where a record or a text was.
              const bool number =
                  text.find("\"System.String\"") == std::string::npos && text.find("\"System.") != std::string::npos;
              store.SetText(key, number ? R"({"$content":"seven","$type":"System.String"})"
                                        : R"({"$content":7,"$type":"System.Int32"})");
+         }},
+        {"a record of another type",
+         [&](PreferenceStore& store, const std::string& key, const std::string& text) {
+             // The loadout where a number, a flag, a text or the sales were, and the sales where the loadout was.
+             store.SetText(key, text == loadout ? sales : loadout);
+         }},
+        {"its own type with a member of another",
+         [](PreferenceStore& store, const std::string& key, const std::string& text) {
+             JsonValue json = ParseJson(text);
+             for (JsonMember& member : json.AsObject()) {
+                 if (member.Key == "$type") continue;
+                 member.Value = OfAnotherKind(member.Value);
+                 break;
+             }
+             store.SetText(key, WriteJson(json));
          }},
         {"absurd",
          [](PreferenceStore& store, const std::string& key, const std::string& text) {
@@ -114,34 +142,39 @@ TEST_F(DamagedProfile, EveryOtherValueMissingTruncatedOfTheWrongTypeOrAbsurdStil
                                      : R"({"$content":-2147483648,"$type":"System.Int32"})");
          }},
     };
+    // Every other key in one start and the rest in the next, so that each key meets each damage, an array's elements
+    // with its count left alone included.
     for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.Name);
-        Reset();
-        std::set<std::string> damaged;
-        int index = 0;
-        for (const auto& [key, text] : profile) {
-            if (index++ % 2 != 0) continue;
-            damage.Do(Preferences::Store(), key, text);
-            damaged.insert(ValueOf(key));
-        }
-        ASSERT_TRUE(Preferences::Store().Save());
+        for (const int half : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << damage.Name << ", keys " << half << ", " << half + 2 << ", ...");
+            Reset();
+            std::set<std::string> damaged;
+            int index = 0;
+            for (const auto& [key, text] : profile) {
+                if (index++ % 2 != half) continue;
+                damage.Do(Preferences::Store(), key, text);
+                damaged.insert(ValueOf(key));
+            }
+            ASSERT_TRUE(Preferences::Store().Save());
 
-        Play();
-        const Player& hero = *FindInScene<Player>();
-        const Vec3 from = hero.GetTransform().Position();
-        fingers->PressKey(Key::W);
-        AdvanceSeconds(1.5);
-        fingers->ReleaseKey(Key::W);
-        EXPECT_GT(Distance(hero.GetTransform().Position(), from), 1.0f) << "he walks";
-        EXPECT_EQ(Money(), cash) << "the cash of the plain key, which was left alone";
-        EXPECT_FALSE(Shop::ShopManager::BoughtItemsCoins().contains(0)) << "an unreadable item is owned by nobody";
-        for (const std::string& error : TakeErrors()) {
-            EXPECT_THAT(error, testing::HasSubstr(BaseProfile::SerializationPrefix)) << "an error names the value";
-        }
-        const Texts now = StoredTexts();
-        for (const auto& [key, text] : profile) {
-            if (damaged.contains(ValueOf(key)) || rewritten.contains(key)) continue;
-            EXPECT_EQ(now.contains(key) ? now.at(key) : "(absent)", text) << key << " was left alone";
+            Play();
+            const Ref<Player> hero = FindInScene<Player>();
+            ASSERT_NE(hero, nullptr) << "the scene was built";
+            const Vec3 from = hero->GetTransform().Position();
+            fingers->PressKey(Key::W);
+            AdvanceSeconds(1.5);
+            fingers->ReleaseKey(Key::W);
+            EXPECT_GT(Distance(hero->GetTransform().Position(), from), 1.0f) << "he walks";
+            EXPECT_EQ(Money(), cash) << "the cash of the plain key, which was left alone";
+            EXPECT_FALSE(Shop::ShopManager::BoughtItemsCoins().contains(0)) << "an unreadable item is owned by nobody";
+            for (const std::string& error : TakeErrors()) {
+                EXPECT_THAT(error, testing::HasSubstr(BaseProfile::SerializationPrefix)) << "an error names the value";
+            }
+            const Texts now = StoredTexts();
+            for (const auto& [key, text] : profile) {
+                if (damaged.contains(ValueOf(key)) || rewritten.contains(key)) continue;
+                EXPECT_EQ(now.contains(key) ? now.at(key) : "(absent)", text) << key << " was left alone";
+            }
         }
     }
 }

@@ -41,7 +41,7 @@ float SalesManager::GetSale(int itemID) {
 
 void SalesManager::Init() {
     if (inited) return;
-    lastSalesUpdateTime = BaseProfile::ResolveValue<std::int64_t>(lastSalesUpdateKey, 0);
+    lastSalesUpdateTime = BaseProfile::LoadValue<std::int64_t>(lastSalesUpdateKey, 0);
     // A first start records today without taking it as the day of a draw, so the first sales are drawn at once.
     if (lastSalesUpdateTime == 0) BaseProfile::StoreValue(TimeManager::Today(), lastSalesUpdateKey);
     UpdateSales();
@@ -53,7 +53,7 @@ void SalesManager::UpdateSales() {
     if (TimeManager::AnotherDay(lastSalesUpdateTime)) {
         DrawSales();
     } else {
-        current = BaseProfile::ResolveValue(currentSalesKey, OrderedMap<int, int>());
+        current = BaseProfile::LoadValue(currentSalesKey, OrderedMap<int, int>());
     }
     if (!DebugLog) return;
     const Ref<Items::ItemsManager> items = Items::ItemsManager::Instance();

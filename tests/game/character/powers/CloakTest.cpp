@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Collider.h"
 #include "game/character/powers/Cloak.h"
 #include "tests/support/WorldTest.h"
 
@@ -103,6 +104,53 @@ TEST_F(CloakCloth, IsBlownAboutBehindTheShouldersButNeverRoundInFrontOfThem) {
             }
         }
     }
+}
+
+TEST_F(CloakCloth, StoppedShortAfterAFastLiftItSwingsOnButDoesNotWhipUpOverTheShoulders) {
+    // Carried two metres up in a fifth of a second, as over a ledge, and held there.
+    Move(Vec3(0), 1);
+    Move({0, 10, 0}, 0.2);
+    float highest = -1e9f;
+    for (int frame = 0; frame < 90; ++frame) {
+        Move(Vec3(0), 1.0 / 60);
+        highest = std::max(highest, Hem().y - Top().y);
+    }
+    EXPECT_LT(highest, -0.2f) << "the hem stays below the shoulders";
+    Move(Vec3(0), 1);
+    EXPECT_NEAR(Hem().y, Top().y - cloak->Drop, 0.1f) << "and it soon hangs again";
+}
+
+TEST_F(CloakCloth, LiesOnTheGroundAndFallsAgainstAWallInsteadOfPassingThroughThem) {
+    cloak->Surfaces = {0};
+    const auto slab = [](const char* name, Vec3 centre, Vec3 size) -> SceneObject& {
+        SceneObject& made = SceneObject::Create(name);
+        made.GetTransform().SetPosition(centre);
+        made.Add<BoxCollider>().SetSize(size);
+        return made;
+    };
+    // Crouched over the ground, with less room below the shoulders than the cape is long.
+    SceneObject& ground = slab("Ground", {0, 9, 0}, {20, 1, 20});
+    const float floor = 9.5f;
+    Move(Vec3(0), 2);
+    float lowest = 1e9f;
+    for (const Vec3& point : cloak->Points()) {
+        ASSERT_GT(point.y, floor) << "no point sinks into the ground";
+        lowest = std::min(lowest, point.y);
+    }
+    EXPECT_LT(lowest, floor + 0.05f) << "it lies on it";
+    DestroyNow(ground);
+
+    // Backed up against a wall, a wind from the front blows the cloth onto it.
+    slab("Wall", {0, 10, -0.75f}, {20, 20, 1});
+    const float face = -0.25f;
+    cloak->Breeze = {0, 0, -4};
+    Move(Vec3(0), 2);
+    float farthest = 1e9f;
+    for (const Vec3& point : cloak->Points()) {
+        ASSERT_GT(point.z, face) << "no point goes into the wall";
+        farthest = std::min(farthest, point.z);
+    }
+    EXPECT_LT(farthest, face + 0.05f) << "it is pressed to it";
 }
 
 TEST_F(CloakCloth, ATeleportHangsItAfreshWhereTheShouldersAreNow) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
@@ -122,6 +124,20 @@ TEST_F(Quality, TheFarClipCanBeSetAlone) {
     QualityManager::Instance().ChangeCameraCliping(437.6f);
     EXPECT_FLOAT_EQ(camera.FarClip, 437);
     EXPECT_EQ(QualityManager::FarClipPlane(), 437);
+}
+
+TEST_F(Quality, AnAbsurdStoredLevelStartsAsTheLowOneAndAnAbsurdFarClipIsHeldToTheSlider) {
+    BaseProfile::StoreValue(std::numeric_limits<int>::min(), "QualityLevel");
+    BaseProfile::StoreValue(std::numeric_limits<int>::min(), "FarClipPlane");
+    StartManager();
+    EXPECT_EQ(QualityManager::QualityLevel(), 6);
+    EXPECT_EQ(QualityManager::CountPedestrians(), 7);
+    EXPECT_EQ(traffic.MaxCountPedestrians, 12) << "the low level's traffic, not none";
+    EXPECT_EQ(traffic.MaxCountVehicles, 5);
+    EXPECT_FLOAT_EQ(camera.FarClip, 100);
+
+    BaseProfile::StoreValue(100000, "FarClipPlane");
+    EXPECT_EQ(QualityManager::FarClipPlane(), 650);
 }
 
 }  // namespace

@@ -118,6 +118,56 @@ TEST_F(BaseProfileTest, ARecordOfAnotherTypeReachesTheCaller) {
     EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<Loadout>("Loadout"), loadout);
 }
 
+TEST_F(BaseProfileTest, TheGamesOwnReadsTakeAValueOfAnotherTypeAsUnreadableAndNameIt) {
+    const Loadout loadout{.Weapons = {{"WeaponSlot2", 5}}, .ActiveSuperpowers = {0, 4, 0}};
+    const std::string record = MerrovanSerializier::JSONSerialize(loadout);
+    const std::string four = R"({"$content":4,"$type":"System.Int32"})";
+
+    // Where a number belongs, a record is replaced by the default as any unreadable value is, and named.
+    Put("Level", record);
+    EXPECT_EQ(BaseProfile::LoadValue("Level", 4), 4);
+    EXPECT_EQ(SavedText("Level"), four);
+    EXPECT_THAT(TakeErrors(), ElementsAre("BaseProfile: Error loading value with key = v1_3_Level: A stored "
+                                          "Game.Shop.Loadout cannot be read as System.Int32"));
+    for (const std::string_view damaged :
+         {"", "{", R"({"$content":"seven","$type":"System.String"})", R"({"$content":"7","$type":"System.Int32"})"}) {
+        Put("Level", damaged);
+        EXPECT_EQ(BaseProfile::LoadValue("Level", 4), 4) << damaged;
+        EXPECT_EQ(SavedText("Level"), four) << damaged;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the rest are replaced as quietly as the store replaces them";
+    Put("Level", R"({"$content":7,"$type":"System.Int64"})");
+    EXPECT_EQ(BaseProfile::LoadValue("Level", 4), 7);
+
+    // Where a record belongs, another record, or its own with a member of another type, is none; nothing is stored.
+    const std::string dialog = R"({"DialogName":"--","$type":"Game.DialogSystem.Dialog"})";
+    const std::string badMember = R"({"Weapons":"seven","ActiveSuperpowers":[0,4,0],"$type":"Game.Shop.Loadout"})";
+    for (const std::string& damaged : {dialog, badMember}) {
+        Put("Loadout", damaged);
+        EXPECT_EQ(BaseProfile::LoadValue<Loadout>("Loadout"), std::nullopt) << damaged;
+        EXPECT_EQ(Store().GetText(BaseProfile::Key("Loadout")), damaged);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("v1_3_Loadout: A stored Game.DialogSystem.Dialog")));
+    BaseProfile::StoreValue(loadout, "Loadout");
+    EXPECT_THAT(BaseProfile::LoadValue<Loadout>("Loadout"), Optional(loadout));
+
+    // In an array, an element of another type reads as zero and is named.
+    BaseProfile::StoreArray(std::vector<int>{4, 5, 6}, "Bought");
+    Put("Bought0", record);
+    Put("Bought1", R"({"$content":"seven","$type":"System.String"})");
+    EXPECT_THAT(BaseProfile::LoadArray<int>("Bought"), Optional(ElementsAre(0, 0, 6)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("v1_3_Bought0: "), testing::HasSubstr("v1_3_Bought1: ")));
+
+    // A count of another type is the store's own damage: every array operation reads it as 0, a new game's included.
+    BaseProfile::StoreArray(std::vector<int>{301}, "BoughtItemsKeys");
+    BaseProfile::StoreValue(3, "Health");
+    Put("BoughtItemsKeysLength", record);
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    EXPECT_EQ(SavedText("BoughtItemsKeysLength"), R"({"$content":0,"$type":"System.Int32"})");
+    EXPECT_EQ(SavedText("Health"), "(absent)") << "the reset went on";
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("v1_3_BoughtItemsKeysLength: ")));
+}
+
 TEST_F(BaseProfileTest, ResolvingWithoutDefaultStoresNothing) {
     EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int>("Missing"), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre("BaseProfile: Error loading value with key = v1_3_Missing"));
