@@ -27,7 +27,8 @@ struct DrawItem {
     bool CastShadows = true;
     bool ReceiveShadows = true;
     int Layer = 0;
-    float SortDistance = 0;  ///< Filled in by the renderer: metres from the camera.
+    float SortDistance = 0;    ///< Filled in by the renderer: metres from the camera.
+    bool InShadowMap = false;  ///< Filled in by the renderer: whether any of it lies where the shadow map reaches.
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/backend/Pipeline.h"
 
+#include <tuple>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
@@ -68,6 +70,7 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
         if (has(":ribbon")) defines += Ribbon;
         if (has("+shadows")) defines += Shadowed;
         if (has("+glow")) defines += EmissionMap;
+        if (has("+texture")) defines += MainTexture;
         program = std::make_unique<Gl::Program>(key, SceneVertex(defines), SceneFragment(defines));
     }
     return *program;
@@ -76,29 +79,38 @@ const Gl::Program& Pipeline::Get(const std::string& key) {
 namespace {
 
 /// Which scene program draws the item: 4 for lit, plus 0 to 3 for standard, skinned, billboard and ribbon geometry,
-/// plus 8 for a lit surface that takes shadows (when the pass has them) and 16 for an emission texture. Each part
-/// left out of a program is work its every pixel is spared.
+/// plus 8 for a lit surface that takes shadows (when the pass has them and the item reaches into the map), 16 for an
+/// emission texture and 32 for a main texture. Each part left out of a program is work its every pixel is spared.
 int ProgramIndex(const DrawItem& item, bool shadowsInPass) {
     const bool lit = item.Look->Shade == Shading::Lit && item.Geometry == Geometry::Standard;
     const int kind = item.Geometry == Geometry::Billboard ? 2
                      : item.Geometry == Geometry::Ribbon  ? 3
                      : item.Skin.empty()                  ? 0
                                                           : 1;
-    const bool shadowed = lit && shadowsInPass && item.ReceiveShadows && item.Look->ReceivesShadows;
+    const bool shadowed = lit && shadowsInPass && item.InShadowMap && item.ReceiveShadows && item.Look->ReceivesShadows;
     const bool glow = bool(item.Look->EmissionTexture);
-    return (lit ? 4 : 0) + kind + (shadowed ? 8 : 0) + (glow ? 16 : 0);
+    const bool textured = bool(item.Look->MainTexture);
+    return (lit ? 4 : 0) + kind + (shadowed ? 8 : 0) + (glow ? 16 : 0) + (textured ? 32 : 0);
+}
+
+/// The order in which groups of opaque draws go: the people last, then what takes shadows (the near part of the
+/// view) before what does not, and textured surfaces (the ground and the buildings, which hide the most) before the
+/// rest; then by program, so that each program is set up once.
+auto GroupRank(const DrawItem& item) {
+    const int program = ProgramIndex(item, true);
+    return std::tuple(!item.Skin.empty(), (program & 8) == 0, (program & 32) == 0, program);
 }
 
 }  // namespace
 
 const Gl::Program& Pipeline::SceneProgram(const DrawItem& item, bool shadows) {
-    // Built once: the keys of the scene programs, by shading, geometry, shadows and emission texture.
+    // Built once: the keys of the scene programs, by shading, geometry, shadows, emission texture and main texture.
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all;
-        for (int index = 0; index < 32; ++index) {
+        for (int index = 0; index < 64; ++index) {
             static const char* const kinds[] = {"standard", "skinned", "billboard", "ribbon"};
             all.push_back(std::string(index & 4 ? "lit:" : "unlit:") + kinds[index & 3] +
-                          (index & 8 ? "+shadows" : "") + (index & 16 ? "+glow" : ""));
+                          (index & 8 ? "+shadows" : "") + (index & 16 ? "+glow" : "") + (index & 32 ? "+texture" : ""));
         }
         return all;
     }();
@@ -108,7 +120,9 @@ const Gl::Program& Pipeline::SceneProgram(const DrawItem& item, bool shadows) {
 void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsigned framebuffer, PixelSize size,
                           FrameStats& stats) {
     ++stats.Cameras;
-    GatherVisible(camera, scene, stats);
+    ShadowFit shadow;
+    const bool shadows = FitShadow(camera, scene, shadow);
+    GatherVisible(camera, scene, shadows ? &shadow : nullptr, stats);
 
     Pass pass;
     pass.View = camera.ViewMatrix();
@@ -116,8 +130,7 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
     pass.CameraPosition = camera.GetTransform().Position();
     pass.Sun = scene.Sun;
     pass.Environment = scene.Environment;
-    ShadowFit shadow;
-    pass.Shadows = FitShadow(camera, scene, shadow);
+    pass.Shadows = shadows;
     pass.LightMatrix = shadow.LightMatrix;
     if (pass.Shadows) {
         DrawShadowMap(scene, shadow, pass.CameraPosition, stats);
@@ -144,7 +157,8 @@ void Pipeline::DrawCamera(const Camera& camera, const SceneInputs& scene, unsign
     Gl::Check("camera pass");
 }
 
-void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, FrameStats& stats) {
+void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, const ShadowFit* shadow,
+                             FrameStats& stats) {
     opaque.clear();
     blended.clear();
     const Frustum frustum = camera.ViewFrustum();
@@ -162,7 +176,15 @@ void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, Fra
         }
         const std::size_t first = opaque.size();
         renderer->Gather(opaque);
-        for (std::size_t i = first; i < opaque.size(); ++i) opaque[i].SortDistance = Distance(bounds.Center(), eye);
+        if (opaque.size() == first) continue;
+        const float distance = Distance(bounds.Center(), eye);
+        // A surface wholly outside the shadow map takes the program without shadows, which spares its every pixel
+        // the map's four taps.
+        const bool inShadowMap = shadow && shadow->Reaches(bounds);
+        for (std::size_t i = first; i < opaque.size(); ++i) {
+            opaque[i].SortDistance = distance;
+            opaque[i].InShadowMap = inShadowMap;
+        }
     }
     // Blended draws move to their own list, farthest first; opaque ones group by program, material and mesh.
     for (const DrawItem& item : opaque) {
@@ -180,10 +202,8 @@ void Pipeline::GatherVisible(const Camera& camera, const SceneInputs& scene, Fra
     // pixels that the depth test has already rejected, so what lies behind a near wall costs little. Programs stay
     // grouped, as each switch uploads the pass's uniforms again.
     std::ranges::sort(opaque, [](const DrawItem& a, const DrawItem& b) {
-        const bool aSkinned = !a.Skin.empty(), bSkinned = !b.Skin.empty();
-        if (aSkinned != bSkinned) return bSkinned;
-        const int aProgram = ProgramIndex(a, true), bProgram = ProgramIndex(b, true);
-        if (aProgram != bProgram) return aProgram < bProgram;
+        const auto aGroup = GroupRank(a), bGroup = GroupRank(b);
+        if (aGroup != bGroup) return aGroup < bGroup;
         if (a.SortDistance != b.SortDistance) return a.SortDistance < b.SortDistance;
         if (a.Look != b.Look) return a.Look < b.Look;
         return a.Shape < b.Shape;

@@ -54,6 +54,10 @@ public:
         Mat4 LightMatrix{1};  ///< World to the map's clip space.
         Mat4 LightView{1};    ///< World to the light's view space, whose +z runs along the sunlight.
         Bounds Receivers;     ///< The shadowed slice of the camera's view, in the light's view space.
+
+        /// Whether any point of `world` can look up the map: what lies wholly beside it, or beyond its far side,
+        /// takes the full sun whatever the map holds.
+        bool Reaches(const Bounds& world) const;
     };
 
 private:
@@ -64,7 +68,8 @@ private:
     const Gl::Program& Get(const std::string& key);
     const Gl::Program& ScreenProgram(const ScreenEffect* effect);
 
-    void GatherVisible(const Camera& camera, const SceneInputs& scene, FrameStats& stats);
+    /// `shadow` is the pass's shadow map, or null in a pass without shadows.
+    void GatherVisible(const Camera& camera, const SceneInputs& scene, const ShadowFit* shadow, FrameStats& stats);
     bool FitShadow(const Camera& camera, const SceneInputs& scene, ShadowFit& fit) const;
     void DrawShadowMap(const SceneInputs& scene, const ShadowFit& fit, Vec3 eye, FrameStats& stats);
     void DrawSky(const Camera& camera, const Engine::Environment& environment);

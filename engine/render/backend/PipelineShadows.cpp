@@ -47,6 +47,19 @@ bool ShadesTheView(const Bounds& world, const Pipeline::ShadowFit& fit) {
 
 }  // namespace
 
+bool Pipeline::ShadowFit::Reaches(const Bounds& world) const {
+    // The lit shader looks the map up from a point moved 4 cm along the normal, so the bounds grow by a little more.
+    const Bounds grown = world.Grown(0.05f);
+    Bounds clip;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p((corner & 1) ? grown.Max.x : grown.Min.x, (corner & 2) ? grown.Max.y : grown.Min.y,
+                     (corner & 4) ? grown.Max.z : grown.Min.z);
+        clip.Include(Vec3(LightMatrix * Vec4(p, 1)));
+    }
+    // The same edges at which the shader gives up the map and takes the full sun.
+    return clip.Min.x < 1 && clip.Max.x > -1 && clip.Min.y < 1 && clip.Max.y > -1 && clip.Min.z < 1;
+}
+
 bool Pipeline::FitShadow(const Camera& camera, const SceneInputs& scene, ShadowFit& fit) const {
     const QualityPreset& quality = *scene.Quality;
     if (!scene.Sun || scene.Sun->Shadows == ShadowKind::None || !quality.Shadows || quality.ShadowDistance <= 0) {

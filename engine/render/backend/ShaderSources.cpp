@@ -25,11 +25,22 @@ uniform vec4 uTextureTransform;
 uniform mat4 uBones[64];
 #endif
 
+// Only what the variant's fragments read is passed on: every value a vertex carries costs each triangle's setup
+// and each pixel's interpolation.
+#if defined(MAIN_TEXTURE) || defined(EMISSION_MAP)
+#define TEXTURED
+#endif
 out vec3 vWorld;
+#ifdef LIT
 out vec3 vNormal;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColor;
+#ifdef SHADOWS
 out vec4 vShadow;
+#endif
 
 void main() {
     vec4 world;
@@ -61,11 +72,17 @@ void main() {
     normal = mat3(uModel) * aNormal;
 #endif
     vWorld = world.xyz;
+#ifdef LIT
     vNormal = normal;
+#endif
+#ifdef TEXTURED
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+#endif
     vColor = aColor;
+#ifdef SHADOWS
     // Moving the looked-up point along the normal keeps flat surfaces from shadowing themselves.
     vShadow = uLightMatrix * vec4(world.xyz + normalize(normal + vec3(1e-6)) * 0.04, 1.0);
+#endif
 #ifndef BILLBOARD
     gl_Position = uViewProjection * world;
 #endif
@@ -73,11 +90,20 @@ void main() {
 )";
 
 const char* const sceneFragment = R"(
+#if defined(MAIN_TEXTURE) || defined(EMISSION_MAP)
+#define TEXTURED
+#endif
 in vec3 vWorld;
+#ifdef LIT
 in vec3 vNormal;
+#endif
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 in vec4 vColor;
+#ifdef SHADOWS
 in vec4 vShadow;
+#endif
 
 uniform vec4 uBaseColor;
 uniform sampler2D uMainTexture;
@@ -97,6 +123,7 @@ uniform vec3 uFogColor;
 
 out vec4 fragColor;
 
+#ifdef SHADOWS
 float SunVisibility() {
     if (uShadowsOn < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
@@ -111,9 +138,14 @@ float SunVisibility() {
     lit /= 4.0;
     return 1.0 - uShadowStrength * (1.0 - lit);
 }
+#endif
 
 void main() {
+#ifdef MAIN_TEXTURE
     vec4 albedo = texture(uMainTexture, vUv) * uBaseColor * vColor;
+#else
+    vec4 albedo = uBaseColor * vColor;
+#endif
 #ifdef BILLBOARD
     if (albedo.a < 0.004) discard;
 #endif

@@ -15,6 +15,9 @@ inline constexpr const char* Shadowed = "#define SHADOWS\n";
 /// Surfaces whose material has an emission texture; without it the emission is the material's colour alone.
 inline constexpr const char* EmissionMap = "#define EMISSION_MAP\n";
 
+/// Surfaces whose material has a main texture; without it the albedo is the material's and the vertices' colour.
+inline constexpr const char* MainTexture = "#define MAIN_TEXTURE\n";
+
 std::string SceneVertex(const std::string& defines);
 std::string SceneFragment(const std::string& defines);
 std::string ShadowVertex(const std::string& defines);

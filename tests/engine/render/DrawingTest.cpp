@@ -102,6 +102,14 @@ TEST_F(SunlitGround, OnlyCastersUpTheSunlightFromTheViewAreDrawnIntoTheShadowMap
     EXPECT_EQ(Renderer().LastFrame().ShadowCasters, 2);  // The ground and the slab.
 }
 
+TEST_F(SunlitGround, ASurfaceThatReachesIntoTheShadowMapFromFarAwayIsShadedWhereItReaches) {
+    // A strip from under the slab to far beyond the map: its middle, and most of it, lie outside the map.
+    AddBox({0, 0.01f, 204}, {1.5f, 0.02f, 392}, Lit(Colors::Grey));
+    const Picture picture = Draw();
+    EXPECT_THAT(Seen(picture, camera, {0, 0.02f, 10}), IsColor({0.15f, 0.15f, 0.15f}));
+    EXPECT_THAT(Seen(picture, camera, {0, 0.02f, 150}), IsColor({0.65f, 0.65f, 0.65f}));
+}
+
 TEST_F(SunlitGround, ALayerOutsideTheSunsMaskGetsSkyLightOnly) {
     Renderer().Sun()->CullingMask = ~LayerMask{3};
     Ref<SceneObject> ground = FindObject("Ground");
