@@ -6,14 +6,21 @@
 #include "game/character/player/PlayerManager.h"
 #include "game/core/Layers.h"
 #include "game/monetisation/offers/FreeGoldPanelManager.h"
+#include "game/npc/voice/TalkingObject.h"
 #include "game/ui/hud/UIGame.h"
 #include "game/vehicles/traffic/Metro.h"
 
 namespace Game {
 
-// Touching a gem opens the free-gems offer, and nothing else happens in that contact.
+// Touching a gem opens the free-gems offer, and nothing else happens in that contact. Brushing past someone who is
+// strolling quietly, the player is greeted: by his body, not by the sensors he carries about him.
 void CharacterSensor::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag(Tags::GoldGem)) return;
+    if (!other.HasTag(Tags::GoldGem)) {
+        if (other.IsTrigger()) return;
+        const Ref<Enemy::TalkingObject> voice = other.FindInParents<Enemy::TalkingObject>();
+        if (voice && voice->IsGreetingAvaible()) voice->TalkPhraseOfType(Enemy::PhraseType::Greeting);
+        return;
+    }
     FreeGoldPanelManager::typeOfPanel = FreeGoldPanelType::SimpleGems;
     const Ref<UI::UIGame> screen = UI::UIGame::Instance();
     if (screen && screen->FreeGoldPanel) screen->FreeGoldPanel->SetActive(true);

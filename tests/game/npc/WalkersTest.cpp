@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/character/sensors/CharacterSensor.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/npc/controllers/DroppedRide.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
@@ -260,6 +261,41 @@ TEST_F(Sidewalk, APhraseWhoseChanceFailsStillBlocksTalkForTheClipsLengthAndOneSa
     EXPECT_TRUE(voice.IsGreetingAvaible()) << "a quiet walker greets";
     npc.BaseNPC->ChangeController(NPCControllerType::Smart);
     EXPECT_FALSE(voice.IsGreetingAvaible()) << "a fighter does not";
+}
+
+TEST_F(Sidewalk, TheHeroBrushingPastAQuietWalkerIsGreetedAndByAFighterNot) {
+    HumanoidStatusNPC& npc = Spawn(Citizen(), {5, 0, 5});
+    TalkingObject& voice = *npc.BaseNPC->NPCPhrases;
+    const AudioClip clip("Hello", std::vector<float>(22050, 0.1f), 22050);
+    voice.Phrases = {{PhraseType::Greeting, {clip}, 1}};
+    SceneObject& hero = SceneObject::Create("Hero");
+    hero.SetLayer(Layer::CollisionSensor);
+    hero.SetTag(Tags::Player);
+    SphereCollider& trigger = hero.Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.45f);
+    trigger.SetCenter({0, 1, 0});
+    hero.Add<CharacterSensor>();
+    const auto brushPast = [&] {
+        hero.GetTransform().SetPosition({5, 0, 0});
+        AdvanceSeconds(0.2);
+        hero.GetTransform().SetPosition(npc.GetTransform().Position());
+        AdvanceSeconds(0.2);
+    };
+
+    ASSERT_EQ(npc.BaseNPC->CurrentControllerType(), NPCControllerType::Simple);
+    hero.GetTransform().SetPosition(npc.GetTransform().Position() + Vec3(0, 0, 1));
+    AdvanceSeconds(0.2);
+    EXPECT_EQ(voice.NextAvaibleTalkTime(), 0) << "standing in his way is not touching him";
+    const float before = Time::Now();
+    brushPast();
+    EXPECT_GT(voice.NextAvaibleTalkTime(), before + 1.5f) << "he said hello";
+
+    AdvanceSeconds(2.5);
+    npc.BaseNPC->ChangeController(NPCControllerType::Smart);
+    const float quiet = voice.NextAvaibleTalkTime();
+    brushPast();
+    EXPECT_EQ(voice.NextAvaibleTalkTime(), quiet) << "a fighter does not greet";
 }
 
 }  // namespace
