@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/HumanoidBehaiviour.h"
@@ -47,6 +48,11 @@ void SimpleHumanoidController::OnFrame() {
     if (away > 0 && LengthSquared(direction) > 0) {
         const Vec3 turned = Slerp(forward, direction, std::min(1.0f, RotateSpeed * Time::Delta() / away));
         if (LengthSquared(Flat(turned)) > 1e-6f) npc.SetForward(Normalized(Flat(turned)));
+    }
+    // The walker owns his heading: a spin that a shoulder brushing past another gave his body would otherwise undo
+    // the turn at every step, and he would walk on along his old way, off a crossing into the road.
+    if (const Ref<RigidBody> body = CurrentControlledNpc->Find<RigidBody>(); body && !body->IsKinematic()) {
+        body->SetAngularVelocity(Vec3(0));
     }
 
     const Ref<Animator> animator = CurrentControlledNpc->NPCAnimator;

@@ -86,6 +86,21 @@ TEST_F(Sidewalk, APedestrianBlockedForMoreThanFourSecondsTurnsBack) {
     EXPECT_EQ(walker.FromPoint(), second);
 }
 
+// As when two walkers meet head on at a crossing and their shoulders rub: the spin they give each other's bodies
+// must not hold a walker to his old way once he has turned back.
+TEST_F(Sidewalk, AWalkerWhoseBodyIsSetSpinningStillTurnsToHisPoint) {
+    HumanoidStatusNPC& npc = Spawn(Citizen(), {10, 0, 0});
+    PedestrianHumanoidController& walker = Walker(npc);
+    npc.GetTransform().SetForward({-1, 0, 0});  // facing away from the end of his lane
+    // A brush against him sets his body turning, and nothing slows a body's turning but what it meets.
+    npc.BaseNPC->Find<RigidBody>()->SetAngularVelocity({0, 3, 0});
+    EXPECT_TRUE(AdvanceUntil([&] { return Dot(npc.GetTransform().Forward(), Vec3(1, 0, 0)) > 0.95f; }, 2))
+        << "he faces his way on within two seconds";
+    AdvanceSeconds(1);
+    EXPECT_GT(Dot(npc.GetTransform().Forward(), Vec3(1, 0, 0)), 0.95f) << "and keeps to it";
+    EXPECT_TRUE(walker.IsMoving());
+}
+
 // As a walker back from a fight out in the street, with a car waiting for him just ahead: both ends of his lane lie
 // beyond it, so turning back leaves him facing it again.
 TEST_F(Sidewalk, AWalkerWhomTurningBackDoesNotFreeStepsRoundWhatStandsInHisWay) {
