@@ -149,13 +149,6 @@ public:
 
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
-        // Killed on the way or at the wheel, he takes the nearest car again once he is up at the hospital.
-        if (!hero || hero->IsDead()) {
-            hands.LetGo();
-            if (planned || target) ++deaths;
-            StartAgain();
-            return false;
-        }
         if (!Seated()) return GetIn(hands, *hero, seconds);
         if (!car) car = Interactions()->LastDrivableVehicle;
         if (car) carName = car->GetObject().Name();
@@ -165,6 +158,12 @@ public:
         if (next >= corners.size()) return true;
         Steer(hands, seconds);
         return false;
+    }
+
+    /// Killed on the way or at the wheel, he takes the nearest car again from the hospital.
+    void WhileDead() override {
+        if (planned || target) ++deaths;
+        StartAgain();
     }
 
     std::string Summary() const override {

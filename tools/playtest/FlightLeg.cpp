@@ -33,12 +33,6 @@ public:
 
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
-        // Killed, he takes off again once he is up at the hospital.
-        if (!hero || hero->IsDead()) {
-            hands.LetGo();
-            flying = false;
-            return false;
-        }
         const Ref<Game::AnimationController> motor = hero->Find<Game::AnimationController>();
         if (!motor) return true;
         const Vec3 at = hero->GetTransform().Position();
@@ -56,6 +50,9 @@ public:
         lastAt = at;
         return false;
     }
+
+    /// Killed, he takes off again from the hospital.
+    void WhileDead() override { flying = false; }
 
     std::string Summary() const override {
         return fmt::format("took off after {:.1f} s, flew {:.0f} m, up to {:.0f} m above the ground he left", takeOffAt,

@@ -58,12 +58,6 @@ public:
 
     bool Apply(Hands& hands, double seconds) override {
         const Ref<Game::Player> hero = FindHero();
-        // Killed, by a gang before any police came say, he fights on once he is up at the hospital.
-        if (!hero || hero->IsDead()) {
-            hands.LetGo();
-            target = nullptr;
-            return false;
-        }
         healthAtEnd = hero->Health.Current;
         if (!policeCame && PoliceHaveArrived(hero->GetTransform().Position())) {
             policeCame = true;
@@ -79,6 +73,9 @@ public:
         Fight(hands, *hero, seconds);
         return false;
     }
+
+    /// Killed, by a gang before any police came say, he fights on from the hospital.
+    void WhileDead() override { target = nullptr; }
 
     std::string Summary() const override {
         return fmt::format(

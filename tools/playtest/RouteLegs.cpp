@@ -57,7 +57,15 @@ void BenchRoute::Apply(double now) {
         }
         RouteLeg& leg = *legs[current];
         const double seconds = now - starts[current];
-        if (seconds < leg.Limit() && !leg.Apply(hands, seconds)) return;
+        if (seconds < leg.Limit()) {
+            const Ref<Game::Player> hero = FindHero();
+            if (!hero || hero->IsDead()) {
+                hands.LetGo();
+                leg.WhileDead();
+                return;
+            }
+            if (!leg.Apply(hands, seconds)) return;
+        }
         // The next leg begins with the hands free and takes this frame.
         hands.LetGo();
         ++current;

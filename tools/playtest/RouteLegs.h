@@ -21,8 +21,12 @@ public:
     virtual const char* Name() const = 0;
     /// Seconds of game time after which the leg gives up and the next begins.
     virtual double Limit() const = 0;
-    /// The inputs for the frame about to run, `seconds` after the leg began; answers whether the leg is done.
+    /// The inputs for the frame about to run, `seconds` after the leg began; answers whether the leg is done. Only
+    /// while the hero lives.
     virtual bool Apply(Hands& hands, double seconds) = 0;
+    /// Each frame that the hero lies dead, with the hands let go: the leg forgets what his death undid, and goes on
+    /// once he is up at the hospital, its time running meanwhile.
+    virtual void WhileDead() {}
     /// What the leg did, for the bench's report.
     virtual std::string Summary() const = 0;
     /// It did what it came for: a leg that stalled leaves the figures measuring some other route.
