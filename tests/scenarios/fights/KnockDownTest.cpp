@@ -51,6 +51,17 @@ protected:
         blast.Find<Weapons::Explosion>()->Init(nullptr, damage, range, force, {});
     }
 
+    /// Water 6 m across and `depth` deep, its bed at `bed`.
+    static void Pond(Vec3 bed, float depth) {
+        SceneObject& water = SceneObject::Create("Pond");
+        water.GetTransform().SetPosition(bed + Vec3(0, depth, 0));
+        water.SetLayer(Layer::Water);
+        BoxCollider& volume = water.Add<BoxCollider>();
+        volume.SetTrigger(true);
+        volume.SetCenter({0, -depth / 2, 0});
+        volume.SetSize({6, depth, 6});
+    }
+
     /// The health that a body's hits reach: its ragdoll's while it lies.
     static const HitEntity& Life(const Enemy::HumanoidStatusNPC& npc) {
         const Ref<SceneObject> ragdoll = npc.CurrentRagdoll();
@@ -323,13 +334,7 @@ TEST_F(KnockDown, AManThrownIntoDeepWaterDrownsAndFloatsWhileTheHeroCanSeeHim) {
     const Vec3 ahead = Ahead();
     const Vec3 pond = WithY(HeroAt() + ahead * 8.0f, HeroAt().y);
     constexpr float Depth = 2.5f;
-    SceneObject& water = SceneObject::Create("Pond");
-    water.GetTransform().SetPosition(pond + Vec3(0, Depth, 0));
-    water.SetLayer(Layer::Water);
-    BoxCollider& volume = water.Add<BoxCollider>();
-    volume.SetTrigger(true);
-    volume.SetCenter({0, -Depth / 2, 0});
-    volume.SetSize({6, Depth, 6});
+    Pond(pond, Depth);
     Enemy::HumanoidStatusNPC& man = Townsman(pond - ahead * 3.5f);
     Blast(pond - ahead * 5.0f + Vec3(0, 0.3f, 0), 20, 20000, 3);
     AdvanceFrames(2);
@@ -353,13 +358,7 @@ TEST_F(KnockDown, AManKnockedDownInTheWaterFloatsOnOneFloatWhenHeDrowns) {
     const Vec3 ahead = Ahead();
     const Vec3 pond = WithY(HeroAt() + ahead * 8.0f, HeroAt().y);
     constexpr float Depth = 2.5f;
-    SceneObject& water = SceneObject::Create("Pond");
-    water.GetTransform().SetPosition(pond + Vec3(0, Depth, 0));
-    water.SetLayer(Layer::Water);
-    BoxCollider& volume = water.Add<BoxCollider>();
-    volume.SetTrigger(true);
-    volume.SetCenter({0, -Depth / 2, 0});
-    volume.SetSize({6, Depth, 6});
+    Pond(pond, Depth);
     Enemy::HumanoidStatusNPC& man = Townsman(pond);
     man.Drowning(pond.y + Depth);  // As a body's water sensor reports it, over his chest.
     ASSERT_TRUE(man.IsInWater);
@@ -380,13 +379,7 @@ TEST_F(KnockDown, AManWhoWadesInOverHisHeadDrownsAndFloatsJustUnderTheSurface) {
     for (const float depth : {1.2f, 2.5f}) {
         SCOPED_TRACE(depth);
         const Vec3 at = pond + Cross(Axis::Up, Ahead()) * (depth - 2) * 8.0f;
-        SceneObject& water = SceneObject::Create("Pond");
-        water.GetTransform().SetPosition(at + Vec3(0, depth, 0));
-        water.SetLayer(Layer::Water);
-        BoxCollider& volume = water.Add<BoxCollider>();
-        volume.SetTrigger(true);
-        volume.SetCenter({0, -depth / 2, 0});
-        volume.SetSize({6, depth, 6});
+        Pond(at, depth);
         Enemy::HumanoidStatusNPC& man = Townsman(at);
         Ref<SceneObject> ragdoll;
         man.DiedEvent.Add([&] { ragdoll = man.CurrentRagdoll(); });
