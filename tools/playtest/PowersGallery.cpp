@@ -94,11 +94,16 @@ void Clinging(Harness::Stage& stage) {
     stage.AdvanceSeconds(0.8);
 }
 
-void Climbing(Harness::Stage& stage) {
+/// Up the wall he clings to, for so long.
+void ClimbFor(Harness::Stage& stage, double seconds) {
     Harness::Fingers fingers(stage);
     fingers.PressKey(Key::W);
-    stage.AdvanceSeconds(1.6);
+    stage.AdvanceSeconds(seconds);
     fingers.ReleaseKey(Key::W);
+}
+
+void Climbing(Harness::Stage& stage) {
+    ClimbFor(stage, 1.6);
 }
 
 void OverTheTop(Harness::Stage& stage) {
@@ -124,20 +129,7 @@ void ClingingWithAGun(Harness::Stage& stage) {
 
 /// Half way up that wall.
 void ClimbingWithAGun(Harness::Stage& stage) {
-    Harness::Fingers fingers(stage);
-    fingers.PressKey(Key::W);
-    stage.AdvanceSeconds(0.7);
-    fingers.ReleaseKey(Key::W);
-}
-
-/// Over the top of that wall, standing with the gun in hand again.
-void OverTheTopWithAGun(Harness::Stage& stage) {
-    Harness::Fingers fingers(stage);
-    fingers.PressKey(Key::W);
-    const Game::AnimationController& motor = Motor();
-    (void)stage.AdvanceUntil([&] { return !motor.IsWallClimbing() && motor.AnimOnGround; }, 12);
-    fingers.ReleaseKey(Key::W);
-    stage.AdvanceSeconds(0.6);
+    ClimbFor(stage, 0.7);
 }
 
 /// Taken off and set hovering above the rooftops, facing down the street.
@@ -325,7 +317,7 @@ const bool climbingArmed = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"powers-clinging-with-a-gun", ClingingWithAGun},
                  {"powers-climbing-with-a-gun", ClimbingWithAGun},
-                 {"powers-over-the-top-with-a-gun", OverTheTopWithAGun}},
+                 {"powers-over-the-top-with-a-gun", OverTheTop}},
 });
 
 const bool flying = AddToGallery(GallerySet{
