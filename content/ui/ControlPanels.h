@@ -11,6 +11,8 @@ namespace Content::Interface {
 
 /// The object the controls facade finds its panels on.
 inline constexpr const char* ControlsPath = "UI/Canvas/Game/Controls";
+/// The panel of play on foot: what lies on it hides with it while the hero drives.
+inline constexpr const char* OnFootControlsPath = "UI/Canvas/Game/Controls/Character/OnGroundControls";
 
 /// A round button of the on-foot panel.
 struct ButtonLayout {

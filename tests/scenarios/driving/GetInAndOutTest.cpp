@@ -1,6 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/character/motor/AnimationController.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/core/sound/BackgroundMusic.h"
+#include "game/economy/pickups/PickUpManager.h"
+#include "game/economy/profile/PlayerInfoManager.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "game/weapons/controller/WeaponController.h"
@@ -142,6 +145,36 @@ TEST_F(GetInAndOut, AnInstantEntryAndExitSeatTheHeroAndStandHimUpAgain) {
     EXPECT_EQ(OpenPanel(), ControlsType::Character);
     EXPECT_EQ(CameraMode(), onFoot);
     EXPECT_FALSE(car->Controller());
+}
+
+// Cash that a dragged-out driver dropped lies by the door, and the skateboard with it: offered to him on foot, neither
+// is at the wheel, where their buttons' places belong to driving, and their keys and taps take nothing there.
+TEST_F(GetInAndOut, AtTheWheelThePickUpAndTheBoardByTheDoorAreNotOfferedAndTheirKeysTakeNothing) {
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
+    FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+    const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
+    const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
+    const Vec2 pickUpAt = Vec2(1920, 0) + Vec2(-760, 420);  // where the pick-up button shows on foot
+    const int money = Character::PlayerInfoManager::Money();
+    WalkUpAndGetIn();
+    EXPECT_FALSE(pickUpButton->IsActive()) << "the pick-up button went with the on-foot controls";
+    EXPECT_FALSE(boardButton->IsActive()) << "the get-out button has the place to itself";
+
+    fingers.TapKey(Key::G);
+    fingers.TapKey(Key::T);
+    fingers.Tap(pickUpAt);
+    AdvanceSeconds(1);
+    EXPECT_EQ(Character::PlayerInfoManager::Money(), money) << "the cash is not taken from the driver's seat";
+    EXPECT_FALSE(CharacterPropsController::instance->isSkating);
+    EXPECT_FALSE(CharacterPropsController::instance->IsMounting());
+    EXPECT_TRUE(interactions->IsDrivingAVehicle());
+
+    GetOut();
+    ASSERT_TRUE(AdvanceUntil([&] { return pickUpButton->IsActive(); }, 2)) << "standing by it again, it is offered";
+    fingers.TapKey(Key::G);
+    AdvanceFrames(2);
+    EXPECT_GE(Character::PlayerInfoManager::Money(), money + 80) << "and taken on foot";
 }
 
 }  // namespace
