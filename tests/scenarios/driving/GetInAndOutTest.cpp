@@ -177,5 +177,34 @@ TEST_F(GetInAndOut, AtTheWheelThePickUpAndTheBoardByTheDoorAreNotOfferedAndTheir
     EXPECT_GE(Character::PlayerInfoManager::Money(), money + 80) << "and taken on foot";
 }
 
+// His sensor is switched off in the seat, and a switched-off sensor leaves a trigger without a word: the cash by the
+// door must still let go of him, or he would find it offered, and take it, wherever he next gets out.
+TEST_F(GetInAndOut, CashLeftByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
+    const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
+    const int money = Character::PlayerInfoManager::Money();
+    WalkUpAndGetIn();
+    // Onto the far lane, facing along the street, kept clear, and away.
+    Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
+    traffic.ClearVehicles();
+    traffic.MaxCountPedestrians = 0;
+    const Vec3 at = car->GetTransform().Position();
+    car->GetTransform().SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
+    AdvanceSeconds(1);
+    HoldStick({0, 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return Distance(car->GetTransform().Position(), door) > 30; }, 8));
+    HoldStick({0, -1});
+    ASSERT_TRUE(AdvanceUntil([&] { return Kmh() < 1; }, 6));
+    ReleaseStick();
+    GetOut();
+    AdvanceSeconds(1);
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(pickUpButton->IsActive()) << "no pick-up lies here";
+    fingers.TapKey(Key::G);
+    AdvanceFrames(2);
+    EXPECT_EQ(Character::PlayerInfoManager::Money(), money) << "nor is the one by the door taken from here";
+}
+
 }  // namespace
 }  // namespace Game::Scenarios
