@@ -177,12 +177,15 @@ TEST_F(GetInAndOut, AtTheWheelThePickUpAndTheBoardByTheDoorAreNotOfferedAndTheir
     EXPECT_GE(Character::PlayerInfoManager::Money(), money + 80) << "and taken on foot";
 }
 
-// His sensor is switched off in the seat, and a switched-off sensor leaves a trigger without a word: the cash by the
-// door must still let go of him, or he would find it offered, and take it, wherever he next gets out.
-TEST_F(GetInAndOut, CashLeftByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
+// His body and sensor are switched off in the seat, and what is switched off leaves a trigger without a word: the cash
+// and the board by the door must still let go of him, or he would find them offered, and take them, wherever he next
+// gets out.
+TEST_F(GetInAndOut, WhatLayByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
     const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
     PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
+    FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
     const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
+    const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
     const int money = Character::PlayerInfoManager::Money();
     WalkUpAndGetIn();
     // Onto the far lane, facing along the street, kept clear, and away.
@@ -201,9 +204,15 @@ TEST_F(GetInAndOut, CashLeftByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
     AdvanceSeconds(1);
     EXPECT_FALSE(interactions->inVehicle);
     EXPECT_FALSE(pickUpButton->IsActive()) << "no pick-up lies here";
+    EXPECT_FALSE(boardButton->IsActive()) << "nor a board";
     fingers.TapKey(Key::G);
-    AdvanceFrames(2);
-    EXPECT_EQ(Character::PlayerInfoManager::Money(), money) << "nor is the one by the door taken from here";
+    fingers.TapKey(Key::T);
+    AdvanceSeconds(3);
+    EXPECT_EQ(Character::PlayerInfoManager::Money(), money) << "the cash by the door is not taken from here";
+    EXPECT_FALSE(CharacterPropsController::instance->isSkating) << "nor the board ridden";
+    const Ref<SceneObject> lying = FindObject("Skateboard");
+    ASSERT_TRUE(lying) << "the board still lies";
+    EXPECT_LT(Distance(lying->GetTransform().Position(), door), 1) << "by the door";
 }
 
 }  // namespace
