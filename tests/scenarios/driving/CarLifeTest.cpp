@@ -205,16 +205,19 @@ TEST_F(CarLife, ShotDeadAtTheWheelHeSeesTheDeathScreenAndWakesWithTheOnFootStick
     ASSERT_TRUE(player->InitiatedDriverStatus);
     player->InitiatedDriverStatus->Die();
     const PlayerDieManager& deaths = *PlayerDieManager::Instance();
+    const auto shows = [](const std::string& controls) {
+        return FindObject("UI/Canvas/Game/Controls/" + controls, Inactive::Include)->IsActive();
+    };
     ASSERT_TRUE(AdvanceUntil([&] { return deaths.Links.DeadMessageText->Text() == "OUT COLD"; }, 4))
         << "the message is typed on the death panel";
     EXPECT_TRUE(deaths.Links.DeadPanel->GetObject().IsActive()) << "over the street, not closed by the way out";
-    EXPECT_FALSE(FindObject("UI/Canvas/Game/Controls/Car", Inactive::Include)->IsActive());
-    EXPECT_FALSE(FindObject("UI/Canvas/Game/Controls/Character", Inactive::Include)->IsActive()) << "the controls give way to it";
+    EXPECT_FALSE(shows("Car"));
+    EXPECT_FALSE(shows("Character")) << "the controls give way to it";
 
     ASSERT_TRUE(AdvanceUntil([&] { return !player->Dead; }, 30)) << "he wakes";
     AdvanceSeconds(1);
-    EXPECT_TRUE(FindObject("UI/Canvas/Game/Controls/Character", Inactive::Include)->IsActive()) << "on foot, the on-foot controls";
-    EXPECT_FALSE(FindObject("UI/Canvas/Game/Controls/Car", Inactive::Include)->IsActive()) << "not the car's he died in";
+    EXPECT_TRUE(shows("Character")) << "on foot, the on-foot controls";
+    EXPECT_FALSE(shows("Car")) << "not the car's he died in";
     EXPECT_EQ(OpenPanel(), ControlsType::Character);
     const Vec3 from = player->GetTransform().Position();
     HoldStick({0, 1});
