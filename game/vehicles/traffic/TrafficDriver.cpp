@@ -392,7 +392,7 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
     const Transform& frame = RootBody->GetTransform();
     const float theirs = ahead.VehicleSpecificPrefab ? ahead.VehicleSpecificPrefab->MaxLength : 4;
     const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
-    // The width this car sweeps along a lane's line, with a hand's breadth to spare.
+    // The width this car sweeps along the line it keeps, with a hand's breadth to spare.
     const float reach = width * 0.5f + 0.15f;
     constexpr float LookBack = 10, LookPast = 4, Step = 1.5f, BodyHeight = 0.3f;
     // Its own lane first: a car that stands half across the next lane may leave room enough to squeeze by.
@@ -406,12 +406,17 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
         // A car standing at the end of its lane, as at a stop line, is got round on the stretch before the
         // crossing street's lanes; any further round it would be over the crossroad.
         if (past > Distance(from, to) + RoomPastLaneEnd(*traffic, *fromPoint, *toPoint, to, along)) continue;
+        const PassLine way = PassLineBeside(ahead, from, along);
+        if (!way.Fits) continue;
+        const Vec3 out = way.Side * way.Out;
         bool clear = true;
         for (float at = mine - LookBack; clear && at <= past; at += Step) {
             for (const Ref<Collider>& collider :
-                 Physics::OverlapSphere(from + along * at + Axis::Up * BodyHeight, reach, SensedLayers)) {
+                 Physics::OverlapSphere(from + along * at + out + Axis::Up * BodyHeight, reach, SensedLayers)) {
                 if (collider->IsTrigger() || collider->GetObject().Layer() == Layer::Terrain) continue;
-                if (collider->GetTransform().IsWithin(frame)) continue;
+                // The line already keeps its margin from the car it gets round.
+                if (collider->GetTransform().IsWithin(frame) || collider->GetTransform().IsWithin(ahead.GetTransform()))
+                    continue;
                 clear = false;
                 break;
             }
@@ -421,34 +426,69 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
     return 0;
 }
 
-// Pulling out round the standing car, the car heads a short way down the other lane, so that it swings out before it
-// reaches the other's tail; from close behind, as wide as it must for its body to clear the other's corner.
+// The way round keeps clear of the standing car's corners, whichever way it stands, and as far inside the street's
+// own half as it can: over the centre line only so far as leaves an oncoming car in the nearer lane room to go by.
+TrafficDriver::PassLine TrafficDriver::PassLineBeside(const Vehicle::DrivableVehicle& ahead, Vec3 laneStart,
+                                                      Vec3 laneDir) const {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    const Vec3 from = Flat(laneStart), along = Normalized(Flat(laneDir));
+    const Vec3 street = Flat(fromPoint->Point);
+    const Vec3 right = Cross(Axis::Up, Normalized(Flat(toPoint->Point) - street));  // From the centre line out.
+    const Transform& theirs = ahead.GetTransform();
+    const Vec3 middle = Flat(theirs.Position());
+    PassLine way;
+    way.Side = from + along * Dot(middle - from, along) - middle;  // From its middle out to the lane's line.
+    // One standing right on the line is got round on the side away from the centre line.
+    way.Side = Length(way.Side) < NegligibleLength ? right : Normalized(way.Side);
+    const Ref<const Vehicle::VehicleSpecific> tuning = ahead.VehicleSpecificPrefab;
+    const Vec2 half = Vec2(tuning ? tuning->MaxWidth : 2, tuning ? tuning->MaxLength : 4) * 0.5f;
+    float overLine = -Infinity;  // How far its corners reach past the lane's line, out the way round.
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            const Vec3 corner =
+                Flat(theirs.Position() + theirs.Right() * (x * half.x) + theirs.Forward() * (z * half.y));
+            overLine = std::max(overLine, Dot(corner - from, way.Side));
+        }
+    }
+    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
+    way.Out = std::max(overLine + width * 0.5f + PassMargin, 0.0f);
+    if (!traffic) return way;
+    // Where this car's middle may go across the street: its body between the centre line, give or take what an
+    // oncoming car leaves, and the edge of the outer lane.
+    const float spacer = TrafficManager::CalculateSpacerLineWidth(*fromPoint, *toPoint);
+    const int lanes = std::min(fromPoint->LineCount, toPoint->LineCount);
+    const float overCentre = spacer + traffic->RoadLineSize * 0.5f - OncomingHalfWidth - PassMargin;
+    const float inner = width * 0.5f - overCentre;
+    const float outer = spacer + traffic->RoadLineSize * static_cast<float>(lanes) - width * 0.5f;
+    const float across = Dot(from - street, right), outwards = Dot(way.Side, right);
+    if (std::abs(outwards) < NegligibleLength) return way;
+    const float room = std::max(((outwards > 0 ? outer : inner) - across) / outwards, 0.0f);
+    way.Fits = way.Out <= room + NegligibleLength;
+    way.Out = std::min(way.Out, room);
+    return way;
+}
+
+// Pulling out round the standing car, the car heads for the line it keeps beside it, a short way ahead, so that it
+// swings out before it reaches the other's tail; from close behind it heads for the line at the other's corner.
 Vec3 TrafficDriver::PassAim(Vec3 laneDir) const {
     const Vec3 at = Flat(RootBody->Position()), from = Flat(startLine), along = Normalized(Flat(laneDir));
-    const Vec3 onLane = from + along * (Dot(at - from, along) + PassAimAhead);
-    const Vec3 toLane = onLane - at;
+    const PassLine way = PassLineBeside(*passing, startLine, laneDir);
     const Transform& theirs = passing->GetTransform();
-    const Vec3 middle = Flat(theirs.Position());
-    Vec3 side = from + along * Dot(middle - from, along) - middle;  // From its middle out to the lane's line.
-    if (Length(side) < NegligibleLength) return Normalized(toLane);
-    side = Normalized(side);
     const Ref<const Vehicle::VehicleSpecific> tuning = passing->VehicleSpecificPrefab;
     const Vec2 half = Vec2(tuning ? tuning->MaxWidth : 2, tuning ? tuning->MaxLength : 4) * 0.5f;
-    float tail = Infinity, wide = -Infinity;
+    float tail = Infinity;
     for (const float x : {-1.0f, 1.0f}) {
         for (const float z : {-1.0f, 1.0f}) {
             const Vec3 corner =
                 Flat(theirs.Position() + theirs.Right() * (x * half.x) + theirs.Forward() * (z * half.y));
             tail = std::min(tail, Dot(corner - at, along));
-            wide = std::max(wide, Dot(corner - at, side));
         }
     }
-    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
-    tail -= PassMargin;
-    wide += width * 0.5f + PassMargin;
-    float slope = Dot(toLane, side) / Dot(toLane, along);
-    if (tail > 0 && wide > 0) slope = std::max(slope, std::min(wide / tail, PassMaxSlope));
-    return Normalized(along + side * slope);
+    // Heading for a point on the line rather than steering a fixed angle out, it comes up to the line without
+    // swinging on past it into the oncoming lanes.
+    const float ahead = Clamp(tail - PassMargin, PassAimNearest, PassAimAhead);
+    const Vec3 goal = from + along * (Dot(at - from, along) + ahead) + way.Side * way.Out;
+    return Normalized(goal - at);
 }
 
 bool TrafficDriver::ClearOf(const Vehicle::DrivableVehicle& other, float ahead) const {

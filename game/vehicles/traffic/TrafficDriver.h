@@ -57,14 +57,15 @@ public:
     /// Seconds a car seen in the sensing box counts as seen, so that a loop of waiting cars holds while the boxes of
     /// standing cars flicker on the edge of a bonnet.
     static constexpr float LoopMemory = 1;
-    static constexpr float PassAfter = 3;         ///< Seconds behind a car nobody drives before pulling round it.
-    static constexpr float PassGap = 3;           ///< Metres from its tail that a car backs off to before pulling out.
-    static constexpr float PassAimAhead = 6;      ///< Metres down the other lane that a car aims while pulling out.
-    static constexpr float PassTimeout = 12;      ///< Seconds at most that getting round one car takes.
-    static constexpr float PassMargin = 0.5f;     ///< Metres the way round a standing car keeps clear of it.
-    static constexpr float PassMaxSlope = 1;      ///< Metres out for each metre on, at most, pulling out round it.
-    static constexpr float TouchMargin = 0.1f;    ///< Metres round each car's footprint that counts as touching.
-    static constexpr float PassLookAhead = 0.6f;  ///< Seconds of travel checked clear of it while pulling out.
+    static constexpr float PassAfter = 3;          ///< Seconds behind a car nobody drives before pulling round it.
+    static constexpr float PassGap = 3;            ///< Metres from its tail that a car backs off to before pulling out.
+    static constexpr float PassAimAhead = 6;       ///< Metres down the other lane that a car aims while pulling out.
+    static constexpr float PassTimeout = 12;       ///< Seconds at most that getting round one car takes.
+    static constexpr float PassMargin = 0.5f;      ///< Metres the way round a standing car keeps clear of it.
+    static constexpr float PassAimNearest = 2;     ///< Metres ahead, at least, that a car aims while pulling out.
+    static constexpr float OncomingHalfWidth = 1;  ///< Half the width of the widest car in an oncoming lane, metres.
+    static constexpr float TouchMargin = 0.1f;     ///< Metres round each car's footprint that counts as touching.
+    static constexpr float PassLookAhead = 0.6f;   ///< Seconds of travel checked clear of it while pulling out.
 
     Ref<RigidBody> RootBody;
     Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
@@ -131,6 +132,15 @@ private:
     /// clear; answers whether it does.
     bool MakeRoom(float dt);
     bool ClearBehind() const;
+    /// The line a car keeps beside a standing one it gets round: `Side` is the way out from the lane's line, `Out`
+    /// how far; `Fits` when its body keeps inside its own half of the street, or as near the centre line as leaves an
+    /// oncoming car room, with `Out` held to that where it does not.
+    struct PassLine {
+        Vec3 Side;
+        float Out = 0;
+        bool Fits = true;
+    };
+    PassLine PassLineBeside(const Vehicle::DrivableVehicle& ahead, Vec3 laneStart, Vec3 laneDir) const;
     /// Where a car getting round `passing` heads for, as a unit direction across the ground.
     Vec3 PassAim(Vec3 laneDir) const;
     /// Neither car's footprint, this one's taken `ahead` metres on along its heading, reaches into the other's.

@@ -20,6 +20,7 @@
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/police/PoliceSiren.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -633,6 +634,78 @@ TEST_F(StreetTraffic, CarsQueuedBehindADriverKilledAtARedLightGetRoundHimWithout
         << "and goes on past him";
     EXPECT_LT(Distance(Flat(shot->GetTransform().Position()), Flat(stood)), 0.5f) << "without shoving his car aside";
     Snap("car-got-round-a-dead-driver", shot->GetTransform().Position());
+}
+
+TEST_F(StreetTraffic, ACarGettingRoundOneLeftAtAnAngleKeepsOutOfTheOncomingLanes) {
+    Manager().MaxCountPedestrians = 0;
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    const SceneObject& saloon = Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon"));
+    struct Case {
+        int lanesOut;  ///< Lanes further from the centre line than the passer's own.
+        float yaw;     ///< Degrees the left car stands turned from the way of the lane.
+    };
+    for (const Case& left : {Case{0, 0}, Case{0, 25}, Case{0, -25}, Case{1, 35}, Case{-1, -35}}) {
+        SCOPED_TRACE(testing::Message() << "left " << left.lanesOut << " lanes out at " << left.yaw << " degrees");
+        Ref<TrafficDriver> passer;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                    const Ref<TrafficDriver> driver = LaneDriver(*car);
+                    if (!driver || driver->RoadBlocked() || MetresPerSecond(*car) < 3) continue;
+                    const int lane = driver->Line() + left.lanesOut;
+                    if (lane < 1 || lane > driver->ToPoint()->LineCount) continue;
+                    const Vec3 at = car->GetTransform().Position();
+                    const Vec3 along = Normalized(Flat(driver->Target() - driver->StartLine()));
+                    if (Dot(Flat(driver->Target() - at), along) > 32 && Dot(Flat(at - driver->StartLine()), along) > 0)
+                        passer = driver;
+                }
+                return bool(passer);
+            },
+            60));
+        const Ref<DrivableVehicle> car = passer->FindInParents<DrivableVehicle>();
+        const Vec3 from = Flat(passer->FromPoint()->Point);
+        const Vec3 along = Normalized(Flat(passer->ToPoint()->Point) - from), right = Cross(Axis::Up, along);
+        // Left standing with nobody at its wheel 16 m ahead, on the passer's lane or one beside it.
+        Vec3 start, end;
+        Manager().CalcTargetPoint(*passer->FromPoint(), *passer->ToPoint(), passer->Line() + left.lanesOut, start, end);
+        const Vec3 at = car->GetTransform().Position();
+        const Vec3 spot = Flat(start) + along * (Dot(Flat(at - start), along) + 16) + Vec3(0, at.y, 0);
+        SceneObject& standing =
+            PoolManager::Instance().GetFromPool(saloon, spot, LookRotation(along) * AngleAxis(left.yaw, Axis::Up));
+        const Ref<DrivableVehicle> obstacle = standing.Find<DrivableVehicle>();
+        // The hero watches from the sidewalk, so that the cars stay about him.
+        player->GetTransform().SetPosition(spot + right * 10.0f + Vec3(0, 0.1f, 0));
+        AdvanceSeconds(0.5);
+        const Vec3 stood = obstacle->GetTransform().Position();
+        // How far over the centre line a car keeping to the nearer oncoming lane reaches, the widest of them 2 m.
+        const float oncoming = TrafficManager::CalculateSpacerLineWidth(*passer->FromPoint(), *passer->ToPoint()) +
+                               Manager().RoadLineSize * 0.5f - 1.0f;
+        float widest = Infinity;  // The passer's body, across from the centre line.
+        bool wentRound = false;
+        const bool by = AdvanceUntil(
+            [&] {
+                if (!passer->IsControlled) return true;
+                if (passer->Passing() == obstacle) wentRound = true;
+                const Transform& body = car->GetTransform();
+                const Vec2 half =
+                    Vec2(car->VehicleSpecificPrefab->MaxWidth, car->VehicleSpecificPrefab->MaxLength) * 0.5f;
+                for (const float x : {-1.0f, 1.0f}) {
+                    for (const float z : {-1.0f, 1.0f}) {
+                        const Vec3 corner =
+                            body.Position() + body.Right() * (x * half.x) + body.Forward() * (z * half.y);
+                        widest = std::min(widest, Dot(Flat(corner) - from, right));
+                    }
+                }
+                if (widest <= -oncoming) Snap("car-gets-round-into-the-oncoming-lane", body.Position());
+                return Dot(Flat(body.Position() - stood), along) > 8;
+            },
+            40);
+        EXPECT_TRUE(by && passer->IsControlled) << "the car behind goes by";
+        EXPECT_TRUE(wentRound || left.lanesOut != 0) << "round the one in its own lane";
+        EXPECT_GT(widest, -oncoming) << "without reaching into a car coming the other way";
+        EXPECT_LT(Distance(Flat(obstacle->GetTransform().Position()), Flat(stood)), 0.5f) << "or shoving the other";
+        PoolManager::Instance().ReturnToPool(standing);
+    }
 }
 
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
