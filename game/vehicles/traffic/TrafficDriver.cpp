@@ -224,6 +224,8 @@ void TrafficDriver::Forget(bool all) {
     makingRoom = false;
     roomWanted = false;
     madeRoomFor = 0;
+    roomFor = nullptr;
+    heldBackFor = 0;
     passing = nullptr;
     behindAbandoned = 0;
     passingFor = 0;
@@ -284,10 +286,11 @@ bool TrafficDriver::MakeRoom(float dt) {
     bool wanted = false;
     if (drivableVehicle && madeRoomFor < MakeRoomTime) {
         for (const Sighting& seen : sightings) {
-            const TrafficDriver* driver = seen.Driver.Get();
+            TrafficDriver* driver = seen.Driver.Get();
             if (driver && driver->IsControlled && Sees(*seen.Car) && driver->StuckFor() > StuckTimeout &&
                 driver->Sees(*drivableVehicle)) {
                 wanted = true;
+                roomFor = driver;
                 break;
             }
         }
@@ -296,6 +299,7 @@ bool TrafficDriver::MakeRoom(float dt) {
             if (wanted) break;
             wanted =
                 driver && driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
+            if (wanted) roomFor = driver;
         }
         // The car ahead would back off but for this one close behind it, as the second of a queue that has met a
         // car with the way over it nose to nose: this one backs off first.
@@ -310,6 +314,20 @@ bool TrafficDriver::MakeRoom(float dt) {
     if (!makingRoom) return false;
     madeRoomFor += dt;
     Reverse(dt);
+    return true;
+}
+
+// Having backed away for a car, this one stays back while that car still has it in its box: it would otherwise roll
+// forward into the gap as soon as its own box cleared, before the other had gone through, and the two would take
+// turns for ever at the same few metres.
+bool TrafficDriver::HoldsBack(float dt) {
+    if (!roomFor) return false;
+    heldBackFor += dt;
+    if (!roomFor->IsControlled || !drivableVehicle || !roomFor->Sees(*drivableVehicle) || heldBackFor > HoldBackTime) {
+        roomFor = nullptr;
+        heldBackFor = 0;
+        return false;
+    }
     return true;
 }
 
@@ -552,6 +570,7 @@ void TrafficDriver::OnFrame() {
         } else if (stayTimeout > 0) {
             stayTimeout -= dt;
         }
+        if (HoldsBack(dt)) roadBlocked = true;
         UpdateLoop();
         if (RootBody) Drive(dt);
     }

@@ -53,6 +53,7 @@ public:
     static constexpr float StuckTimeout = 1;      ///< Seconds a car free to go may stand before it counts as stuck.
     static constexpr float MakeRoomSpeed = 2;     ///< Metres a second of a car backing away to let another by.
     static constexpr float MakeRoomTime = 3;      ///< Seconds at most that it backs away at a time.
+    static constexpr float HoldBackTime = 10;     ///< Seconds at most that it then stays back for the other.
     static constexpr int MaxSightings = 8;        ///< Cars remembered in the sensing box at once.
     /// Seconds a car seen in the sensing box counts as seen, so that a loop of waiting cars holds while the boxes of
     /// standing cars flicker on the edge of a bonnet.
@@ -132,6 +133,8 @@ private:
     /// clear; answers whether it does.
     bool MakeRoom(float dt);
     bool ClearBehind() const;
+    /// Stays back for the car it backed away for, while that car still has it in its box; answers whether it does.
+    bool HoldsBack(float dt);
     /// The line a car keeps beside a standing one it gets round: `Side` is the way out from the lane's line, `Out`
     /// how far; `Fits` when its body keeps inside its own half of the street, or as near the centre line as leaves an
     /// oncoming car room, with `Out` held to that where it does not.
@@ -194,8 +197,10 @@ private:
     bool goesFirst = false;                ///< This one goes on past the others of its loop.
     float stuckFor = 0;
     bool makingRoom = false;
-    bool roomWanted = false;  ///< It would back away, whether or not the way behind it is clear.
-    float madeRoomFor = 0;    ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    bool roomWanted = false;     ///< It would back away, whether or not the way behind it is clear.
+    float madeRoomFor = 0;       ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    Ref<TrafficDriver> roomFor;  ///< The car it backed away for, until that one has gone.
+    float heldBackFor = 0;       ///< Seconds it has stayed back for it.
     Ref<Vehicle::DrivableVehicle> passing;
     float behindAbandoned = 0;  ///< Seconds blocked by a car that nobody drives.
     float passingFor = 0;

@@ -708,6 +708,32 @@ TEST_F(StreetTraffic, ACarGettingRoundOneLeftAtAnAngleKeepsOutOfTheOncomingLanes
     }
 }
 
+TEST_F(StreetTraffic, ThreeCarsTurningAcrossEachOtherInACrossroadUntangle) {
+    // On this course, with the hero by a crossroad further up the street, a car going straight on, one turning left
+    // and one turning right meet in the next crossroad down, each waiting for the next; the one that must let the
+    // first through backs away, and so long as it stays back the knot comes undone.
+    Manager().MaxCountPedestrians = 0;
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    AdvanceSeconds(30);
+    player->GetTransform().SetPosition(Vec3(129.3f, 0.1f, 54.1f));
+    std::map<DrivableVehicle*, float> standing;
+    float longest = 0;
+    bool backedAway = false;
+    for (int k = 0; k < 180; ++k) {
+        AdvanceSeconds(0.5);
+        for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+            const Ref<TrafficDriver> driver = LaneDriver(*car);
+            if (!driver) continue;
+            if (driver->MakingRoom()) backedAway = true;
+            standing[car.Get()] = MetresPerSecond(*car) < 0.3f ? standing[car.Get()] + 0.5f : 0;
+            longest = std::max(longest, standing[car.Get()]);
+            if (standing[car.Get()] >= 40) Snap("knot-in-a-crossroad", car->GetTransform().Position());
+        }
+    }
+    EXPECT_LT(longest, 40) << "no car stands for good";
+    EXPECT_TRUE(backedAway) << "a car backed away to let another by";
+}
+
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
     Manager().MaxCountVehicles = 0;
     // This time the parked car is one of the pooled saloons that traffic drives.
