@@ -709,9 +709,9 @@ TEST_F(StreetTraffic, ACarGettingRoundOneLeftAtAnAngleKeepsOutOfTheOncomingLanes
 }
 
 TEST_F(StreetTraffic, ThreeCarsTurningAcrossEachOtherInACrossroadUntangle) {
-    // On this course, with the hero by a crossroad further up the street, a car going straight on, one turning left
-    // and one turning right meet in the next crossroad down, each waiting for the next; the one that must let the
-    // first through backs away, and so long as it stays back the knot comes undone.
+    // On this course, with the hero by a crossroad further up the street, three cars turning across each other's
+    // ways meet in the next crossroad down, each waiting for the next; the one that must let the first through backs
+    // away, and so long as it stays back the knot comes undone.
     Manager().MaxCountPedestrians = 0;
     QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
     AdvanceSeconds(30);
