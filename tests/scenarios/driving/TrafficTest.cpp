@@ -152,7 +152,8 @@ protected:
 /// The seeds that the long watch runs on: a small table, or those in TRAFFIC_SEEDS ("3,8" or "1-22").
 std::vector<std::uint64_t> WatchedSeeds() {
     const char* asked = std::getenv("TRAFFIC_SEEDS");
-    // On seed 7 a gangster that a car runs into shoots its driver dead at the wheel, and the cars behind get round it.
+    // No driver is killed at the wheel on the courses of these seeds: getting round a car left standing, and the
+    // knots of turning cars, have scenarios of their own below.
     if (!asked || !*asked) return {1, 7, 9, 11, 12};
     std::vector<std::uint64_t> seeds;
     std::stringstream list(asked);
