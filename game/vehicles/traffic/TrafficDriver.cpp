@@ -390,6 +390,13 @@ bool TrafficDriver::GetRound(float dt, float backOffSteer) {
     if (behindAbandoned < PassAfter) return false;
     const int other = ClearLaneBeside(*blockingVehicle);
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (other == 0 && TurnOff()) {
+        behindAbandoned = 0;
+        blockingVehicle = nullptr;
+        roadBlocked = false;
+        stayTimeout = 0;
+        return false;
+    }
     if (other == 0 || !traffic) return false;
     passing = blockingVehicle;
     passingFor = 0;
@@ -400,6 +407,52 @@ bool TrafficDriver::GetRound(float dt, float backOffSteer) {
     blockingVehicle = nullptr;
     roadBlocked = false;
     stayTimeout = 0;
+    return false;
+}
+
+// Across a crossroad there is no lane beside to get round a car left standing in the square, so the car takes
+// another of the crossroad's streets, one whose way there is clear, as a driver turns off rather than wait.
+bool TrafficDriver::TurnOff() {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (!traffic || !fromPoint || !toPoint || !fromPoint->IsCrossroad()) return false;
+    const Transform& frame = RootBody->GetTransform();
+    const Vec3 at = Flat(frame.Position()), heading = Flat(frame.Forward());
+    // Only while it is still short of its next lane, in or before the square.
+    if (Dot(at - Flat(startLine), Flat(Normalized(target - startLine))) > -TurnInDistance) return false;
+    const Vec3 square = Flat(fromPoint->Point);
+    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
+    const float reach = width * 0.5f + 0.15f;
+    constexpr float Step = 1.5f, BodyHeight = 0.3f, IntoLane = 6;
+    const auto clearTo = [&](Vec3 from, Vec3 to) {
+        const float length = Distance(from, to);
+        const Vec3 along = length > NegligibleLength ? (to - from) / length : Vec3(0);
+        for (float on = Step; on <= length; on += Step) {
+            for (const Ref<Collider>& collider :
+                 Physics::OverlapSphere(from + along * on + Axis::Up * BodyHeight, reach, SensedLayers)) {
+                if (collider->IsTrigger() || collider->GetObject().Layer() == Layer::Terrain) continue;
+                if (!collider->GetTransform().IsWithin(frame)) return false;
+            }
+        }
+        return true;
+    };
+    for (const RoadLink& link : fromPoint->RoadLinks) {
+        const Ref<RoadPoint> next = link.Link;
+        if (!next || next == toPoint || next->LineCount < 1) continue;
+        // Not back the way it came.
+        if (Dot(Normalized(Flat(next->Point) - square), heading) < -0.7f) continue;
+        const int lanes = std::min(fromPoint->LineCount, next->LineCount);
+        for (int lane = 1; lane <= lanes; ++lane) {
+            Vec3 start, end;
+            traffic->CalcTargetPoint(*fromPoint, *next, lane, start, end);
+            const Vec3 into = Flat(start) + Flat(Normalized(end - start)) * IntoLane;
+            if (!clearTo(at, Flat(start)) || !clearTo(Flat(start), into)) continue;
+            toPoint = next;
+            line = lane;
+            startLine = start;
+            target = end;
+            return true;
+        }
+    }
     return false;
 }
 

@@ -156,6 +156,8 @@ private:
     /// backing off first when too close to swing out; answers whether it is backing off.
     /// `backOffSteer` is the steering that turns its nose out while it backs off.
     bool GetRound(float dt, float backOffSteer);
+    /// In a crossroad, takes another of its streets whose way from here is clear; answers whether it did.
+    bool TurnOff();
     /// The lane of this way, its own or the next, whose stretch beside `ahead` and back past this car is clear, or 0.
     int ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const;
 

@@ -735,6 +735,50 @@ TEST_F(StreetTraffic, ThreeCarsTurningAcrossEachOtherInACrossroadUntangle) {
     EXPECT_TRUE(backedAway) << "a car backed away to let another by";
 }
 
+TEST_F(StreetTraffic, CarsComingUpToOneLeftStandingInACrossroadTakeAnotherStreet) {
+    Manager().MaxCountPedestrians = 0;
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    AdvanceSeconds(30);
+    // A car left across the middle of the crossroad nearest the camera, with the hero on a corner of it.
+    Ref<Traffic::RoadPoint> cross;
+    for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
+        const float away = Distance(Flat(point->Point), Flat(CameraAt()));
+        if (point->RoadLinks.size() == 4 && away > 30 &&
+            (!cross || away < Distance(Flat(cross->Point), Flat(CameraAt()))))
+            cross = point;
+    }
+    ASSERT_TRUE(cross);
+    const SceneObject& saloon = Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon"));
+    SceneObject& standing =
+        PoolManager::Instance().GetFromPool(saloon, Flat(cross->Point) + Vec3(2, 0, 1), AngleAxis(30.0f, Axis::Up));
+    player->GetTransform().SetPosition(Flat(cross->Point) + Vec3(10, 0.1f, 10));
+    AdvanceSeconds(0.5);
+    const Ref<DrivableVehicle> left = standing.Find<DrivableVehicle>();
+    const Vec3 stood = left->GetTransform().Position();
+    std::map<DrivableVehicle*, float> held;  // seconds each car has stood blocked by it
+    float longest = 0;
+    int turnedOff = 0;
+    float offAt = 0;
+    for (int k = 0; k < 240; ++k) {
+        AdvanceSeconds(0.5);
+        for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+            const Ref<TrafficDriver> driver = LaneDriver(*car);
+            if (!driver) continue;
+            const bool behind = driver->BlockingVehicle() == left && MetresPerSecond(*car) < 0.3f;
+            if (!behind && held[car.Get()] > 0 && turnedOff++ == 0) offAt = Time::Now();
+            if (offAt > 0 && Time::Now() - offAt > 1.9f && Time::Now() - offAt < 2.4f)
+                Snap("turns-off-round-a-car-left-in-a-crossroad", left->GetTransform().Position());
+            held[car.Get()] = behind ? held[car.Get()] + 0.5f : 0;
+            longest = std::max(longest, held[car.Get()]);
+            if (held[car.Get()] >= 20) Snap("waits-behind-a-car-left-in-a-crossroad", car->GetTransform().Position());
+        }
+    }
+    EXPECT_GE(turnedOff, 1) << "cars came up to it";
+    EXPECT_LT(longest, 20) << "and none waits behind it for good";
+    EXPECT_LT(Distance(Flat(left->GetTransform().Position()), Flat(stood)), 0.5f) << "nor shoves it aside";
+    PoolManager::Instance().ReturnToPool(standing);
+}
+
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {
     Manager().MaxCountVehicles = 0;
     // This time the parked car is one of the pooled saloons that traffic drives.
