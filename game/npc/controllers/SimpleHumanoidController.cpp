@@ -49,11 +49,15 @@ void SimpleHumanoidController::OnFrame() {
     isMoving = Length(toPoint) > StoppingDistance && WayIsClear();
 
     const Vec3 direction = Normalized(toPoint);
-    const Vec3 forward = npc.Forward();
+    const Vec3 forward = Normalized(Flat(npc.Forward()));
     const float away = 0.5f - 0.5f * Dot(direction, forward);
-    if (away > 0 && LengthSquared(direction) > 0) {
-        const Vec3 turned = Slerp(forward, direction, std::min(1.0f, RotateSpeed * Time::Delta() / away));
-        if (LengthSquared(Flat(turned)) > 1e-6f) npc.SetForward(Normalized(Flat(turned)));
+    if (away > 0 && LengthSquared(direction) > 0 && LengthSquared(forward) > 0) {
+        // He turns about the up axis, whichever way is shorter: a point straight behind him, as the next lane is when
+        // his route doubles back, has no shorter way, and a turn in the plane of the two would tip him over and be
+        // flattened back to his old heading, so that a rider would go on along it for good.
+        const float degrees = SignedAngle(forward, direction, Axis::Up);
+        const float share = std::min(1.0f, RotateSpeed * Time::Delta() / away);
+        npc.SetForward(Normalized(Flat(AngleAxis(degrees * share, Axis::Up) * forward)));
     }
     // The walker owns his heading: a spin that a shoulder brushing past another gave his body would otherwise undo
     // the turn at every step, and he would walk on along his old way, off a crossing into the road.

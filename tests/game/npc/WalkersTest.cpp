@@ -175,6 +175,26 @@ TEST_F(Sidewalk, EveryRiderRidesHisLaneFasterThanAWalkerRaisedOnHisRide) {
     }
 }
 
+// As at the dead end of a sidewalk, where his next lane doubles back: its end lies straight behind him. A rider goes
+// where he faces, so one who did not turn round would ride on along his old way, off the sidewalk and down the street.
+TEST_F(Sidewalk, AWalkerOrRiderWhoseLaneEndLiesStraightBehindHimTurnsRoundToIt) {
+    Vec3 start, end;
+    traffic->CalcTargetSidewalkPoint(*first, *second, 1, start, end);
+    const Vec3 middle = (start + end) * 0.5f;
+    for (std::size_t kind = 0; kind <= std::size(Rides); ++kind) {
+        const bool walks = kind == std::size(Rides);
+        SCOPED_TRACE(walks ? "Walk" : NameOf(Rides[kind]));
+        HumanoidStatusNPC& npc = Spawn(walks ? Citizen() : RiderOf(kind), middle);
+        Walker(npc);
+        npc.GetTransform().SetForward(Normalized(Flat(start - end)));
+        EXPECT_TRUE(AdvanceUntil([&] { return Dot(npc.GetTransform().Forward(), Normalized(end - start)) > 0.95f; }, 4))
+            << "he turns round within four seconds";
+        EXPECT_TRUE(AdvanceUntil([&] { return Distance(Flat(npc.GetTransform().Position()), Flat(end)) < 1.5f; }, 12))
+            << "and reaches the end of his lane";
+        SendHome(npc);
+    }
+}
+
 TEST_F(Sidewalk, EveryRiderFollowsTheGroundUpAndDownRampsAndKerbs) {
     // Along the lane, from the street: a ramp up to a sidewalk 0.15 m high from x = 3 to 5, its kerb down at x = 9,
     // and the kerb of the next sidewalk up at x = 12, from which a ramp leads back down from x = 15 to 17.
