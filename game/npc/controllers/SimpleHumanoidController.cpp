@@ -49,15 +49,18 @@ void SimpleHumanoidController::OnFrame() {
     isMoving = Length(toPoint) > StoppingDistance && WayIsClear();
 
     const Vec3 direction = Normalized(toPoint);
-    const Vec3 forward = Normalized(Flat(npc.Forward()));
+    const Vec3 forward = npc.Forward();
     const float away = 0.5f - 0.5f * Dot(direction, forward);
-    if (away > 0 && LengthSquared(direction) > 0 && LengthSquared(forward) > 0) {
-        // He turns about the up axis, whichever way is shorter: a point straight behind him, as the next lane is when
-        // his route doubles back, has no shorter way, and a turn in the plane of the two would tip him over and be
-        // flattened back to his old heading, so that a rider would go on along it for good.
-        const float degrees = SignedAngle(forward, direction, Axis::Up);
+    if (away > 0 && LengthSquared(direction) > 0) {
         const float share = std::min(1.0f, RotateSpeed * Time::Delta() / away);
-        npc.SetForward(Normalized(Flat(AngleAxis(degrees * share, Axis::Up) * forward)));
+        Vec3 turned = Slerp(forward, direction, share);
+        if (Dot(Normalized(Flat(forward)), direction) < -0.999f) {
+            // A point straight behind him, as the next lane is where his route doubles back, leaves the plane of the
+            // turn to chance: tipped over and flattened again, the turn would give back his old heading, and a rider,
+            // who goes where he faces, would ride on along it for good. He turns round about the up axis.
+            turned = AngleAxis(SignedAngle(Flat(forward), direction, Axis::Up) * share, Axis::Up) * Flat(forward);
+        }
+        if (LengthSquared(Flat(turned)) > 1e-6f) npc.SetForward(Normalized(Flat(turned)));
     }
     // The walker owns his heading: a spin that a shoulder brushing past another gave his body would otherwise undo
     // the turn at every step, and he would walk on along his old way, off a crossing into the road.
