@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cstring>
+
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
@@ -358,7 +360,16 @@ void PhysicsWorld::FlushColliders() {
     for (ColliderRecord* record : pending) {
         record->Listed = false;
         if (record->ShapeStale) BuildShape(*record);
-        if (record->PlaceStale) PlaceCollider(*record);
+        if (!record->PlaceStale) continue;
+        // Told that it moved, but no change has reached its transform since it was placed: it was only drawn
+        // between two steps, and is back.
+        const Transform& transform = record->Owner->GetTransform();
+        if (record->Object && record->PlacedAt != 0 && transform.IsResolved() &&
+            transform.LatestChange() <= record->PlacedAt) {
+            KeepPlace(*record);
+        } else {
+            PlaceCollider(*record);
+        }
     }
     // Colliders marked while placing wait for the next flush.
 }
@@ -372,15 +383,18 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
     }
     if (!record.Shape) return;
     const btTransform pose = PoseOf(transform) * record.ShapeInObject;
-    const bool ownObject = !record.Body || record.Owner->IsTrigger() || dynamic_cast<MeshCollider*>(record.Owner);
+    const bool ownObject = !record.Body || record.Owner->IsTrigger() || KnownCast<MeshCollider>(record.Owner);
     if (ownObject) {
         if (!record.Object) {
             AddObject(record);
+            // The library took bounds without the margin that a placement adds.
+            record.PlacedAt = 0;
         } else {
             record.Object->setWorldTransform(pose);
             record.Object->setInterpolationWorldTransform(pose);
             world->updateSingleAabb(record.Object.get());
             if (record.OwnProxy.Trigger) Steps().BoundsRefreshed(record.Object.get());
+            record.PlacedAt = drawing ? 0 : Transform::ChangesSoFar();
         }
         return;
     }
@@ -391,6 +405,15 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
         record.Body->ShapeStale = true;
         bodiesStale = true;
     }
+}
+
+/// The broad phase hears of the same bounds again, as placing the collider where it stands would tell it: it keeps the
+/// same order of its own bookkeeping, and so finds the same pairs in the same order.
+void PhysicsWorld::KeepPlace(ColliderRecord& record) {
+    record.PlaceStale = false;
+    btBroadphaseProxy* proxy = record.Object->getBroadphaseHandle();
+    broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+    if (record.OwnProxy.Trigger) Steps().BoundsRefreshed(record.Object.get());
 }
 
 void PhysicsWorld::AddObject(ColliderRecord& record) {
@@ -867,6 +890,7 @@ void PhysicsWorld::ReportTouches() {
 void PhysicsWorld::PrepareToDraw() {
     Flush();
     const float fraction = Clamp01(Time::StepFraction());
+    drawing = true;
     for (auto& owned : bodies) {
         BodyRecord& record = *owned;
         if (!record.InWorld || record.Owner->IsKinematic()) continue;
@@ -874,19 +898,39 @@ void PhysicsWorld::PrepareToDraw() {
                      record.CurrentRotation)) {
             continue;
         }
-        record.Owner->GetTransform().SetPose(LerpUnclamped(record.PreviousPosition, record.CurrentPosition, fraction),
-                                             Slerp(record.PreviousRotation, record.CurrentRotation, fraction));
+        const Transform& transform = record.Owner->GetTransform();
+        record.LocalBeforeDrawn = transform.LocalPosition();
+        record.LocalRotationBeforeDrawn = transform.LocalRotation();
+        record.PosesBeforeDrawn.Save(transform);
         record.Drawn = true;
         drawn.push_back(&record);
+    }
+    // Saved before any of them moves, as a body may ride on another.
+    for (BodyRecord* record : drawn) {
+        record->Owner->GetTransform().SetPoseWhileDrawn(
+            LerpUnclamped(record->PreviousPosition, record->CurrentPosition, fraction),
+            Slerp(record->PreviousRotation, record->CurrentRotation, fraction));
     }
 }
 
 void PhysicsWorld::EndFrame() {
     for (BodyRecord* record : drawn) {
         record->Drawn = false;
-        record->Owner->GetTransform().SetPose(record->CurrentPosition, record->CurrentRotation);
+        Transform& transform = record->Owner->GetTransform();
+        transform.SetPoseWhileDrawn(record->CurrentPosition, record->CurrentRotation);
+        // The pose after the step, which a change since may have moved within the tolerance of `SamePose`: then
+        // it is a change of its own.
+        const Vec3 position = transform.LocalPosition();
+        const Quat rotation = transform.LocalRotation();
+        if (std::memcmp(&position, &record->LocalBeforeDrawn, sizeof(Vec3)) != 0 ||
+            std::memcmp(&rotation, &record->LocalRotationBeforeDrawn, sizeof(Quat)) != 0) {
+            transform.CountChange();
+        }
     }
+    // Once every body is back, the world poses below them are as they were before they were drawn.
+    for (BodyRecord* record : drawn) record->PosesBeforeDrawn.Restore();
     drawn.clear();
+    drawing = false;
 }
 
 }  // namespace Engine

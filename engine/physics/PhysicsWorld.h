@@ -66,6 +66,9 @@ struct ColliderRecord {
     Vec3 Scale{1};              ///< The object's, which the shape's size includes.
     int Layer = 0;
     float Volume = 0;  ///< Cubic metres, for sharing out the body's mass.
+    /// The count of transform changes when an object of its own was last placed, or 0 when it was placed at a pose
+    /// drawn between two steps, which does not last.
+    std::uint64_t PlacedAt = 0;
     bool ShapeStale = true;
     bool PlaceStale = true;
     bool MaterialStale = false;
@@ -99,6 +102,11 @@ struct BodyRecord {
     /// The poses around the latest step, for drawing in between.
     Vec3 PreviousPosition, CurrentPosition;
     Quat PreviousRotation, CurrentRotation;
+    /// The local pose its transform had before it was drawn between two steps, which the frame's end puts back, and
+    /// the world poses below it then.
+    Vec3 LocalBeforeDrawn;
+    Quat LocalRotationBeforeDrawn;
+    Transform::SavedPoses PosesBeforeDrawn;
     std::optional<Vec3> KinematicTargetPosition;
     std::optional<Quat> KinematicTargetRotation;
     float SweepRadius = 0;  ///< Metres: a sphere that fits inside the body, swept along fast moves.
@@ -203,6 +211,7 @@ private:
     void FlushJoints();
     void BuildShape(ColliderRecord& record);
     void PlaceCollider(ColliderRecord& record);
+    void KeepPlace(ColliderRecord& record);
     void AddObject(ColliderRecord& record);
     void RemoveObject(ColliderRecord& record);
     void AddBody(BodyRecord& record);
@@ -218,6 +227,7 @@ private:
     void ApplyQueuedForces(BodyRecord& record);
     void FindWheelBodies();
     void SolveWheels(BodyRecord& record);
+    void FindGroundBelow(const BodyRecord& record);
     bool SenseGround(const BodyRecord& record, WheelRecord& wheel);
     float Suspend(BodyRecord& record, WheelRecord& wheel, const btVector3& arm, const btVector3& groundArm);
     void ApplyGrip(BodyRecord& record, Grip& grip, bool measure);
@@ -246,6 +256,8 @@ private:
     std::vector<Collider*> reattaching;
     std::vector<ColliderRecord*> refreshedMaterials;
     std::vector<BodyRecord*> drawn;
+    /// The leaves of the broad phase that the rays of one body's wheels may meet, in the order a ray visits them.
+    std::vector<const btDbvtNode*> groundBelow;
 
     std::vector<Touch> touches, previousTouches;
     std::vector<ContactPoint> points;
@@ -257,6 +269,7 @@ private:
     bool jointsStale = false;
     bool refilterAll = false;
     bool stepping = false;
+    bool drawing = false;  ///< Bodies stand at their drawn poses.
 };
 
 }  // namespace Engine
