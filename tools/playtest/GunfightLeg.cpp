@@ -27,7 +27,7 @@ constexpr float CloseMetres = 9;          ///< He walks up to a target farther t
 constexpr float AimedDegrees = 5;         ///< The view this close to the target: he fires.
 constexpr double PullSeconds = 0.4;       ///< Between pulls of the trigger.
 constexpr float ShootingMetres = 20;      ///< He holds his fire at a man farther off.
-constexpr double PoliceFightSeconds = 5;  ///< The longest he fights once the police have come.
+constexpr double PoliceFightSeconds = 10; ///< The longest he fights once the police have come.
 constexpr double AfterPolice = 3;         ///< Seconds he looks round for more police after the last one fell.
 constexpr float FleeHealth = 60;          ///< Below it, with the police come, he leaves the fight.
 
