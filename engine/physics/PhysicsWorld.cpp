@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <cstring>
-
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
@@ -360,16 +358,7 @@ void PhysicsWorld::FlushColliders() {
     for (ColliderRecord* record : pending) {
         record->Listed = false;
         if (record->ShapeStale) BuildShape(*record);
-        if (!record->PlaceStale) continue;
-        // Told that it moved, but no change has reached its transform since it was placed: it was only drawn
-        // between two steps, and is back.
-        const Transform& transform = record->Owner->GetTransform();
-        if (record->Object && record->PlacedAt != 0 && transform.IsResolved() &&
-            transform.LatestChange() <= record->PlacedAt) {
-            KeepPlace(*record);
-        } else {
-            PlaceCollider(*record);
-        }
+        if (record->PlaceStale) PlaceCollider(*record);
     }
     // Colliders marked while placing wait for the next flush.
 }
@@ -387,14 +376,11 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
     if (ownObject) {
         if (!record.Object) {
             AddObject(record);
-            // The library took bounds without the margin that a placement adds.
-            record.PlacedAt = 0;
         } else {
             record.Object->setWorldTransform(pose);
             record.Object->setInterpolationWorldTransform(pose);
             world->updateSingleAabb(record.Object.get());
             if (record.OwnProxy.Trigger) Steps().BoundsRefreshed(record.Object.get());
-            record.PlacedAt = drawing ? 0 : Transform::ChangesSoFar();
         }
         return;
     }
@@ -405,15 +391,6 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
         record.Body->ShapeStale = true;
         bodiesStale = true;
     }
-}
-
-/// The broad phase hears of the same bounds again, as placing the collider where it stands would tell it: it keeps the
-/// same order of its own bookkeeping, and so finds the same pairs in the same order.
-void PhysicsWorld::KeepPlace(ColliderRecord& record) {
-    record.PlaceStale = false;
-    btBroadphaseProxy* proxy = record.Object->getBroadphaseHandle();
-    broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
-    if (record.OwnProxy.Trigger) Steps().BoundsRefreshed(record.Object.get());
 }
 
 void PhysicsWorld::AddObject(ColliderRecord& record) {
@@ -890,7 +867,6 @@ void PhysicsWorld::ReportTouches() {
 void PhysicsWorld::PrepareToDraw() {
     Flush();
     const float fraction = Clamp01(Time::StepFraction());
-    drawing = true;
     for (auto& owned : bodies) {
         BodyRecord& record = *owned;
         if (!record.InWorld || record.Owner->IsKinematic()) continue;
@@ -898,18 +874,10 @@ void PhysicsWorld::PrepareToDraw() {
                      record.CurrentRotation)) {
             continue;
         }
-        const Transform& transform = record.Owner->GetTransform();
-        record.LocalBeforeDrawn = transform.LocalPosition();
-        record.LocalRotationBeforeDrawn = transform.LocalRotation();
-        record.PosesBeforeDrawn.Save(transform);
+        record.Owner->GetTransform().SetPose(LerpUnclamped(record.PreviousPosition, record.CurrentPosition, fraction),
+                                             Slerp(record.PreviousRotation, record.CurrentRotation, fraction));
         record.Drawn = true;
         drawn.push_back(&record);
-    }
-    // Saved before any of them moves, as a body may ride on another.
-    for (BodyRecord* record : drawn) {
-        record->Owner->GetTransform().SetPoseWhileDrawn(
-            LerpUnclamped(record->PreviousPosition, record->CurrentPosition, fraction),
-            Slerp(record->PreviousRotation, record->CurrentRotation, fraction));
     }
 }
 
@@ -928,21 +896,9 @@ std::pair<Vec3, Quat> PhysicsWorld::DrawnPose(const BodyRecord& record) const {
 void PhysicsWorld::EndFrame() {
     for (BodyRecord* record : drawn) {
         record->Drawn = false;
-        Transform& transform = record->Owner->GetTransform();
-        transform.SetPoseWhileDrawn(record->CurrentPosition, record->CurrentRotation);
-        // The pose after the step, which a change since may have moved within the tolerance of `SamePose`: then
-        // it is a change of its own.
-        const Vec3 position = transform.LocalPosition();
-        const Quat rotation = transform.LocalRotation();
-        if (std::memcmp(&position, &record->LocalBeforeDrawn, sizeof(Vec3)) != 0 ||
-            std::memcmp(&rotation, &record->LocalRotationBeforeDrawn, sizeof(Quat)) != 0) {
-            transform.CountChange();
-        }
+        record->Owner->GetTransform().SetPose(record->CurrentPosition, record->CurrentRotation);
     }
-    // Once every body is back, the world poses below them are as they were before they were drawn.
-    for (BodyRecord* record : drawn) record->PosesBeforeDrawn.Restore();
     drawn.clear();
-    drawing = false;
 }
 
 }  // namespace Engine

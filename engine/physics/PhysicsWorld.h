@@ -66,9 +66,6 @@ struct ColliderRecord {
     Vec3 Scale{1};              ///< The object's, which the shape's size includes.
     int Layer = 0;
     float Volume = 0;  ///< Cubic metres, for sharing out the body's mass.
-    /// The count of transform changes when an object of its own was last placed, or 0 when it was placed at a pose
-    /// drawn between two steps, which does not last.
-    std::uint64_t PlacedAt = 0;
     bool ShapeStale = true;
     bool PlaceStale = true;
     bool MaterialStale = false;
@@ -102,11 +99,6 @@ struct BodyRecord {
     /// The poses around the latest step, for drawing in between.
     Vec3 PreviousPosition, CurrentPosition;
     Quat PreviousRotation, CurrentRotation;
-    /// The local pose its transform had before it was drawn between two steps, which the frame's end puts back, and
-    /// the world poses below it then.
-    Vec3 LocalBeforeDrawn;
-    Quat LocalRotationBeforeDrawn;
-    Transform::SavedPoses PosesBeforeDrawn;
     std::optional<Vec3> KinematicTargetPosition;
     std::optional<Quat> KinematicTargetRotation;
     float SweepRadius = 0;  ///< Metres: a sphere that fits inside the body, swept along fast moves.
@@ -213,7 +205,6 @@ private:
     void FlushJoints();
     void BuildShape(ColliderRecord& record);
     void PlaceCollider(ColliderRecord& record);
-    void KeepPlace(ColliderRecord& record);
     void AddObject(ColliderRecord& record);
     void RemoveObject(ColliderRecord& record);
     void AddBody(BodyRecord& record);
@@ -271,7 +262,6 @@ private:
     bool jointsStale = false;
     bool refilterAll = false;
     bool stepping = false;
-    bool drawing = false;  ///< Bodies stand at their drawn poses.
 };
 
 }  // namespace Engine

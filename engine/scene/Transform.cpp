@@ -1,7 +1,6 @@
 #include "engine/scene/Transform.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -33,26 +32,22 @@ Vec3 ScaleUnder(Vec3 world, Vec3 parent, Vec3 previous) {
 
 void Transform::SetLocalPosition(Vec3 position) {
     localPosition = position;
-    CountChange();
     Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
     localRotation = rotation;
-    CountChange();
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     localScale = scale;
-    CountChange();
     Invalidate();
 }
 
 void Transform::SetLocalPose(Vec3 position, Quat rotation) {
     localPosition = position;
     localRotation = rotation;
-    CountChange();
     Invalidate();
 }
 
@@ -65,67 +60,11 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 void Transform::SetPose(Vec3 position, Quat rotation) {
-    CountChange();
-    SetPoseAs(position, rotation);
-}
-
-void Transform::SetPoseWhileDrawn(Vec3 position, Quat rotation) {
-    SetPoseAs(position, rotation);
-}
-
-void Transform::SetPoseAs(Vec3 position, Quat rotation) {
     if (const Transform* parent = links->Parent) {
-        localPosition = parent->PointToLocal(position);
-        localRotation = Inverse(parent->Rotation()) * rotation;
+        SetLocalPose(parent->PointToLocal(position), Inverse(parent->Rotation()) * rotation);
     } else {
-        localPosition = position;
-        localRotation = rotation;
+        SetLocalPose(position, rotation);
     }
-    Invalidate();
-}
-
-void Transform::SavedPoses::Save(const Transform& at) {
-    nodes.clear();
-    top = const_cast<Transform*>(&at);
-    const Transform* parent = at.links->Parent;
-    above = parent ? parent->LatestChange() : 0;
-    if (parent && !parent->IsResolved()) {
-        top = nullptr;
-        return;
-    }
-    Walk(*top);
-}
-
-void Transform::SavedPoses::Walk(Transform& node) {
-    nodes.push_back({&node, node.stamp, *node.world});
-    for (Transform* child : node.links->Children) Walk(*child);
-}
-
-bool Transform::SavedPoses::Same(const Transform& node, std::size_t& index) const {
-    if (index >= nodes.size() || nodes[index].Where != &node || nodes[index].Stamp != node.stamp) return false;
-    ++index;
-    for (const Transform* child : node.links->Children) {
-        if (!Same(*child, index)) return false;
-    }
-    return true;
-}
-
-bool Transform::SavedPoses::Restore() {
-    if (!top) return false;
-    Transform* const at = std::exchange(top, nullptr);
-    // The live tree is walked first, so that a node that has left it since is never touched.
-    const Transform* parent = at->links->Parent;
-    if (parent && (!parent->IsResolved() || parent->LatestChange() != above)) return false;
-    std::size_t index = 0;
-    if (!Same(*at, index) || index != nodes.size()) return false;
-    for (const Node& node : nodes) *node.Where->world = node.Pose;
-    return true;
-}
-
-std::uint64_t Transform::LatestChange() const {
-    std::uint64_t latest = stamp;
-    for (const Transform* node = links->Parent; node; node = node->links->Parent) latest = std::max(latest, node->stamp);
-    return latest;
 }
 
 Vec3 Transform::PointToLocal(Vec3 world) const {
@@ -175,7 +114,6 @@ void Transform::SetParent(Ref<Transform> parentRef, Keep keep) {
         localRotation = parent ? Inverse(parent->Rotation()) * rotation : rotation;
         localScale = parent ? ScaleUnder(scale, parent->Scale(), localScale) : scale;
     }
-    CountChange();
     Invalidate();
     AnnounceReparenting();
     Lifecycle::Refresh(GetObject());
@@ -241,7 +179,6 @@ void Transform::Invalidate() {
 }
 
 void Transform::Link(Transform* parent) {
-    CountChange();
     links->Parent = parent;
     parent->links->Children.push_back(this);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/math/Rotation.h"
 #include "engine/scene/Component.h"
 
@@ -36,22 +33,6 @@ public:
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     void SetPose(Vec3 position, Quat rotation);
-
-    /// Every change to a local pose, a scale or a parent takes the next number of one count shared by all
-    /// transforms. What keeps something worked out from a world pose (the physics, which places colliders) can tell
-    /// by `LatestChange` that no change has reached this transform since, and that the pose is bit for bit the same.
-    static std::uint64_t ChangesSoFar() { return changes; }
-    /// The number of the latest change to this transform or any above it.
-    std::uint64_t LatestChange() const;
-    /// `SetPose` for a pose that lasts only while the frame is drawn, to be undone by another call before the frame
-    /// ends: it takes no number, so the pose it undoes to counts as unchanged. A caller that cannot undo it bit for
-    /// bit calls `CountChange` after the second call.
-    void SetPoseWhileDrawn(Vec3 position, Quat rotation);
-    void CountChange() { stamp = ++changes; }
-    /// Whether the world pose is worked out, so that the next change to it or above it is announced.
-    bool IsResolved() const { return !world->Stale; }
-
-    class SavedPoses;
 
     Vec3 Right() const { return Rotation() * Axis::Right; }
     Vec3 Up() const { return Rotation() * Axis::Up; }
@@ -108,34 +89,6 @@ private:
         bool Stale = true;  ///< If set, it is set on all descendants too.
     };
 
-public:
-    /// The world poses of a subtree as they stand, so that they can be put back once the poses it was drawn at are
-    /// undone, sparing the work of finding them again; see `SetPoseWhileDrawn`.
-    class SavedPoses {
-    public:
-        /// Replaces what it held with the poses of the subtree at `top`, a transform without parent or below one
-        /// whose world pose is worked out.
-        void Save(const Transform& top);
-        /// Puts the poses back when nothing in the subtree or above it has changed since, nor joined or left it, and
-        /// its poses are back as they were; otherwise they stay to be worked out afresh. Says which.
-        bool Restore();
-
-    private:
-        struct Node {
-            Transform* Where;
-            std::uint64_t Stamp;
-            WorldPose Pose;
-        };
-        void Walk(Transform& node);
-        bool Same(const Transform& node, std::size_t& index) const;
-
-        Transform* top = nullptr;
-        std::uint64_t above = 0;  ///< The latest change above the top.
-        std::vector<Node> nodes;
-    };
-
-private:
-
     const WorldPose& Resolved() const {
         if (world->Stale) Resolve();
         return *world;
@@ -145,14 +98,9 @@ private:
     void Link(Transform* parent);
     void AnnounceReparenting();
 
-    void SetPoseAs(Vec3 position, Quat rotation);
-
-    static inline std::uint64_t changes = 0;
-
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
-    std::uint64_t stamp = 0;  ///< The number of its latest change.
     Transient<Links> links;
     mutable Transient<WorldPose> world;
 };

@@ -105,41 +105,6 @@ TEST_F(TouchTest, ATriggerRidingOnAMovingBodyMeetsAndLeavesWhatItPasses) {
     EXPECT_TRUE(crate.IsSleeping()) << "a trigger wakes nothing";
 }
 
-/// Turns a node at the end of every other frame, while the bodies stand where they are drawn.
-Routine TurnWhileDrawn(Ref<Transform> node) {
-    for (int frame = 0;; ++frame) {
-        co_await EndOfFrame();
-        if (!node) co_return;
-        if (frame % 2) node->SetLocalRotation(FromEuler(0, float(frame), 0));
-    }
-}
-
-// At 60 frames a second each frame draws the bodies between two steps and puts them back; a collider riding on one,
-// below a node between them, is still placed wherever the body moves next, also in the frames in which something
-// else below the body moved while it was drawn.
-TEST_F(TouchTest, ATriggerBelowABodyDrawnBetweenStepsFollowsItsLaterMoves) {
-    FramesPerSecond = 60;
-    RigidBody& carrier = Ball("Carrier", {-4, 1, 0});
-    carrier.SetUsesGravity(false);
-    carrier.StartRoutine(TurnWhileDrawn(carrier.GetObject().AddChild("Flag", {0, 1, 0}).GetTransform()));
-    SceneObject& arm = carrier.GetObject().AddChild("Arm", {0, -0.5f, 0});
-    BoxCollider& reach = arm.AddChild("Sensor", {0, -0.5f, 0}).Add<BoxCollider>();
-    reach.SetSize({0.4f, 0.4f, 0.4f});
-    reach.SetTrigger(true);
-    AdvanceFrames(10);
-    carrier.SetVelocity({3, 0, 0});
-    int missed = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        AdvanceFrames(1);
-        if (frame % 20 == 10) carrier.GetTransform().Move({0, 0, 0.5f});
-        // Read from the body alone: reading the sensor's own pose would work out the poses below it.
-        const Vec3 at = carrier.GetTransform().Position() - Vec3(0, 1, 0);
-        const auto hit = Physics::Raycast(at - Vec3(1, 0, 0), Axis::Right, 2);
-        missed += !hit || hit->Collider.Get() != &reach || std::abs(hit->Point.x - (at.x - 0.2f)) > 0.005f;
-    }
-    EXPECT_EQ(missed, 0) << "of 120 frames";
-}
-
 TEST_F(TouchTest, SwitchingATriggerOnReportsWhatItOverlapsAndOffReportsNoExit) {
     Physics::SetGravity({});
     RigidBody& ball = Ball("Ball", {0, 0, 0});

@@ -99,42 +99,6 @@ TEST_F(Transforms, AMoveIsAnnouncedOnceUntilThePoseIsRead) {
     EXPECT_EQ(mirror.Reparentings, 1);
 }
 
-// A pose held only while a frame is drawn, and undone, leaves the world poses of the subtree as they were: put back,
-// they are as good as worked out afresh, and later moves are still announced to the whole subtree.
-TEST_F(Transforms, PosesSavedBeforeADrawnPoseComeBackOnlyWhenNothingElseChanged) {
-    Mirror& mirror = child.GetObject().Add<Mirror>();
-    const Mat4 before = child.Matrix();
-    const std::uint64_t seen = child.LatestChange();
-    const Vec3 at = parent.Position();
-    const Quat turned = parent.Rotation();
-
-    Transform::SavedPoses saved;
-    saved.Save(parent);
-    parent.SetPoseWhileDrawn(at + Vec3(0, 3, 0), turned);
-    EXPECT_THAT(child.Position(), IsNear({3, 3, 0}));
-    parent.SetPoseWhileDrawn(at, turned);
-    ASSERT_TRUE(saved.Restore());
-    EXPECT_TRUE(child.IsResolved());
-    EXPECT_EQ(child.Matrix(), before);
-    EXPECT_EQ(child.LatestChange(), seen);
-    EXPECT_EQ(mirror.Moves, 1) << "the drawn pose was announced";
-    parent.Move({1, 0, 0});
-    EXPECT_EQ(mirror.Moves, 2) << "a move after the poses came back";
-    EXPECT_GT(child.LatestChange(), seen);
-
-    // A change inside the subtree meanwhile, or one that joins it, and the poses are worked out afresh.
-    (void)child.Matrix();
-    saved.Save(parent);
-    parent.SetPoseWhileDrawn(at, turned);
-    child.SetLocalPosition({0, 0, 3});
-    EXPECT_FALSE(saved.Restore());
-    EXPECT_THAT(child.Position(), IsNear({parent.Position().x + 6, 0, 0}));
-    (void)child.Matrix();
-    saved.Save(parent);
-    other.SetParent(child);
-    EXPECT_FALSE(saved.Restore());
-}
-
 TEST_F(Transforms, LookingAtOnesOwnPositionChangesNothing) {
     other.SetRotation(FromEuler(10, 20, 30));
     const Quat before = other.Rotation();
