@@ -640,25 +640,27 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
 
 void PlayerInteractionsManager::DieInCar() {
     if (!inVehicle) return;
+    MovePlayerToVehicle = false;
+    StopTweakingSkeleton();
+    Game::Player* player = ThePlayer();
+    const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
+    // Out of the seat first, with the on-foot controls up: the death screen then opens over them rather than being
+    // closed by the switch, comes back to them rather than to the vehicle's, and hides the vehicle buttons for good.
+    // A robot in its car form unfolds where it is.
+    const bool transformer = player && player->IsTransformer;
+    if (transformer) {
+        InstantExitVehicle(false);
+    } else {
+        GetOutFromVehicle(false);
+    }
     if (const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance()) {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
     }
     if (StoryModeController::isStoryMode) Scenes::Load("Gameplay");
-    MovePlayerToVehicle = false;
-    StopTweakingSkeleton();
-    Game::Player* player = ThePlayer();
-    // A robot in its car form unfolds where it is.
-    if (player && player->IsTransformer) {
-        InstantExitVehicle(false);
-        if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
-        return;
-    }
-    const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
-    GetOutFromVehicle(false);
     // The dead camera comes after the exit, which would otherwise put the walking camera back.
     if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
-    if (!player || !vehicle) return;
+    if (transformer || !player || !vehicle) return;
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car:
             characterHips = skeletonOfCharacter;
