@@ -640,25 +640,27 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
 
 void PlayerInteractionsManager::DieInCar() {
     if (!inVehicle) return;
+    MovePlayerToVehicle = false;
+    StopTweakingSkeleton();
+    Game::Player* player = ThePlayer();
+    const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
+    // He is out before his death is told: the death screen then comes back to the controls he rises with, on foot,
+    // and the way back into the car that the exit offers goes with the others. A robot in its car form unfolds where
+    // it is.
+    const bool robot = player && player->IsTransformer;
+    if (robot) {
+        InstantExitVehicle(false);
+    } else {
+        GetOutFromVehicle(false);
+    }
     if (const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance()) {
         deaths->dieInCar = true;
         deaths->OnPlayerDie();
     }
     if (StoryModeController::isStoryMode) Scenes::Load("Gameplay");
-    MovePlayerToVehicle = false;
-    StopTweakingSkeleton();
-    Game::Player* player = ThePlayer();
-    // A robot in its car form unfolds where it is.
-    if (player && player->IsTransformer) {
-        InstantExitVehicle(false);
-        if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
-        return;
-    }
-    const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
-    GetOutFromVehicle(false);
     // The dead camera comes after the exit, which would otherwise put the walking camera back.
     if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
-    if (!player || !vehicle) return;
+    if (robot || !player || !vehicle) return;
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car:
             characterHips = skeletonOfCharacter;
