@@ -5,6 +5,7 @@
 #include "content/economy/Catalogue.h"
 #include "content/economy/EconomySounds.h"
 #include "content/economy/PickUps.h"
+#include "content/ui/ControlPanels.h"
 #include "content/ui/GameScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/canvas/CanvasButton.h"
@@ -27,7 +28,7 @@ using namespace Interface::Widgets;
 namespace Palette = Interface::Skin::Palette;
 
 constexpr char32_t PickUpIcon = 0xe925;        // an open hand
-constexpr Vec2 PickUpButtonCentre{-760, 420};  ///< From the bottom right, clear of the fire zone and the action.
+constexpr Vec2 PickUpButtonCentre{-760, 420};  ///< From the bottom right, clear of the fire zone and the sprint.
 constexpr float RespawnSeconds = 90;
 constexpr int SidewalkStride = 7;                   ///< Every so many sidewalk points gets a pick-up.
 constexpr int MacheteItem = 103, PistolItem = 104;  ///< Weapon items of the catalogue.
@@ -92,10 +93,11 @@ void AddPickUpManager() {
     manager.WeaponItemPickupSound = WeaponSound();
 }
 
-/// Shown only while the player stands in a pick-up; its first child marks one that needs a video.
-void AddPickUpButton(SceneObject& hud) {
+/// Shown only while the player stands in a pick-up; its first child marks one that needs a video. It is a control of
+/// play on foot, so it lives on the on-foot panel and goes with it, key and all, while he drives.
+void AddPickUpButton(SceneObject& onFoot) {
     constexpr float size = Interface::Skin::Size::Button;
-    Image& face = Round(hud, "PickUp", Interface::Skin::Disc(), {1, 0}, PickUpButtonCentre, size, Palette::Accent);
+    Image& face = Round(onFoot, "PickUp", Interface::Skin::Disc(), {1, 0}, PickUpButtonCentre, size, Palette::Accent);
     SceneObject& button = face.GetObject();
     Round(button, "VideoMark", Interface::Skin::Disc(), {1, 1}, {-16, -16}, 40, Palette::Warning).AcceptsPointers =
         false;
@@ -162,7 +164,9 @@ void AddEconomy(const Interface::GameScreen& /*screen*/, Lookout start) {
     SceneObject::Create("PlayerInfoManager").Add<Character::PlayerInfoManager>();
     AddCatalogue();
     AddPickUpManager();
-    if (const Ref<SceneObject> hud = FindObject("UI/Canvas/Game/HUD")) AddPickUpButton(*hud);
+    if (const Ref<SceneObject> onFoot = FindObject(Interface::OnFootControlsPath, Inactive::Include)) {
+        AddPickUpButton(*onFoot);
+    }
     LiveStandingGauge();
     // Against the hospital's front, on the left of the way he faces, its screen towards the sidewalk.
     const Vec3 ahead = Normalized(Vec3(start.Facing.x, 0, start.Facing.z));

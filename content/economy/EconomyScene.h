@@ -23,7 +23,7 @@ struct Lookout {
 void PlacePickUps(const City::CityModel& city, Lookout start);
 
 /// The services of money and things: the profile values, the catalogue and the shop, the pick-up manager with its
-/// templates and sounds, the pick-up button on the game screen, and a cash machine a few steps from the start.
+/// templates and sounds, the pick-up button on the on-foot controls, and a cash machine a few steps from the start.
 void AddEconomy(const Interface::GameScreen& screen, Lookout start);
 
 }  // namespace Content::Economy

@@ -91,6 +91,7 @@ SceneObject& Panel(SceneObject& canvas, Game::Player& player) {
     constexpr float closeSize = 104;
     CanvasButton& close =
         Widgets::RoundButton(card, "Close", CloseIcon, {1, 1}, {-30 - closeSize / 2, -30 - closeSize / 2}, closeSize);
+    close.Shortcut = Key::Escape;  // as the shop's and the upgrades' crosses close theirs
     close.Clicked.Add([shown = Ref(panel)] { shown->ClosePanel(); });
     return veil;
 }

@@ -20,9 +20,15 @@ constexpr char32_t GetOffIcon = 0xe5cd;  // a cross
 /// screen as narrow as 4:3. While he rides, the car's button stays hidden, so the get-off button has it to itself.
 constexpr Vec2 BoardButtonCentre = Interface::VehicleButtonCentre;
 
+bool AtTheWheel() {
+    const Ref<Game::PlayerInteractionsManager> interactions = Game::PlayerInteractionsManager::Instance();
+    return interactions && interactions->inVehicle;
+}
+
 /// Beside the vehicle buttons, so that the board's and the car's never lie over one another: with a car in reach as
 /// well as a board, the car's button shows and the board's waits behind it until the car is out of reach again; once
-/// he is on the board, its get-off button has the place and the car's stays down, as it does while he rides.
+/// he is on the board, its get-off button has the place and the car's stays down, as it does while he rides. At the
+/// wheel the board is not offered at all, though the car may stand over it: the place is the get-out button's.
 class BoardAndCarShareAPlace final : public Component {
 public:
     Ref<Game::CharacterPropsController> rider;
@@ -32,7 +38,7 @@ private:
     void OnAfterFrame() override {
         if (!rider || !getOnButton || !getOffButton || !carButton) return;
         if (getOffButton->IsSwitchedOn() && carButton->IsSwitchedOn()) carButton->SetActive(false);
-        const bool boardInReach = rider->dummyProp && !rider->isSkating && !rider->IsMounting();
+        const bool boardInReach = rider->dummyProp && !rider->isSkating && !rider->IsMounting() && !AtTheWheel();
         const bool wanted = boardInReach && !carButton->IsSwitchedOn();
         if (getOnButton->IsSwitchedOn() != wanted) getOnButton->SetActive(wanted);
     }
@@ -84,8 +90,9 @@ std::pair<Ref<SceneObject>, Ref<SceneObject>> Buttons(Game::CharacterPropsContro
     CanvasButton& on = Interface::Widgets::RoundButton(holder, "GetOnBoard", BoardIcon, {1, 0}, BoardButtonCentre);
     CanvasButton& off = Interface::Widgets::RoundButton(holder, "GetOffBoard", GetOffIcon, {1, 0}, BoardButtonCentre);
     on.Shortcut = off.Shortcut = Engine::Key::T;
+    // The trigger may offer the board in the frame he drives over it, before the place above hides it again.
     on.Clicked.Add([rider] {
-        if (rider) rider->PropHandles(true);
+        if (rider && !AtTheWheel()) rider->PropHandles(true);
     });
     off.Clicked.Add([rider] {
         if (rider) rider->PropHandles(false);

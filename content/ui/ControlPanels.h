@@ -11,6 +11,8 @@ namespace Content::Interface {
 
 /// The object the controls facade finds its panels on.
 inline constexpr const char* ControlsPath = "UI/Canvas/Game/Controls";
+/// The panel of play on foot: what lies on it hides with it while the hero drives.
+inline constexpr const char* OnFootControlsPath = "UI/Canvas/Game/Controls/Character/OnGroundControls";
 
 /// A round button of the on-foot panel.
 struct ButtonLayout {
@@ -22,11 +24,12 @@ struct ButtonLayout {
 };
 
 /// The jump in the right thumb's corner, the others in an arc round it, each clear of the next by a finger's width.
+/// Only buttons that play answers stand here: the input hub's "Action" slot, which F fills, is answered only by a hero
+/// who folds into a car, which this one never is, so it has no button to be pressed in vain.
 inline constexpr ButtonLayout OnFootButtons[] = {
     {"Jump", 0xe5d8, {-200, 200}, 190, Engine::Key::Space},        // an arrow up
     {"Sprint", 0xe566, {-470, 150}, 150, Engine::Key::LeftShift},  // a runner
     {"Crouch", 0xe5db, {-200, 470}, 150, Engine::Key::C},          // an arrow down
-    {"Action", 0xe913, {-700, 150}, 150, Engine::Key::F},          // a pointing hand
 };
 
 /// The fire zone's centre, from the bottom right corner, and the key that holds its buttons.
@@ -43,7 +46,7 @@ inline constexpr const char* VehiclePanelNames[] = {"Car", "Moto", "Bike", "Tank
 
 /// Builds "Controls" under the game screen: the panel switcher and the control panels, of which only "Character"
 /// is active, with its sub-panel "OnGroundControls" open: the move stick on the left, the look pad over the right,
-/// and the jump, sprint, crouch, action and fire buttons under the right thumb. Beside the panels, "VehicleButtons"
+/// and the jump, sprint, crouch and fire buttons under the right thumb. Beside the panels, "VehicleButtons"
 /// holds "GetIn" and "GetOut", both hidden until a vehicle is near or driven.
 SceneObject& BuildControls(SceneObject& gameScreen);
 

@@ -881,6 +881,18 @@ void PhysicsWorld::PrepareToDraw() {
     }
 }
 
+std::pair<Vec3, Quat> PhysicsWorld::DrawnPose(const BodyRecord& record) const {
+    const Transform& transform = record.Owner->GetTransform();
+    const Vec3 position = transform.Position();
+    const Quat rotation = transform.Rotation();
+    if (record.Drawn || !record.InWorld || record.Owner->IsKinematic()) return {position, rotation};
+    // Put somewhere since the step: the next flush takes that as a teleport, drawn where it now is.
+    if (!SamePose(position, rotation, record.KnownPosition, record.KnownRotation)) return {position, rotation};
+    const float fraction = Clamp01(Time::StepFraction());
+    return {LerpUnclamped(record.PreviousPosition, record.CurrentPosition, fraction),
+            Slerp(record.PreviousRotation, record.CurrentRotation, fraction)};
+}
+
 void PhysicsWorld::EndFrame() {
     for (BodyRecord* record : drawn) {
         record->Drawn = false;

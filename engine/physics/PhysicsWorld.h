@@ -152,6 +152,8 @@ public:
 
     void Solve() override;
     void PrepareToDraw() override;
+    /// Where `PrepareToDraw` puts the body this frame.
+    std::pair<Vec3, Quat> DrawnPose(const BodyRecord& record) const;
     void EndFrame() override;
 
     // From the components.

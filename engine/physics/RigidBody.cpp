@@ -28,6 +28,11 @@ RigidBody::~RigidBody() {
     }
 }
 
+std::pair<Vec3, Quat> RigidBody::DrawnPose() const {
+    if (!*record) return {Position(), Rotation()};
+    return Physics().DrawnPose(**record);
+}
+
 void RigidBody::OnEnable() {
     Physics().Join(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 
@@ -101,6 +102,10 @@ public:
     Quat Rotation() const { return GetTransform().Rotation(); }
     void SetPosition(Vec3 position) { GetTransform().SetPosition(position); }
     void SetRotation(Quat rotation) { GetTransform().SetRotation(rotation); }
+    /// Where the body is drawn this frame: a dynamic body between the poses of its last two steps, by the share of
+    /// the step that the frame has reached; its own pose when kinematic, off, or put somewhere since its last step.
+    /// Known before the frame is drawn, so that what follows the body as it is seen can follow it already.
+    std::pair<Vec3, Quat> DrawnPose() const;
     /// A kinematic body moves there in the next step, pushing what is in the way; a dynamic one teleports.
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);

@@ -23,7 +23,7 @@ void PickUpOffered(Harness::Stage& stage) {
     fingers.PressKey(Key::W);
     (void)stage.AdvanceUntil(
         [] {
-            const Ref<SceneObject> button = FindObject("UI/Canvas/Game/HUD/PickUp");
+            const Ref<SceneObject> button = FindObject("UI/Canvas/Game/Controls/Character/OnGroundControls/PickUp");
             return button && button->IsSwitchedOn();
         },
         4);

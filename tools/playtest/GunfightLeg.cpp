@@ -21,15 +21,15 @@ namespace {
 using Game::Enemy::BaseStatusNPC;
 using Game::Factions::Faction;
 
-constexpr float PoliceNearMetres = 40;    ///< A police car this near has come for him.
-constexpr float SightMetres = 45;         ///< How far he looks for somebody to shoot.
-constexpr float CloseMetres = 9;          ///< He walks up to a target farther than this.
-constexpr float AimedDegrees = 5;         ///< The view this close to the target: he fires.
-constexpr double PullSeconds = 0.4;       ///< Between pulls of the trigger.
-constexpr float ShootingMetres = 20;      ///< He holds his fire at a man farther off.
-constexpr double PoliceFightSeconds = 5;  ///< The longest he fights once the police have come.
-constexpr double AfterPolice = 3;         ///< Seconds he looks round for more police after the last one fell.
-constexpr float FleeHealth = 60;          ///< Below it, with the police come, he leaves the fight.
+constexpr float PoliceNearMetres = 40;     ///< A police car this near has come for him.
+constexpr float SightMetres = 45;          ///< How far he looks for somebody to shoot.
+constexpr float CloseMetres = 9;           ///< He walks up to a target farther than this.
+constexpr float AimedDegrees = 5;          ///< The view this close to the target: he fires.
+constexpr double PullSeconds = 0.4;        ///< Between pulls of the trigger.
+constexpr float ShootingMetres = 20;       ///< He holds his fire at a man farther off.
+constexpr double PoliceFightSeconds = 10;  ///< The longest he fights once the police have come.
+constexpr double AfterPolice = 3;          ///< Seconds he looks round for more police after the last one fell.
+constexpr float FleeHealth = 60;           ///< Below it, with the police come, he leaves the fight.
 
 Vec3 Chest(const BaseStatusNPC& man) {
     return man.GetTransform().Position() + Vec3(0, 1.2f, 0);

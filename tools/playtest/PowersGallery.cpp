@@ -1,6 +1,7 @@
 // Pictures of the hero's moves beyond walking, played through the keys and the look pad as a player would, with the
 // abilities switched on by their catalogue items as equipping them does.
 #include "content/makers/MeshMaker.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -112,6 +113,16 @@ void OverTheTop(Harness::Stage& stage) {
     const Game::AnimationController& motor = Motor();
     (void)stage.AdvanceUntil([&] { return !motor.IsWallClimbing() && motor.AnimOnGround; }, 12);
     stage.AdvanceSeconds(0.6);
+    fingers.ReleaseKey(Key::W);
+}
+
+/// Half way through getting up over the top edge, both hands on it.
+void ClimbingOver(Harness::Stage& stage) {
+    Harness::Fingers fingers(stage);
+    fingers.PressKey(Key::W);
+    const Animator& animator = *Motor().MainAnimator;
+    (void)stage.AdvanceUntil([&] { return animator.CurrentState(0).Name == "OverTheTop"; }, 12);
+    stage.AdvanceSeconds(0.15);
     fingers.ReleaseKey(Key::W);
 }
 
@@ -317,6 +328,7 @@ const bool climbingArmed = AddToGallery(GallerySet{
     .Scene = "GamePlay",
     .Pictures = {{"powers-clinging-with-a-gun", ClingingWithAGun},
                  {"powers-climbing-with-a-gun", ClimbingWithAGun},
+                 {"powers-climbing-over-with-a-gun", ClimbingOver},
                  {"powers-over-the-top-with-a-gun", OverTheTop}},
 });
 

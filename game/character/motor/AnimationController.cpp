@@ -170,7 +170,8 @@ void AnimationController::SetGravity(bool on) {
 }
 
 bool AnimationController::CanShootInCurrentState() const {
-    if (ropeIsActive || animState == AnimState::WallClimb) return false;
+    // A gun put away for the wall cannot fire until it is back in his hand.
+    if (ropeIsActive || animState == AnimState::WallClimb || weaponStowed) return false;
     return IsSuperFlying || PlayerSwims() || AnimOnGround;
 }
 

@@ -314,6 +314,8 @@ public:
         GlidingHash{"Gliding"}, IsFlyingHash{"IsFlying"}, GroundedSpeedMultiplierHash{"GroundedSpeedMultiplier"};
     /// The state of the base layer from which a jump may start.
     static constexpr AnimatorKey GroundedState{"Grounded"};
+    /// The base layer's states of the wall, clinging and climbing, and getting up over its top edge.
+    static constexpr AnimatorKey WallClimbState{"WallClimb"}, OverTheTopState{"OverTheTop"};
 
 private:
     void OnCreate() override;
@@ -336,8 +338,11 @@ private:
     void ClimbOverTheTop();
     void FaceWall(const Contact& contact);
     void ClimbingVelocity(Animator& animator);
-    /// Both hands hold the wall: the weapon in hand is put away while he is on it and comes back when he leaves it.
+    /// Both hands hold the wall: the weapon in hand is put away while he is on it, and while he gets up over its top
+    /// edge, and comes back when he leaves it or stands on top.
     void StowWeaponOnTheWall();
+    /// The base layer still plays the wall or the climb over its edge, or the body is being carried over it.
+    bool StillOnTheWall() const;
     void TakeDownRope();
 
     // The rope (AnimationControllerRope.cpp).

@@ -114,7 +114,8 @@ void AnimationController::UpdateMeleeParameters() {
 void AnimationController::UpdateRangedParameters() {
     Animator& animator = *MainAnimator;
     const AttackState attack = input.AttackState.value_or(AttackState{.RangedAttackState = RangedAttackState::None});
-    switch (attack.RangedAttackState) {
+    // A gun put away is in neither hand: the arms keep the pose of the move.
+    switch (weaponStowed ? RangedAttackState::None : attack.RangedAttackState) {
         case RangedAttackState::Idle:
             animator.SetBool(RangedWeaponIdleHash, true);
             animator.SetBool(RangedWeaponShootHash, false);

@@ -1,5 +1,6 @@
 // Clinging to a wall met in the air, climbing it, getting over its top edge and jumping off it.
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
@@ -110,9 +111,17 @@ void AnimationController::JumpOffTheWall() {
     });
 }
 
+bool AnimationController::StillOnTheWall() const {
+    if (tweening) return true;
+    if (!MainAnimator || !MainAnimator->IsBound()) return false;
+    const auto state = MainAnimator->CurrentState(BaseLayer);
+    return state.Is(WallClimbState) || state.Is(OverTheTopState);
+}
+
 void AnimationController::StowWeaponOnTheWall() {
     if (!weaponController) return;
-    if (_hasWall) {
+    // The climb over the edge has both hands on it too: the gun comes back once he stands on top.
+    if (_hasWall || (weaponStowed && StillOnTheWall())) {
         // Every step, so that a weapon chosen from the panel meanwhile goes away too.
         weaponController->HideWeapon();
         weaponStowed = true;

@@ -1,7 +1,10 @@
 #include "game/character/powers/Cloak.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Game {
@@ -49,6 +52,31 @@ const std::shared_ptr<Engine::Mesh>& Cloak::Shape() {
     return *mesh;
 }
 
+Cloak::Shift Cloak::DrawnShift(const Ref<RigidBody>& body) {
+    if (!body) return {};
+    const auto [position, rotation] = body->DrawnPose();
+    return {body->Position(), position, rotation * Inverse(body->Rotation())};
+}
+
+void Cloak::FindCarriers() {
+    carrier = FindInParents<RigidBody>();
+    rodCarriers.clear();
+    for (const CloakCollider& collider : Colliders) {
+        rodCarriers.emplace_back(collider.From ? collider.From->FindInParents<RigidBody>() : nullptr,
+                                 collider.To ? collider.To->FindInParents<RigidBody>() : nullptr);
+    }
+}
+
+// The body is drawn between its physics steps, where it is on its way from one to the next, and so are the bones on
+// it; the cloth hangs from the shoulders there, so that it moves with the body as smoothly as the body is seen to.
+void Cloak::PlaceShoulders() {
+    shift = DrawnShift(carrier);
+    const Transform& transform = GetTransform();
+    shoulders = glm::translate(Mat4(1), shift.To) * glm::mat4_cast(shift.Turn) * glm::translate(Mat4(1), -shift.From) *
+                transform.Matrix();
+    back = {shift.Point(transform.Position()), shift.Direction(transform.Forward())};
+}
+
 Vec3 Cloak::RestPoint(int column, int row) const {
     const float u = Columns > 1 ? float(column) / float(Columns - 1) : 0.5f;
     const float v = Rows > 1 ? float(row) / float(Rows - 1) : 0.0f;
@@ -94,10 +122,11 @@ void Cloak::Settle() {
     const int count = Columns * Rows;
     if (int(tethers.size()) != count) Build();
     points.resize(count);
-    const Transform& shoulders = GetTransform();
+    FindCarriers();
+    PlaceShoulders();
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            points[At(column, row)] = shoulders.PointToWorld(RestPoint(column, row));
+            points[At(column, row)] = shoulders * Vec4(RestPoint(column, row), 1);
         }
     }
     // Hanging: everything below the shoulders straight down from them, whatever way the body leans.
@@ -105,12 +134,12 @@ void Cloak::Settle() {
         for (int column = 0; column < Columns; ++column) {
             const Vec3 top = points[At(column, 0)];
             const Vec3 rest = RestPoint(column, row) - RestPoint(column, 0);
-            const Vec3 across = shoulders.DirectionToWorld({rest.x, 0, 0});
+            const Vec3 across = Mat3(shoulders) * Vec3(rest.x, 0, 0);
             points[At(column, row)] = top + Flat(across) + Vec3(0, -Drop * float(row) / float(Rows - 1), 0);
         }
     }
     previous = points;
-    normals.assign(count, -GetTransform().Forward());
+    normals.assign(count, -back.second);
     pinsNow.assign(points.begin(), points.begin() + Columns);
     pinsBefore = pinsNow;
     lastStep = 0;
@@ -123,20 +152,26 @@ void Cloak::OnAfterFrame() {
     const float dt = Time::Delta();
     if (!settled) Settle();
     if (!settled || dt <= 0) return;
-    const Transform& shoulders = GetTransform();
+    if (rodCarriers.size() != Colliders.size()) FindCarriers();
+    PlaceShoulders();
     pinsBefore = pinsNow;
-    for (int column = 0; column < Columns; ++column) pinsNow[column] = shoulders.PointToWorld(RestPoint(column, 0));
+    for (int column = 0; column < Columns; ++column) pinsNow[column] = shoulders * Vec4(RestPoint(column, 0), 1);
     if (Length(pinsNow[Columns / 2] - pinsBefore[Columns / 2]) > Teleport) {
         Settle();
         return;
     }
-    back = {shoulders.Position(), shoulders.Forward()};
     FindSurfaces();
     rods.clear();
-    for (const CloakCollider& collider : Colliders) {
+    for (std::size_t i = 0; i < Colliders.size(); ++i) {
+        const CloakCollider& collider = Colliders[i];
         if (!collider.From || !collider.To) continue;
-        rods.push_back({collider.From->PointToWorld(collider.FromOffset), collider.To->PointToWorld(collider.ToOffset),
-                        collider.Radius});
+        // In life the whole body is one, the shoulders' own; a limp body's bones each have their own.
+        const auto shiftOf = [&](const Ref<RigidBody>& body) { return body == carrier ? shift : DrawnShift(body); };
+        const auto& [fromBody, toBody] = rodCarriers[i];
+        const Shift from = shiftOf(fromBody);
+        const Shift to = toBody == fromBody ? from : shiftOf(toBody);
+        rods.push_back({from.Point(collider.From->PointToWorld(collider.FromOffset)),
+                        to.Point(collider.To->PointToWorld(collider.ToOffset)), collider.Radius});
     }
     const int steps = std::clamp(int(std::ceil(dt / MaxStep)), 1, MaxSteps);
     const float step = dt / float(steps);
@@ -267,7 +302,7 @@ void Cloak::KeepOutOfTheBody() {
             if (distance2 >= rod.Radius * rod.Radius) continue;
             const float distance = std::sqrt(distance2);
             // A point right on the rod's axis goes out the back.
-            const Vec3 direction = distance > 1e-5f ? out / distance : -GetTransform().Forward();
+            const Vec3 direction = distance > 1e-5f ? out / distance : -back.second;
             points[i] = nearest + direction * rod.Radius;
         }
     }
@@ -290,7 +325,8 @@ void Cloak::UpdateNormals() {
 
 void Cloak::UpdateMesh() {
     const int count = Columns * Rows;
-    const Mat4 toLocal = glm::inverse(GetTransform().Matrix());
+    // The renderer draws the mesh from the shoulders where they are drawn.
+    const Mat4 toLocal = glm::inverse(shoulders);
     const Mat3 turn = Mat3(toLocal);
     Engine::Mesh& shape = *Shape();
     shape.Positions.resize(2 * count);

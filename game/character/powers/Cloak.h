@@ -6,6 +6,10 @@
 #include "engine/render/Mesh.h"
 #include "game/Game.h"
 
+namespace Engine {
+class RigidBody;
+}
+
 namespace Game {
 
 /// A round-ended rod of the body that the cloth is kept out of, between two points that each ride on a bone.
@@ -45,7 +49,8 @@ public:
     /// Hangs the cloth straight down from where the shoulders are now, at rest.
     void Settle();
 
-    /// Where each point is in the world, row by row from the shoulders down.
+    /// Where each point is in the world, row by row from the shoulders down, as the cape is drawn with the body this
+    /// frame: a body between physics steps is drawn between their poses, and the cloth hangs from the shoulders there.
     const std::vector<Vec3>& Points() const { return points; }
     int At(int column, int row) const { return row * Columns + column; }
     /// The cloth's own mesh, which the renderer on its object is given when the cloth is hung.
@@ -60,6 +65,19 @@ private:
 
     void OnEnable() override { Settle(); }
     void OnAfterFrame() override;
+
+    /// How a point that rides on a body moves from where the body's last step left it to where it is drawn now.
+    struct Shift {
+        Vec3 From, To;
+        Quat Turn = NoRotation;
+        Vec3 Point(Vec3 point) const { return To + Turn * (point - From); }
+        Vec3 Direction(Vec3 direction) const { return Turn * direction; }
+    };
+    static Shift DrawnShift(const Ref<RigidBody>& body);
+    /// The bodies that the shoulders and the ends of the rods ride on.
+    void FindCarriers();
+    /// The shoulders' pose as drawn this frame.
+    void PlaceShoulders();
 
     Vec3 RestPoint(int column, int row) const;
     void Build();
@@ -86,8 +104,12 @@ private:
     struct Plane {
         Vec3 Point, Normal;
     };
-    std::vector<Plane> surfaces;                    ///< At most the ground and one wall.
-    Transient<std::shared_ptr<Engine::Mesh>> mesh;  ///< Each copy of the cape draws its own.
+    std::vector<Plane> surfaces;                                         ///< At most the ground and one wall.
+    Transient<std::shared_ptr<Engine::Mesh>> mesh;                       ///< Each copy of the cape draws its own.
+    Ref<RigidBody> carrier;                                              ///< What the shoulders ride on.
+    std::vector<std::pair<Ref<RigidBody>, Ref<RigidBody>>> rodCarriers;  ///< What each rod's ends ride on.
+    Shift shift;                                                         ///< Of the shoulders' body, this frame.
+    Mat4 shoulders{1};                                                   ///< As drawn this frame.
     float lastStep = 0;
     bool settled = false;
 };

@@ -46,6 +46,16 @@ void CharacterPropsController::OnTriggerExit(Collider& /*other*/) {
     dummyProp = nullptr;
 }
 
+// A body switched off, as his is in a seat, leaves the board's trigger without an exit: the board is out of reach
+// then, and the trigger offers it afresh once he stands beside it again.
+void CharacterPropsController::OnPhysicsStep() {
+    if (!dummyProp) return;
+    const Ref<Collider> body = Find<Collider>();
+    if (body && body->IsRunning()) return;
+    ShowPropsButton(false);
+    dummyProp = nullptr;
+}
+
 void CharacterPropsController::GetProp(HumanoidBehaiviour kind, bool value) {
     for (const Prop& prop : props) {
         if (prop.behaviour != kind) continue;

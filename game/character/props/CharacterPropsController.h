@@ -69,6 +69,7 @@ private:
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnPhysicsStep() override;
 
     void Mount(const Prop& prop);
     void Dismount(const Prop& prop);

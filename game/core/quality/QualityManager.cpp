@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/quality/WaitingPanelController.h"
@@ -28,7 +29,8 @@ template <class Change>
 void TellTraffic(Change change) {
     try {
         if (const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::Instance()) change(*traffic);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Error("The traffic did not take the quality settings: {}", error.what());
     }
 }
 

@@ -42,6 +42,9 @@ void PickUp::OnFrame() {
 }
 
 void PickUp::OnPhysicsStep() {
+    // A collider switched off leaves the trigger without an exit, as the player's sensor does when he takes a seat:
+    // the offer goes with it, and the sensor, switched on again inside, is offered it afresh.
+    if (characterSensor && !(tempCollider && tempCollider->IsRunning())) Withdraw();
     slowUpdateProc.ProceedOnPhysicsStep();
 }
 

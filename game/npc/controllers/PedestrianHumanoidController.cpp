@@ -45,6 +45,8 @@ void PedestrianHumanoidController::MountRide() {
     if (capsule) {
         if (!walkingCapsuleCentre) walkingCapsuleCentre = capsule->Center();
         capsule->SetCenter({0, ride == HumanoidBehaiviour::SkateBoard ? 0.67f : 0.7f, 0});
+        // The capsule's foot is the ride's on the ground; his soles stand this far over it.
+        rideClearance = std::max(0.0f, capsule->Height() / 2 - capsule->Center().y);
     }
     if (ride == HumanoidBehaiviour::SkateBoard && npc->RootModel) {
         npc->RootModel->GetTransform().SetLocalEulerAngles({0, 90, 0});
@@ -58,6 +60,7 @@ void PedestrianHumanoidController::MountRide() {
 void PedestrianHumanoidController::Dismount() {
     const auto ride = static_cast<HumanoidBehaiviour>(behaiviour);
     isIK = false;
+    rideClearance = 0;
     if (ride == HumanoidBehaiviour::Walk || ride == HumanoidBehaiviour::Idel) return;
     if (behvObject) behvObject->SetActive(false);
     const Ref<HumanoidNPC> npc = FindInParents<HumanoidNPC>();

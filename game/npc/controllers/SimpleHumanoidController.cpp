@@ -1,8 +1,14 @@
 #include "game/npc/controllers/SimpleHumanoidController.h"
 
+#include <array>
+#include <span>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/Layers.h"
 #include "game/core/debug/EnableDisableDebugsLogs.h"
 #include "game/npc/controllers/DummyNPCSensor.h"
 #include "game/npc/controllers/HumanoidBehaiviour.h"
@@ -59,10 +65,32 @@ void SimpleHumanoidController::OnFrame() {
     if (static_cast<HumanoidBehaiviour>(behaiviour) == HumanoidBehaiviour::Walk) {
         if (animator) animator->SetBool(WalkKey, isMoving);
     } else if (isMoving) {
-        npc.SetPosition(npc.Position() + npc.Forward() * speed * Time::Delta());
+        RideTo(npc, npc.Position() + npc.Forward() * speed * Time::Delta());
     } else if (animator) {
         animator->SetBool(WalkKey, false);
     }
+}
+
+// One short ray down a frame: the ride keeps its wheels or its cushion of air on the ground, up ramps and over kerbs,
+// where the body's capsule alone would sink into a rising slope, bump up a kerb late and sail on off one.
+void SimpleHumanoidController::RideTo(Transform& npc, Vec3 to) {
+    static constexpr LayerMask Ground{Layer::Default, Layer::Terrain, Layer::SimpleStaticObject};
+    std::array<RaycastHit, 4> hits;
+    const float soles = to.y - rideClearance;
+    const int count =
+        Physics::RaycastInto(hits, Vec3(to.x, soles + RideStepUp, to.z), Axis::Down, RideStepUp + RideStepDown, Ground);
+    const RaycastHit* ground = nullptr;
+    for (const RaycastHit& hit : std::span(hits).first(count)) {
+        if (hit.Collider && !hit.Collider->IsTrigger() && (!ground || hit.Distance < ground->Distance)) ground = &hit;
+    }
+    if (ground) {
+        to.y = MoveTowards(to.y, ground->Point.y + rideClearance, RideRise * Time::Delta());
+        // Held on the ground, he gathers no fall to land with later.
+        if (const Ref<RigidBody> body = CurrentControlledNpc->Find<RigidBody>(); body && !body->IsKinematic()) {
+            body->SetVelocity(WithY(body->Velocity(), 0));
+        }
+    }
+    npc.SetPosition(to);
 }
 
 void SimpleHumanoidController::BecomeSmartOnHit(const Ref<HitEntity>& disturber) {

@@ -167,13 +167,16 @@ TEST_F(BodyTest, ChangesFromInsideAContactHookTakeEffect) {
     EXPECT_NEAR(ball.Velocity().y, 0, 0.5f);
 }
 
-/// Notes what the renderer would draw.
+/// Notes what the renderer would draw, and what the body said beforehand that it would be drawn at.
 class DrawnPoses final : public System {
 public:
     Ref<Transform> Watched;
-    std::vector<float> Xs;
+    std::vector<float> Xs, Foretold;
 
 private:
+    void AfterFrameHooks() override {
+        if (const Ref<RigidBody> body = Watched->Find<RigidBody>()) Foretold.push_back(body->DrawnPose().first.x);
+    }
     void Draw() override { Xs.push_back(Watched->Position().x); }
 };
 
@@ -189,6 +192,16 @@ TEST_F(BodyTest, MovingBodiesAreDrawnBetweenSteps) {
     // frames in between show the blend: an even 0.01 a frame rather than 0.02 every other one.
     EXPECT_THAT(drawn.Xs, testing::Pointwise(testing::FloatNear(1e-4f), std::vector<float>{0, 0, 0.01f, 0.02f}));
     EXPECT_NEAR(body.Position().x, 0.04f, 1e-4f) << "between frames the transform holds the simulated pose";
+    EXPECT_THAT(drawn.Foretold, testing::Pointwise(testing::FloatNear(1e-4f), drawn.Xs))
+        << "before the draw, the body knows where it will be drawn";
+
+    // Put somewhere else, it is drawn right there, and says so.
+    body.SetPosition({5, 10, 0});
+    Steps(1);
+    EXPECT_NEAR(drawn.Xs.back(), 5, 1e-4f);
+    EXPECT_NEAR(drawn.Foretold.back(), 5, 1e-4f);
+    Steps(3);
+    EXPECT_THAT(drawn.Foretold, testing::Pointwise(testing::FloatNear(1e-4f), drawn.Xs));
 }
 
 }  // namespace

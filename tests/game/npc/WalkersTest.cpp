@@ -175,6 +175,57 @@ TEST_F(Sidewalk, EveryRiderRidesHisLaneFasterThanAWalkerRaisedOnHisRide) {
     }
 }
 
+TEST_F(Sidewalk, EveryRiderFollowsTheGroundUpAndDownRampsAndKerbs) {
+    // Along the lane, from the street: a ramp up to a sidewalk 0.15 m high from x = 3 to 5, its kerb down at x = 9,
+    // and the kerb of the next sidewalk up at x = 12, from which a ramp leads back down from x = 15 to 17.
+    constexpr float Kerb = 0.15f, Run = 2;
+    const float tilt = Degrees(std::atan2(Kerb, Run));
+    const auto slab = [](const char* name, float from, float to, float top) {
+        SceneObject& made = SceneObject::Create(name);
+        made.SetLayer(Layer::Terrain);
+        made.GetTransform().SetPosition({(from + to) / 2, top - 0.5f, 0});
+        made.Add<BoxCollider>().SetSize({to - from, 1, 10});
+    };
+    const auto ramp = [&](const char* name, float from, float degrees) {
+        SceneObject& made = SceneObject::Create(name);
+        made.SetLayer(Layer::Terrain);
+        const Quat turn = AngleAxis(degrees, Axis::Forward);
+        made.GetTransform().SetPose(Vec3(from + Run / 2, Kerb / 2, 0) - turn * Vec3(0, 0.5f, 0), turn);
+        made.Add<BoxCollider>().SetSize({Length(Vec2(Run, Kerb)), 1, 10});
+    };
+    ramp("RampUp", 3, tilt);
+    slab("Sidewalk", 5, 9, Kerb);
+    slab("NextSidewalk", 12, 15, Kerb);
+    ramp("RampDown", 15, -tilt);
+    const auto groundAt = [&](float x) {
+        if (x < 3 || x >= 17 || (x >= 9 && x < 12)) return 0.0f;
+        if (x < 5) return Kerb * (x - 3) / Run;
+        return x < 15 ? Kerb : Kerb * (17 - x) / Run;
+    };
+    for (std::size_t kind = 0; kind < std::size(Rides); ++kind) {
+        SCOPED_TRACE(NameOf(Rides[kind]));
+        HumanoidStatusNPC& rider = Spawn(RiderOf(kind), {0, 0, 0}, LookRotation({1, 0, 0}));
+        Walker(rider);
+        AdvanceSeconds(0.5);
+        const Transform& body = rider.GetTransform();
+        const float clearance = body.Position().y;  // His soles over the street, stood on his ride.
+        float worst = 0, worstAt = 0;
+        int frames = 0;
+        while (body.Position().x < 18.5f) {
+            const float x = body.Position().x;
+            const float off = body.Position().y - groundAt(x) - clearance;
+            // Over a kerb's edge he drops or rises within a quarter of a metre.
+            const bool overAnEdge = (x >= 9 && x < 9.25f) || (x >= 12 && x < 12.25f);
+            if (!overAnEdge && std::abs(off) > std::abs(worst)) worst = off, worstAt = x;
+            AdvanceFrames(1);
+            ASSERT_LT(++frames, 600) << "he rides on, at x = " << x;
+        }
+        EXPECT_LT(std::abs(worst), 0.01f)
+            << "neither floating over the ground nor sunk into it: " << worst << " at x = " << worstAt;
+        SendHome(rider);
+    }
+}
+
 TEST_F(Sidewalk, EveryRiderStopsShortOfSomeoneStandingInHisLane) {
     for (std::size_t kind = 0; kind < std::size(Rides); ++kind) {
         SCOPED_TRACE(NameOf(Rides[kind]));

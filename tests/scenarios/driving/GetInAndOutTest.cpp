@@ -1,6 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/character/motor/AnimationController.h"
+#include "game/character/props/CharacterPropsController.h"
 #include "game/core/sound/BackgroundMusic.h"
+#include "game/economy/pickups/PickUpManager.h"
+#include "game/economy/profile/PlayerInfoManager.h"
 #include "game/monetisation/facade/Controller.h"
 #include "game/vehicles/traffic/TrafficManager.h"
 #include "game/weapons/controller/WeaponController.h"
@@ -142,6 +145,74 @@ TEST_F(GetInAndOut, AnInstantEntryAndExitSeatTheHeroAndStandHimUpAgain) {
     EXPECT_EQ(OpenPanel(), ControlsType::Character);
     EXPECT_EQ(CameraMode(), onFoot);
     EXPECT_FALSE(car->Controller());
+}
+
+// Cash that a dragged-out driver dropped lies by the door, and the skateboard with it: offered to him on foot, neither
+// is at the wheel, where their buttons' places belong to driving, and their keys and taps take nothing there.
+TEST_F(GetInAndOut, AtTheWheelThePickUpAndTheBoardByTheDoorAreNotOfferedAndTheirKeysTakeNothing) {
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
+    FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+    const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
+    const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
+    const Vec2 pickUpAt = Vec2(1920, 0) + Vec2(-760, 420);  // where the pick-up button shows on foot
+    const int money = Character::PlayerInfoManager::Money();
+    WalkUpAndGetIn();
+    EXPECT_FALSE(pickUpButton->IsActive()) << "the pick-up button went with the on-foot controls";
+    EXPECT_FALSE(boardButton->IsActive()) << "the get-out button has the place to itself";
+
+    fingers.TapKey(Key::G);
+    fingers.TapKey(Key::T);
+    fingers.Tap(pickUpAt);
+    AdvanceSeconds(1);
+    EXPECT_EQ(Character::PlayerInfoManager::Money(), money) << "the cash is not taken from the driver's seat";
+    EXPECT_FALSE(CharacterPropsController::instance->isSkating);
+    EXPECT_FALSE(CharacterPropsController::instance->IsMounting());
+    EXPECT_TRUE(interactions->IsDrivingAVehicle());
+
+    GetOut();
+    ASSERT_TRUE(AdvanceUntil([&] { return pickUpButton->IsActive(); }, 2)) << "standing by it again, it is offered";
+    fingers.TapKey(Key::G);
+    AdvanceFrames(2);
+    EXPECT_GE(Character::PlayerInfoManager::Money(), money + 80) << "and taken on foot";
+}
+
+// His body and sensor are switched off in the seat, and what is switched off leaves a trigger without a word: the cash
+// and the board by the door must still let go of him, or he would find them offered, and take them, wherever he next
+// gets out.
+TEST_F(GetInAndOut, WhatLayByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
+    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+    PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
+    FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+    const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
+    const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
+    const int money = Character::PlayerInfoManager::Money();
+    WalkUpAndGetIn();
+    // Onto the far lane, facing along the street, kept clear, and away.
+    Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
+    traffic.ClearVehicles();
+    traffic.MaxCountPedestrians = 0;
+    const Vec3 at = car->GetTransform().Position();
+    car->GetTransform().SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
+    AdvanceSeconds(1);
+    HoldStick({0, 1});
+    ASSERT_TRUE(AdvanceUntil([&] { return Distance(car->GetTransform().Position(), door) > 30; }, 8));
+    HoldStick({0, -1});
+    ASSERT_TRUE(AdvanceUntil([&] { return Kmh() < 1; }, 6));
+    ReleaseStick();
+    GetOut();
+    AdvanceSeconds(1);
+    EXPECT_FALSE(interactions->inVehicle);
+    EXPECT_FALSE(pickUpButton->IsActive()) << "no pick-up lies here";
+    EXPECT_FALSE(boardButton->IsActive()) << "nor a board";
+    fingers.TapKey(Key::G);
+    fingers.TapKey(Key::T);
+    AdvanceSeconds(3);
+    EXPECT_EQ(Character::PlayerInfoManager::Money(), money) << "the cash by the door is not taken from here";
+    EXPECT_FALSE(CharacterPropsController::instance->isSkating) << "nor the board ridden";
+    const Ref<SceneObject> lying = FindObject("Skateboard");
+    ASSERT_TRUE(lying) << "the board still lies";
+    EXPECT_LT(Distance(lying->GetTransform().Position(), door), 1) << "by the door";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::EndsWith;
 
 constexpr Vec2 PickUpButton{-760, 420};
+constexpr const char* PickUpButtonPath = "Controls/Character/OnGroundControls/PickUp";
 
 class PickUps : public GamePlayScene {
 protected:
@@ -25,21 +26,21 @@ protected:
 };
 
 TEST_F(PickUps, CashAheadOfTheStartIsTakenWithTheButtonShownInTheFeedAndOnTheBadgeAndKeptByARestart) {
-    EXPECT_FALSE(ScreenShows("HUD/PickUp")) << "no pick-up in reach at the start";
+    EXPECT_FALSE(ScreenShows(PickUpButtonPath)) << "no pick-up in reach at the start";
     const int before = PlayerInfoManager::Money();
 
     fingers.PressKey(Key::W);
-    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 4)) << "walked into the first cash";
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows(PickUpButtonPath); }, 4)) << "walked into the first cash";
     fingers.ReleaseKey(Key::W);
     AdvanceSeconds(0.3);
-    ASSERT_TRUE(ScreenShows("HUD/PickUp"));
+    ASSERT_TRUE(ScreenShows(PickUpButtonPath));
     fingers.Tap(FromBottomRight(PickUpButton));
     AdvanceFrames(2);
 
     const int gained = PlayerInfoManager::Money() - before;
     EXPECT_GE(gained, 80);
     EXPECT_LE(gained, 120);
-    EXPECT_FALSE(ScreenShows("HUD/PickUp")) << "the cash is gone, and the button with it";
+    EXPECT_FALSE(ScreenShows(PickUpButtonPath)) << "the cash is gone, and the button with it";
     EXPECT_THAT(FeedLines(), Contains(std::to_string(gained) + "$"));
     AdvanceSeconds(0.2);
     EXPECT_EQ(ScreenText("HUD/Money/Value/Text"), std::to_string(before + gained));
@@ -53,7 +54,7 @@ TEST_F(PickUps, ABoxOfRoundsAddsAStackToTheReserveThatARestartKeeps) {
     const Weapons::WeaponController& weapons = *player->Find<Weapons::WeaponController>();
     ASSERT_EQ(weapons.AmmoText->Text(), "12 / 36") << "he starts with the pistol";
     WalkAlong(16.4f);
-    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 2)) << "the box is in reach";
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows(PickUpButtonPath); }, 2)) << "the box is in reach";
     fingers.Tap(FromBottomRight(PickUpButton));
     AdvanceSeconds(0.3);
     EXPECT_EQ(weapons.AmmoText->Text(), "12 / 60");
@@ -66,7 +67,7 @@ TEST_F(PickUps, ABoxOfRoundsAddsAStackToTheReserveThatARestartKeeps) {
 
 TEST_F(PickUps, AMacheteOnTheSidewalkIsTakenIntoTheMeleeSlotAndKeptByARestart) {
     WalkAlong(19.2f);
-    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 2)) << "the machete is in reach";
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows(PickUpButtonPath); }, 2)) << "the machete is in reach";
     fingers.Tap(FromBottomRight(PickUpButton));
     AdvanceSeconds(0.5);
 

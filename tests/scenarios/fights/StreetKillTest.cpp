@@ -79,7 +79,8 @@ TEST_F(StreetKill, AKillLeavesARagdollPaysExperienceLowersTheStandingAndDropsMon
     ASSERT_TRUE(Nearest("MoneyPickup(Clone)", at, 2)) << "money lies by the body";
 
     fingers.PressKey(Key::W);
-    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("HUD/PickUp"); }, 6)) << "walked up to the money";
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShows("Controls/Character/OnGroundControls/PickUp"); }, 6))
+        << "walked up to the money";
     fingers.ReleaseKey(Key::W);
     AdvanceSeconds(0.3);
     fingers.Tap(FromBottomRight(PickUpButton));

@@ -177,7 +177,7 @@ std::vector<std::pair<std::string, Rect>> VisibleParts() {
         }
         parts.emplace_back(path, CanvasRect::Of(*object)->ScreenRect());
     };
-    for (const char* button : {"Jump", "Sprint", "Crouch", "Action", "Fire"})
+    for (const char* button : {"Jump", "Sprint", "Crouch", "PickUp", "Fire"})
         add(std::string("OnGroundControls/") + button);
     for (const char* part :
          {"MoveStick/Base", "HUD/HealthBar", "HUD/StaminaBar", "HUD/Money", "HUD/Level", "HUD/Standing"}) {
@@ -211,6 +211,7 @@ TEST_F(GameScreenOverTheCity, FromFourThirdsToTwentyOneNinthsNothingIsCutOffOrOv
     feed.RegisterNewMessage(GlobalComponent::MessageType::QuestStart, "Harbour run");
     feed.RegisterNewMessage(GlobalComponent::MessageType::Money, "120");
     FindObject("HUD/StaminaBar/Track")->Find<Slider>()->SetValueWithoutNotify(0.6f);
+    FindObject("OnGroundControls/PickUp", Inactive::Include)->SetActive(true);  // as by a pick-up
     fingers.Touch(1, {1920 - 200, 200});
     AdvanceSeconds(0.6);
     for (const auto& [name, width] :

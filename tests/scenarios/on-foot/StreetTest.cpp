@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
@@ -131,6 +134,30 @@ TEST_F(Street, HeVaultsAOnePointTwoMetreWallOnTheSidewalk) {
     AdvanceSeconds(1);
     EXPECT_NEAR(HeroAt().y, start.y, 0.2f) << "back on the sidewalk beyond it";
     EXPECT_EQ(player->Health.Current, player->Health.Max);
+}
+
+// A finger on any button under the right thumb changes what the running hero does: none stands there to be pressed
+// in vain.
+TEST_F(Street, EveryButtonUnderTheRightThumbChangesWhatTheHeroDoes) {
+    const float ground = HeroAt().y;
+    const std::map<std::string_view, std::function<bool()>> answers = {
+        {"Jump", [&] { return HeroAt().y > ground + 0.3f; }},
+        {"Sprint", [&] { return player->IsSprinting(); }},
+        {"Crouch", [&] { return player->state == Player::MoveState::Crouch; }},
+    };
+    for (const Content::Interface::ButtonLayout& button : Content::Interface::OnFootButtons) {
+        SCOPED_TRACE(button.Name);
+        const auto answer = answers.find(button.Name);
+        ASSERT_NE(answer, answers.end()) << "a button whose press the hero does not answer";
+        fingers.PressKey(Key::W);
+        AdvanceSeconds(0.5);
+        EXPECT_FALSE(answer->second()) << "not before the finger";
+        fingers.Touch(1, ButtonCentre(button.Name));
+        EXPECT_TRUE(AdvanceUntil(answer->second, 1.5));
+        fingers.Release(1);
+        fingers.ReleaseKey(Key::W);
+        AdvanceSeconds(1.5);
+    }
 }
 
 }  // namespace

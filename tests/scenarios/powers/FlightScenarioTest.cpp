@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "game/character/powers/Cloak.h"
 #include "game/character/powers/WingsFly.h"
 #include "game/core/sectors/SectorManager.h"
 #include "game/ui/hud/DangerIndicator.h"
@@ -155,6 +156,29 @@ TEST_F(Flight, HisWingsSpreadInFlightAndFoldAwayUndrawnOnFoot) {
     ASSERT_TRUE(AdvanceUntil([&] { return motor->AnimOnGround; }, 10)) << "he comes down";
     AdvanceSeconds(1);
     EXPECT_EQ(drawn(), 0) << "and folds them away";
+}
+
+TEST_F(Flight, AtFullSpeedHisCapeStreamsBehindHimAsEvenlyAsHeIsSeenToFly) {
+    Cloak& cape = *player->FindInChildren<Cloak>();
+    Tap(Key::V);
+    FlyToHeight(30);
+    fingers.PressKey(Key::LeftShift);
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(2);
+    ASSERT_GT(Length(body->Velocity()), 20) << "flat out";
+    // The mesh lies in the space of the shoulders as they are drawn: the hem's place there, frame by frame.
+    const int hem = cape.At(cape.Columns / 2, cape.Rows - 1);
+    Vec3 last = cape.Shape()->Positions[hem];
+    float most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        AdvanceFrames(1);
+        const Vec3 now = cape.Shape()->Positions[hem];
+        most = std::max(most, Length(now - last));
+        last = now;
+    }
+    fingers.ReleaseKey(Key::W);
+    fingers.ReleaseKey(Key::LeftShift);
+    EXPECT_LT(most, 0.1f) << "no frame throws it about by the body's physics steps";
 }
 
 TEST_F(Flight, AnImmunityOfFlightTakenAwayInTheAirDoesNotOutlastTheFlight) {

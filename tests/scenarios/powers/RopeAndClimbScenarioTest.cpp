@@ -70,8 +70,20 @@ TEST_F(RopeAndClimb, OnAWallBothHandsHoldOnAndTheGunIsPutAwayUntilHeIsOverTheTop
     AdvanceSeconds(0.6);
     EXPECT_TRUE(motor->IsWallClimbing());
     EXPECT_FALSE(pistol->GetObject().IsActive()) << "nor does it show while he climbs";
-    ASSERT_TRUE(AdvanceUntil([&] { return Position().y > top - 0.2f && motor->AnimOnGround; }, 10))
-        << "over the top, at " << Position().y;
+    // Getting up over the edge takes both hands too: the gun stays away until he stands on top.
+    const auto basePlays = [&] { return std::string(animator.CurrentState(0).Name); };
+    bool climbedOver = false;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            climbedOver = climbedOver || basePlays() == "OverTheTop";
+            EXPECT_FALSE(pistol->GetObject().IsActive()) << "shown at " << basePlays();
+            EXPECT_EQ(armsPlay(), "Empty") << "in " << basePlays();
+            return climbedOver && basePlays() == "Grounded";
+        },
+        10))
+        << "over the top and standing";
+    EXPECT_GT(Position().y, top - 0.2f) << "on top";
+    EXPECT_TRUE(motor->AnimOnGround);
     fingers.ReleaseKey(Key::W);
     EXPECT_TRUE(AdvanceUntil([&] { return armsPlay() == "PistolAim"; }, 1.5)) << "standing, he holds it again";
     EXPECT_EQ(holder.CurrentWeapon(), pistol);

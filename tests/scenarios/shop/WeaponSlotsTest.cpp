@@ -1,8 +1,10 @@
 #include "content/panels/ChooseWeaponScreen.h"
+#include "content/panels/PausePanel.h"
 #include "engine/canvas/CanvasButton.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "game/character/interactions/PlayerInteractionsManager.h"
+#include "game/core/startup/GameplayUtils.h"
 #include "game/economy/items/GameItemWeapon.h"
 #include "game/economy/loadout/StuffManager.h"
 #include "game/weapons/ranged/RangedWeapon.h"
@@ -59,6 +61,22 @@ TEST_F(WeaponSlots, ARiflePutInAChosenSlotIsPickedInThePanelFiresAndIsThereAfter
     RestartAndPlay();
     EXPECT_EQ(weapons->WeaponSet.Slots[ChosenSlot].WeaponPrefab, RifleTemplate());
     EXPECT_TRUE(weapons->WeaponSet.SlotIsEmpty(RifleSlot));
+}
+
+// A keyboard alone opens the panel and closes it again, as it does the shop and the upgrades, and is not left on the
+// pause panel by the same press.
+TEST_F(WeaponSlots, EscapeClosesThePanelOpenedByItsKeyAndPlayGoesOn) {
+    fingers.TapKey(Key::I);
+    ASSERT_TRUE(Shown(ChooseWeaponPanelName));
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    fingers.TapKey(Key::Escape);
+    EXPECT_FALSE(Shown(ChooseWeaponPanelName));
+    EXPECT_FALSE(Shown("PausePanel"));
+    EXPECT_TRUE(Shown(PauseButtonName));
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    const float gameTime = Time::Now();
+    AdvanceSeconds(0.3);
+    EXPECT_GT(Time::Now(), gameTime) << "the game runs again";
 }
 
 TEST_F(WeaponSlots, ThePanelStaysShutWhileTheHeroDrives) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/character/powers/Cloak.h"
 #include "tests/support/WorldTest.h"
 
@@ -151,6 +153,36 @@ TEST_F(CloakCloth, LiesOnTheGroundAndFallsAgainstAWallInsteadOfPassingThroughThe
         farthest = std::min(farthest, point.z);
     }
     EXPECT_LT(farthest, face + 0.05f) << "it is pressed to it";
+}
+
+TEST_F(CloakCloth, OnABodyItHangsFromTheShouldersWhereTheyAreDrawnAndMovesAsEvenlyAsThey) {
+    // A body that flies along +z at 12 m/s, drawn 60 times a second between physics steps that come 50 times.
+    Physics::SetGravity(Vec3(0));
+    SceneObject& flyer = SceneObject::Create("Flyer");
+    flyer.GetTransform().SetPosition(Vec3(0, 20, 0));
+    flyer.Add<SphereCollider>().SetRadius(0.3f);
+    RigidBody& body = flyer.Add<RigidBody>();
+    SceneObject& shoulders = flyer.AddChild("Shoulders", {0, 1.5f, 0});
+    Cloak& cape = shoulders.Add<Cloak>();
+    cape.Breeze = Vec3(0);
+    AdvanceFrames(1);
+    body.SetVelocity({0, 0, 12});
+    AdvanceSeconds(2);
+
+    const int hem = cape.At(cape.Columns / 2, cape.Rows - 1);
+    std::vector<float> trail;  // How far the hem hangs behind the shoulders as they are drawn, frame by frame.
+    for (int frame = 0; frame < 30; ++frame) {
+        AdvanceFrames(1);
+        const auto [at, turn] = body.DrawnPose();
+        const Vec3 drawnShoulders = at + turn * Vec3(0, 1.5f, 0);
+        ASSERT_LT(Length(cape.Points()[cape.At(cape.Columns / 2, 0)] - drawnShoulders), 1e-3f)
+            << "the top hangs from the shoulders as drawn, frame " << frame;
+        trail.push_back(-cape.Shape()->Positions[hem].z);
+    }
+    float most = 0;
+    for (std::size_t i = 1; i < trail.size(); ++i) most = std::max(most, std::abs(trail[i] - trail[i - 1]));
+    EXPECT_GT(trail.back(), 0.3f) << "it streams out behind";
+    EXPECT_LT(most, 0.03f) << "and keeps there from one frame to the next, not jumping by the steps of the body";
 }
 
 TEST_F(CloakCloth, ATeleportHangsItAfreshWhereTheShouldersAreNow) {
