@@ -955,7 +955,7 @@ void Soak::StartMoving() {
 void Soak::StartMovingTowards(Vec3 heading) {
     const Ref<Camera> view = Camera::Main();
     const Vec3 forward = view ? Normalized(Flat(view->GetTransform().Forward())) : Vec3(0, 0, 1);
-    const Vec3 right = Cross(Vec3(0, 1, 0), forward) * -1.0f;
+    const Vec3 right = Cross(Vec3(0, 1, 0), forward);
     const Vec2 local{Dot(heading, right), Dot(heading, forward)};
     moving = true;
     if (Seated()) {

@@ -644,11 +644,11 @@ void PlayerInteractionsManager::DieInCar() {
     StopTweakingSkeleton();
     Game::Player* player = ThePlayer();
     const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;
-    // He is out before his death is told: the death screen then comes back to the controls he rises with, on foot,
-    // and the way back into the car that the exit offers goes with the others. A robot in its car form unfolds where
-    // it is.
-    const bool robot = player && player->IsTransformer;
-    if (robot) {
+    // Out of the seat first, with the on-foot controls up: the death screen then opens over them rather than being
+    // closed by the switch, comes back to them rather than to the vehicle's, and hides the vehicle buttons for good.
+    // A robot in its car form unfolds where it is.
+    const bool transformer = player && player->IsTransformer;
+    if (transformer) {
         InstantExitVehicle(false);
     } else {
         GetOutFromVehicle(false);
@@ -660,7 +660,7 @@ void PlayerInteractionsManager::DieInCar() {
     if (StoryModeController::isStoryMode) Scenes::Load("Gameplay");
     // The dead camera comes after the exit, which would otherwise put the walking camera back.
     if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetMode(Character::Modes::Type::Dead);
-    if (robot || !player || !vehicle) return;
+    if (transformer || !player || !vehicle) return;
     switch (vehicle->GetVehicleType()) {
         case VehicleType::Car:
             characterHips = skeletonOfCharacter;

@@ -10,6 +10,7 @@
 #include "game/character/sensors/ClimbingSensors.h"
 #include "game/character/sensors/SurfaceSensor.h"
 #include "game/core/Layers.h"
+#include "game/core/sectors/SectorManager.h"
 #include "game/weapons/controller/WeaponController.h"
 
 namespace Game {
@@ -90,15 +91,29 @@ void AnimationController::Move(const Input& record) {
 
 void AnimationController::ApplyVelocity() {
     if (input.sprint && SurfaceSensor && SurfaceSensor->AboveGround()) {
-        rbody->SetVelocity(velocity * 1.1f);
+        rbody->SetVelocity(KeptInsideTheWorld(velocity * 1.1f));
         CancelCalls("SprintEffectFalseDelay");
         if (sprintEffect) sprintEffect->SetActive(true);
     } else {
-        rbody->SetVelocity(velocity);
+        rbody->SetVelocity(KeptInsideTheWorld(velocity));
         if (!IsCallPending("SprintEffectFalseDelay")) {
             CallAfter("SprintEffectFalseDelay", 0.5f, [this] { SprintEffectFalseDelay(); });
         }
     }
+}
+
+// Swimming, flying or gliding out to sea, he stops this far short of the edge, so that the camera behind him stays
+// over the grid too; along the edge he goes on.
+Vec3 AnimationController::KeptInsideTheWorld(Vec3 velocity) const {
+    constexpr float WorldEdgeMargin = 25;  // metres
+    const Ref<SectorManager> grid = SectorManager::Existing();
+    if (!isPlayer || !grid || !rbody) return velocity;
+    const Vec3 out = rbody->Position() - grid->GetTransform().Position();
+    const float reach = grid->SectorSize * static_cast<float>(grid->SectorLineCount) / 2 - WorldEdgeMargin;
+    for (int axis : {0, 2}) {
+        if (std::abs(out[axis]) > reach && out[axis] * velocity[axis] > 0) velocity[axis] = 0;
+    }
+    return velocity;
 }
 
 void AnimationController::SprintEffectFalseDelay() {

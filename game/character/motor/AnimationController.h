@@ -400,6 +400,9 @@ private:
     void UpdateFriction();
     void SkateboardMovement();
     void ApplyVelocity();
+    /// The player's velocity without the part that would carry him out past the world grid's edge, less a margin:
+    /// beyond the grid no sector holds the viewer, and the city would be switched off behind him.
+    Vec3 KeptInsideTheWorld(Vec3 velocity) const;
     bool IsAttackAiming() const { return input.AttackState && input.AttackState->Aim; }
 
     // Ground, air and jumps (AnimationControllerGround.cpp).

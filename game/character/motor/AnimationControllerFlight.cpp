@@ -9,30 +9,11 @@
 #include "game/character/motor/AnimationController.h"
 #include "game/character/player/Player.h"
 #include "game/character/sensors/SurfaceSensor.h"
-#include "game/core/sectors/SectorManager.h"
 
 namespace Game {
 namespace {
 
 constexpr float StickDeadZone = 0.1f;
-/// Metres short of the world grid's edge where flight stops carrying the body outwards, so that the camera behind
-/// him stays over the grid too.
-constexpr float WorldEdgeMargin = 25;
-
-/// Drops the part of the velocity that would carry the body out of the world grid near its edge: beyond it no sector
-/// holds the viewer, and the city would be switched off behind him.
-Vec3 KeptInsideTheWorld(Vec3 position, Vec3 velocity) {
-    static Ref<SectorManager> grid;
-    if (!grid) grid = FindInScene<SectorManager>();
-    if (!grid) return velocity;
-    const Vec3 centre = grid->GetTransform().Position();
-    const float reach = grid->SectorSize * float(grid->SectorLineCount) / 2 - WorldEdgeMargin;
-    for (int axis : {0, 2}) {
-        const float out = position[axis] - centre[axis];
-        if (std::abs(out) > reach && out * velocity[axis] > 0) velocity[axis] = 0;
-    }
-    return velocity;
-}
 
 bool StickMoved(Vec3 stick) {
     return std::abs(stick.y) >= StickDeadZone || std::abs(stick.x) >= StickDeadZone;
@@ -181,7 +162,7 @@ void AnimationController::SuperFlyMovement(Vec3 look) {
         const Vec3 right = cameraTransform ? cameraTransform->Right() : body.Right();
         driven = forward * forwardAmount * speed + right * strafeAmount * strafeSpeed;
     }
-    rbody->SetVelocity(KeptInsideTheWorld(rbody->Position(), driven));
+    rbody->SetVelocity(KeptInsideTheWorld(driven));
 }
 
 void AnimationController::FlightContact(const Contact& contact, bool entering) {

@@ -143,7 +143,7 @@ void AnimationController::OnRootMotion(Animator& animator) {
     } else {
         rbody->SetRotation(animator.RootRotation());
         if ((AnimOnGround || PlayerSwims()) && dt > 0) {
-            rbody->SetVelocity(Flat(animator.RootVelocity()) * moveSpeedMultiplier);
+            rbody->SetVelocity(KeptInsideTheWorld(Flat(animator.RootVelocity()) * moveSpeedMultiplier));
         }
     }
     const bool aimState = animState == AnimState::MoveAim || animState == AnimState::FlyAim;

@@ -313,6 +313,9 @@ void Player::Resurrect() {
     }
     if (animController) {
         animController->SetEnabled(true);
+        // A death at the wheel throws him out by a routine that ends the exit; one stopped above, or cut short by
+        // anything that switched the body off meanwhile, would leave him on foot with the motor still climbing out.
+        animController->ExitAnimEnd();
         animController->Reset();
         animController->ClimbEnd();
         animController->ResetCollisionNormal();

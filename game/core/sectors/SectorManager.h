@@ -30,6 +30,8 @@ public:
 
     /// The stored manager, else the first in the scene, else a new one on an object of its own.
     static Ref<SectorManager> Instance();
+    /// The stored manager, or none: for those asked every step, who neither search nor make one.
+    static Ref<SectorManager> Existing() { return instance; }
 
     /// Where the viewer is now. The main camera is looked up until one is found; without one the viewer stays where
     /// it was last seen, which at first is the grid's centre.

@@ -224,6 +224,8 @@ void TrafficDriver::Forget(bool all) {
     makingRoom = false;
     roomWanted = false;
     madeRoomFor = 0;
+    roomFor = nullptr;
+    heldBackFor = 0;
     passing = nullptr;
     behindAbandoned = 0;
     passingFor = 0;
@@ -284,10 +286,11 @@ bool TrafficDriver::MakeRoom(float dt) {
     bool wanted = false;
     if (drivableVehicle && madeRoomFor < MakeRoomTime) {
         for (const Sighting& seen : sightings) {
-            const TrafficDriver* driver = seen.Driver.Get();
+            TrafficDriver* driver = seen.Driver.Get();
             if (driver && driver->IsControlled && Sees(*seen.Car) && driver->StuckFor() > StuckTimeout &&
                 driver->Sees(*drivableVehicle)) {
                 wanted = true;
+                roomFor = driver;
                 break;
             }
         }
@@ -296,6 +299,7 @@ bool TrafficDriver::MakeRoom(float dt) {
             if (wanted) break;
             wanted =
                 driver && driver->IsControlled && driver->StuckFor() > StuckTimeout && driver->Sees(*drivableVehicle);
+            if (wanted) roomFor = driver;
         }
         // The car ahead would back off but for this one close behind it, as the second of a queue that has met a
         // car with the way over it nose to nose: this one backs off first.
@@ -310,6 +314,20 @@ bool TrafficDriver::MakeRoom(float dt) {
     if (!makingRoom) return false;
     madeRoomFor += dt;
     Reverse(dt);
+    return true;
+}
+
+// Having backed away for a car, this one stays back while that car still has it in its box: it would otherwise roll
+// forward into the gap as soon as its own box cleared, before the other had gone through, and the two would take
+// turns for ever at the same few metres.
+bool TrafficDriver::HoldsBack(float dt) {
+    if (!roomFor) return false;
+    heldBackFor += dt;
+    if (!roomFor->IsControlled || !drivableVehicle || !roomFor->Sees(*drivableVehicle) || heldBackFor > HoldBackTime) {
+        roomFor = nullptr;
+        heldBackFor = 0;
+        return false;
+    }
     return true;
 }
 
@@ -372,6 +390,13 @@ bool TrafficDriver::GetRound(float dt, float backOffSteer) {
     if (behindAbandoned < PassAfter) return false;
     const int other = ClearLaneBeside(*blockingVehicle);
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (other == 0 && TurnOff()) {
+        behindAbandoned = 0;
+        blockingVehicle = nullptr;
+        roadBlocked = false;
+        stayTimeout = 0;
+        return false;
+    }
     if (other == 0 || !traffic) return false;
     passing = blockingVehicle;
     passingFor = 0;
@@ -385,6 +410,52 @@ bool TrafficDriver::GetRound(float dt, float backOffSteer) {
     return false;
 }
 
+// Across a crossroad there is no lane beside to get round a car left standing in the square, so the car takes
+// another of the crossroad's streets, one whose way there is clear, as a driver turns off rather than wait.
+bool TrafficDriver::TurnOff() {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    if (!traffic || !fromPoint || !toPoint || !fromPoint->IsCrossroad()) return false;
+    const Transform& frame = RootBody->GetTransform();
+    const Vec3 at = Flat(frame.Position()), heading = Flat(frame.Forward());
+    // Only while it is still short of its next lane, in or before the square.
+    if (Dot(at - Flat(startLine), Flat(Normalized(target - startLine))) > -TurnInDistance) return false;
+    const Vec3 square = Flat(fromPoint->Point);
+    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
+    const float reach = width * 0.5f + 0.15f;
+    constexpr float Step = 1.5f, BodyHeight = 0.3f, IntoLane = 6;
+    const auto clearTo = [&](Vec3 from, Vec3 to) {
+        const float length = Distance(from, to);
+        const Vec3 along = length > NegligibleLength ? (to - from) / length : Vec3(0);
+        for (float on = Step; on <= length; on += Step) {
+            for (const Ref<Collider>& collider :
+                 Physics::OverlapSphere(from + along * on + Axis::Up * BodyHeight, reach, SensedLayers)) {
+                if (collider->IsTrigger() || collider->GetObject().Layer() == Layer::Terrain) continue;
+                if (!collider->GetTransform().IsWithin(frame)) return false;
+            }
+        }
+        return true;
+    };
+    for (const RoadLink& link : fromPoint->RoadLinks) {
+        const Ref<RoadPoint> next = link.Link;
+        if (!next || next == toPoint || next->LineCount < 1) continue;
+        // Not back the way it came.
+        if (Dot(Normalized(Flat(next->Point) - square), heading) < -0.7f) continue;
+        const int lanes = std::min(fromPoint->LineCount, next->LineCount);
+        for (int lane = 1; lane <= lanes; ++lane) {
+            Vec3 start, end;
+            traffic->CalcTargetPoint(*fromPoint, *next, lane, start, end);
+            const Vec3 into = Flat(start) + Flat(Normalized(end - start)) * IntoLane;
+            if (!clearTo(at, Flat(start)) || !clearTo(Flat(start), into)) continue;
+            toPoint = next;
+            line = lane;
+            startLine = start;
+            target = end;
+            return true;
+        }
+    }
+    return false;
+}
+
 int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const {
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
     if (!traffic || !fromPoint || !toPoint) return 0;
@@ -392,7 +463,7 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
     const Transform& frame = RootBody->GetTransform();
     const float theirs = ahead.VehicleSpecificPrefab ? ahead.VehicleSpecificPrefab->MaxLength : 4;
     const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
-    // The width this car sweeps along a lane's line, with a hand's breadth to spare.
+    // The width this car sweeps along the line it keeps, with a hand's breadth to spare.
     const float reach = width * 0.5f + 0.15f;
     constexpr float LookBack = 10, LookPast = 4, Step = 1.5f, BodyHeight = 0.3f;
     // Its own lane first: a car that stands half across the next lane may leave room enough to squeeze by.
@@ -406,12 +477,17 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
         // A car standing at the end of its lane, as at a stop line, is got round on the stretch before the
         // crossing street's lanes; any further round it would be over the crossroad.
         if (past > Distance(from, to) + RoomPastLaneEnd(*traffic, *fromPoint, *toPoint, to, along)) continue;
+        const PassLine way = PassLineBeside(ahead, from, along);
+        if (!way.Fits) continue;
+        const Vec3 out = way.Side * way.Out;
         bool clear = true;
         for (float at = mine - LookBack; clear && at <= past; at += Step) {
             for (const Ref<Collider>& collider :
-                 Physics::OverlapSphere(from + along * at + Axis::Up * BodyHeight, reach, SensedLayers)) {
+                 Physics::OverlapSphere(from + along * at + out + Axis::Up * BodyHeight, reach, SensedLayers)) {
                 if (collider->IsTrigger() || collider->GetObject().Layer() == Layer::Terrain) continue;
-                if (collider->GetTransform().IsWithin(frame)) continue;
+                // The line already keeps its margin from the car it gets round.
+                if (collider->GetTransform().IsWithin(frame) || collider->GetTransform().IsWithin(ahead.GetTransform()))
+                    continue;
                 clear = false;
                 break;
             }
@@ -421,34 +497,69 @@ int TrafficDriver::ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const 
     return 0;
 }
 
-// Pulling out round the standing car, the car heads a short way down the other lane, so that it swings out before it
-// reaches the other's tail; from close behind, as wide as it must for its body to clear the other's corner.
+// The way round keeps clear of the standing car's corners, whichever way it stands, and as far inside the street's
+// own half as it can: over the centre line only so far as leaves an oncoming car in the nearer lane room to go by.
+TrafficDriver::PassLine TrafficDriver::PassLineBeside(const Vehicle::DrivableVehicle& ahead, Vec3 laneStart,
+                                                      Vec3 laneDir) const {
+    const Ref<TrafficManager> traffic = TrafficManager::Instance();
+    const Vec3 from = Flat(laneStart), along = Normalized(Flat(laneDir));
+    const Vec3 street = Flat(fromPoint->Point);
+    const Vec3 right = Cross(Axis::Up, Normalized(Flat(toPoint->Point) - street));  // From the centre line out.
+    const Transform& theirs = ahead.GetTransform();
+    const Vec3 middle = Flat(theirs.Position());
+    PassLine way;
+    way.Side = from + along * Dot(middle - from, along) - middle;  // From its middle out to the lane's line.
+    // One standing right on the line is got round on the side away from the centre line.
+    way.Side = Length(way.Side) < NegligibleLength ? right : Normalized(way.Side);
+    const Ref<const Vehicle::VehicleSpecific> tuning = ahead.VehicleSpecificPrefab;
+    const Vec2 half = Vec2(tuning ? tuning->MaxWidth : 2, tuning ? tuning->MaxLength : 4) * 0.5f;
+    float overLine = -Infinity;  // How far its corners reach past the lane's line, out the way round.
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            const Vec3 corner =
+                Flat(theirs.Position() + theirs.Right() * (x * half.x) + theirs.Forward() * (z * half.y));
+            overLine = std::max(overLine, Dot(corner - from, way.Side));
+        }
+    }
+    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
+    way.Out = std::max(overLine + width * 0.5f + PassMargin, 0.0f);
+    if (!traffic) return way;
+    // Where this car's middle may go across the street: its body between the centre line, give or take what an
+    // oncoming car leaves, and the edge of the outer lane.
+    const float spacer = TrafficManager::CalculateSpacerLineWidth(*fromPoint, *toPoint);
+    const int lanes = std::min(fromPoint->LineCount, toPoint->LineCount);
+    const float overCentre = spacer + traffic->RoadLineSize * 0.5f - OncomingHalfWidth - PassMargin;
+    const float inner = width * 0.5f - overCentre;
+    const float outer = spacer + traffic->RoadLineSize * static_cast<float>(lanes) - width * 0.5f;
+    const float across = Dot(from - street, right), outwards = Dot(way.Side, right);
+    if (std::abs(outwards) < NegligibleLength) return way;
+    const float room = std::max(((outwards > 0 ? outer : inner) - across) / outwards, 0.0f);
+    way.Fits = way.Out <= room + NegligibleLength;
+    way.Out = std::min(way.Out, room);
+    return way;
+}
+
+// Pulling out round the standing car, the car heads for the line it keeps beside it, a short way ahead, so that it
+// swings out before it reaches the other's tail; from close behind it heads for the line at the other's corner.
 Vec3 TrafficDriver::PassAim(Vec3 laneDir) const {
     const Vec3 at = Flat(RootBody->Position()), from = Flat(startLine), along = Normalized(Flat(laneDir));
-    const Vec3 onLane = from + along * (Dot(at - from, along) + PassAimAhead);
-    const Vec3 toLane = onLane - at;
+    const PassLine way = PassLineBeside(*passing, startLine, laneDir);
     const Transform& theirs = passing->GetTransform();
-    const Vec3 middle = Flat(theirs.Position());
-    Vec3 side = from + along * Dot(middle - from, along) - middle;  // From its middle out to the lane's line.
-    if (Length(side) < NegligibleLength) return Normalized(toLane);
-    side = Normalized(side);
     const Ref<const Vehicle::VehicleSpecific> tuning = passing->VehicleSpecificPrefab;
     const Vec2 half = Vec2(tuning ? tuning->MaxWidth : 2, tuning ? tuning->MaxLength : 4) * 0.5f;
-    float tail = Infinity, wide = -Infinity;
+    float tail = Infinity;
     for (const float x : {-1.0f, 1.0f}) {
         for (const float z : {-1.0f, 1.0f}) {
             const Vec3 corner =
                 Flat(theirs.Position() + theirs.Right() * (x * half.x) + theirs.Forward() * (z * half.y));
             tail = std::min(tail, Dot(corner - at, along));
-            wide = std::max(wide, Dot(corner - at, side));
         }
     }
-    const float width = drivableVehicle->VehicleSpecificPrefab ? drivableVehicle->VehicleSpecificPrefab->MaxWidth : 2;
-    tail -= PassMargin;
-    wide += width * 0.5f + PassMargin;
-    float slope = Dot(toLane, side) / Dot(toLane, along);
-    if (tail > 0 && wide > 0) slope = std::max(slope, std::min(wide / tail, PassMaxSlope));
-    return Normalized(along + side * slope);
+    // Heading for a point on the line rather than steering a fixed angle out, it comes up to the line without
+    // swinging on past it into the oncoming lanes.
+    const float ahead = Clamp(tail - PassMargin, PassAimNearest, PassAimAhead);
+    const Vec3 goal = from + along * (Dot(at - from, along) + ahead) + way.Side * way.Out;
+    return Normalized(goal - at);
 }
 
 bool TrafficDriver::ClearOf(const Vehicle::DrivableVehicle& other, float ahead) const {
@@ -512,6 +623,7 @@ void TrafficDriver::OnFrame() {
         } else if (stayTimeout > 0) {
             stayTimeout -= dt;
         }
+        if (HoldsBack(dt)) roadBlocked = true;
         UpdateLoop();
         if (RootBody) Drive(dt);
     }

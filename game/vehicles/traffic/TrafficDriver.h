@@ -53,18 +53,20 @@ public:
     static constexpr float StuckTimeout = 1;      ///< Seconds a car free to go may stand before it counts as stuck.
     static constexpr float MakeRoomSpeed = 2;     ///< Metres a second of a car backing away to let another by.
     static constexpr float MakeRoomTime = 3;      ///< Seconds at most that it backs away at a time.
+    static constexpr float HoldBackTime = 10;     ///< Seconds at most that it then stays back for the other.
     static constexpr int MaxSightings = 8;        ///< Cars remembered in the sensing box at once.
     /// Seconds a car seen in the sensing box counts as seen, so that a loop of waiting cars holds while the boxes of
     /// standing cars flicker on the edge of a bonnet.
     static constexpr float LoopMemory = 1;
-    static constexpr float PassAfter = 3;         ///< Seconds behind a car nobody drives before pulling round it.
-    static constexpr float PassGap = 3;           ///< Metres from its tail that a car backs off to before pulling out.
-    static constexpr float PassAimAhead = 6;      ///< Metres down the other lane that a car aims while pulling out.
-    static constexpr float PassTimeout = 12;      ///< Seconds at most that getting round one car takes.
-    static constexpr float PassMargin = 0.5f;     ///< Metres the way round a standing car keeps clear of it.
-    static constexpr float PassMaxSlope = 1;      ///< Metres out for each metre on, at most, pulling out round it.
-    static constexpr float TouchMargin = 0.1f;    ///< Metres round each car's footprint that counts as touching.
-    static constexpr float PassLookAhead = 0.6f;  ///< Seconds of travel checked clear of it while pulling out.
+    static constexpr float PassAfter = 3;          ///< Seconds behind a car nobody drives before pulling round it.
+    static constexpr float PassGap = 3;            ///< Metres from its tail that a car backs off to before pulling out.
+    static constexpr float PassAimAhead = 6;       ///< Metres down the other lane that a car aims while pulling out.
+    static constexpr float PassTimeout = 12;       ///< Seconds at most that getting round one car takes.
+    static constexpr float PassMargin = 0.5f;      ///< Metres the way round a standing car keeps clear of it.
+    static constexpr float PassAimNearest = 2;     ///< Metres ahead, at least, that a car aims while pulling out.
+    static constexpr float OncomingHalfWidth = 1;  ///< Half the width of the widest car in an oncoming lane, metres.
+    static constexpr float TouchMargin = 0.1f;     ///< Metres round each car's footprint that counts as touching.
+    static constexpr float PassLookAhead = 0.6f;   ///< Seconds of travel checked clear of it while pulling out.
 
     Ref<RigidBody> RootBody;
     Ref<Transform> InitialPoint;  ///< The car's traffic driver seat.
@@ -131,6 +133,17 @@ private:
     /// clear; answers whether it does.
     bool MakeRoom(float dt);
     bool ClearBehind() const;
+    /// Stays back for the car it backed away for, while that car still has it in its box; answers whether it does.
+    bool HoldsBack(float dt);
+    /// The line a car keeps beside a standing one it gets round: `Side` is the way out from the lane's line, `Out`
+    /// how far; `Fits` when its body keeps inside its own half of the street, or as near the centre line as leaves an
+    /// oncoming car room, with `Out` held to that where it does not.
+    struct PassLine {
+        Vec3 Side;
+        float Out = 0;
+        bool Fits = true;
+    };
+    PassLine PassLineBeside(const Vehicle::DrivableVehicle& ahead, Vec3 laneStart, Vec3 laneDir) const;
     /// Where a car getting round `passing` heads for, as a unit direction across the ground.
     Vec3 PassAim(Vec3 laneDir) const;
     /// Neither car's footprint, this one's taken `ahead` metres on along its heading, reaches into the other's.
@@ -143,6 +156,8 @@ private:
     /// backing off first when too close to swing out; answers whether it is backing off.
     /// `backOffSteer` is the steering that turns its nose out while it backs off.
     bool GetRound(float dt, float backOffSteer);
+    /// In a crossroad, takes another of its streets whose way from here is clear; answers whether it did.
+    bool TurnOff();
     /// The lane of this way, its own or the next, whose stretch beside `ahead` and back past this car is clear, or 0.
     int ClearLaneBeside(const Vehicle::DrivableVehicle& ahead) const;
 
@@ -184,8 +199,10 @@ private:
     bool goesFirst = false;                ///< This one goes on past the others of its loop.
     float stuckFor = 0;
     bool makingRoom = false;
-    bool roomWanted = false;  ///< It would back away, whether or not the way behind it is clear.
-    float madeRoomFor = 0;    ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    bool roomWanted = false;     ///< It would back away, whether or not the way behind it is clear.
+    float madeRoomFor = 0;       ///< Seconds backed away in this wait, up to `MakeRoomTime`.
+    Ref<TrafficDriver> roomFor;  ///< The car it backed away for, until that one has gone.
+    float heldBackFor = 0;       ///< Seconds it has stayed back for it.
     Ref<Vehicle::DrivableVehicle> passing;
     float behindAbandoned = 0;  ///< Seconds blocked by a car that nobody drives.
     float passingFor = 0;

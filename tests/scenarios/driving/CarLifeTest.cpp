@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/character/death/PlayerDieManager.h"
 #include "game/core/Layers.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/npc/controllers/SmartHumanoidController.h"
@@ -196,6 +197,54 @@ TEST_F(CarLife, AHeroStillAtTheWheelWhenTheCarBlowsUpDiesBesideIt) {
     EXPECT_FALSE(car->GetObject().IsActive());
     AdvanceSeconds(3);
     EXPECT_EQ(CameraMode()->Type(), Character::Modes::Type::Dead);
+}
+
+TEST_F(CarLife, ShotDeadAtTheWheelHeSeesTheDeathScreenAndWakesWithTheOnFootStickThatWalksHim) {
+    WalkUpAndGetIn();
+    ASSERT_EQ(OpenPanel(), ControlsType::Car);
+    ASSERT_TRUE(player->InitiatedDriverStatus);
+    player->InitiatedDriverStatus->Die();
+    const PlayerDieManager& deaths = *PlayerDieManager::Instance();
+    const auto shows = [](const std::string& controls) {
+        return FindObject("UI/Canvas/Game/Controls/" + controls, Inactive::Include)->IsActive();
+    };
+    ASSERT_TRUE(AdvanceUntil([&] { return deaths.Links.DeadMessageText->Text() == "OUT COLD"; }, 4))
+        << "the message is typed on the death panel";
+    EXPECT_TRUE(deaths.Links.DeadPanel->GetObject().IsActive()) << "over the street, not closed by the way out";
+    EXPECT_FALSE(shows("Car"));
+    EXPECT_FALSE(shows("Character")) << "the controls give way to it";
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !player->Dead; }, 30)) << "he wakes";
+    AdvanceSeconds(1);
+    EXPECT_TRUE(shows("Character")) << "on foot, the on-foot controls";
+    EXPECT_FALSE(shows("Car")) << "not the car's he died in";
+    EXPECT_EQ(OpenPanel(), ControlsType::Character);
+    const Vec3 from = player->GetTransform().Position();
+    HoldStick({0, 1});
+    AdvanceSeconds(2);
+    ReleaseStick();
+    EXPECT_GT(Length(Flat(player->GetTransform().Position() - from)), 3) << "and their stick walks him";
+    AdvanceSeconds(0.5);
+    const Vec3 lifted = player->GetTransform().Position();
+    AdvanceSeconds(0.5);
+    EXPECT_LT(Length(Flat(player->GetTransform().Position() - lifted)), 0.2f) << "and stops once the thumb is lifted";
+}
+
+TEST_F(CarLife, MovedWhileThrownFromTheWreckHeStillWalksOnceHeWakes) {
+    WalkUpAndGetIn();
+    Health().Die();
+    AdvanceSeconds(0.3);
+    ASSERT_TRUE(player->Dead);
+    // The cheat panel's teleport switches the body off and on, which stops the throw before it hands the body back.
+    const Vec3 aside = player->GetTransform().Position() + Vec3(6, 0, 0);
+    ASSERT_TRUE(interactions->TeleportPlayerToPosition(aside));
+    ASSERT_TRUE(AdvanceUntil([&] { return !player->Dead; }, 30)) << "he wakes";
+    AdvanceSeconds(1);
+    const Vec3 from = player->GetTransform().Position();
+    HoldStick({0, 1});
+    AdvanceSeconds(2);
+    ReleaseStick();
+    EXPECT_GT(Length(Flat(player->GetTransform().Position() - from)), 3) << "the stick walks him";
 }
 
 TEST_F(CarLife, DeepWaterWarnsThatTheHeroIsDrowningAndStopsTheEngine) {

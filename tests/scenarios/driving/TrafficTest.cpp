@@ -20,6 +20,7 @@
 #include "game/vehicles/drivers/Autopilot.h"
 #include "game/vehicles/drivers/DummyDriver.h"
 #include "game/vehicles/police/PoliceSiren.h"
+#include "game/vehicles/specific/VehicleSpecific.h"
 #include "game/vehicles/status/VehicleStatus.h"
 #include "game/vehicles/traffic/TrafficDriver.h"
 #include "game/vehicles/traffic/TrafficManager.h"
@@ -151,7 +152,8 @@ protected:
 /// The seeds that the long watch runs on: a small table, or those in TRAFFIC_SEEDS ("3,8" or "1-22").
 std::vector<std::uint64_t> WatchedSeeds() {
     const char* asked = std::getenv("TRAFFIC_SEEDS");
-    // On seed 7 a gangster that a car runs into shoots its driver dead at the wheel, and the cars behind get round it.
+    // No driver is killed at the wheel on the courses of these seeds: getting round a car left standing, and the
+    // knots of turning cars, have scenarios of their own below.
     if (!asked || !*asked) return {1, 7, 9, 11, 12};
     std::vector<std::uint64_t> seeds;
     std::stringstream list(asked);
@@ -633,6 +635,148 @@ TEST_F(StreetTraffic, CarsQueuedBehindADriverKilledAtARedLightGetRoundHimWithout
         << "and goes on past him";
     EXPECT_LT(Distance(Flat(shot->GetTransform().Position()), Flat(stood)), 0.5f) << "without shoving his car aside";
     Snap("car-got-round-a-dead-driver", shot->GetTransform().Position());
+}
+
+TEST_F(StreetTraffic, ACarGettingRoundOneLeftAtAnAngleKeepsOutOfTheOncomingLanes) {
+    Manager().MaxCountPedestrians = 0;
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    const SceneObject& saloon = Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon"));
+    struct Case {
+        int lanesOut;  ///< Lanes further from the centre line than the passer's own.
+        float yaw;     ///< Degrees the left car stands turned from the way of the lane.
+    };
+    for (const Case& left : {Case{0, 0}, Case{0, 25}, Case{0, -25}, Case{1, 35}, Case{-1, -35}}) {
+        SCOPED_TRACE(testing::Message() << "left " << left.lanesOut << " lanes out at " << left.yaw << " degrees");
+        Ref<TrafficDriver> passer;
+        ASSERT_TRUE(AdvanceUntil(
+            [&] {
+                for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+                    const Ref<TrafficDriver> driver = LaneDriver(*car);
+                    if (!driver || driver->RoadBlocked() || MetresPerSecond(*car) < 3) continue;
+                    const int lane = driver->Line() + left.lanesOut;
+                    if (lane < 1 || lane > driver->ToPoint()->LineCount) continue;
+                    const Vec3 at = car->GetTransform().Position();
+                    const Vec3 along = Normalized(Flat(driver->Target() - driver->StartLine()));
+                    if (Dot(Flat(driver->Target() - at), along) > 32 && Dot(Flat(at - driver->StartLine()), along) > 0)
+                        passer = driver;
+                }
+                return bool(passer);
+            },
+            60));
+        const Ref<DrivableVehicle> car = passer->FindInParents<DrivableVehicle>();
+        const Vec3 from = Flat(passer->FromPoint()->Point);
+        const Vec3 along = Normalized(Flat(passer->ToPoint()->Point) - from), right = Cross(Axis::Up, along);
+        // Left standing with nobody at its wheel 16 m ahead, on the passer's lane or one beside it.
+        Vec3 start, end;
+        Manager().CalcTargetPoint(*passer->FromPoint(), *passer->ToPoint(), passer->Line() + left.lanesOut, start, end);
+        const Vec3 at = car->GetTransform().Position();
+        const Vec3 spot = Flat(start) + along * (Dot(Flat(at - start), along) + 16) + Vec3(0, at.y, 0);
+        SceneObject& standing =
+            PoolManager::Instance().GetFromPool(saloon, spot, LookRotation(along) * AngleAxis(left.yaw, Axis::Up));
+        const Ref<DrivableVehicle> obstacle = standing.Find<DrivableVehicle>();
+        // The hero watches from the sidewalk, so that the cars stay about him.
+        player->GetTransform().SetPosition(spot + right * 10.0f + Vec3(0, 0.1f, 0));
+        AdvanceSeconds(0.5);
+        const Vec3 stood = obstacle->GetTransform().Position();
+        // How far over the centre line a car keeping to the nearer oncoming lane reaches, the widest of them 2 m.
+        const float oncoming = TrafficManager::CalculateSpacerLineWidth(*passer->FromPoint(), *passer->ToPoint()) +
+                               Manager().RoadLineSize * 0.5f - 1.0f;
+        float widest = Infinity;  // The passer's body, across from the centre line.
+        bool wentRound = false;
+        const bool by = AdvanceUntil(
+            [&] {
+                if (!passer->IsControlled) return true;
+                if (passer->Passing() == obstacle) wentRound = true;
+                const Transform& body = car->GetTransform();
+                const Vec2 half =
+                    Vec2(car->VehicleSpecificPrefab->MaxWidth, car->VehicleSpecificPrefab->MaxLength) * 0.5f;
+                for (const float x : {-1.0f, 1.0f}) {
+                    for (const float z : {-1.0f, 1.0f}) {
+                        const Vec3 corner =
+                            body.Position() + body.Right() * (x * half.x) + body.Forward() * (z * half.y);
+                        widest = std::min(widest, Dot(Flat(corner) - from, right));
+                    }
+                }
+                if (widest <= -oncoming) Snap("car-gets-round-into-the-oncoming-lane", body.Position());
+                return Dot(Flat(body.Position() - stood), along) > 8;
+            },
+            40);
+        EXPECT_TRUE(by && passer->IsControlled) << "the car behind goes by";
+        EXPECT_TRUE(wentRound || left.lanesOut != 0) << "round the one in its own lane";
+        EXPECT_GT(widest, -oncoming) << "without reaching into a car coming the other way";
+        EXPECT_LT(Distance(Flat(obstacle->GetTransform().Position()), Flat(stood)), 0.5f) << "or shoving the other";
+        PoolManager::Instance().ReturnToPool(standing);
+    }
+}
+
+TEST_F(StreetTraffic, ThreeCarsTurningAcrossEachOtherInACrossroadUntangle) {
+    // On this course, with the hero by a crossroad further up the street, three cars turning across each other's
+    // ways meet in the next crossroad down, each waiting for the next; the one that must let the first through backs
+    // away, and so long as it stays back the knot comes undone.
+    Manager().MaxCountPedestrians = 0;
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    AdvanceSeconds(30);
+    player->GetTransform().SetPosition(Vec3(129.3f, 0.1f, 54.1f));
+    std::map<DrivableVehicle*, float> standing;
+    float longest = 0;
+    bool backedAway = false;
+    for (int k = 0; k < 180; ++k) {
+        AdvanceSeconds(0.5);
+        for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+            const Ref<TrafficDriver> driver = LaneDriver(*car);
+            if (!driver) continue;
+            if (driver->MakingRoom()) backedAway = true;
+            standing[car.Get()] = MetresPerSecond(*car) < 0.3f ? standing[car.Get()] + 0.5f : 0;
+            longest = std::max(longest, standing[car.Get()]);
+            if (standing[car.Get()] >= 40) Snap("knot-in-a-crossroad", car->GetTransform().Position());
+        }
+    }
+    EXPECT_LT(longest, 40) << "no car stands for good";
+    EXPECT_TRUE(backedAway) << "a car backed away to let another by";
+}
+
+TEST_F(StreetTraffic, CarsComingUpToOneLeftStandingInACrossroadTakeAnotherStreet) {
+    Manager().MaxCountPedestrians = 0;
+    QualityManager::SetCountVehicles(QualityManager::MaxCountVehicles);
+    AdvanceSeconds(30);
+    // A car left across the middle of the crossroad nearest the camera, with the hero on a corner of it.
+    Ref<Traffic::RoadPoint> cross;
+    for (const Ref<Traffic::RoadPoint>& point : Manager().RoadPoints()) {
+        const float away = Distance(Flat(point->Point), Flat(CameraAt()));
+        if (point->RoadLinks.size() == 4 && away > 30 &&
+            (!cross || away < Distance(Flat(cross->Point), Flat(CameraAt()))))
+            cross = point;
+    }
+    ASSERT_TRUE(cross);
+    const SceneObject& saloon = Content::Vehicles::CarTemplate(Content::Vehicles::FindCarModel("Saloon"));
+    SceneObject& standing =
+        PoolManager::Instance().GetFromPool(saloon, Flat(cross->Point) + Vec3(2, 0, 1), AngleAxis(30.0f, Axis::Up));
+    player->GetTransform().SetPosition(Flat(cross->Point) + Vec3(10, 0.1f, 10));
+    AdvanceSeconds(0.5);
+    const Ref<DrivableVehicle> left = standing.Find<DrivableVehicle>();
+    const Vec3 stood = left->GetTransform().Position();
+    std::map<DrivableVehicle*, float> held;  // seconds each car has stood blocked by it
+    float longest = 0;
+    int turnedOff = 0;
+    float offAt = 0;
+    for (int k = 0; k < 240; ++k) {
+        AdvanceSeconds(0.5);
+        for (const Ref<DrivableVehicle>& car : Manager().SpawnedVehicles()) {
+            const Ref<TrafficDriver> driver = LaneDriver(*car);
+            if (!driver) continue;
+            const bool behind = driver->BlockingVehicle() == left && MetresPerSecond(*car) < 0.3f;
+            if (!behind && held[car.Get()] > 0 && turnedOff++ == 0) offAt = Time::Now();
+            if (offAt > 0 && Time::Now() - offAt > 1.9f && Time::Now() - offAt < 2.4f)
+                Snap("turns-off-round-a-car-left-in-a-crossroad", left->GetTransform().Position());
+            held[car.Get()] = behind ? held[car.Get()] + 0.5f : 0;
+            longest = std::max(longest, held[car.Get()]);
+            if (held[car.Get()] >= 20) Snap("waits-behind-a-car-left-in-a-crossroad", car->GetTransform().Position());
+        }
+    }
+    EXPECT_GE(turnedOff, 1) << "cars came up to it";
+    EXPECT_LT(longest, 20) << "and none waits behind it for good";
+    EXPECT_LT(Distance(Flat(left->GetTransform().Position()), Flat(stood)), 0.5f) << "nor shoves it aside";
+    PoolManager::Instance().ReturnToPool(standing);
 }
 
 TEST_F(StreetTraffic, ACarThePlayerLeftComesBackAsTrafficAndDrivesOff) {

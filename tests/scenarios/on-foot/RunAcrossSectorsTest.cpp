@@ -186,5 +186,32 @@ TEST_F(RunAcrossSectors, SectorsSwitchAheadOfHimAndHeNeverFallsThroughTheGround)
     EXPECT_GT(lowest, -1);
 }
 
+TEST_F(RunAcrossSectors, SwimmingOutToSeaHeStopsShortOfTheGridsEdgeAndSwimsOnAlongIt) {
+    const float edge = sectors->GetTransform().Position().x + sectors->SectorSize * float(sectors->SectorLineCount) / 2;
+    const float z = street.Z;
+    player->GetTransform().SetPose({edge - 40, Content::City::WaterLevel, z}, LookRotation({1, 0, 0}));
+    player->rigidbody->SetVelocity(Vec3(0));
+    ASSERT_TRUE(AdvanceUntil([&] { return player->IsSwiming; }, 3)) << "out in the open sea";
+    ASSERT_TRUE(AdvanceUntil([&] { return sectors->ViewerSector() == sectors->GetSector(HeroAt()); }, 5));
+
+    // Straight out, as far as he will go.
+    fingers.PressKey(Key::W);
+    AdvanceSeconds(25);
+    EXPECT_GT(HeroAt().x, edge - 30) << "he swam up to the edge";
+    EXPECT_LT(HeroAt().x, edge - 24) << "and no further";
+    EXPECT_GE(sectors->GetSector(camera->GetTransform().Position()), 0) << "the camera behind him is over the grid";
+    EXPECT_TRUE(IsActive(sectors->GetSector(HeroAt()))) << "and the sea about him is still switched on";
+
+    // Out and to one side, he goes on along the edge.
+    fingers.PressKey(Key::D);
+    const float along = HeroAt().z;
+    AdvanceSeconds(6);
+    fingers.ReleaseKey(Key::D);
+    fingers.ReleaseKey(Key::W);
+    EXPECT_GT(std::abs(HeroAt().z - along), 5) << "along the edge";
+    EXPECT_LT(HeroAt().x, edge - 24);
+    EXPECT_TRUE(player->IsSwiming);
+}
+
 }  // namespace
 }  // namespace Game
