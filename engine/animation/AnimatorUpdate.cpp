@@ -25,7 +25,7 @@ bool Animator::CallReceivers(const Call& call) {
     bool found = false;
     const unsigned generation = run->Generation;
     const auto offer = [&](Component& component) {
-        auto* receiver = dynamic_cast<Receiver*>(&component);
+        auto* receiver = KnownCast<Receiver>(&component);
         if (!receiver || !component.IsRunning()) return;
         found = true;
         Guarded(component, [&] { call(*receiver); });

@@ -372,7 +372,7 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& record) {
     }
     if (!record.Shape) return;
     const btTransform pose = PoseOf(transform) * record.ShapeInObject;
-    const bool ownObject = !record.Body || record.Owner->IsTrigger() || dynamic_cast<MeshCollider*>(record.Owner);
+    const bool ownObject = !record.Body || record.Owner->IsTrigger() || KnownCast<MeshCollider>(record.Owner);
     if (ownObject) {
         if (!record.Object) {
             AddObject(record);

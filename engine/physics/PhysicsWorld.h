@@ -220,6 +220,7 @@ private:
     void ApplyQueuedForces(BodyRecord& record);
     void FindWheelBodies();
     void SolveWheels(BodyRecord& record);
+    void FindGroundBelow(const BodyRecord& record);
     bool SenseGround(const BodyRecord& record, WheelRecord& wheel);
     float Suspend(BodyRecord& record, WheelRecord& wheel, const btVector3& arm, const btVector3& groundArm);
     void ApplyGrip(BodyRecord& record, Grip& grip, bool measure);
@@ -248,6 +249,8 @@ private:
     std::vector<Collider*> reattaching;
     std::vector<ColliderRecord*> refreshedMaterials;
     std::vector<BodyRecord*> drawn;
+    /// The leaves of the broad phase that the rays of one body's wheels may meet, in the order a ray visits them.
+    std::vector<const btDbvtNode*> groundBelow;
 
     std::vector<Touch> touches, previousTouches;
     std::vector<ContactPoint> points;

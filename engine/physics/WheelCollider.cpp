@@ -171,6 +171,7 @@ void PhysicsWorld::SolveWheels(BodyRecord& record) {
     const float dt = Time::PhysicsStep;
     static thread_local std::vector<Grip> grips;
     grips.clear();
+    FindGroundBelow(record);
     for (WheelRecord* wheel : record.Wheels) {
         if (SenseGround(record, *wheel)) {
             const WheelCollider& owner = *wheel->Owner;
@@ -205,6 +206,69 @@ void PhysicsWorld::SolveWheels(BodyRecord& record) {
     for (WheelRecord* wheel : record.Wheels) PoseWheel(*wheel);
 }
 
+/// One search of the broad phase for a body's wheels together, round the rays of all of them, instead of one
+/// search of its trees for each ray. Nothing moves in the broad phase while they are cast.
+void PhysicsWorld::FindGroundBelow(const BodyRecord& record) {
+    struct Gather final : btDbvt::ICollide {
+        explicit Gather(std::vector<const btDbvtNode*>& leaves) : leaves(leaves) {}
+        void Process(const btDbvtNode* leaf) override { leaves.push_back(leaf); }
+        std::vector<const btDbvtNode*>& leaves;
+    };
+    groundBelow.clear();
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (const WheelRecord* wheel : record.Wheels) {
+        const WheelCollider& owner = *wheel->Owner;
+        const Transform& node = owner.GetTransform();
+        const btVector3 top = ToBullet(node.Position());
+        const btVector3 bottom = top - ToBullet(node.Up()) * (owner.SuspensionDistance + owner.Radius);
+        low.setMin(top);
+        low.setMin(bottom);
+        high.setMax(top);
+        high.setMax(bottom);
+    }
+    // Well clear of the rounding in a ray's own test of a box.
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    const btDbvtVolume around = btDbvtVolume::FromMM(low - margin, high + margin);
+    Gather gather(groundBelow);
+    auto& trees = static_cast<btDbvtBroadphase&>(*broadphase).m_sets;
+    // The library's ray visits the moving tree before the fixed one, each depth first with the second child first,
+    // as this search does: the leaves come in the order the ray would meet them.
+    for (const btDbvt& tree : trees) tree.collideTV(tree.m_root, around, gather);
+}
+
+namespace {
+
+/// What the library's world does for a ray, over the leaves found beforehand instead of its trees: the same test of
+/// each leaf's box, the same leaves in the same order, and the same test of what each holds, so the same hit.
+void CastOver(const std::vector<const btDbvtNode*>& leaves, btCollisionWorld::RayResultCallback& ray, btVector3 from,
+              btVector3 to) {
+    btTransform fromPose = btTransform::getIdentity(), toPose = btTransform::getIdentity();
+    fromPose.setOrigin(from);
+    toPose.setOrigin(to);
+    btVector3 direction = to - from;
+    direction.normalize();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+        signs[axis] = inverse[axis] < 0;
+    }
+    const btScalar length = direction.dot(to - from);
+    for (const btDbvtNode* leaf : leaves) {
+        const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+        btScalar nearest = 1;
+        if (!btRayAabb2(from, inverse, signs, bounds, nearest, 0, length)) continue;
+        if (ray.m_closestHitFraction == 0) continue;
+        auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!ray.needsCollision(object->getBroadphaseHandle())) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), ray);
+    }
+}
+
+}  // namespace
+
 bool PhysicsWorld::SenseGround(const BodyRecord& record, WheelRecord& wheel) {
     const WheelCollider& owner = *wheel.Owner;
     const Transform& node = owner.GetTransform();
@@ -212,7 +276,7 @@ bool PhysicsWorld::SenseGround(const BodyRecord& record, WheelRecord& wheel) {
     const Vec3 up = node.Up();
     const float reach = owner.SuspensionDistance + owner.Radius;
     GroundRay ray(top, -up, reach, record, CollisionMask(owner.GetObject().Layer()));
-    world->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    CastOver(groundBelow, ray, ray.m_rayFromWorld, ray.m_rayToWorld);
     wheel.GroundBody = nullptr;
     wheel.Grounded = ray.hasHit() && ray.hit;
     if (!wheel.Grounded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/KnownCast.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -104,7 +105,7 @@ inline bool SceneMember::HasTag(std::string_view tag) const {
 template <class T>
 Ref<T> SceneMember::Find() const {
     for (const auto& component : object->components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = KnownCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -113,7 +114,7 @@ template <class T>
 std::vector<Ref<T>> SceneMember::FindAll() const {
     std::vector<Ref<T>> matches;
     for (const auto& component : object->components) {
-        if (T* match = dynamic_cast<T*>(component.get())) matches.emplace_back(match);
+        if (T* match = KnownCast<T>(component.get())) matches.emplace_back(match);
     }
     return matches;
 }

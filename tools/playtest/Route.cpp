@@ -8,8 +8,6 @@ namespace {
 
 using Kind = TimedInput::Kind;
 
-constexpr int StickFinger = 3;
-
 constexpr Vec2 Forward{0, 1};
 constexpr Vec2 HalfForward{0, 0.5f};
 constexpr Vec2 Right{1, 0};
@@ -50,46 +48,55 @@ double RoutePlayer::Length() const {
 }
 
 void RoutePlayer::Apply(double now, double frameSeconds) {
-    // A row begins in the frame whose span holds its start, and ends in the frame whose span holds its end; a tap
-    // ends one frame after it began.
+    // A row holds from the frame whose span holds its start until the frame whose span holds its end, which lets it
+    // go; a tap holds for one frame.
     const double half = frameSeconds / 2;
+    std::set<Key> keys;
+    stick.Wanted = look.Wanted = std::nullopt;
     for (const TimedInput& row : route) {
         const double end = row.At + std::max(row.Seconds, frameSeconds);
-        if (now >= row.At - half && now < row.At + half) Begin(row);
-        if (row.Seconds > 0 && now >= row.At + half && now < end - half) {
-            Continue(row, (now - row.At) / row.Seconds);
+        if (now < row.At - half || now >= end - half) continue;
+        const double progress = row.Seconds > 0 ? std::max(0.0, (now - row.At) / row.Seconds) : 0;
+        switch (row.What) {
+            case Kind::Hold:
+            case Kind::Tap: keys.insert(row.Key); break;
+            case Kind::Stick: stick.Wanted = StickCentre() + row.Along * StickReach(); break;
+            case Kind::Look: look.Wanted = LookPadStart() + Scaled(row.Along) * static_cast<float>(progress); break;
         }
-        if (now >= end - half && now < end + half) End(row);
     }
+    for (const Key key : held) {
+        if (!keys.contains(key)) fingers.ReleaseKey(key);
+    }
+    for (const Key key : keys) {
+        if (!held.contains(key)) fingers.PressKey(key);
+    }
+    held = std::move(keys);
+    // The stick's ring comes to where the thumb lands, and the push follows in the next frame; a finger on the look
+    // pad comes down where the sweep has got to, which is the pad's start for a sweep that begins now.
+    Place(stick, StickCentre());
+    Place(look, look.Wanted.value_or(LookPadStart()));
 }
 
-void RoutePlayer::Begin(const TimedInput& row) {
-    switch (row.What) {
-        case Kind::Hold:
-        case Kind::Tap: fingers.PressKey(row.Key); break;
-        case Kind::Stick: fingers.Touch(StickFinger, StickCentre()); break;
-        case Kind::Look: fingers.Touch(LookFinger, LookPadStart()); break;
-    }
+void RoutePlayer::LetGo() {
+    for (const Key key : held) fingers.ReleaseKey(key);
+    held.clear();
+    stick.Wanted = look.Wanted = std::nullopt;
+    Place(stick, Vec2(0));
+    Place(look, Vec2(0));
 }
 
-void RoutePlayer::Continue(const TimedInput& row, double progress) {
-    switch (row.What) {
-        case Kind::Hold:
-        case Kind::Tap: break;
-        case Kind::Stick: fingers.MoveTo(StickFinger, StickCentre() + row.Along * StickReach()); break;
-        case Kind::Look:
-            fingers.MoveTo(LookFinger, LookPadStart() + Scaled(row.Along) * static_cast<float>(progress));
-            break;
+void RoutePlayer::Place(Finger& finger, Vec2 landing) {
+    if (!finger.Wanted) {
+        if (finger.Down) fingers.Release(finger.Id);
+        finger.Down = false;
+        return;
     }
-}
-
-void RoutePlayer::End(const TimedInput& row) {
-    switch (row.What) {
-        case Kind::Hold:
-        case Kind::Tap: fingers.ReleaseKey(row.Key); break;
-        case Kind::Stick: fingers.Release(StickFinger); break;
-        case Kind::Look: fingers.Release(LookFinger); break;
+    if (!finger.Down) {
+        fingers.Touch(finger.Id, landing);
+        finger.Down = true;
+        return;
     }
+    fingers.MoveTo(finger.Id, *finger.Wanted);
 }
 
 }  // namespace Playtest

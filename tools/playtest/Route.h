@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <span>
 
 #include "tools/playtest/Play.h"
@@ -27,6 +29,9 @@ std::span<const TimedInput> OnFootRoute();
 
 /// Plays a route frame by frame: each frame it puts down, moves and lifts the fingers and keys that the rows ask for
 /// at that time. Time passes only in `Stage::AdvanceFrames`, which the caller runs between calls.
+///
+/// What is down follows from the time alone: a frame that was never applied, as while the hero was away, leaves
+/// nothing pressed that the rows of the next applied frame do not want.
 class RoutePlayer {
 public:
     RoutePlayer(Harness::Fingers& fingers, std::span<const TimedInput> route) : fingers(fingers), route(route) {}
@@ -36,14 +41,26 @@ public:
 
     /// Applies the inputs for game time `now` (seconds from the route's start), for the frame about to run.
     void Apply(double now, double frameSeconds);
+    /// Lifts every key and finger that the route holds; the next `Apply` puts down what its rows want.
+    void LetGo();
 
 private:
-    void Begin(const TimedInput& row);
-    void Continue(const TimedInput& row, double progress);
-    void End(const TimedInput& row);
+    /// A finger that the route puts down: where it wants it this frame, if anywhere.
+    struct Finger {
+        int Id;
+        bool Down = false;
+        std::optional<Vec2> Wanted;
+    };
+
+    static constexpr int StickFingerId = 3;
+
+    /// Puts the finger down at `landing`, moves it to where it is wanted or lifts it.
+    void Place(Finger& finger, Vec2 landing);
 
     Harness::Fingers& fingers;
     std::span<const TimedInput> route;
+    std::set<Engine::Key> held;
+    Finger stick{StickFingerId}, look{LookFinger};
 };
 
 }  // namespace Playtest

@@ -27,6 +27,12 @@ public:
         return seconds >= player->Length();
     }
 
+    /// While he is gone the table's keys and fingers are let go too; once he is back it goes on where its time has got
+    /// to.
+    void WhileDead() override {
+        if (player) player->LetGo();
+    }
+
     std::string Summary() const override { return "walks, runs, sprints, jumps, crouches and turns"; }
     bool Succeeded() const override { return true; }
 

@@ -119,6 +119,23 @@ TEST_F(CarTest, AFreeWheelRollsWithLightResistance) {
 namespace Harness {
 namespace {
 
+// The four wheels share one search of the broad phase: each still meets the ground under itself, the nearest of
+// what lies there, and not what lies under the others.
+TEST_F(CarTest, EachWheelMeetsTheNearestGroundUnderItselfAmongWhatLiesUnderTheOthers) {
+    const float heights[] = {0.02f, 0.04f, 0.06f, 0};
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const Vec3 below = wheels[i]->GetTransform().Position();
+        if (heights[i] > 0) StaticBox("Block" + std::to_string(i), {below.x, 0, below.z}, {0.5f, 2 * heights[i], 0.5f});
+    }
+    Steps(5);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        WheelHit hit;
+        ASSERT_TRUE(wheels[i]->GetGroundHit(hit)) << "wheel " << i;
+        EXPECT_EQ(hit.Ground->Name(), heights[i] > 0 ? "Block" + std::to_string(i) : "Floor") << "wheel " << i;
+        EXPECT_NEAR(hit.Point.y, heights[i], 0.002f) << "wheel " << i;
+    }
+}
+
 TEST_F(CarTest, ItsWheelsFindTheTopOfLargeGroundBoxesWhereverItStands) {
     // A raised street over a road, and a sea bed 6 km across and 1 m thick, as the city lays its ground.
     StaticBox("Road", {800, -2, 0}, {300, 4.04f, 900});

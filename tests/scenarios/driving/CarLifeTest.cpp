@@ -224,6 +224,10 @@ TEST_F(CarLife, ShotDeadAtTheWheelHeSeesTheDeathScreenAndWakesWithTheOnFootStick
     AdvanceSeconds(2);
     ReleaseStick();
     EXPECT_GT(Length(Flat(player->GetTransform().Position() - from)), 3) << "and their stick walks him";
+    AdvanceSeconds(0.5);
+    const Vec3 lifted = player->GetTransform().Position();
+    AdvanceSeconds(0.5);
+    EXPECT_LT(Length(Flat(player->GetTransform().Position() - lifted)), 0.2f) << "and stops once the thumb is lifted";
 }
 
 TEST_F(CarLife, MovedWhileThrownFromTheWreckHeStillWalksOnceHeWakes) {
