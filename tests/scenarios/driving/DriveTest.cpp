@@ -1,7 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Layers.h"
 #include "game/vehicles/specific/VehicleSpecific.h"
-#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/scenarios/driving/DrivingScene.h"
 
 namespace Game::Scenarios {
@@ -13,12 +12,7 @@ class Drive : public DrivingScene {
 protected:
     Drive() {
         WalkUpAndGetIn();
-        Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
-        traffic.ClearVehicles();
-        traffic.MaxCountPedestrians = 0;
-        const Vec3 at = car->GetTransform().Position();
-        car->GetTransform().SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
-        AdvanceSeconds(1);
+        PutOnTheFarLane();
     }
 
     /// An open square of tarmac out at sea off a corner of the island, for turns wider than a street.

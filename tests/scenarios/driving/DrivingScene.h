@@ -14,6 +14,7 @@
 #include "game/character/player/Player.h"
 #include "game/vehicles/DrivableVehicle.h"
 #include "game/vehicles/controllers/CarController.h"
+#include "game/vehicles/traffic/TrafficManager.h"
 #include "tests/support/WorldTest.h"
 #include "tools/harness/Fingers.h"
 
@@ -81,6 +82,17 @@ protected:
         fingers.Tap(VehicleButton());
         ASSERT_TRUE(AdvanceUntil([&] { return interactions->IsDrivingAVehicle(); }, 12)) << "he walks to the door";
         ASSERT_TRUE(AdvanceUntil([&] { return GetOutShown(); }, 8)) << "the get-out button follows";
+    }
+
+    /// Sets the car he sits in on the far lane of the street, facing west along a straight run kept clear of traffic
+    /// and people.
+    void PutOnTheFarLane() {
+        Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
+        traffic.ClearVehicles();
+        traffic.MaxCountPedestrians = 0;
+        const Vec3 at = car->GetTransform().Position();
+        car->GetTransform().SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
+        AdvanceSeconds(1);
     }
 
     void GetOut() {

@@ -188,13 +188,7 @@ TEST_F(GetInAndOut, WhatLayByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
     const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
     const int money = Character::PlayerInfoManager::Money();
     WalkUpAndGetIn();
-    // Onto the far lane, facing along the street, kept clear, and away.
-    Traffic::TrafficManager& traffic = *Traffic::TrafficManager::Instance();
-    traffic.ClearVehicles();
-    traffic.MaxCountPedestrians = 0;
-    const Vec3 at = car->GetTransform().Position();
-    car->GetTransform().SetPose({at.x, at.y - 0.15f, at.z - 5.6f}, FromEuler(0, -90, 0));
-    AdvanceSeconds(1);
+    PutOnTheFarLane();  // and away
     HoldStick({0, 1});
     ASSERT_TRUE(AdvanceUntil([&] { return Distance(car->GetTransform().Position(), door) > 30; }, 8));
     HoldStick({0, -1});
