@@ -13,7 +13,16 @@
 namespace Game::Scenarios {
 namespace {
 
-using GetInAndOut = DrivingScene;
+class GetInAndOut : public DrivingScene {
+protected:
+    /// Lays cash, as a dragged-out driver drops it, and the skateboard by the driver's door; gives the door's place.
+    Vec3 LayCashAndTheBoardByTheDoor() {
+        const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
+        PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
+        FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+        return door;
+    }
+};
 
 TEST_F(GetInAndOut, FiftyRoundsOfGettingInAndOutLeaveCameraPanelAndHeroAsTheyBegan) {
     // The street stays empty, so that nobody walks between the hero and the door for fifty rounds.
@@ -150,9 +159,7 @@ TEST_F(GetInAndOut, AnInstantEntryAndExitSeatTheHeroAndStandHimUpAgain) {
 // Cash that a dragged-out driver dropped lies by the door, and the skateboard with it: offered to him on foot, neither
 // is at the wheel, where their buttons' places belong to driving, and their keys and taps take nothing there.
 TEST_F(GetInAndOut, AtTheWheelThePickUpAndTheBoardByTheDoorAreNotOfferedAndTheirKeysTakeNothing) {
-    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
-    PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
-    FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+    LayCashAndTheBoardByTheDoor();
     const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
     const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
     const Vec2 pickUpAt = Vec2(1920, 0) + Vec2(-760, 420);  // where the pick-up button shows on foot
@@ -181,9 +188,7 @@ TEST_F(GetInAndOut, AtTheWheelThePickUpAndTheBoardByTheDoorAreNotOfferedAndTheir
 // and the board by the door must still let go of him, or he would find them offered, and take them, wherever he next
 // gets out.
 TEST_F(GetInAndOut, WhatLayByTheDoorIsNotOfferedWhereHeGetsOutAfterADrive) {
-    const Vec3 door = car->VehiclePoints.EnterFromPositions.front()->Position();
-    PickUps::PickUpManager::Instance().GenerateMoneyOnPoint(door);
-    FindObject("Skateboard")->GetTransform().SetPosition(door + Vec3(0, 0.05f, 0));
+    const Vec3 door = LayCashAndTheBoardByTheDoor();
     const Ref<SceneObject> pickUpButton = interactions->GetWeaponButton;
     const Ref<SceneObject> boardButton = interactions->GetInPropsButton;
     const int money = Character::PlayerInfoManager::Money();
